@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dbtask.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+// Opens a database of a backup read-only without changing a byte beside it:
+// a WAL database whose "-wal" is not there opens immutable, so SQLite
+// creates no "-wal" or "-shm" in the user's folder. Returns the SQLite
+// result; on failure *db is null and nothing stays open.
+int OpenBackupDatabase(const std::wstring &path, sqlite3 **db);
+
+class DBConnectorBase
+{
+public:
+    virtual ~DBConnectorBase() = default;
+    virtual sqlite3 *GetHandle() const { return nullptr; }
+
+    bool opened = false;
+};
+
+class CMySqliteConnector : public DBConnectorBase
+{
+public:
+    CMySqliteConnector(const std::wstring &dbPath, int openFlags);
+    ~CMySqliteConnector() override;
+    sqlite3 *GetHandle() const override { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// One read-only connection per (category, query index), for one run.
+class CDBConnectorRegistry
+{
+public:
+    bool AddConnector(const CDBTask &task, int32_t queryIndex, const std::wstring &dbPath);
+    sqlite3 *GetConnection(int32_t category, int32_t queryIndex) const;
+
+private:
+    struct Entry
+    {
+        std::unique_ptr<DBConnectorBase> connector;
+        int32_t useCount = 0;
+    };
+    std::map<int32_t, std::map<int32_t, Entry>> m_connectors;
+};
+
+class IDBReader
+{
+public:
+    virtual ~IDBReader() = default;
+    virtual bool Read(sqlite3 *, const std::string &, IDBProcessor *, DBExecutorCallback, int32_t, void *) { return false; }
+};
+
+// Steps a statement's rows into a processor. A busy database is waited for
+// in steps of a second, for as long as no stop is requested.
+class CMySqliteReader : public IDBReader
+{
+public:
+    void SetStopFlag(const std::atomic<bool> *stopFlag) { m_stopFlag = stopFlag; }
+    bool Read(sqlite3 *connection, const std::string &sql, IDBProcessor *processor, DBExecutorCallback callback,
+              int32_t queryIndex, void *user) override;
+
+private:
+    bool stopRequested() const { return m_stopFlag && m_stopFlag->load(); }
+
+    const std::atomic<bool> *m_stopFlag = nullptr;
+};
