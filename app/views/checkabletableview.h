@@ -10,7 +10,8 @@ class CheckableTableViewPrivate;
 // The table every table-style category view embeds: column 0 holds each
 // row's check picture, the header a box that checks all rows. Rows are
 // whole-row selected, 38 px high, without grid or frame; the hovered row is
-// tracked. Clicking column 0 (or Space on the current row) emits
+// tracked; the row clicked, or selected with the keyboard or an assistive
+// tool, is marked and is the current one. Clicking column 0 (or Space on the current row) emits
 // checkBoxClicked with the row's column-0 index of the view's model (the
 // proxy); the owner decides whether the record may change. The header's box
 // lives in the widget around the table, where assistive tools find it.
@@ -24,6 +25,7 @@ public:
 
     CheckableHeaderView *checkableHeader() const;
     CheckableTableItemDelegate *checkableDelegate() const;
+    void setSelectionModel(QItemSelectionModel *selectionModel) override;
 
 signals:
     void hovered(const QModelIndex &index);
