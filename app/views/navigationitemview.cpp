@@ -1,6 +1,7 @@
 #include "navigationitemview.h"
 
 #include "devicedata.h"
+#include "kitlistaccessible.h"
 #include "navigationitemdelegate.h"
 #include "navigationitemmodel.h"
 #include "viewstyle.h"
@@ -127,6 +128,8 @@ NavigationItemView::NavigationItemView(QWidget *parent)
     d->model = new NavigationItemModel(this);
     d->delegate = new NavigationItemDelegate(this);
     d->list = new QListView(this);
+    // A category with some of its records ticked reads as partly checked.
+    KitListAccessible::enable(d->list);
     d->list->setAccessibleName(tr("Categories"));
     d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,11 @@
 #include "kitaccessible.h"
 
+#include "kitcheckboxaccessible.h"
+#include "kitlistaccessible.h"
+
+#include <QCheckBox>
 #include <QHash>
+#include <QListView>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -18,15 +23,22 @@ namespace
             return nullptr;
         const auto &classes = registeredClasses();
         const auto found = classes.constFind(className.toLatin1());
-        if (found == classes.constEnd())
-            return nullptr;
-        return new KitAccessible(static_cast<QWidget *>(object), found.value());
+        if (found != classes.constEnd())
+            return new KitAccessible(static_cast<QWidget *>(object), found.value());
+        // Reached for every check box whose class registered nothing nearer.
+        if (className == QLatin1String("QCheckBox"))
+            return new KitCheckBoxAccessible(static_cast<QCheckBox *>(object));
+        if (KitListAccessible::isEnabled(object))
+            return new KitListAccessible(static_cast<QListView *>(object));
+        return nullptr;
     }
 }
 
 KitAccessible::KitAccessible(QWidget *widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
 {
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        KitCheckBoxAccessible::announceCheckStates(box);
 }
 
 void KitAccessible::registerClass(const char *className, QAccessible::Role role)
@@ -54,7 +66,9 @@ QAccessible::State KitAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     const QObject *o = object();
-    if (o->property("checkable").toBool()) {
+    if (const auto *box = qobject_cast<const QCheckBox *>(o)) {
+        KitCheckBoxAccessible::addCheckStates(state, box);
+    } else if (o->property("checkable").toBool()) {
         state.checkable = true;
         state.checked = o->property("checked").toBool();
     }

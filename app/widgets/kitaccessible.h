@@ -5,7 +5,8 @@
 // What assistive tools see of a custom-painted QWidget: the role its class was
 // registered with, accessibleName() as its name, and its states: focusable and
 // disabled as for any widget, checkable/checked and pressed from the properties
-// "checkable", "checked" and "pressed" when the class has them. A class with
+// "checkable", "checked" and "pressed" when the class has them (a check box
+// reads its three states as KitCheckBoxAccessible does). A class with
 // Q_INVOKABLE void click() offers Press (and Toggle when checkable); the click
 // is queued, so a modal exec() that it starts never runs inside the assistive
 // tool's call.

@@ -101,6 +101,28 @@ private slots:
         saveShot(page.data(), "default");
     }
 
+    // Safari History, Call History and FaceTime start unticked: "Select ALL"
+    // and "System Data" read partly checked, not checked, until a click.
+    void partlyCheckedBoxesReadMixed()
+    {
+        auto reads = [](QCheckBox *box) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(box)->state();
+            return QStringLiteral("%1%2").arg(state.checked ? "checked" : "").arg(state.checkStateMixed ? "mixed" : "");
+        };
+        QCOMPARE(reads(page->selectAllBox()), QStringLiteral("mixed"));
+        QCOMPARE(reads(page->systemBox()), QStringLiteral("mixed"));
+        QCOMPARE(reads(page->appBox()), QStringLiteral("checked"));
+        play("X");
+        QCOMPARE(reads(page->selectAllBox()), QStringLiteral("checked"));
+        QCOMPARE(reads(page->systemBox()), QStringLiteral("checked"));
+        play("X");
+        QCOMPARE(reads(page->selectAllBox()), QString());
+        QCOMPARE(reads(page->appBox()), QString());
+        play("s0");
+        QCOMPARE(reads(page->selectAllBox()), QStringLiteral("mixed"));
+        QCOMPARE(reads(page->appBox()), QString());
+    }
+
     void boxesAndCardsFollowEachOther_data()
     {
         QTest::addColumn<QString>("steps");

@@ -299,6 +299,34 @@ private slots:
         QVERIFY(cell(1)->state().checked);
     }
 
+    // Two of Call History's records ticked: its row and "Select ALL" read
+    // partly checked, not checked.
+    void aPartlyTickedCategoryReadsMixed()
+    {
+        NavigationItemView view;
+        fillThree(view);
+        view.enableChecking();
+        view.setCategoryCheckState(DeviceData::CallHistory, 1);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QAccessibleInterface *calls = QAccessible::queryAccessibleInterface(view.listView())->tableInterface()->cellAt(4, 0);
+        QAccessibleInterface *selectAll = QAccessible::queryAccessibleInterface(view.selectAllBox());
+        QCOMPARE(calls->text(QAccessible::Name), QStringLiteral("Call History"));
+        QVERIFY(calls->state().checkStateMixed);
+        QVERIFY(!calls->state().checked);
+        QVERIFY(selectAll->state().checkStateMixed);
+        QVERIFY(!selectAll->state().checked);
+
+        view.setCategoryCheckState(DeviceData::CallHistory, 2);
+        QVERIFY(calls->state().checked);
+        QVERIFY(!calls->state().checkStateMixed);
+        QVERIFY(selectAll->state().checkStateMixed); // the other rows are not ticked
+        view.setCategoryCheckState(DeviceData::Contacts, 2);
+        view.setCategoryCheckState(DeviceData::MessagesAttachment, 2);
+        QVERIFY(selectAll->state().checked);
+        QVERIFY(!selectAll->state().checkStateMixed);
+    }
+
     void selectAllTextIsElidedWithItsToolTip()
     {
         NavigationItemView view;

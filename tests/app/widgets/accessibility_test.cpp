@@ -1,4 +1,5 @@
 #include "kitaccessible.h"
+#include "kitlistaccessible.h"
 #include "modaldriver.h"
 #include "widgetkit.h"
 #include "xbusyindicator.h"
@@ -11,7 +12,10 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QListView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTranslator>
 #include <QtTest>
 
@@ -29,6 +33,12 @@ public:
 
 private:
     bool m_on = false;
+};
+
+// A tri-state box whose class is registered, as the data-type page's are.
+class RegisteredBox : public QCheckBox
+{
+    Q_OBJECT
 };
 
 // German for the two names the kit gives itself.
@@ -67,6 +77,22 @@ namespace
         return iface && iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
     }
 
+    // "checked", "mixed" or "" as assistive tools read the states.
+    QString checkWord(const QAccessible::State &state)
+    {
+        if (state.checked && state.checkStateMixed)
+            return QStringLiteral("both");
+        return state.checked ? QStringLiteral("checked") : state.checkStateMixed ? QStringLiteral("mixed") : QString();
+    }
+
+    QStandardItem *checkableRow(const QString &name, Qt::CheckState state)
+    {
+        auto *item = new QStandardItem(name);
+        item->setCheckable(true);
+        item->setCheckState(state);
+        return item;
+    }
+
     // Role and name of every button below iface.
     void collectButtons(QAccessibleInterface *iface, QList<QPair<QAccessible::Role, QString>> &out)
     {
@@ -90,6 +116,7 @@ private slots:
     {
         initWidgetKit();
         KitAccessible::registerClass("PaintedSwitch", QAccessible::CheckBox);
+        KitAccessible::registerClass("RegisteredBox", QAccessible::CheckBox);
     }
 
     void rolesNamesAndActions_data()
@@ -260,6 +287,125 @@ private slots:
         QVERIFY(!control.isChecked());
         QTRY_VERIFY(control.isChecked());
         QVERIFY(iface->state().checked);
+    }
+
+    void checkBoxesReadTheirThreeStates_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("Qt's check box") << false;
+        QTest::newRow("a registered box") << true;
+    }
+
+    // A partly checked box reads mixed, never checked.
+    void checkBoxesReadTheirThreeStates()
+    {
+        QFETCH(bool, registered);
+        QWidget window;
+        QCheckBox *box = registered ? new RegisteredBox : new QCheckBox;
+        box->setParent(&window);
+        box->setTristate(true);
+        box->setText(QStringLiteral("Select &ALL"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleInterface *iface = face(box);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        if (!registered)
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Select ALL"));
+        QVERIFY(iface->state().checkable);
+        QCOMPARE(checkWord(iface->state()), QString());
+
+        const struct
+        {
+            Qt::CheckState to;
+            QString reads;
+        } steps[] = {
+            {Qt::PartiallyChecked, "mixed"}, {Qt::Checked, "checked"}, {Qt::Unchecked, ""},
+            {Qt::Checked, "checked"},        {Qt::PartiallyChecked, "mixed"},
+        };
+        for (const auto &step : steps) {
+            box->setCheckState(step.to);
+            QVERIFY2(checkWord(iface->state()) == step.reads, qPrintable(QStringLiteral("at %1").arg(int(step.to))));
+        }
+        // A click moves it on as Qt's cycle of three does.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QCOMPARE(box->checkState(), Qt::Checked);
+        QCOMPARE(checkWord(iface->state()), QStringLiteral("checked"));
+    }
+
+    void listRowsReadTheirThreeStates()
+    {
+        QStandardItemModel model;
+        model.appendRow(checkableRow(QStringLiteral("Contacts"), Qt::Unchecked));
+        model.appendRow(checkableRow(QStringLiteral("Call History"), Qt::PartiallyChecked));
+        model.appendRow(checkableRow(QStringLiteral("Notes"), Qt::Checked));
+        model.appendRow(new QStandardItem(QStringLiteral("System Data")));
+        QListView view;
+        KitListAccessible::enable(&view);
+        view.setModel(&model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QAccessibleInterface *list = face(&view);
+        QCOMPARE(list->role(), QAccessible::List);
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(list->childCount(), 4);
+        const QStringList reads {"", "mixed", "checked", ""};
+        for (int row = 0; row < 4; ++row) {
+            QAccessibleInterface *cell = table->cellAt(row, 0);
+            QCOMPARE(cell, list->child(row));
+            QCOMPARE(list->indexOfChild(cell), row);
+            QCOMPARE(cell->role(), QAccessible::ListItem);
+            QCOMPARE(cell->text(QAccessible::Name), model.item(row)->text());
+            QCOMPARE(checkWord(cell->state()), reads.at(row));
+            QCOMPARE(cell->state().checkable, row < 3);
+            QVERIFY(view.viewport()->rect().contains(view.viewport()->mapFromGlobal(cell->rect().center())));
+            QCOMPARE(list->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+        }
+
+        // Toggle selects a row as Qt's list does, and again unselects it
+        // where the selection allows none.
+        view.setSelectionMode(QAbstractItemView::MultiSelection);
+        QAccessibleInterface *notes = table->cellAt(2, 0);
+        notes->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(view.selectionModel()->isSelected(model.index(2, 0)));
+        QVERIFY(notes->state().selected);
+        QCOMPARE(table->selectedRows(), QList<int> {2});
+        notes->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!notes->state().selected);
+    }
+
+    // A row handed out keeps reading its own record when rows come and go
+    // above it.
+    void listRowsFollowTheirRecords()
+    {
+        QStandardItemModel model;
+        model.appendRow(checkableRow(QStringLiteral("Contacts"), Qt::Checked));
+        model.appendRow(checkableRow(QStringLiteral("Call History"), Qt::PartiallyChecked));
+        QListView view;
+        KitListAccessible::enable(&view);
+        view.setModel(&model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QAccessibleTableInterface *table = face(&view)->tableInterface();
+        QAccessibleInterface *calls = table->cellAt(1, 0);
+        QVERIFY(table->cellAt(0, 0));
+
+        model.insertRow(0, checkableRow(QStringLiteral("Photos"), Qt::Unchecked));
+        QCOMPARE(table->cellAt(2, 0), calls);
+        QCOMPARE(calls->text(QAccessible::Name), QStringLiteral("Call History"));
+        QCOMPARE(checkWord(calls->state()), QStringLiteral("mixed"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Photos"));
+
+        model.removeRow(1); // Contacts
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->cellAt(1, 0), calls);
+        QCOMPARE(face(&view)->indexOfChild(calls), 1);
+
+        model.clear();
+        QCOMPARE(face(&view)->childCount(), 0);
+        QVERIFY(!table->cellAt(0, 0));
     }
 };
 

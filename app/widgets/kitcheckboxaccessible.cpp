@@ -1,0 +1,139 @@
+#include "kitcheckboxaccessible.h"
+
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace
+{
+    // "&Save" reads "Save", "R&&D" reads "R&D".
+    QString withoutMnemonic(const QString &text)
+    {
+        QString plain;
+        plain.reserve(text.size());
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+                ++i;
+            plain.append(text.at(i));
+        }
+        return plain;
+    }
+}
+
+KitCheckBoxAccessible::KitCheckBoxAccessible(QCheckBox *box)
+    : QAccessibleWidget(box, QAccessible::CheckBox)
+{
+    addControllingSignal(QStringLiteral("toggled(bool)"));
+    announceCheckStates(box);
+}
+
+QCheckBox *KitCheckBoxAccessible::checkBox() const
+{
+    return static_cast<QCheckBox *>(widget());
+}
+
+QAccessible::State KitCheckBoxAccessible::checkStates(int checkState)
+{
+    QAccessible::State state;
+    state.checked = checkState == Qt::Checked;
+    state.checkStateMixed = checkState == Qt::PartiallyChecked;
+    return state;
+}
+
+QAccessible::State KitCheckBoxAccessible::checkStateChange(int before, int after)
+{
+    const QAccessible::State was = checkStates(before);
+    const QAccessible::State is = checkStates(after);
+    QAccessible::State changed;
+    changed.checked = was.checked != is.checked;
+    changed.checkStateMixed = was.checkStateMixed != is.checkStateMixed;
+    return changed;
+}
+
+void KitCheckBoxAccessible::addCheckStates(QAccessible::State &state, const QCheckBox *box)
+{
+    // isChecked() is true for a partly checked box as well.
+    const QAccessible::State checks = checkStates(box->checkState());
+    state.checkable = true;
+    state.checked = checks.checked;
+    state.checkStateMixed = checks.checkStateMixed;
+}
+
+void KitCheckBoxAccessible::announceCheckStates(QCheckBox *box)
+{
+    // Qt announces only a change of isChecked(), which misses checked to
+    // partly checked and back.
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box, last = int(box->checkState())](int now) mutable {
+        const QAccessible::State changed = checkStateChange(last, now);
+        last = now;
+        if (!changed.checked && !changed.checkStateMixed)
+            return;
+        QAccessibleStateChangeEvent event(box, changed);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+QString KitCheckBoxAccessible::text(QAccessible::Text t) const
+{
+    QString text;
+    if (t == QAccessible::Name) {
+        text = widget()->accessibleName();
+        if (text.isEmpty())
+            text = withoutMnemonic(checkBox()->text());
+    } else if (t == QAccessible::Accelerator) {
+        text = QKeySequence::mnemonic(checkBox()->text()).toString(QKeySequence::NativeText);
+    }
+    return text.isEmpty() ? QAccessibleWidget::text(t) : text;
+}
+
+QAccessible::State KitCheckBoxAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    addCheckStates(state, checkBox());
+    if (checkBox()->isDown())
+        state.pressed = true;
+    return state;
+}
+
+QRect KitCheckBoxAccessible::rect() const
+{
+    // Where a click lands: the indicator and the text, not the whole widget.
+    const QCheckBox *box = checkBox();
+    if (!box->isVisible())
+        return QRect();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.icon = box->icon();
+    option.iconSize = box->iconSize();
+    return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box)
+        .translated(box->mapToGlobal(QPoint(0, 0)));
+}
+
+QStringList KitCheckBoxAccessible::actionNames() const
+{
+    QStringList names;
+    if (widget()->isEnabled())
+        names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void KitCheckBoxAccessible::doAction(const QString &actionName)
+{
+    if (!widget()->isEnabled())
+        return;
+    if (actionName == pressAction())
+        checkBox()->animateClick();
+    else if (actionName == toggleAction())
+        checkBox()->toggle();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList KitCheckBoxAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction())
+        return {checkBox()->shortcut().toString()};
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QCheckBox;
+
+// What assistive tools see of a check box: Qt's own reading (name from the
+// text without its mnemonic, Press clicks, Toggle toggles) except that a
+// partly checked box reads as mixed, not as checked, and every move between
+// unchecked, partly checked and checked is announced.
+class KitCheckBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit KitCheckBoxAccessible(QCheckBox *box);
+
+    // What a Qt::CheckState value reads as: checked, mixed or neither. The
+    // kit's list rows read their check state this way too.
+    static QAccessible::State checkStates(int checkState);
+    // The states that change when a check state moves from before to after.
+    static QAccessible::State checkStateChange(int before, int after);
+    // The kit's other interfaces of check boxes share these two.
+    static void addCheckStates(QAccessible::State &state, const QCheckBox *box);
+    static void announceCheckStates(QCheckBox *box);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QRect rect() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+private:
+    QCheckBox *checkBox() const;
+};
