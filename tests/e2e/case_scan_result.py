@@ -7,15 +7,13 @@ test Desktop: the result tells 2 records, the desktop's opener gets the
 folder, and the folder holds what quenrow-export writes for exactly those
 two store rows."""
 import filecmp
-import hashlib
 import json
 import os
-import sqlite3
 import subprocess
 import sys
 import urllib.parse
 
-from flows import ATTACHMENTS, CATEGORY_IDS, chosen_categories, plain_backup, to_data_types
+from flows import ATTACHMENTS, CATEGORY_IDS, add_calls, chosen_categories, plain_backup, to_data_types
 from harness import check, has_state, opened, opener_stub, run_case, wait_until, walk
 
 HEADINGS = ("System Data", "Third-party App Data")
@@ -23,17 +21,6 @@ HEADINGS = ("System Data", "Third-party App Data")
 # Calls whose order by name is not their order by time: (name, seconds
 # since 2001, duration).
 MORE_CALLS = [("Zora", 700010800, 61), ("Carl", 700014400, 62), ("Dana", 700018000, 63), ("Abel", 699990000, 64)]
-
-
-def add_calls(backup):
-    file_id = hashlib.sha1(b"HomeDomain-Library/CallHistoryDB/CallHistory.storedata").hexdigest()
-    database = sqlite3.connect(os.path.join(backup, file_id[:2], file_id))
-    with database:
-        for number, (name, date, duration) in enumerate(MORE_CALLS, start=10):
-            database.execute("INSERT INTO ZCALLRECORD (Z_PK, ZANSWERED, ZORIGINATED, ZDATE, ZDURATION,"
-                             " ZISO_COUNTRY_CODE, ZNAME, ZSERVICE_PROVIDER) VALUES (?, 1, 0, ?, ?, 'ch', ?,"
-                             " 'com.apple.Telephony')", (number, date, duration, name))
-    database.close()
 
 
 def store_dump(session, backup, ids):
@@ -97,7 +84,7 @@ def body(session):
     root = os.path.join(session.work, "backups")
     os.makedirs(root)
     backup = plain_backup(session, root, "Sample phone", 700000000)
-    add_calls(backup)
+    add_calls(backup, MORE_CALLS)
     desktop = os.path.join(session.env["HOME"], "Desktop")
     os.makedirs(desktop)
     stub, record = opener_stub(session.work)

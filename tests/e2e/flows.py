@@ -74,6 +74,19 @@ def plain_backup(session, root, name, seconds):
     return target
 
 
+def add_calls(backup, calls):
+    """Adds answered incoming phone calls to the backup's call history:
+    (name, seconds since 2001, duration) each."""
+    file_id = hashlib.sha1(b"HomeDomain-Library/CallHistoryDB/CallHistory.storedata").hexdigest()
+    database = sqlite3.connect(os.path.join(backup, file_id[:2], file_id))
+    with database:
+        for number, (name, date, duration) in enumerate(calls, start=10):
+            database.execute("INSERT INTO ZCALLRECORD (Z_PK, ZANSWERED, ZORIGINATED, ZDATE, ZDURATION,"
+                             " ZISO_COUNTRY_CODE, ZNAME, ZSERVICE_PROVIDER) VALUES (?, 1, 0, ?, ?, 'ch', ?,"
+                             " 'com.apple.Telephony')", (number, date, duration, name))
+    database.close()
+
+
 def encrypted_backup(session, root, name, seconds, padding_files=0, padding_size=16 * 1024):
     """The sample encrypted with PASSWORD into root; its plain source (the
     sample, with the padding files) lies beside the root."""

@@ -401,6 +401,45 @@ class Session:
                                    Gio.DBusCallFlags.NO_AUTO_START, -1, None, None, None)
         self._a11y_connection.flush_sync(None)
 
+    def state_changes(self, app):
+        """From now on, the state changes the program announces on the bus
+        (see StateChanges)."""
+        return StateChanges(self._a11y_connection, app.frames()[0].app.bus_name)
+
+
+class StateChanges:
+    """The program's "object:state-changed" events: the registry is told that
+    someone listens (the program sends only what is listened to), and each
+    event is kept as (object path, state, value)."""
+
+    def __init__(self, connection, bus_name):
+        from gi.repository import Gio, GLib
+        self._events = []
+        self._context = GLib.MainContext.default()
+        connection.signal_subscribe(bus_name, "org.a11y.atspi.Event.Object", "StateChanged", None, None,
+                                    Gio.DBusSignalFlags.NONE, self._heard)
+        connection.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                             "RegisterEvent", GLib.Variant("(s)", ("object:state-changed",)), None,
+                             Gio.DBusCallFlags.NONE, 5000, None)
+        # The program asks the registry what is listened to when it hears of
+        # a new listener.
+        time.sleep(1.0 * SLOWDOWN)
+        self.heard()
+
+    def _heard(self, connection, sender, path, interface, signal, parameters):
+        kind, value = parameters.unpack()[:2]
+        self._events.append((path, kind, value))
+
+    def heard(self):
+        """Every event so far, oldest first."""
+        while self._context.iteration(False):
+            pass
+        return list(self._events)
+
+    def clear(self):
+        self.heard()
+        self._events.clear()
+
 
 def describe(accessible):
     try:
