@@ -43,11 +43,14 @@ QAccessible::State KitCheckBoxAccessible::checkStates(int checkState)
 
 QAccessible::State KitCheckBoxAccessible::checkStateChange(int before, int after)
 {
-    const QAccessible::State was = checkStates(before);
-    const QAccessible::State is = checkStates(after);
     QAccessible::State changed;
-    changed.checked = was.checked != is.checked;
-    changed.checkStateMixed = was.checkStateMixed != is.checkStateMixed;
+    if (before == after)
+        return changed;
+    changed.checkStateMixed = checkStates(before).checkStateMixed != checkStates(after).checkStateMixed;
+    // The AT-SPI bridge forwards only "checked" (with its new value), so it
+    // is told on every move, unchecked to partly checked too; listeners read
+    // the states that hold now.
+    changed.checked = true;
     return changed;
 }
 
@@ -67,7 +70,7 @@ void KitCheckBoxAccessible::announceCheckStates(QCheckBox *box)
     QObject::connect(box, &QCheckBox::stateChanged, box, [box, last = int(box->checkState())](int now) mutable {
         const QAccessible::State changed = checkStateChange(last, now);
         last = now;
-        if (!changed.checked && !changed.checkStateMixed)
+        if (!changed.checked)
             return;
         QAccessibleStateChangeEvent event(box, changed);
         QAccessible::updateAccessibility(&event);

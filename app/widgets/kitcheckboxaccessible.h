@@ -16,7 +16,8 @@ public:
     // What a Qt::CheckState value reads as: checked, mixed or neither. The
     // kit's list rows read their check state this way too.
     static QAccessible::State checkStates(int checkState);
-    // The states that change when a check state moves from before to after.
+    // The states told as changed when a check state moves from before to
+    // after: "checked" on every move, mixed when it comes or goes.
     static QAccessible::State checkStateChange(int before, int after);
     // The kit's other interfaces of check boxes share these two.
     static void addCheckStates(QAccessible::State &state, const QCheckBox *box);

@@ -42,7 +42,7 @@ namespace
             const int now = checkStateAt(m_index);
             const QAccessible::State changed = KitCheckBoxAccessible::checkStateChange(m_checkState, now);
             m_checkState = now;
-            if (!changed.checked && !changed.checkStateMixed)
+            if (!changed.checked)
                 return;
             QAccessibleStateChangeEvent event(this, changed);
             QAccessible::updateAccessibility(&event);

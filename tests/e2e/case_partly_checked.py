@@ -5,7 +5,7 @@ FaceTime unticked: "Select ALL" and "System Data" read indeterminate, not
 checked; a press makes "Select ALL" checked, another unchecked. After a scan
 of Call History alone, its row on the scan-result page reads indeterminate
 with two of its three calls ticked (the sample's two and one more), and checked with all three.
-Each move to or from checked is announced on the bus."""
+Each move is announced on the bus."""
 import os
 import sys
 
@@ -72,10 +72,14 @@ def body(session):
     table = app.find(window, "table", "Call History", timeout=20)
     wait_until(lambda: table.queryTable().nRows == 3, 20, "the three calls listed")
     session.click(table.queryTable().getAccessibleAt(0, 2))
+    changes.clear()
     app.keys("space", "Down", "space")
     wait_until(lambda: all(has_state(table.queryTable().getAccessibleAt(r, 0), "checked") for r in (0, 1)), 10,
                "two calls ticked")
     wait_reads(row, "indeterminate", "Call History with two of three calls ticked")
+    # Unchecked to partly checked is told as a change of "checked", the one
+    # state the bridge forwards.
+    wait_until(lambda: (row.path, "checked", 0) in changes.heard(), 10, "Call History announced partly checked")
     check(reads(select_rows) == "indeterminate", "the list's \"Select ALL\" reads %r" % reads(select_rows))
     session.shot("call-history-partly")
     changes.clear()
