@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace
 {
     const char *const kEnabledProperty = "_kit_list_accessible";
@@ -226,6 +228,15 @@ QAccessibleInterface *KitListAccessible::childAt(int x, int y) const
 {
     const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
     return index.isValid() ? child(index.row()) : nullptr;
+}
+
+QAccessibleInterface *KitListAccessible::focusChild() const
+{
+    // The row the keyboard is on, while the list has the focus.
+    const QModelIndex current = view()->currentIndex();
+    if (view()->hasFocus() && current.isValid() && current.parent() == view()->rootIndex())
+        return child(current.row());
+    return QAccessibleWidget::focusChild();
 }
 
 void *KitListAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -374,6 +374,13 @@ private slots:
         QCOMPARE(table->selectedRows(), QList<int> {2});
         notes->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(!notes->state().selected);
+
+        // With the focus, the keyboard's row is the focused child.
+        view.setFocus();
+        view.setCurrentIndex(model.index(1, 0));
+        QTRY_VERIFY(view.hasFocus());
+        QCOMPARE(list->focusChild(), table->cellAt(1, 0));
+        QVERIFY(table->cellAt(1, 0)->state().focused);
     }
 
     // A row handed out keeps reading its own record when rows come and go
