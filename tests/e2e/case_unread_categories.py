@@ -92,6 +92,8 @@ def body(session):
     people = app.find(window, "list", "Contacts", timeout=20)
     wait_until(lambda: people.queryTable().nRows == 2, 20, "the two contacts listed")
     check(failure_line(app, window) is None, "the contacts say %r" % failure_line(app, window))
+    # Space ticks the row the list shows, once the list has the keyboard.
+    session.click(contacts)
     app.keys("space")
     wait_until(lambda: has_state(contacts, "checked"), 10, "Contacts ticked")
     session.shot("contacts")
