@@ -1,5 +1,6 @@
 #include "icloudhelp.h"
 
+#include "cirrane.h"
 #include "deviceparser.h"
 #include "vlog.h"
 
@@ -62,6 +63,11 @@ void iCloudHelp::clearLoginInfo()
 int iCloudHelp::accountInfo() const
 {
     return m_pull->accountInfo();
+}
+
+bool iCloudHelp::isAvailable()
+{
+    return m_pull->getAccountInfo() != CirraneNotAvailable;
 }
 
 void iCloudHelp::scanBackups(const QVector<int> &categories, const QString &folder)

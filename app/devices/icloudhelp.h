@@ -25,6 +25,9 @@ public:
     int requestSecurityCodeSMS();
     void clearLoginInfo();
     int accountInfo() const;
+    // False where the library cannot work at all (it says so at once,
+    // offline too), so nobody is asked to check the network first.
+    bool isAvailable();
 
     // Makes the folder, then pulls the categories into the store.
     void scanBackups(const QVector<int> &categories, const QString &folder);

@@ -246,6 +246,15 @@ void LoginiCloudFrm::signIn()
     setErrorText(QString());
     setBusy(true);
     QPointer<LoginiCloudFrm> self(this);
+    // Where iCloud cannot work, the network makes no difference.
+    const bool available = iCloudHelp::instance()->isAvailable();
+    if (!self)
+        return;
+    if (!available) {
+        tellNotAvailable();
+        fail();
+        return;
+    }
     const bool reachable = isNetworkReachable();
     if (!self)
         return;
@@ -292,9 +301,7 @@ void LoginiCloudFrm::signIn()
         break;
     }
     case NotAvailable:
-        // Said plainly, and no invitation to try again.
-        trackEvent(kCategory, "LoginiCloudOtherError");
-        setErrorText(QObject::tr("iCloud is not available on this platform."));
+        tellNotAvailable();
         break;
     default:
         trackEvent(kCategory, "LoginiCloudOtherError");
@@ -307,6 +314,13 @@ void LoginiCloudFrm::signIn()
         break;
     }
     fail();
+}
+
+void LoginiCloudFrm::tellNotAvailable()
+{
+    // Said plainly, and no invitation to try again.
+    trackEvent(kCategory, "LoginiCloudOtherError");
+    setErrorText(QObject::tr("iCloud is not available on this platform."));
 }
 
 void LoginiCloudFrm::succeed()

@@ -52,6 +52,7 @@ private:
     void signIn();
     void onFieldChanged();
     void setBusy(bool busy);
+    void tellNotAvailable();
     void succeed();
     void fail();
 

@@ -394,6 +394,7 @@ struct DataItemInfo
     qint32 checkState = 0; // Qt::CheckState value
     qint32 value = 0;      // aka "count": number of records
     qint32 isHeading = 0;  // aka "isGroup": 1 for a group heading
+    bool failed = false;   // the scan could not read the category (value holds what it read before)
 };
 
 } // namespace Vx

@@ -8,9 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 NavigationItemDelegate::NavigationItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
     , m_checkBox(new QCheckBox)
+    , m_warning(QStringLiteral(":/Images/native/warning.png"))
 {
     m_checkBox->setStyleSheet(ViewStyle::checkPictureSheet());
 }
@@ -58,7 +61,9 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         return;
     }
 
-    if (info.flagA) {
+    // A category that could not be read is shown like one with records.
+    const bool shown = info.flagA || info.failed;
+    if (shown) {
         if (index.row() == m_currentRow)
             painter->fillRect(rect, QColor(QStringLiteral("#F1F6FF")));
         else if (option.state & QStyle::State_MouseOver)
@@ -82,10 +87,17 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
                             icon);
     }
 
-    painter->setPen(QColor(info.flagA ? QStringLiteral("#333333") : QStringLiteral("#999999")));
+    painter->setPen(QColor(shown ? QStringLiteral("#333333") : QStringLiteral("#999999")));
     const QRect textRect(rect.x() + 75, rect.y() + 4, rect.width() - (rect.x() + 75), 30);
-    style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, info.flagA,
-                        name + QStringLiteral("(%1)").arg(info.value), QPalette::NoRole);
+    const QString text = name + QStringLiteral("(%1)").arg(info.value);
+    style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, shown, text,
+                        QPalette::NoRole);
+    if (info.failed) {
+        // The mark right after the count, where the eye reads it with the name.
+        const int textWidth = std::min(painter->fontMetrics().horizontalAdvance(text), textRect.width());
+        const QSize size = m_warning.size() / m_warning.devicePixelRatio();
+        painter->drawPixmap(textRect.x() + textWidth + 6, rect.y() + (rect.height() - size.height()) / 2, m_warning);
+    }
     painter->restore();
 }
 

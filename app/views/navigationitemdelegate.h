@@ -9,7 +9,8 @@ class QCheckBox;
 
 // Paints the category list: a group header as grey text; a category as its
 // check box, icon and "Name(count)", grey without records, on a light fill
-// when current or hovered. A left-button release inside a row's box emits
+// when current or hovered; a category that could not be read gets a
+// warning mark after its count. A left-button release inside a row's box emits
 // checkBoxClicked.
 class NavigationItemDelegate : public QStyledItemDelegate
 {
@@ -44,4 +45,5 @@ private:
     int m_currentRow = -1;
     // Only handed to the style as the box's widget.
     QScopedPointer<QCheckBox> m_checkBox;
+    QPixmap m_warning;
 };

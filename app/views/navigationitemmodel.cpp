@@ -53,7 +53,10 @@ QVariant NavigationItemModel::data(const QModelIndex &index, int role) const
         return QCoreApplication::translate("NavigationItemDelegate", infoOf(stored).name.toUtf8().constData());
     case Qt::AccessibleDescriptionRole: {
         const Vx::DataItemInfo info = infoOf(stored);
-        return info.isHeading ? QVariant() : QVariant(QString::number(info.value));
+        if (info.isHeading)
+            return QVariant();
+        //: How assistive tools describe a category the scan could not read; %1 is the number of records read.
+        return info.failed ? tr("(%1) could not be read").arg(info.value) : QString::number(info.value);
     }
     case Qt::CheckStateRole: {
         const Vx::DataItemInfo info = infoOf(stored);
@@ -93,8 +96,9 @@ Qt::ItemFlags NavigationItemModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     const Vx::DataItemInfo info = infoOf(item(index.row()));
-    // Headers and categories without records are inert.
-    if (info.isHeading || !info.flagA)
+    // Headers and categories without records are inert; one that could not
+    // be read is shown to tell why.
+    if (info.isHeading || !(info.flagA || info.failed))
         return Qt::ItemNeverHasChildren;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (info.flagB)

@@ -9,7 +9,8 @@
 //
 // Roles: Qt::DisplayRole the whole record; CheckableRole and CheckStateRole
 // its fields; for assistive tools Qt::AccessibleTextRole the translated name,
-// Qt::AccessibleDescriptionRole the count and, for a category, Qt's
+// Qt::AccessibleDescriptionRole the count (with "could not be read" for a
+// category the scan failed) and, for a category, Qt's
 // CheckStateRole. Rows without data and headers are not enabled.
 //
 // setItems pages the rows by 100; appendItem shows each new row at once.

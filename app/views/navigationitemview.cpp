@@ -220,20 +220,37 @@ void NavigationItemView::setCategoryCount(int id, int count)
     d->model->setData(index, QVariant::fromValue(info), Qt::DisplayRole);
 }
 
+void NavigationItemView::setCategoryFailed(int id)
+{
+    const QModelIndex index = indexOfCategory(id);
+    if (!index.isValid())
+        return;
+    Vx::DataItemInfo info = infoAt(d->model, index.row());
+    info.failed = true;
+    d->model->setData(index, QVariant::fromValue(info), Qt::DisplayRole);
+}
+
 void NavigationItemView::enableChecking()
 {
     const int rows = d->model->count();
+    bool withRecords = false;
     for (int row = 0; row < rows; ++row) {
         Vx::DataItemInfo info = infoAt(d->model, row);
         if (info.isHeading || !info.flagA)
             continue;
+        withRecords = true;
         info.flagB = true;
         d->model->setItem(row, QVariant::fromValue(info));
         if (d->delegate->currentRow() < 0)
             makeCurrent(row);
     }
+    // Nothing was read: the first category that failed shows why.
+    for (int row = 0; row < rows && d->delegate->currentRow() < 0; ++row) {
+        if (infoAt(d->model, row).failed)
+            makeCurrent(row);
+    }
     d->list->viewport()->update();
-    if (d->delegate->currentRow() >= 0)
+    if (withRecords)
         d->selectAll->setEnabled(true);
 }
 
@@ -260,6 +277,23 @@ void NavigationItemView::setCategoryCheckState(int id, int state)
     info.checkState = state;
     d->model->setData(index, QVariant::fromValue(info), Qt::DisplayRole);
     refreshSelectAll();
+}
+
+QList<int> NavigationItemView::failedCategories() const
+{
+    QList<int> ids;
+    const QList<QVariant> items = d->model->items();
+    for (const QVariant &item : items) {
+        const Vx::DataItemInfo info = item.value<Vx::DataItemInfo>();
+        if (!info.isHeading && info.failed)
+            ids.append(info.category);
+    }
+    return ids;
+}
+
+QString NavigationItemView::categoryName(int id) const
+{
+    return indexOfCategory(id).data(Qt::AccessibleTextRole).toString();
 }
 
 qint64 NavigationItemView::totalCount() const
@@ -381,7 +415,7 @@ void NavigationItemView::onRowClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     const Vx::DataItemInfo info = infoAt(d->model, index.row());
-    if (info.isHeading || !info.flagA || index.row() == d->delegate->currentRow())
+    if (info.isHeading || !(info.flagA || info.failed) || index.row() == d->delegate->currentRow())
         return;
     d->delegate->setCurrentRow(index.row());
     d->list->viewport()->update();

@@ -30,11 +30,17 @@ public:
     void setCategories(const QList<int> &ids);
     // The count of the category's row; a row that had records keeps them.
     void setCategoryCount(int id, int count);
+    // Marks the category's row as one the scan could not read: it keeps its
+    // count, shows a warning mark and can be shown even without records.
+    void setCategoryFailed(int id);
     // Makes the rows with records checkable and, when none is current, the
-    // first of them current.
+    // first of them current (else the first row that could not be read).
     void enableChecking();
     // Ids of the category rows that are checked or partly checked, in order.
     QList<int> checkedCategories() const;
+    // Ids of the rows marked as not read, in order, and a row's name as shown.
+    QList<int> failedCategories() const;
+    QString categoryName(int id) const;
     // Shows a view's check state on its category; emits nothing.
     void setCategoryCheckState(int id, int state);
     qint64 totalCount() const;

@@ -26,6 +26,7 @@
 #include "recoverpathunreadabilitydialog.h"
 #include "recoverprogressdialog.h"
 #include "recoversuccessdialog.h"
+#include "scanfailures.h"
 #include "scanfeed.h"
 #include "scanitunesbackupmanage.h"
 #include "settingsentry.h"
@@ -40,6 +41,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
@@ -164,6 +166,7 @@ public:
     AnalysingDataFrm *analysing = nullptr;
     AnalysisDataNullFrm *noData = nullptr;
     QWidget *blank = nullptr; // a category without a view of its own
+    QLabel *failure = nullptr; // why the category shown could not be read
     CToolBar *toolBar = nullptr;
     QStackedLayout *stack = nullptr;
     QPushButton *back = nullptr;
@@ -172,6 +175,7 @@ public:
 
     int current = -1;
     QMap<int, int> loadedCounts;
+    QMap<int, int> failures; // category -> why the scan could not read it
     QString keyword;
     bool switching = false;
     bool userReturned = false;
@@ -219,6 +223,7 @@ void ViewNativeDataManage::buildUi()
     d->noData = new AnalysisDataNullFrm(this);
     d->analysing = new AnalysingDataFrm(this);
     d->blank = new QWidget(this);
+    buildFailureLine();
 
     d->stack = new QStackedLayout;
     d->stack->addWidget(d->noData);
@@ -230,6 +235,7 @@ void ViewNativeDataManage::buildUi()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(d->toolBar);
+    column->addWidget(d->failure);
     column->addLayout(d->stack);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -398,6 +404,8 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     d->loadedCounts.clear();
     d->keyword.clear();
     d->current = -1;
+    d->failures.clear();
+    showFailureLine();
     d->feed->clear();
 
     d->recover->setEnabled(false);
@@ -486,6 +494,9 @@ void ViewNativeDataManage::applyFeed()
             d->navigation->setCategoryCount(attachment, storedCount(store, attachment));
         reload = reload || (d->current >= 0 && (type == d->current || attachment == d->current));
     }
+    // A category tells why it failed before it ends.
+    if (!batch.finished.isEmpty())
+        applyFailures();
 
     AbstractDataView *view = currentView();
     if (!view)
@@ -539,21 +550,33 @@ void ViewNativeDataManage::showCategory(int type)
     d->keyword.clear();
 
     // A view the page keeps (the messages) is shown again, not made anew.
+    const bool onlyFailure = showsOnlyFailure(type);
     AbstractDataView *view = nullptr;
-    for (int i = 0; i < d->stack->count() && !view; ++i) {
+    for (int i = 0; i < d->stack->count() && !view && !onlyFailure; ++i) {
         auto *kept = qobject_cast<AbstractDataView *>(d->stack->widget(i));
         if (kept && kept->typeId() == type && !kept->testAttribute(Qt::WA_DeleteOnClose))
             view = kept;
     }
-    if (!view)
+    if (!view && !onlyFailure)
         view = DataViewFactory::create(type);
 
     d->switching = true;
+    if (onlyFailure) {
+        // Nothing was read: the line says why, in place of an empty list.
+        d->current = type;
+        d->feed->follow(-1);
+        d->stack->setCurrentWidget(d->blank);
+        refreshTypeCounts(true);
+        showFailureLine();
+        d->switching = false;
+        return;
+    }
     if (!view) {
         d->current = -1;
         d->feed->follow(-1);
         d->stack->setCurrentWidget(d->blank);
         refreshTypeCounts(true);
+        showFailureLine();
         d->switching = false;
         return;
     }
@@ -588,6 +611,7 @@ void ViewNativeDataManage::showCategory(int type)
     d->stack->setCurrentWidget(view);
     view->setDataList(records);
     view->setCheckEnabled(finished);
+    showFailureLine();
     d->switching = false;
 }
 
@@ -741,8 +765,13 @@ void ViewNativeDataManage::applyScanResult(int run)
     }
     d->feedTimer.stop();
     applyFeed();
+    applyFailures();
     const qint64 total = d->navigation->totalCount();
-    if (total == 0) {
+    if (total == 0 && endUnreadBackup())
+        return;
+    // A category that could not be read is no proof that it is empty: the
+    // page shows why instead of "No data found".
+    if (total == 0 && d->failures.isEmpty()) {
         switch (currentFlow()) {
         case Flow::Device:
             trackEvent("RecoverfromiOSDevice", "RecoverDataProcess", "NoDataFoundPage");
@@ -783,8 +812,8 @@ void ViewNativeDataManage::applyScanResult(int run)
     }
     refreshTypeCounts(true);
     d->navigation->enableChecking();
-    d->recover->setEnabled(true);
-    d->toolBar->setEnabled(true);
+    d->recover->setEnabled(total > 0);
+    d->toolBar->setEnabled(total > 0);
     d->switching = false;
     vlogInfo(QStringLiteral("All scans completed! count: %1").arg(total));
     trackEvent("ScanRate", "ScanComplete");
@@ -801,7 +830,94 @@ void ViewNativeDataManage::applyScanResult(int run)
                           "for different results each time. If you find the deleted data, it is recommended to "
                           "recover it as soon as possible.</font>",
                           nullptr, count);
-    XMessageBox::success(this, QString(), text, {QObject::tr("OK")}, 1, true);
+    const QStringList failed = failedNames();
+    if (failed.isEmpty())
+        XMessageBox::success(this, QString(), text, {QObject::tr("OK")}, 1, true);
+    else
+        XMessageBox::warning(this, QString(), ScanFailures::withFailedNames(text, failed), {QObject::tr("OK")}, 1,
+                             true);
+}
+
+// --- Categories the scan could not read -------------------------------------
+
+void ViewNativeDataManage::buildFailureLine()
+{
+    d->failure = new QLabel(this);
+    d->failure->setObjectName(QStringLiteral("CategoryFailure"));
+    // The reason is the program's, but nothing in the line is markup.
+    d->failure->setTextFormat(Qt::PlainText);
+    d->failure->setWordWrap(true);
+    d->failure->setStyleSheet(QStringLiteral("QLabel#CategoryFailure{color: #B25E00; font-size: 15px; padding: 12px "
+                                             "20px; background: #FFF7E6; border-bottom: 1px solid #F5DEB3;}"));
+    d->failure->hide();
+}
+
+void ViewNativeDataManage::applyFailures()
+{
+    DeviceParser *store = DeviceParser::instance();
+    d->failures =
+        ScanFailures::ofCategories(store->scanErrors(DeviceGroup), store->scanCategories(DeviceGroup).toList());
+    for (auto it = d->failures.cbegin(); it != d->failures.cend(); ++it)
+        d->navigation->setCategoryFailed(it.key());
+    // The category shown ended without a record: its empty list goes.
+    if (d->current >= 0 && showsOnlyFailure(d->current)) {
+        if (AbstractDataView *view = currentView()) {
+            view->stopLoading();
+            view->clear();
+            if (view->testAttribute(Qt::WA_DeleteOnClose))
+                removeView(view);
+            d->feed->follow(-1);
+            d->stack->setCurrentWidget(d->blank);
+        }
+    }
+    showFailureLine();
+}
+
+bool ViewNativeDataManage::showsOnlyFailure(int type) const
+{
+    return d->failures.contains(type) && storedCount(DeviceParser::instance(), type) == 0;
+}
+
+void ViewNativeDataManage::showFailureLine()
+{
+    const auto failure = d->failures.constFind(d->current);
+    if (d->current < 0 || failure == d->failures.cend()) {
+        d->failure->hide();
+        d->failure->clear();
+        return;
+    }
+    const QString line = ScanFailures::categoryLine(failure.value());
+    d->failure->setText(line);
+    d->failure->setAccessibleName(line);
+    d->failure->show();
+}
+
+QStringList ViewNativeDataManage::failedNames() const
+{
+    // The attachments fail with their category, which names them.
+    QStringList names;
+    for (int id : d->navigation->failedCategories()) {
+        if (!CategoryTable::isAttachment(id))
+            names.append(d->navigation->categoryName(id));
+    }
+    return names;
+}
+
+bool ViewNativeDataManage::endUnreadBackup()
+{
+    const auto unread = std::find_if(d->failures.cbegin(), d->failures.cend(), ScanFailures::isBackupError);
+    if (unread == d->failures.cend())
+        return false;
+    const int run = d->run;
+    vlogInfo(QStringLiteral("All scans completed! count: 0; the backup could not be read (%1)").arg(unread.value()));
+    d->toolBar->hideScanWidgets();
+    d->recover->setEnabled(false);
+    d->toolBar->setEnabled(false);
+    XMessageBox::warning(this, QString(), ScanFailures::backupMessage(unread.value()), {QObject::tr("OK")});
+    // Nothing here to browse: back where another backup can be chosen.
+    if (run == d->run && !d->quitting)
+        leavePage();
+    return true;
 }
 
 // --- Return, stop, quit and the device flow's events ------------------------
@@ -839,8 +955,12 @@ bool ViewNativeDataManage::confirmReturn()
 
 void ViewNativeDataManage::goBack()
 {
-    if (!confirmReturn())
-        return;
+    if (confirmReturn())
+        leavePage();
+}
+
+void ViewNativeDataManage::leavePage()
+{
     emit sigBackButtonClicked();
     ++d->run;
     d->feedTimer.stop();
@@ -851,6 +971,8 @@ void ViewNativeDataManage::goBack()
     d->loadedCounts.clear();
     d->keyword.clear();
     d->current = -1;
+    d->failures.clear();
+    showFailureLine();
     d->feed->clear();
     d->navigation->reset();
 

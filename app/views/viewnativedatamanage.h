@@ -4,6 +4,7 @@
 
 #include <QScopedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -92,6 +93,8 @@ public slots:
 private:
     void buildUi();
     void goBack();
+    // Back to the home page, with everything of the scan cleared.
+    void leavePage();
     bool confirmReturn();
     void confirmStopScan();
     void showCategory(int type);
@@ -110,6 +113,17 @@ private:
     void finishScan();
     void showScanResult();
     void applyScanResult(int run);
+    // The categories the scan could not read: marked in the list, and the
+    // line that tells why above the category shown.
+    void buildFailureLine();
+    void applyFailures();
+    void showFailureLine();
+    // A failed category without a record shows the line alone.
+    bool showsOnlyFailure(int type) const;
+    QStringList failedNames() const;
+    // A backup that could not be read at all ends the scan with a box that
+    // says so, never with a page of empty categories; false for any other.
+    bool endUnreadBackup();
     bool checkRecoverPath();
     bool checkFreeSpace();
     void showRecoverProgress();

@@ -683,6 +683,14 @@
     </message>
 </context>
 <context>
+    <name>NavigationItemModel</name>
+    <message>
+        <source>(%1) could not be read</source>
+        <extracomment>How assistive tools describe a category the scan could not read; %1 is the number of records read.</extracomment>
+        <translation>(%1) konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemView</name>
     <message>
         <source>Select ALL</source>
@@ -2388,6 +2396,64 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
     <message>
         <source>Safari Bookmarks</source>
         <translation>Safari-Lesezeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFailures</name>
+    <message>
+        <source>a database it needs stayed locked by another program</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>eine benötigte Datenbank blieb von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>a database it needs cannot be opened or read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>eine benötigte Datenbank kann nicht geöffnet oder gelesen werden</translation>
+    </message>
+    <message>
+        <source>a file it needs is not a database (scrambled, or an encrypted backup)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>eine benötigte Datei ist keine Datenbank (verwürfelt oder ein verschlüsseltes Backup)</translation>
+    </message>
+    <message>
+        <source>a database it needs is damaged (truncated or malformed)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>eine benötigte Datenbank ist beschädigt (abgeschnitten oder fehlerhaft)</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks its tables</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>einer benötigten Datenbank fehlen ihre Tabellen</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>der Backup-Ordner existiert nicht oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is missing or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>die Manifest.db des Backups fehlt oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>Why a category could not be read, when the reason has no words of its own; %1 is a number.</extracomment>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>This category could not be read: %1</source>
+        <extracomment>Shown in place of a category&apos;s records when the scan could not read it; %1 is the reason.</extracomment>
+        <translation>Diese Kategorie konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Some data could not be read: %1.</source>
+        <extracomment>Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.</extracomment>
+        <translation>Einige Daten konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing could be scanned: %1.</source>
+        <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
+        <translation>Es konnte nichts gescannt werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,14 @@
     </message>
 </context>
 <context>
+    <name>NavigationItemModel</name>
+    <message>
+        <source>(%1) could not be read</source>
+        <extracomment>How assistive tools describe a category the scan could not read; %1 is the number of records read.</extracomment>
+        <translation>(%1) no se pudo leer</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemView</name>
     <message>
         <source>Select ALL</source>
@@ -2388,6 +2396,64 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
     <message>
         <source>Safari Bookmarks</source>
         <translation>Marcadores de Safari</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFailures</name>
+    <message>
+        <source>a database it needs stayed locked by another program</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>una base de datos necesaria siguió bloqueada por otro programa</translation>
+    </message>
+    <message>
+        <source>a database it needs cannot be opened or read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>una base de datos necesaria no se puede abrir ni leer</translation>
+    </message>
+    <message>
+        <source>a file it needs is not a database (scrambled, or an encrypted backup)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>un archivo necesario no es una base de datos (alterado, o una copia de seguridad cifrada)</translation>
+    </message>
+    <message>
+        <source>a database it needs is damaged (truncated or malformed)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>una base de datos necesaria está dañada (truncada o malformada)</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks its tables</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>a una base de datos necesaria le faltan sus tablas</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>la carpeta de la copia de seguridad no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is missing or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>falta el archivo Manifest.db de la copia de seguridad o no se puede leer</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>Why a category could not be read, when the reason has no words of its own; %1 is a number.</extracomment>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>This category could not be read: %1</source>
+        <extracomment>Shown in place of a category&apos;s records when the scan could not read it; %1 is the reason.</extracomment>
+        <translation>No se pudo leer esta categoría: %1</translation>
+    </message>
+    <message>
+        <source>Some data could not be read: %1.</source>
+        <extracomment>Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.</extracomment>
+        <translation>No se pudieron leer algunos datos: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing could be scanned: %1.</source>
+        <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
+        <translation>No se pudo escanear nada: %1.</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,14 @@
     </message>
 </context>
 <context>
+    <name>NavigationItemModel</name>
+    <message>
+        <source>(%1) could not be read</source>
+        <extracomment>How assistive tools describe a category the scan could not read; %1 is the number of records read.</extracomment>
+        <translation>(%1) n&apos;a pas pu être lu</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemView</name>
     <message>
         <source>Select ALL</source>
@@ -2388,6 +2396,64 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
     <message>
         <source>Safari Bookmarks</source>
         <translation>Signets Safari</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFailures</name>
+    <message>
+        <source>a database it needs stayed locked by another program</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>une base de données nécessaire est restée verrouillée par un autre programme</translation>
+    </message>
+    <message>
+        <source>a database it needs cannot be opened or read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>une base de données nécessaire ne peut pas être ouverte ou lue</translation>
+    </message>
+    <message>
+        <source>a file it needs is not a database (scrambled, or an encrypted backup)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>un fichier nécessaire n&apos;est pas une base de données (brouillé, ou sauvegarde chiffrée)</translation>
+    </message>
+    <message>
+        <source>a database it needs is damaged (truncated or malformed)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>une base de données nécessaire est endommagée (tronquée ou malformée)</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks its tables</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>il manque ses tables à une base de données nécessaire</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>le dossier de sauvegarde n&apos;existe pas ou ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is missing or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>le fichier Manifest.db de la sauvegarde est absent ou illisible</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>Why a category could not be read, when the reason has no words of its own; %1 is a number.</extracomment>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>This category could not be read: %1</source>
+        <extracomment>Shown in place of a category&apos;s records when the scan could not read it; %1 is the reason.</extracomment>
+        <translation>Cette catégorie n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>Some data could not be read: %1.</source>
+        <extracomment>Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.</extracomment>
+        <translation>Certaines données n&apos;ont pas pu être lues : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing could be scanned: %1.</source>
+        <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
+        <translation>Rien n&apos;a pu être analysé : %1.</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,14 @@
     </message>
 </context>
 <context>
+    <name>NavigationItemModel</name>
+    <message>
+        <source>(%1) could not be read</source>
+        <extracomment>How assistive tools describe a category the scan could not read; %1 is the number of records read.</extracomment>
+        <translation>(%1) non leggibile</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemView</name>
     <message>
         <source>Select ALL</source>
@@ -2388,6 +2396,64 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
     <message>
         <source>Safari Bookmarks</source>
         <translation>Preferiti di Safari</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFailures</name>
+    <message>
+        <source>a database it needs stayed locked by another program</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>un database necessario è rimasto bloccato da un altro programma</translation>
+    </message>
+    <message>
+        <source>a database it needs cannot be opened or read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>un database necessario non può essere aperto o letto</translation>
+    </message>
+    <message>
+        <source>a file it needs is not a database (scrambled, or an encrypted backup)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>un file necessario non è un database (danneggiato o backup crittografato)</translation>
+    </message>
+    <message>
+        <source>a database it needs is damaged (truncated or malformed)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>un database necessario è danneggiato (troncato o malformato)</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks its tables</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>in un database necessario mancano le sue tabelle</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>la cartella del backup non esiste o non può essere letta</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is missing or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>il file Manifest.db del backup manca o non può essere letto</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>Why a category could not be read, when the reason has no words of its own; %1 is a number.</extracomment>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>This category could not be read: %1</source>
+        <extracomment>Shown in place of a category&apos;s records when the scan could not read it; %1 is the reason.</extracomment>
+        <translation>Impossibile leggere questa categoria: %1</translation>
+    </message>
+    <message>
+        <source>Some data could not be read: %1.</source>
+        <extracomment>Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.</extracomment>
+        <translation>Alcuni dati non sono stati letti: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing could be scanned: %1.</source>
+        <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
+        <translation>Non è stato possibile scansionare nulla: %1.</translation>
     </message>
 </context>
 <context>

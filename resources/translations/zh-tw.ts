@@ -682,6 +682,14 @@
     </message>
 </context>
 <context>
+    <name>NavigationItemModel</name>
+    <message>
+        <source>(%1) could not be read</source>
+        <extracomment>How assistive tools describe a category the scan could not read; %1 is the number of records read.</extracomment>
+        <translation>(%1) 無法讀取</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemView</name>
     <message>
         <source>Select ALL</source>
@@ -2384,6 +2392,64 @@ please keep your device connection stable and try again later.</source>
     <message>
         <source>Safari Bookmarks</source>
         <translation>Safari 書籤</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFailures</name>
+    <message>
+        <source>a database it needs stayed locked by another program</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>所需的資料庫一直被其他程式鎖定</translation>
+    </message>
+    <message>
+        <source>a database it needs cannot be opened or read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>所需的資料庫無法開啟或讀取</translation>
+    </message>
+    <message>
+        <source>a file it needs is not a database (scrambled, or an encrypted backup)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>所需的檔案不是資料庫（已損毀，或是加密備份）</translation>
+    </message>
+    <message>
+        <source>a database it needs is damaged (truncated or malformed)</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>所需的資料庫已損毀（被截斷或格式錯誤）</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks its tables</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>所需的資料庫缺少其資料表</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>備份資料夾不存在或無法讀取</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is missing or cannot be read</source>
+        <extracomment>Completes &quot;This category could not be read: %1&quot; and &quot;Nothing could be scanned: %1.&quot;.</extracomment>
+        <translation>備份的 Manifest.db 遺失或無法讀取</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>Why a category could not be read, when the reason has no words of its own; %1 is a number.</extracomment>
+        <translation>錯誤 %1</translation>
+    </message>
+    <message>
+        <source>This category could not be read: %1</source>
+        <extracomment>Shown in place of a category&apos;s records when the scan could not read it; %1 is the reason.</extracomment>
+        <translation>無法讀取此類別：%1</translation>
+    </message>
+    <message>
+        <source>Some data could not be read: %1.</source>
+        <extracomment>Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.</extracomment>
+        <translation>部分資料無法讀取：%1。</translation>
+    </message>
+    <message>
+        <source>Nothing could be scanned: %1.</source>
+        <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
+        <translation>無法掃描任何內容：%1。</translation>
     </message>
 </context>
 <context>

@@ -720,10 +720,24 @@ private slots:
     }
 
     // Run alone, by the CTest entry that binds the program's own library.
+    // Whatever the network, it is not asked: the answer comes at once.
+    void theProgramsOwnLibrarySaysItIsNotAvailable_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("offline") << false;
+        QTest::newRow("online") << true;
+    }
+
     void theProgramsOwnLibrarySaysItIsNotAvailable()
     {
         if (!qEnvironmentVariableIsSet("FLOWS_ICLOUD_OWN_LIBRARY"))
             QSKIP("the scripted library is bound in this run");
+        QFETCH(bool, online);
+        if (online)
+            networkUp();
+        else
+            networkDown();
+        const int asked = m_server.requests().size();
         RecoverFromiCloud *module = showModule();
         fill(module->loginPage(), QStringLiteral("anyone@example.com"));
         QSignalSpy succeeded(module->loginPage(), &LoginiCloudFrm::sigLoginSucceed);
@@ -734,7 +748,8 @@ private slots:
         QCOMPARE(module->stack()->currentIndex(), 0);
         QVERIFY(module->backButton()->isEnabled());
         QVERIFY(!module->loginPage()->isBusy());
-        saveShot(module, "not-available");
+        QCOMPARE(m_server.requests().size(), asked);
+        saveShot(module, online ? "not-available" : "not-available-offline");
     }
 };
 

@@ -27,6 +27,31 @@ public:
         m_calls[bit] = calls;
     }
 
+    // The pass of bit reports error (a DBExecutorError) after its calls, as
+    // the engine tells a database that failed while it was read; an error
+    // of the whole backup (6, 7) is told by every pass before anything is
+    // scanned, and nothing is.
+    void setError(int bit, int error)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_errors[bit] = error;
+    }
+    void setBackupError(int error)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_backupError = error;
+    }
+    int error(int bit)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_errors.value(bit);
+    }
+    int backupError()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_backupError;
+    }
+
     // The pass of bit holds before its record index; a pass held elsewhere
     // goes on to the new point.
     void holdAt(int bit, int index)
@@ -115,6 +140,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     QMap<int, std::vector<STCallHistory>> m_calls;
+    QMap<int, int> m_errors;
+    int m_backupError = 0;
     QList<int> m_passes;
     QStringList m_folders;
     int m_running = 0;
@@ -154,6 +181,12 @@ public:
 private:
     void pass(int mask)
     {
+        if (const int error = m_script.backupError()) {
+            report(DBSTATUS_ERROR, mask, error, nullptr);
+            report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_BEGIN, 0, nullptr);
+            report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_END, 0, nullptr);
+            return;
+        }
         report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_BEGIN, 0, nullptr);
         report(DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_BEGIN, mask, nullptr);
         const std::vector<STCallHistory> calls = m_script.calls(mask);
@@ -164,6 +197,8 @@ private:
         }
         if (!m_script.passPoint(mask, int(calls.size()), m_stop))
             return;
+        if (const int error = m_script.error(mask))
+            report(DBSTATUS_ERROR, mask, error, nullptr);
         report(DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_END, mask, nullptr);
         report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_END, 0, nullptr);
     }

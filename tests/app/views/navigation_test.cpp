@@ -327,6 +327,55 @@ private slots:
         QVERIFY(!selectAll->state().checkStateMixed);
     }
 
+    // A category the scan could not read keeps its count, can be shown to
+    // tell why, and can be ticked only for what was read of it.
+    void aRowThatCouldNotBeReadIsShownNotHidden()
+    {
+        NavigationItemView view;
+        fillThree(view);
+        view.setCategoryFailed(DeviceData::Messages);
+        view.setCategoryFailed(DeviceData::CallHistory);
+        view.setCategoryFailed(DeviceData::Voicemails); // no row
+        view.enableChecking();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.failedCategories(), (QList<int>{DeviceData::Messages, DeviceData::CallHistory}));
+        QCOMPARE(view.categoryName(DeviceData::CallHistory), QStringLiteral("Call History"));
+        QCOMPARE(view.totalCount(), 12 + 5 + 250);
+
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(view.listView())->tableInterface();
+        QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("(0) could not be read"));
+        QVERIFY(table->cellAt(2, 0)->state().selectable);
+        QVERIFY(!table->cellAt(2, 0)->state().checkable);
+        QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Description), QStringLiteral("(250) could not be read"));
+        QVERIFY(table->cellAt(4, 0)->state().checkable);
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Description), QStringLiteral("12"));
+
+        QSignalSpy current(&view, &NavigationItemView::currentTypeChanged);
+        QSignalSpy checked(&view, &NavigationItemView::checkStateChanged);
+        clickRow(view, 2, true);
+        QCOMPARE(checked.count(), 0);
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(current.first().first().toInt(), int(DeviceData::Messages));
+        clickRow(view, 4, true);
+        QCOMPARE(checked.count(), 1);
+        saveShot(&view, QStringLiteral("navigation-not-read"));
+    }
+
+    void withNothingReadTheFirstFailureIsShown()
+    {
+        NavigationItemView view;
+        view.setCategories({DeviceData::Contacts, DeviceData::Messages, DeviceData::CallHistory});
+        view.setCategoryFailed(DeviceData::CallHistory);
+        view.setCategoryFailed(DeviceData::Messages);
+        QSignalSpy current(&view, &NavigationItemView::currentTypeChanged);
+        view.enableChecking();
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(current.first().first().toInt(), int(DeviceData::Messages));
+        QVERIFY(!view.selectAllBox()->isEnabled());
+        QVERIFY(view.checkedCategories().isEmpty());
+    }
+
     void selectAllTextIsElidedWithItsToolTip()
     {
         NavigationItemView view;

@@ -17,6 +17,7 @@
 #include "widgetkit.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -483,6 +484,136 @@ private slots:
         f.page->slotScanDbStop();
         QTest::qWait(2 * ViewNativeDataManage::ResultDelayMs);
         QVERIFY(none.shown().isEmpty());
+    }
+
+    // A category the engine could not read is told as such, never as an
+    // empty one; what was read beside it stays recoverable.
+    void aCategoryThatCouldNotBeReadSaysWhy_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("read"); // calls stored before the failure
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("1 locked") << int(DBERROR_LOCKED) << 0
+                                  << "a database it needs stayed locked by another program";
+        QTest::newRow("2 unreadable") << int(DBERROR_UNREADABLE) << 0 << "a database it needs cannot be opened or read";
+        QTest::newRow("3 no database") << int(DBERROR_NOT_A_DATABASE) << 0
+                                       << "a file it needs is not a database (scrambled, or an encrypted backup)";
+        QTest::newRow("4 damaged after two calls") << int(DBERROR_MALFORMED) << 2
+                                                   << "a database it needs is damaged (truncated or malformed)";
+        QTest::newRow("5 no tables") << int(DBERROR_NO_TABLES) << 0 << "a database it needs lacks its tables";
+    }
+
+    void aCategoryThatCouldNotBeReadSaysWhy()
+    {
+        QFETCH(int, error);
+        QFETCH(int, read);
+        QFETCH(QString, reason);
+        ScanResultFixture f;
+        f.show();
+        f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(read));
+        f.script.setError(DBAPP_CALL_HISTORY, error);
+        f.script.setCalls(DBAPP_FACETIME, scriptedCalls(3, 2000));
+        MessageBoxScript boxes({1});
+        f.startScan({CallHistory, FaceTime});
+        QVERIFY(f.waitForResult());
+
+        QCOMPARE(boxes.shown().size(), 1);
+        const XMessageBox::Shown box = boxes.shown().first();
+        QCOMPARE(box.kind, int(XMessageBox::Warning));
+        QVERIFY2(box.text.contains(QStringLiteral("%1 data has been scanned completely").arg(3 + read)),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("</p><p><font style='color: #333333;'>Some data could not be read: "
+                                                  "Call History.</font></p>")),
+                 qPrintable(box.text));
+
+        // The row keeps what was read and says that the rest could not be.
+        QVERIFY(f.rowOf(CallHistory).failed);
+        QCOMPARE(f.countOf(CallHistory), read);
+        const auto description = [&](int id) {
+            return f.page->navigation()->indexOfCategory(id).data(Qt::AccessibleDescriptionRole).toString();
+        };
+        QCOMPARE(description(CallHistory), QStringLiteral("(%1) could not be read").arg(read));
+        QVERIFY(!f.rowOf(FaceTime).failed);
+        QCOMPARE(description(FaceTime), QStringLiteral("3"));
+
+        // Shown, the category tells why: in place of an empty list, or
+        // above the calls read before the failure.
+        f.pick(CallHistory);
+        QCOMPARE(f.page->currentCategory(), int(CallHistory));
+        auto *line = f.page->findChild<QLabel *>(QStringLiteral("CategoryFailure"));
+        QVERIFY(line);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), "This category could not be read: " + reason);
+        if (read == 0) {
+            QVERIFY(!f.page->currentView());
+        } else {
+            QVERIFY(f.table());
+            QCOMPARE(f.table()->proxyModel()->rowCount(), read);
+        }
+        saveShot(f.page.get(), QStringLiteral("not-read-%1").arg(error));
+
+        // What was read is recoverable.
+        QVERIFY(f.page->recoverButton()->isEnabled());
+        f.pick(FaceTime);
+        QVERIFY(!line->isVisible());
+        QCOMPARE(f.table()->proxyModel()->rowCount(), 3);
+        f.tickCategory(FaceTime);
+        f.tickCategory(CallHistory);
+        QCOMPARE(f.page->navigation()->checkedCategories(),
+                 read > 0 ? QList<int>({CallHistory, FaceTime}) : QList<int>({FaceTime}));
+    }
+
+    // Nothing was read and a category failed: no "No data found" page, the
+    // category shows why, nothing to recover.
+    void aFailureWithoutAnyRecordIsNoEmptyResult()
+    {
+        ScanResultFixture f;
+        f.show();
+        f.script.setError(DBAPP_CALL_HISTORY, DBERROR_MALFORMED);
+        MessageBoxScript boxes({1});
+        f.startScan({CallHistory, FaceTime});
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.shown().isEmpty(); }, 10000));
+        QVERIFY(f.page->shownPage() != f.page->noDataPage());
+        QVERIFY(boxes.shown().first().text.contains("0 data has been scanned completely"));
+        QVERIFY(boxes.shown().first().text.contains("Some data could not be read: Call History."));
+        QCOMPARE(f.page->currentCategory(), int(CallHistory));
+        QVERIFY(f.page->findChild<QLabel *>(QStringLiteral("CategoryFailure"))->isVisible());
+        QVERIFY(!f.page->recoverButton()->isEnabled());
+        // FaceTime, empty and read, stays inert.
+        f.pick(FaceTime);
+        QCOMPARE(f.page->currentCategory(), int(CallHistory));
+    }
+
+    // A backup that could not be read at all: a box says so and the page
+    // goes back, never a page of empty categories.
+    void anUnreadableBackupEndsWithABoxThatSaysSo_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("6 no folder") << int(DBERROR_NO_BACKUP)
+                                     << "Nothing could be scanned: the backup folder does not exist or cannot be read.";
+        QTest::newRow("7 no Manifest.db")
+            << int(DBERROR_NO_MANIFEST)
+            << "Nothing could be scanned: the backup's Manifest.db is missing or cannot be read.";
+    }
+
+    void anUnreadableBackupEndsWithABoxThatSaysSo()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        ScanResultFixture f;
+        f.show();
+        f.script.setBackupError(error);
+        QSignalSpy back(f.page.get(), &ModuleBaseFrm::sigBackButtonClicked);
+        MessageBoxScript boxes({1});
+        f.startScan({CallHistory, FaceTime});
+        QVERIFY(back.wait(10000));
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().kind, int(XMessageBox::Warning));
+        QCOMPARE(boxes.shown().first().text, text);
+        QCOMPARE(f.page->navigation()->model()->count(), 0);
+        QVERIFY(!f.page->recoverButton()->isEnabled());
+        QVERIFY(DeviceParser::instance()->scanErrors(DeviceGroup).isEmpty());
     }
 
     // The scan ends while the question before the program's end is open:

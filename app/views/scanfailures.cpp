@@ -1,0 +1,83 @@
+#include "scanfailures.h"
+
+#include "categorytable.h"
+
+#include <idbexecutor.h>
+
+QString ScanFailures::reason(int error)
+{
+    switch (error) {
+    case DBERROR_LOCKED:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("a database it needs stayed locked by another program");
+    case DBERROR_UNREADABLE:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("a database it needs cannot be opened or read");
+    case DBERROR_NOT_A_DATABASE:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("a file it needs is not a database (scrambled, or an encrypted backup)");
+    case DBERROR_MALFORMED:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("a database it needs is damaged (truncated or malformed)");
+    case DBERROR_NO_TABLES:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("a database it needs lacks its tables");
+    case DBERROR_NO_BACKUP:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("the backup folder does not exist or cannot be read");
+    case DBERROR_NO_MANIFEST:
+        //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
+        return tr("the backup's Manifest.db is missing or cannot be read");
+    default:
+        //: Why a category could not be read, when the reason has no words of its own; %1 is a number.
+        return tr("error %1").arg(error);
+    }
+}
+
+bool ScanFailures::isBackupError(int error)
+{
+    return error == DBERROR_NO_BACKUP || error == DBERROR_NO_MANIFEST;
+}
+
+QMap<int, int> ScanFailures::ofCategories(const QMap<int, int> &engineErrors, const QList<int> &ids)
+{
+    QMap<int, int> failed;
+    for (int id : ids) {
+        const auto error = engineErrors.constFind(CategoryTable::engineBit(id));
+        if (error == engineErrors.cend())
+            continue;
+        failed.insert(id, error.value());
+        if (const CategoryTable::Row *row = CategoryTable::find(id)) {
+            if (row->attachmentId)
+                failed.insert(row->attachmentId, error.value());
+        }
+    }
+    return failed;
+}
+
+QString ScanFailures::categoryLine(int error)
+{
+    //: Shown in place of a category's records when the scan could not read it; %1 is the reason.
+    return tr("This category could not be read: %1").arg(reason(error));
+}
+
+QString ScanFailures::withFailedNames(const QString &boxText, const QStringList &names)
+{
+    if (names.isEmpty())
+        return boxText;
+    //: Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.
+    const QString sentence = tr("Some data could not be read: %1.").arg(names.join(QStringLiteral(", ")));
+    const QString line = QStringLiteral("<p><font style='color: #333333;'>%1</font></p>").arg(sentence.toHtmlEscaped());
+    const QString end = QStringLiteral("</p>");
+    const int first = boxText.indexOf(end);
+    if (first < 0)
+        return boxText + line;
+    QString text = boxText;
+    return text.insert(first + end.size(), line);
+}
+
+QString ScanFailures::backupMessage(int error)
+{
+    //: Box at the end of a scan that read nothing; %1 is the reason.
+    return tr("Nothing could be scanned: %1.").arg(reason(error));
+}

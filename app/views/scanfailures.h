@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The categories a scan could not read, as the scan-result page tells them:
+// the engine's reasons (its DBExecutorError codes) in the user's language,
+// and the page's categories each failed engine category concerns.
+class ScanFailures
+{
+    Q_DECLARE_TR_FUNCTIONS(ScanFailures)
+
+public:
+    // Why a category could not be read, in a few words.
+    static QString reason(int error);
+    // The errors that concern the whole backup folder: nothing of it was read.
+    static bool isBackupError(int error);
+    // Of the chosen categories (DataCategory ids), those the engine could
+    // not read, each with the first error it gave; a category's attachments
+    // fail with it.
+    static QMap<int, int> ofCategories(const QMap<int, int> &engineErrors, const QList<int> &ids);
+
+    // The line a category's view shows for it.
+    static QString categoryLine(int error);
+    // The end-of-scan box's text with a line naming the failed categories
+    // after its first paragraph; the text as it was without any.
+    static QString withFailedNames(const QString &boxText, const QStringList &names);
+    // The box that ends a scan of a backup that could not be read at all.
+    static QString backupMessage(int error);
+};
