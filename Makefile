@@ -71,8 +71,7 @@ run: build
 	@if [ -n "$$DISPLAY" ]; then \
 		QUENROW_ITUNES_BACKUP_ROOT=$(abspath $(RUN_DIR)/backups) $(BUILD_DIR)/bin/quenrow; \
 	else \
-		QUENROW_ITUNES_BACKUP_ROOT=$(abspath $(RUN_DIR)/backups) /usr/bin/python3 -B tests/e2e/run_headless.py \
-			--bin $(BUILD_DIR)/bin --out $(RUN_DIR); \
+		/usr/bin/python3 -B tests/e2e/run_headless.py --bin $(BUILD_DIR)/bin --out $(RUN_DIR) --sample $(SAMPLE); \
 	fi
 
 # After the suite, whatever it left in the tree that git ignores outside
