@@ -190,21 +190,6 @@ def label_containing(app, text, timeout):
     return wait_until(search, timeout, "a label with %r" % text)
 
 
-def label_containing(app, text, timeout):
-    """The window showing a label with the text, and the label."""
-    def search():
-        for frame in app.frames():
-            for node in walk(frame):
-                try:
-                    if node.getRoleName() == "label" and text in (node.name or ""):
-                        return frame, node
-                except Exception:
-                    continue
-        return None
-
-    return wait_until(search, timeout, "a label with %r" % text)
-
-
 def icloud_download(session, server, records, delay_ms):
     """Signs in with the scripted iCloud library, which delivers the records
     ({"kind","subKind","record"} objects) one every delay_ms, and presses
