@@ -250,6 +250,9 @@ def main():
     options = parser.parse_args()
     out = os.path.abspath(options.out)
     os.makedirs(os.path.join(out, "log"), exist_ok=True)
+    # A failure's screen is this run's only.
+    if os.path.exists(os.path.join(out, "quenrow-failure.png")):
+        os.remove(os.path.join(out, "quenrow-failure.png"))
     if options.sample:
         link_sample(options.sample, out)
     if not os.environ.get("QUENROW_ITUNES_BACKUP_ROOT"):
