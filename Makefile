@@ -5,6 +5,10 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc)
 SAMPLE    := $(BUILD_DIR)/samples/backup
 
+# Python's compiled modules would land beside the harness's sources: nothing
+# the build, the tests or the benchmarks write belongs outside build*/.
+export PYTHONDONTWRITEBYTECODE := 1
+
 # Debian packages the build and the tests need.
 PACKAGES := cmake make g++ pkg-config git \
 	qtbase5-dev libqt5svg5-dev qttools5-dev-tools \
@@ -67,12 +71,15 @@ run: build
 	@if [ -n "$$DISPLAY" ]; then \
 		QUENROW_ITUNES_BACKUP_ROOT=$(abspath $(RUN_DIR)/backups) $(BUILD_DIR)/bin/quenrow; \
 	else \
-		QUENROW_ITUNES_BACKUP_ROOT=$(abspath $(RUN_DIR)/backups) /usr/bin/python3 tests/e2e/run_headless.py \
-			--bin $(BUILD_DIR)/bin --out $(RUN_DIR); \
+		/usr/bin/python3 -B tests/e2e/run_headless.py --bin $(BUILD_DIR)/bin --out $(RUN_DIR) --sample $(SAMPLE); \
 	fi
 
+# After the suite, whatever it left in the tree that git ignores outside
+# build*/ (say compiled Python modules) fails the run.
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@left=$$(git ls-files --others --ignored --exclude-standard --directory 2>/dev/null | grep -v -e '^build[^/]*/' -e '\.user$$'); \
+	if [ -n "$$left" ]; then echo "The tests wrote into the source tree:"; echo "$$left"; exit 1; fi
 
 # The whole suite again under AddressSanitizer + UBSan, and the tests that
 # exercise threads (CTest label "threads") under ThreadSanitizer, each in a

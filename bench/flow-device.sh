@@ -5,4 +5,4 @@
 # bench/flow-device.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/bin/python3 "$here/flowdevice.py" "$1"
+/usr/bin/python3 -B "$here/flowdevice.py" "$1"

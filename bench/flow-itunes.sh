@@ -5,4 +5,4 @@
 # longest stall meanwhile (the shell's heartbeat): bench/flow-itunes.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/bin/python3 "$here/flowitunes.py" "$1"
+/usr/bin/python3 -B "$here/flowitunes.py" "$1"

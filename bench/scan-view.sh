@@ -11,4 +11,4 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/backup"
 make_sms_backup "$work/backup" 1000000 > /dev/null
-/usr/bin/python3 "$here/scanview.py" "$build" "$work/backup"
+/usr/bin/python3 -B "$here/scanview.py" "$build" "$work/backup"

@@ -4,4 +4,4 @@
 # bench/shell-start.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/bin/python3 "$here/shellstart.py" "$1"
+/usr/bin/python3 -B "$here/shellstart.py" "$1"

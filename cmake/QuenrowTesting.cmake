@@ -1,5 +1,6 @@
 # Every test runs in an environment of its own: offscreen Qt, UTC, UTF-8, a
-# private HOME with its XDG folders, and every outside endpoint on loopback.
+# private HOME with its XDG folders, every outside endpoint on loopback, and
+# no compiled Python modules written beside the scripts.
 # Widget tests save their screenshots under build/test-shots/<test>.
 function(quenrow_test_environment test)
   set(home ${CMAKE_BINARY_DIR}/testhome/${test})
@@ -33,6 +34,7 @@ function(quenrow_test_environment test)
     QUENROW_SHOTS_DIR=${CMAKE_BINARY_DIR}/test-shots/${test}
     QUENROW_REALDATA=${CMAKE_SOURCE_DIR}/tests/data/real
     USBMUXD_SOCKET_ADDRESS=UNIX:${home}/no-usbmuxd
+    PYTHONDONTWRITEBYTECODE=1
     ${QUENROW_SANITIZER_ENVIRONMENT})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import urllib.parse
 
-from flows import ATTACHMENTS, CATEGORY_IDS, add_calls, chosen_categories, plain_backup, to_data_types
+from flows import ATTACHMENTS, CATEGORY_IDS, add_calls, chosen_categories, label_containing, plain_backup, to_data_types
 from harness import check, has_state, opened, opener_stub, run_case, wait_until, walk
 
 HEADINGS = ("System Data", "Third-party App Data")
@@ -63,21 +63,6 @@ def files_below(root):
         for name in names:
             found.add(os.path.relpath(os.path.join(folder, name), root))
     return found
-
-
-def label_containing(app, text, timeout):
-    """The window showing a label with the text, and the label."""
-    def search():
-        for frame in app.frames():
-            for node in walk(frame):
-                try:
-                    if node.getRoleName() == "label" and text in (node.name or ""):
-                        return frame, node
-                except Exception:
-                    continue
-        return None
-
-    return wait_until(search, timeout, "a label with %r" % text)
 
 
 def body(session):

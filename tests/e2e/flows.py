@@ -186,3 +186,42 @@ def set_text(accessible, text):
     """Types into a field as an assistive tool does."""
     editable = accessible.queryEditableText()
     editable.setTextContents(text)
+
+
+def label_containing(app, text, timeout):
+    """The window showing a label with the text, and the label."""
+    def search():
+        for frame in app.frames():
+            for node in walk(frame):
+                try:
+                    if node.getRoleName() == "label" and text in (node.name or ""):
+                        return frame, node
+                except Exception:
+                    continue
+        return None
+
+    return wait_until(search, timeout, "a label with %r" % text)
+
+
+def icloud_download(session, server, records, delay_ms):
+    """Signs in with the scripted iCloud library, which delivers the records
+    ({"kind","subKind","record"} objects) one every delay_ms, and presses
+    Download (server: a ReachableServer): the program and its window, once
+    the pull has started."""
+    import json
+    program_env = {
+        "QUENROW_REACHABILITY_URL": server.url,
+        "QUENROW_DATA_ROOT": os.path.join(session.work, "data"),
+        "QUENROW_CIRRANE": os.path.join(session.bin_dir, "libCirraneScripted.so"),
+        "QUENROW_CIRRANE_SCRIPT": json.dumps({"login": [0], "accountInfo": 0, "recordDelayMs": delay_ms,
+                                              "records": records}),
+    }
+    app = session.start_quenrow(env=program_env)
+    window = app.window()
+    app.press(app.find(window, "push button", ICLOUD_CARD))
+    set_text(app.find(window, "text", "Apple ID"), "someone@example.com")
+    set_text(app.find(window, "password text", "Password"), "Secret-Pw1")
+    app.press(app.find(window, "push button", "Sign in"))
+    app.press(app.find(window, "push button", "Download", timeout=20))
+    wait_for_log(session, "[scanBackups]=>")
+    return app, window

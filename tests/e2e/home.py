@@ -18,14 +18,19 @@ CARDS_GERMAN = [
 
 # The main menu's entries from the top, and the languages in their submenu.
 MENU = ["About", "Settings", "Check for Updates", "Languages", "Help"]
+# The Help submenu's entries.
+HELP = ["Guide", "FAQ", "Open Log Folder"]
 LANGUAGES = ["English", "Italiano", "Русский", "Deutsch", "Français", "Español", "Português", "Japanese",
              "简中", "繁中"]
 
 
-def menu_keys(entry, language=None):
-    """The keys that choose a main-menu entry (or a language) in the open
-    menu: a popup menu is not in the accessibility tree."""
+def menu_keys(entry, language=None, help_entry=None, choose=True):
+    """The keys that choose a main-menu entry (or a language, or an entry of
+    Help) in the open menu: a popup menu is not in the accessibility tree.
+    Without choose, the keys stop on the entry."""
     keys = ["Down"] * (MENU.index(entry) + 1)
     if language is not None:
         keys += ["Right"] + ["Down"] * LANGUAGES.index(language)
-    return keys + ["Return"]
+    if help_entry is not None:
+        keys += ["Right"] + ["Down"] * HELP.index(help_entry)
+    return keys + (["Return"] if choose else [])

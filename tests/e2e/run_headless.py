@@ -1,21 +1,39 @@
 #!/usr/bin/python3
 """`make run` without a display: quenrow starts on a virtual one under the
 end-to-end harness, with the sample backup as the iTunes backups, and walks
-the steps below. Each step leaves build/run-output/quenrow-<step>.png, whose
-path it prints; a step whose page is not built yet says it was skipped.
+the steps below as a person would: home, the device page and back, the
+iTunes list, the sample's scan, a conversation of Messages, a contact,
+Contacts ticked and recovered into <out>/recovered, the result. Each step
+leaves <out>/quenrow-<step>.png, whose path it prints. A step that fails
+ends the walk with status 1, naming the step and why; only a step whose page
+is not built is skipped.
 
 A later page adds its step to STEPS: a function of (session, app, window)
 that acts as a person would and returns None when done, or the reason it
-was skipped."""
+was skipped; it raises Failure when what it does goes wrong."""
 import os
+import shutil
 import sys
+import urllib.parse
 
-from harness import SOURCE_DIR, Failure, Session, has_state, wait_until, walk
+from case_messages import labels, rows_of
+from case_records import cell, click, details, rows
+from flows import label_containing
+from harness import SOURCE_DIR, Failure, Session, check, has_state, opened, opener_stub, wait_until, walk
 from home import CARDS, HEADING
 
 DEVICE_CARD = CARDS[0][0]
 ITUNES_CARD = CARDS[1][0]
 NOT_FOUND = "Sorry, your iTunes backup file was not found."
+# The category the walk ticks and recovers.
+TICKED = "Contacts"
+
+
+class Places:
+    """Where the walk recovers to, and the record of what the desktop's
+    opener was handed."""
+    recovered = None
+    opened = None
 
 
 def step_home(session, app, window):
@@ -60,8 +78,7 @@ def step_open_itunes(session, app, window):
 
 def step_select_sample(session, app, window):
     table = app.find(window, "table", "iTunes backups")
-    if table.queryTable().nRows == 0:
-        return "no backup is listed"
+    check(table.queryTable().nRows > 0, "no backup is listed")
     # The newest backup is chosen; the sample is the only one make run lists.
     app.press(app.find(window, "push button", "Next"))
     app.find(window, "push button", "Start Scan")
@@ -98,23 +115,67 @@ def frame_with_button(app, name):
     return None
 
 
+def open_category(session, app, window, name):
+    categories = app.find(window, "list", "Categories")
+    session.click(app.find(categories, "list item", name))
+
+
 def step_messages(session, app, window):
-    # The scan's end is told in a box of its own.
-    from flows import frames_holding
-    try:
-        summary = frames_holding(app, "push button", "OK")
-    except Failure:
-        return "the scan ended without its summary"
-    app.press(app.find(summary, "push button", "OK"))
-    wait_until(lambda: not any(node.name == "OK" for node in app.find_all(summary, "push button")), 10,
-               "the scan's summary to close")
-    try:
-        messages = app.find(app.find(window, "list", "Categories", timeout=2), "list item", "Messages", timeout=2)
-    except Failure:
-        return "the scan shows no Messages"
-    session.click(messages)
-    app.find(window, "list", "Conversations", timeout=20)
-    app.find(window, "list", "Messages")
+    open_category(session, app, window, "Messages")
+    conversations = app.find(window, "list", "Conversations", timeout=20)
+    listed = wait_until(lambda: rows_of(app, conversations), 20, "the conversations listed")
+    name = listed[0][0]
+    session.click(app.find(conversations, "list item", name))
+    # The pane's heading names its people ("To: a, b").
+    app.find(window, "heading", contains="To: ")
+    messages = app.find(window, "list", "Messages")
+    wait_until(lambda: labels(app, messages), 10, "the messages of %r" % name)
+    return None
+
+
+def step_contacts(session, app, window):
+    open_category(session, app, window, "Contacts")
+    people = app.find(window, "list", "Contacts", timeout=20)
+    names = wait_until(lambda: [name for name in rows(people) if name], 20, "the contacts listed")
+    # On the name, away from the row's box.
+    click(session, cell(people, names[0]), dx=140)
+    app.find(window, "label", names[0])
+    wait_until(lambda: details(app, window), 10, "the details of %r" % names[0])
+    return None
+
+
+def step_tick(session, app, window):
+    categories = app.find(window, "list", "Categories")
+    row = app.find(categories, "list item", TICKED)
+    check(int(row.description or 0) > 0, "%s holds no record" % TICKED)
+    # The row made current, then Space ticks it as its box would.
+    session.click(row)
+    app.keys("space")
+    wait_until(lambda: has_state(row, "checked"), 10, TICKED + " ticked")
+    return None
+
+
+def step_recover(session, app, window):
+    count = int(app.find(app.find(window, "list", "Categories"), "list item", TICKED).description)
+    app.press(app.find(window, "push button", "Recover"))
+    _, said = label_containing(app, "restored", 120)
+    check(said.name == "%d data restored successfully!" % count,
+          "the result reads %r for %d records" % (said.name, count))
+    return None
+
+
+def step_recovered(session, app, window):
+    result, _ = label_containing(app, "restored", 10)
+    app.press(button_in(result, "OK"))
+    # The folder made below the recovery folder, shown on the desktop.
+    urls = wait_until(lambda: opened(Places.opened), 10, "the recovered folder handed to the opener")
+    url = urllib.parse.urlparse(urls[-1])
+    folder = urllib.parse.unquote(url.path)
+    check(url.scheme == "file" and os.path.dirname(folder) == Places.recovered,
+          "the opener got %r, not a folder below %s" % (urls, Places.recovered))
+    written = [name for _, _, names in os.walk(folder) for name in names]
+    check(written, "nothing was written into " + folder)
+    print("recovered into %s (%d files)" % (folder, len(written)))
     return None
 
 
@@ -135,7 +196,47 @@ STEPS = [
     ("select-sample", step_select_sample),
     ("scan", step_scan),
     ("messages", step_messages),
+    ("contacts", step_contacts),
+    ("tick", step_tick),
+    ("recover", step_recover),
+    ("recovered", step_recovered),
 ]
+
+
+def prepare_recovery(session, out):
+    """An empty <out>/recovered as the program's recovery folder (the
+    setting a person chooses in Settings), and an opener that records the
+    folder the result shows."""
+    Places.recovered = os.path.join(out, "recovered")
+    shutil.rmtree(Places.recovered, ignore_errors=True)
+    os.makedirs(Places.recovered)
+    config = os.path.join(session.env["XDG_CONFIG_HOME"], "Brandle")
+    os.makedirs(config, exist_ok=True)
+    quoted = Places.recovered.replace("\\", "\\\\").replace('"', '\\"')
+    with open(os.path.join(config, "Quenrow(iOS).conf"), "w", encoding="utf-8") as file:
+        file.write('[General]\nRecoverPath="%s"\n' % quoted)
+    stub, Places.opened = opener_stub(session.work)
+    return stub
+
+
+def link_sample(sample, out):
+    """<out>/backups/sample, the sample as this computer's iTunes backups."""
+    backups = os.path.join(out, "backups")
+    os.makedirs(backups, exist_ok=True)
+    link = os.path.join(backups, "sample")
+    if os.path.lexists(link):
+        os.remove(link)
+    os.symlink(os.path.abspath(sample), link)
+    os.environ["QUENROW_ITUNES_BACKUP_ROOT"] = backups
+
+
+def run_step(name, action):
+    """Runs one step; a failure names the step, why, and the screen then."""
+    try:
+        return action()
+    except Exception as error:
+        reason = str(error) if isinstance(error, Failure) else "%s: %s" % (type(error).__name__, error)
+        raise Failure("the step %r failed: %s" % (name, reason)) from error
 
 
 def main():
@@ -144,25 +245,44 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", default=os.path.join(build, "bin"))
     parser.add_argument("--out", default=os.path.join(build, "run-output"))
+    parser.add_argument("--sample", help="a backup folder to list, linked as <out>/backups/sample, as the only"
+                        " iTunes backup")
     options = parser.parse_args()
     out = os.path.abspath(options.out)
     os.makedirs(os.path.join(out, "log"), exist_ok=True)
+    # A failure's screen is this run's only.
+    if os.path.exists(os.path.join(out, "quenrow-failure.png")):
+        os.remove(os.path.join(out, "quenrow-failure.png"))
+    if options.sample:
+        link_sample(options.sample, out)
     if not os.environ.get("QUENROW_ITUNES_BACKUP_ROOT"):
         print("QUENROW_ITUNES_BACKUP_ROOT is not set: the iTunes list shows this computer's backups")
     try:
         # The program's own quit, deletion of its media cache included.
         with Session("quenrow", options.bin, out, record_rubbish=False) as session:
-            app = session.start_quenrow(env={"QUENROW_LOG_DIR": os.path.join(out, "log")})
-            window = app.window()
-            for name, step in STEPS:
-                skipped = step(session, app, window)
-                if skipped:
-                    print("%s: skipped, %s" % (name, skipped))
-                    continue
-                print("%s: %s" % (name, session.shot(name, folder=out, prefix="quenrow")))
-            app.press(app.find(window, "push button", "Close"))
-            confirm_exit(app)
-            wait_until(lambda: not app.running(), 10, "quenrow to end")
+            try:
+                stub = prepare_recovery(session, out)
+                app = run_step("start", lambda: session.start_quenrow(env={
+                    "QUENROW_LOG_DIR": os.path.join(out, "log"),
+                    "PATH": stub + os.pathsep + os.environ.get("PATH", "")}))
+                window = app.window()
+                for name, step in STEPS:
+                    skipped = run_step(name, lambda: step(session, app, window))
+                    if skipped:
+                        print("%s: skipped, %s" % (name, skipped))
+                        continue
+                    print("%s: %s" % (name, session.shot(name, folder=out, prefix="quenrow")))
+
+                def close():
+                    app.press(app.find(window, "push button", "Close"))
+                    confirm_exit(app)
+                    wait_until(lambda: not app.running(), 10, "quenrow to end")
+
+                run_step("quit", close)
+            except Failure:
+                # The screen as <out>/quenrow-failure.png, and the program's output.
+                session.report_failure()
+                raise
     except Failure as failure:
         print("make run failed: %s" % failure, file=sys.stderr)
         return 1
