@@ -22,6 +22,9 @@ PACKAGES := cmake make g++ pkg-config git \
 PACKAGES += qtdeclarative5-dev chromium
 # The X11 window of a process, and the X server its test runs.
 PACKAGES += libxcb1-dev xvfb
+# The vCard writer tells a photo's type by its bytes (Qt's MIME database);
+# its tests read the cards back with an address-book library.
+PACKAGES += shared-mime-info python3-vobject
 
 # The windows: Qt's tools and QML modules, and for the end-to-end tests a
 # virtual display, the accessibility bus and its Python client, screenshots

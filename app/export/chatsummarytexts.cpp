@@ -169,14 +169,19 @@ QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString
 
     DeviceParser *store = DeviceParser::instance();
     for (const QString &member : qAsConst(members)) {
+        const int at = member.lastIndexOf(QLatin1Char('@'));
+        // Only a user id holds a phone number; other ids (such as "@lid")
+        // are WhatsApp's own and name nobody's phone.
+        const bool phone = at < 0 || member.midRef(at + 1) == QLatin1String("s.whatsapp.net");
         QString jid, number, name;
-        if (store->findCachedName(member, jid, number, name)) {
-            if (!result.contains(number))
-                result += QStringLiteral("%1(+%2), ").arg(name, number);
-        } else {
-            const int at = member.lastIndexOf(QLatin1Char('@'));
+        store->findCachedName(member, jid, number, name);
+        if (!number.isEmpty() && result.contains(number))
+            continue;
+        if (phone) {
             const QString plain = at < 0 ? member : member.left(at);
-            result += QStringLiteral("%1(+%2), ").arg(plain, plain);
+            result += QStringLiteral("%1(+%2), ").arg(name.isEmpty() ? plain : name, number.isEmpty() ? plain : number);
+        } else {
+            result += (name.isEmpty() ? QObject::tr("Unknown member") : name) + QStringLiteral(", ");
         }
     }
     return dropTrailingSeparator(result);

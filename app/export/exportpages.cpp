@@ -131,7 +131,7 @@ QJsonObject ExportPages::headerObject(const QString &title, const QString &typeC
     header.insert(QStringLiteral("TitleInfo2"),
                   QCoreApplication::translate(
                       "QObject", "Save this session as PDF? Find the three dots in the upper right corner of the "
-                                 "browser -> find \"Print\" -> the pinter option and select \"Save as PDF\"."));
+                                 "browser -> find \"Print\" -> the printer option and select \"Save as PDF\"."));
     header.insert(QStringLiteral("TitleInfo3"), titleInfo3);
     header.insert(QStringLiteral("Type"), category);
     header.insert(QStringLiteral("TypeCaption"), typeCaption);

@@ -164,6 +164,33 @@ QStringList groupNames(const DeviceData::LabelledValues &entries, LabelFunction 
     return names;
 }
 
+// An address on one line as the phone writes it, parts apart: in the order
+// of its country where the postal code comes before the town or after it on
+// a line of its own, else "Street, City, State ZIP, Country".
+QString postalAddressLine(const DeviceData::ContactInfo &contact, int index)
+{
+    if (contact.postalAddresses.size() != contact.addresses.size())
+        return contact.addresses.at(index).second.split(QStringLiteral("<br>"), Qt::SkipEmptyParts)
+            .join(QStringLiteral(", "));
+    static const QSet<QString> codeBeforeTown = {"at", "be", "ch", "cz", "de", "dk", "es", "fi", "fr",
+                                                 "it", "lu", "nl", "no", "pl", "pt", "se"};
+    static const QSet<QString> codeOnItsOwn = {"gb", "ie"};
+    const DeviceData::PostalAddress &a = contact.postalAddresses.at(index);
+    const QString country = (a.countryCode.isEmpty() ? contact.countryCode : a.countryCode).toLower();
+    const auto joined = [](const QString &first, const QString &second) {
+        return QStringList({first, second}).join(QLatin1Char(' ')).trimmed();
+    };
+    QStringList parts;
+    if (codeBeforeTown.contains(country))
+        parts = QStringList {a.street, a.subLocality, joined(a.zip, a.city), a.state, a.country};
+    else if (codeOnItsOwn.contains(country))
+        parts = QStringList {a.street, a.subLocality, a.city, a.state, a.zip, a.country};
+    else
+        parts = QStringList {a.street, a.subLocality, a.city, joined(a.state, a.zip), a.country};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 bool isNumberTail(QChar c)
 {
     return c.isDigit() || c == ' ' || c == '(' || c == ')' || c == '.' || c == '/' || c == '+' || c == '-';
@@ -375,10 +402,7 @@ bool RecoverAsCsv::writeContactRow(const DeviceData::ContactInfo &contact)
             const int column = d->columnIndex.value(names.at(i), -1);
             if (column < 0)
                 continue;
-            QString value = entries.at(i).second;
-            if (group.isAddress)
-                value.remove(QLatin1String("<br>"));
-            fields[column] = value;
+            fields[column] = group.isAddress ? postalAddressLine(contact, i) : entries.at(i).second;
         }
     }
     fields.last() = contact.note;

@@ -4,6 +4,7 @@
 #include "exporttextfile.h"
 
 #include <QFile>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -14,9 +15,25 @@ class RecoverAsVcfPrivate
 public:
     explicit RecoverAsVcfPrivate(RecoverAsVcf *owner) : q(owner) {}
 
-    void line(const QString &property, const QString &value)
+    // Nothing for an empty value: a property without one is not a vCard's.
+    bool line(const QString &property, const QString &value)
     {
-        file.stream() << property << ':' << value << QLatin1String("\r\n");
+        if (value.isEmpty())
+            return false;
+        file.stream() << RecoverAsVcf::foldLine(property + QLatin1Char(':') + value) << QLatin1String("\r\n");
+        return true;
+    }
+
+    // A property of a group "itemN" and its companion line; the item takes
+    // its number only when written.
+    void item(int &number, const QString &property, const QString &value, const QString &companion,
+              const QString &companionValue)
+    {
+        const QString group = QStringLiteral("item%1.").arg(number);
+        if (!line(group + property, value))
+            return;
+        line(group + companion, companionValue);
+        ++number;
     }
 
     RecoverAsVcf *q;
@@ -89,26 +106,61 @@ QString RecoverAsVcf::typeWord(const QString &label)
     return match.hasMatch() ? match.captured(1) : label;
 }
 
-namespace {
-
-QString joinEscaped(const QStringList &parts, const QString &lastSeparator)
+QString RecoverAsVcf::foldLine(const QString &line)
 {
+    constexpr int limit = 75;
     QString out;
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i)
-            out += i + 1 == parts.size() ? lastSeparator : QStringLiteral(";");
-        out += RecoverAsVcf::escapeValue(parts.at(i));
+    out.reserve(line.size() + line.size() / 36);
+    int octets = 0;
+    for (int i = 0; i < line.size(); ++i) {
+        const ushort c = line.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < line.size() && line.at(i + 1).isLowSurrogate();
+        const int width = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (octets + width > limit) {
+            out += QLatin1String("\r\n ");
+            octets = 1;
+        }
+        out += line.at(i);
+        if (pair)
+            out += line.at(++i);
+        octets += width;
     }
     return out;
 }
 
-// The stored lines of an address, last first, the first line set apart by
-// an empty component.
-QString addressValue(const QString &stored)
+namespace {
+
+QString joinEscaped(const QStringList &parts)
 {
-    QStringList parts = stored.split(QStringLiteral("<br>"));
-    std::reverse(parts.begin(), parts.end());
-    return joinEscaped(parts, QStringLiteral(";;"));
+    QStringList escaped;
+    escaped.reserve(parts.size());
+    for (const QString &part : parts)
+        escaped << RecoverAsVcf::escapeValue(part);
+    return escaped.join(QLatin1Char(';'));
+}
+
+// The seven components of an address: post-office box, extended address,
+// street, locality, region, postal code, country. Where the source kept
+// only the joined lines, they stand in the street.
+QStringList addressComponents(const DeviceData::ContactInfo &contact, int index)
+{
+    if (contact.postalAddresses.size() == contact.addresses.size()) {
+        const DeviceData::PostalAddress &a = contact.postalAddresses.at(index);
+        return {QString(), a.subLocality, a.street, a.city, a.state, a.zip, a.country};
+    }
+    const QString lines = contact.addresses.at(index).second.split(QStringLiteral("<br>")).join(QLatin1Char('\n'));
+    return {QString(), QString(), lines, QString(), QString(), QString(), QString()};
+}
+
+// The picture's type by its bytes ("JPEG", "PNG", ...); empty for bytes
+// that are no picture.
+QString photoType(const QByteArray &bytes)
+{
+    static const QMimeDatabase mimeTypes;
+    const QString name = mimeTypes.mimeTypeForData(bytes).name();
+    if (!name.startsWith(QLatin1String("image/")))
+        return QString();
+    return name.mid(6).toUpper();
 }
 
 } // namespace
@@ -117,46 +169,54 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
 {
     if (!d->file.isOpen())
         return false;
-    const auto type = [](const QString &label) { return parameterValue(typeWord(label)); };
+    // A label without a type word gives no TYPE parameter.
+    const auto typed = [](const QString &property, const QString &label) {
+        const QString word = parameterValue(typeWord(label));
+        return word.isEmpty() ? property : property + QStringLiteral(";TYPE=") + word;
+    };
 
     d->line(QStringLiteral("BEGIN"), QStringLiteral("VCARD"));
     d->line(QStringLiteral("VERSION"), QStringLiteral("3.0"));
-    d->line(QStringLiteral("FN"), escapeValue(contact.sortName));
-    d->line(QStringLiteral("N"), joinEscaped({contact.lastName, contact.firstName, contact.middleName},
-                                             QStringLiteral(";")));
+    // A card needs its formatted name: the name parts stand in for a
+    // display name the record lacks.
+    QStringList nameParts = {contact.firstName, contact.middleName, contact.lastName};
+    nameParts.removeAll(QString());
+    d->line(QStringLiteral("FN"),
+            escapeValue(contact.sortName.isEmpty() ? nameParts.join(QLatin1Char(' ')) : contact.sortName));
+    d->line(QStringLiteral("N"), joinEscaped({contact.lastName, contact.firstName, contact.middleName}));
     d->line(QStringLiteral("ORG"), escapeValue(contact.organization));
     d->line(QStringLiteral("NICKNAME"), escapeValue(contact.nickname));
     d->line(QStringLiteral("BDAY;VALUE=DATE"), escapeValue(contact.birthday));
     for (const auto &entry : contact.phones)
-        d->line(QStringLiteral("TEL;TYPE=%1").arg(type(entry.first)), escapeValue(entry.second));
+        d->line(typed(QStringLiteral("TEL"), entry.first), escapeValue(entry.second));
     for (const auto &entry : contact.emails)
-        d->line(QStringLiteral("EMAIL;TYPE=%1").arg(type(entry.first)), escapeValue(entry.second));
+        d->line(typed(QStringLiteral("EMAIL"), entry.first), escapeValue(entry.second));
     for (const auto &entry : contact.urls)
-        d->line(QStringLiteral("URL;TYPE=%1").arg(type(entry.first)), escapeValue(entry.second));
+        d->line(typed(QStringLiteral("URL"), entry.first), escapeValue(entry.second));
 
     int item = 1;
-    for (const auto &entry : contact.addresses) {
-        d->line(QStringLiteral("item%1.ADR;TYPE=%2").arg(item).arg(type(entry.first)), addressValue(entry.second));
-        d->line(QStringLiteral("item%1.X-ABADR").arg(item), escapeValue(contact.countryCode));
-        ++item;
+    for (int i = 0; i < contact.addresses.size(); ++i) {
+        const QStringList components = addressComponents(contact, i);
+        const bool empty = std::all_of(components.begin(), components.end(),
+                                       [](const QString &part) { return part.isEmpty(); });
+        const QString code = i < contact.postalAddresses.size() && !contact.postalAddresses.at(i).countryCode.isEmpty()
+                                 ? contact.postalAddresses.at(i).countryCode
+                                 : contact.countryCode;
+        d->item(item, typed(QStringLiteral("ADR"), contact.addresses.at(i).first),
+                empty ? QString() : joinEscaped(components), QStringLiteral("X-ABADR"), escapeValue(code));
     }
-    for (const auto &entry : contact.dates) {
-        d->line(QStringLiteral("item%1.X-ABDATE;TYPE=%2").arg(item).arg(type(entry.first)), escapeValue(entry.second));
-        d->line(QStringLiteral("item%1.X-ABLABEL").arg(item), escapeValue(entry.first));
-        ++item;
-    }
-    for (const auto &entry : contact.relatedNames) {
-        d->line(QStringLiteral("item%1.X-ABRELATEDNAMES;TYPE=%2").arg(item).arg(type(entry.first)),
-                escapeValue(entry.second));
-        d->line(QStringLiteral("item%1.X-ABLABEL").arg(item), escapeValue(entry.first));
-        ++item;
-    }
+    for (const auto &entry : contact.dates)
+        d->item(item, typed(QStringLiteral("X-ABDATE"), entry.first), escapeValue(entry.second),
+                QStringLiteral("X-ABLABEL"), escapeValue(entry.first));
+    for (const auto &entry : contact.relatedNames)
+        d->item(item, typed(QStringLiteral("X-ABRELATEDNAMES"), entry.first), escapeValue(entry.second),
+                QStringLiteral("X-ABLABEL"), escapeValue(entry.first));
     for (const DeviceData::LabelledValues *list : {&contact.socialProfiles, &contact.instantMessaging}) {
         for (const auto &entry : *list) {
-            d->line(QStringLiteral("item%1.IMPP;X-SERVICE-TYPE=%2").arg(item).arg(type(entry.first)),
-                    escapeValue(entry.second));
-            d->line(QStringLiteral("item%1.X-ABLABEL").arg(item), QString());
-            ++item;
+            const QString service = parameterValue(typeWord(entry.first));
+            const QString property = service.isEmpty() ? QStringLiteral("IMPP")
+                                                       : QStringLiteral("IMPP;X-SERVICE-TYPE=") + service;
+            d->item(item, property, escapeValue(entry.second), QStringLiteral("X-ABLABEL"), QString());
         }
     }
     d->line(QStringLiteral("NOTE"), escapeValue(contact.note));
@@ -167,7 +227,9 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
         if (file.open(QIODevice::ReadOnly))
             photo = file.readAll();
     }
-    d->line(QStringLiteral("PHOTO;ENCODING=b;TYPE=JPEG"), QString::fromLatin1(photo.toBase64()));
+    const QString type = photoType(photo);
+    if (!type.isEmpty())
+        d->line(QStringLiteral("PHOTO;ENCODING=b;TYPE=") + type, QString::fromLatin1(photo.toBase64()));
     d->line(QStringLiteral("END"), QStringLiteral("VCARD"));
 
     const RecoverError::ErrorType error = d->file.writeError();

@@ -13,8 +13,9 @@ struct ContactInfo;
 class RecoverAsVcfPrivate;
 
 // The address book of an export: vCard 3.0 cards, one after the other, in
-// UTF-8, lines ending in CR LF, values escaped so that no text from the
-// device can end a card or add a property.
+// UTF-8, lines ending in CR LF and folded at 75 octets, values escaped so
+// that no text from the device can end a card or add a property. A property
+// without a value is left out.
 class RecoverAsVcf : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,9 @@ public:
     static QString parameterValue(const QString &text);
     // "_$!<Home>!$_" -> "Home"; a label without the markers is its own word.
     static QString typeWord(const QString &label);
+    // A content line folded: after every 75 octets of UTF-8 a line break and
+    // a space, never inside a character.
+    static QString foldLine(const QString &line);
 
 signals:
     void sigError(RecoverError::ErrorType err);

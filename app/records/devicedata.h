@@ -127,6 +127,19 @@ struct SMSSessionInfo
     bool valid = false;  // aka "visible"
 };
 
+// One postal address of a contact with its parts apart, as the address
+// book keeps them.
+struct PostalAddress
+{
+    QString street;
+    QString subLocality;
+    QString city;
+    QString state;
+    QString zip;
+    QString country;
+    QString countryCode;
+};
+
 // One contact (category 1). List entries are (label, value).
 struct ContactInfo
 {
@@ -134,6 +147,7 @@ struct ContactInfo
     QString middleName;
     QString lastName;
     QString sortName;     // aka "fullName", the display name
+    QString sortKey;      // what the list sorts by; sortName when empty
     QString photoPath;    // aka "picturePath"
     QString organization; // aka "company"
     QString department;
@@ -146,6 +160,9 @@ struct ContactInfo
     LabelledValues emails;
     LabelledValues urls;
     LabelledValues addresses; // lines joined by "<br>"
+    // The same addresses with their parts apart, one per entry of addresses;
+    // empty where the source gives only the joined text.
+    QList<PostalAddress> postalAddresses;
     LabelledValues dates;
     LabelledValues relatedNames;
     LabelledValues socialProfiles;

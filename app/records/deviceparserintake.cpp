@@ -371,7 +371,7 @@ void Intake::contacts(int subType, const void *record)
             contact.firstName = fromWide(r->first);
             contact.middleName = fromWide(r->middle);
             contact.lastName = fromWide(r->last);
-            contact.sortName = contact.lastName + contact.firstName + contact.middleName;
+            setContactNames(contact);
             contact.time = QDateTime::currentSecsSinceEpoch();
             contact.organization = fromWide(r->organization);
             contact.department = fromWide(r->department);
@@ -580,25 +580,36 @@ void Intake::document(int type, const STFiles &r)
     store(type, QVariant::fromValue(info), info.deleted);
 }
 
-// The postal address text: parts in a fixed order, each followed by "<br>",
-// the last break cut.
-QString postalAddress(const QList<QPair<QString, QString>> &pairs, QString &countryCode)
+// The parts of a postal address; a "CountryCode" pair also gives the
+// contact's code.
+PostalAddress postalAddress(const QList<QPair<QString, QString>> &pairs, QString &countryCode)
 {
-    static const QStringList order = {"Country", "State", "City", "SubLocality", "Street", "ZIP"};
-    QStringList parts(QVector<QString>(order.size()).toList());
+    PostalAddress address;
+    const std::pair<const char *, QString *> parts[] = {
+        {"Country", &address.country}, {"State", &address.state},       {"City", &address.city},
+        {"SubLocality", &address.subLocality}, {"Street", &address.street}, {"ZIP", &address.zip}};
     for (const auto &pair : pairs) {
         if (pair.first.compare(QLatin1String("CountryCode"), Qt::CaseInsensitive) == 0) {
             countryCode = pair.second;
+            address.countryCode = pair.second;
             continue;
         }
-        for (int i = 0; i < order.size(); ++i)
-            if (pair.first.compare(order.at(i), Qt::CaseInsensitive) == 0 && !pair.second.isEmpty())
-                parts[i] = pair.second + QStringLiteral("<br>");
+        for (const auto &part : parts)
+            if (pair.first.compare(QLatin1String(part.first), Qt::CaseInsensitive) == 0 && !pair.second.isEmpty())
+                *part.second = pair.second;
     }
-    QString text = parts.join(QString());
-    if (text.endsWith(QLatin1String("<br>")))
-        text.chop(4);
-    return text;
+    return address;
+}
+
+// The lines the views show: the parts in a fixed order, broken with "<br>".
+QString postalAddressText(const PostalAddress &address)
+{
+    QStringList lines;
+    for (const QString *part : {&address.country, &address.state, &address.city, &address.subLocality,
+                                &address.street, &address.zip})
+        if (!part->isEmpty())
+            lines << *part;
+    return lines.join(QStringLiteral("<br>"));
 }
 
 QPair<QString, QString> serviceAndUser(const QList<QPair<QString, QString>> &pairs)
@@ -702,9 +713,12 @@ void DeviceParser::applyContactValues(const QList<ContactValuePart> &parts, Cont
                 contact.emails.append({part.label, part.value});
             break;
         case 5: {
-            const QString text = postalAddress(pairs, contact.countryCode);
-            if (!text.isEmpty())
+            const PostalAddress address = postalAddress(pairs, contact.countryCode);
+            const QString text = postalAddressText(address);
+            if (!text.isEmpty()) {
                 contact.addresses.append({part.label, text});
+                contact.postalAddresses.append(address);
+            }
             break;
         }
         case 12:

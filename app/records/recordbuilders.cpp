@@ -19,8 +19,10 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -494,6 +496,44 @@ QString contactDateText(const QString &text)
     return formatTimestamp(qint64(text.toDouble()), false, QStringLiteral("yyyy-MM-dd"));
 }
 
+namespace {
+
+bool hasCjkScript(const QString &text)
+{
+    for (const uint c : text.toUcs4()) {
+        switch (QChar::script(c)) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void setContactNames(ContactInfo &contact)
+{
+    contact.sortKey = contact.lastName + contact.firstName + contact.middleName;
+    const QString *const parts[] = {&contact.firstName, &contact.middleName, &contact.lastName};
+    if (std::any_of(std::begin(parts), std::end(parts), [](const QString *part) { return hasCjkScript(*part); })) {
+        contact.sortName = contact.sortKey;
+        return;
+    }
+    QStringList words;
+    for (const QString *part : parts) {
+        const QString word = part->simplified();
+        if (!word.isEmpty())
+            words << word;
+    }
+    contact.sortName = words.join(QLatin1Char(' '));
+}
+
 ContactInfo convertDeviceContact(const STAddressBook &record)
 {
     ContactInfo contact;
@@ -502,7 +542,7 @@ ContactInfo convertDeviceContact(const STAddressBook &record)
     contact.firstName = fromWide(record.first);
     contact.middleName = fromWide(record.middle);
     contact.lastName = fromWide(record.last);
-    contact.sortName = contact.lastName + contact.firstName + contact.middleName;
+    setContactNames(contact);
     if (contact.sortName.isEmpty())
         contact.sortName = fromWide(record.compositeNameFallback);
     contact.time = record.creationDate;
@@ -524,7 +564,7 @@ ContactInfo convertCloudContact(const Cirrane::STContacts &record)
     contact.firstName = fromWide(record.firstName);
     contact.middleName = fromWide(record.middleName);
     contact.lastName = fromWide(record.lastName);
-    contact.sortName = contact.lastName + contact.firstName + contact.middleName;
+    setContactNames(contact);
     contact.time = QDateTime::currentSecsSinceEpoch();
     contact.birthday = fromWide(record.birthday);
     // The year 1604 stands for a birthday without a year.

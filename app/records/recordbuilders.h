@@ -68,6 +68,11 @@ DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message);
 // where there is one, else by the file's. False for an empty path.
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, DeviceData::MediaInfo &media);
 DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const DeviceData::SMSInfo &message);
+// Sets the contact's display name and sort key from its name parts: the
+// phone writes a name in Chinese, Japanese or Korean script surname first
+// without spaces, any other "First Middle Last". The sort key is the parts
+// run together, surname first, whatever the script.
+void setContactNames(DeviceData::ContactInfo &contact);
 DeviceData::ContactInfo convertDeviceContact(const STAddressBook &record);
 // A birthday or date text of the address book: a number of its epoch.
 QString contactDateText(const QString &text);

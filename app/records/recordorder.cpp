@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 using namespace DeviceData;
 
 namespace RecordOrder {
@@ -21,8 +23,9 @@ bool flaggedThenLarger(const QVariant &a, const QVariant &b, Flag flag, Key key)
     return qint64(ra.*key) > qint64(rb.*key);
 }
 
-template <typename T>
-bool flaggedThenCollated(const QCollator &collator, const QVariant &a, const QVariant &b, QString T::*text)
+// Key is a member pointer to a QString or a function of the record giving one.
+template <typename T, typename Key>
+bool flaggedThenCollated(const QCollator &collator, const QVariant &a, const QVariant &b, Key text)
 {
     T sa, sb;
     const T &ra = peekRecord(a, sa);
@@ -31,7 +34,7 @@ bool flaggedThenCollated(const QCollator &collator, const QVariant &a, const QVa
         return ra.deleted;
     if (ra.deleted)
         return ra.time > rb.time;
-    return collator.compare(ra.*text, rb.*text) < 0;
+    return collator.compare(std::invoke(text, ra), std::invoke(text, rb)) < 0;
 }
 
 bool isHeifSuffix(const QString &suffix)
@@ -115,7 +118,8 @@ bool bookmarkBefore(const QCollator &collator, const QVariant &a, const QVariant
 
 bool contactBefore(const QCollator &collator, const QVariant &a, const QVariant &b)
 {
-    return flaggedThenCollated<ContactInfo>(collator, a, b, &ContactInfo::sortName);
+    const auto key = [](const ContactInfo &c) -> const QString & { return c.sortKey.isEmpty() ? c.sortName : c.sortKey; };
+    return flaggedThenCollated<ContactInfo>(collator, a, b, key);
 }
 
 bool smsMessageBefore(const SMSInfo &a, const SMSInfo &b)

@@ -29,6 +29,16 @@ QJsonValue json(const LabelledValues &values)
     return array;
 }
 
+QJsonValue json(const QList<PostalAddress> &addresses)
+{
+    QJsonArray array;
+    for (const PostalAddress &a : addresses)
+        array.append(QJsonObject {{"street", a.street}, {"subLocality", a.subLocality}, {"city", a.city},
+                                  {"state", a.state}, {"zip", a.zip}, {"country", a.country},
+                                  {"countryCode", a.countryCode}});
+    return array;
+}
+
 QJsonObject object(const MediaInfo &r);
 
 QJsonValue json(const QList<MediaInfo> &list)
@@ -62,9 +72,10 @@ QJsonObject object(const SMSSessionInfo &r)
 QJsonObject object(const ContactInfo &r)
 {
     QJsonObject o;
-    FIELD(firstName); FIELD(middleName); FIELD(lastName); FIELD(sortName); FIELD(photoPath); FIELD(organization);
-    FIELD(department); FIELD(note); FIELD(birthday); FIELD(jobTitle); FIELD(nickname); FIELD(countryCode);
-    FIELD(phones); FIELD(emails); FIELD(urls); FIELD(addresses); FIELD(dates); FIELD(relatedNames);
+    FIELD(firstName); FIELD(middleName); FIELD(lastName); FIELD(sortName); FIELD(sortKey); FIELD(photoPath);
+    FIELD(organization); FIELD(department); FIELD(note); FIELD(birthday); FIELD(jobTitle); FIELD(nickname);
+    FIELD(countryCode); FIELD(phones); FIELD(emails); FIELD(urls); FIELD(addresses); FIELD(postalAddresses);
+    FIELD(dates); FIELD(relatedNames);
     FIELD(socialProfiles); FIELD(instantMessaging); FIELD(time); FIELD(rowId); FIELD(recordId); FIELD(reserved2);
     FIELD(deleted); FIELD(finished);
     return o;

@@ -1588,10 +1588,6 @@
         <translation>Drücken Sie „Strg“ + „F“, um zu suchen.</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>Möchten Sie diese Unterhaltung als PDF speichern? Klicken Sie oben rechts im Browser auf die drei Punkte, wählen Sie „Drucken“ und dann als Drucker „Als PDF speichern“.</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>Ausgehender Anruf</translation>
     </message>
@@ -1950,6 +1946,14 @@
     <message>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>Unbekanntes Mitglied</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Möchten Sie diese Unterhaltung als PDF speichern? Klicken Sie oben rechts im Browser auf die drei Punkte, wählen Sie „Drucken“ und dann als Drucker „Als PDF speichern“.</translation>
     </message>
 </context>
 <context>

@@ -1588,10 +1588,6 @@
         <translation>Pulse «Ctrl» + «F» para buscar.</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>¿Desea guardar esta conversación como PDF? Abra el menú de los tres puntos de la esquina superior derecha del navegador, elija «Imprimir» y, como impresora, seleccione «Guardar como PDF».</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>Llamada saliente</translation>
     </message>
@@ -1950,6 +1946,14 @@
     <message>
         <source>Date</source>
         <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>Miembro desconocido</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>¿Desea guardar esta conversación como PDF? Abra el menú de los tres puntos de la esquina superior derecha del navegador, elija «Imprimir» y, como impresora, seleccione «Guardar como PDF».</translation>
     </message>
 </context>
 <context>

@@ -1588,10 +1588,6 @@
         <translation>Per cercare, premere «Ctrl» + «F».</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>Per salvare questa conversazione in PDF: fare clic sui tre puntini in alto a destra nel browser -&gt; «Stampa» -&gt; come stampante selezionare «Salva come PDF».</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>Chiamata in uscita</translation>
     </message>
@@ -1950,6 +1946,14 @@
     <message>
         <source>Date</source>
         <translation>Data</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>Membro sconosciuto</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Per salvare questa conversazione in PDF: fare clic sui tre puntini in alto a destra nel browser -&gt; «Stampa» -&gt; come stampante selezionare «Salva come PDF».</translation>
     </message>
 </context>
 <context>

@@ -1587,10 +1587,6 @@
         <translation>検索するには「Ctrl」+「F」キーを押してください。</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>この会話を PDF として保存するには、ブラウザー右上の「…」（3 つの点）→「印刷」を選び、プリンターで「PDF として保存」を選択してください。</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>発信</translation>
     </message>
@@ -1947,6 +1943,14 @@
     <message>
         <source>Date</source>
         <translation>日時</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>不明なメンバー</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>この会話を PDF として保存するには、ブラウザー右上の「…」（3 つの点）→「印刷」を選び、プリンターで「PDF として保存」を選択してください。</translation>
     </message>
 </context>
 <context>

@@ -1589,10 +1589,6 @@
         <translation>Для поиска по странице нажмите Ctrl+F.</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>Хотите сохранить этот чат в PDF? Нажмите на три точки в правом верхнем углу браузера, выберите «Печать» и в списке принтеров выберите «Сохранить как PDF».</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>Исходящий</translation>
     </message>
@@ -1953,6 +1949,14 @@
     <message>
         <source>Date</source>
         <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>Неизвестный участник</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Хотите сохранить этот чат в PDF? Нажмите на три точки в правом верхнем углу браузера, выберите «Печать» и в списке принтеров выберите «Сохранить как PDF».</translation>
     </message>
 </context>
 <context>

@@ -1587,10 +1587,6 @@
         <translation>请按“Ctrl”+“F”进行搜索。</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>如需将此会话保存为 PDF：点击浏览器右上角的三个点 -&gt; 选择“打印” -&gt; 在打印机选项中选择“另存为 PDF”。</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>呼出电话</translation>
     </message>
@@ -1947,6 +1943,14 @@
     <message>
         <source>Date</source>
         <translation>日期</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>未知成员</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>如需将此会话保存为 PDF：点击浏览器右上角的三个点 -&gt; 选择“打印” -&gt; 在打印机选项中选择“另存为 PDF”。</translation>
     </message>
 </context>
 <context>

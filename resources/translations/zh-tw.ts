@@ -1587,10 +1587,6 @@
         <translation>請按「Ctrl」+「F」進行搜尋。</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the pinter option and select &quot;Save as PDF&quot;.</source>
-        <translation>如需將此對話儲存為 PDF：按一下瀏覽器右上角的三個點 -&gt; 選擇「列印」 -&gt; 在印表機選項中選擇「儲存為 PDF」。</translation>
-    </message>
-    <message>
         <source>Outgoing Call</source>
         <translation>撥出電話</translation>
     </message>
@@ -1947,6 +1943,14 @@
     <message>
         <source>Date</source>
         <translation>日期</translation>
+    </message>
+    <message>
+        <source>Unknown member</source>
+        <translation>未知成員</translation>
+    </message>
+    <message>
+        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>如需將此對話儲存為 PDF：按一下瀏覽器右上角的三個點 -&gt; 選擇「列印」 -&gt; 在印表機選項中選擇「儲存為 PDF」。</translation>
     </message>
 </context>
 <context>

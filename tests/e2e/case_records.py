@@ -13,10 +13,11 @@ from flows import ITUNES_CARD, frames_holding, set_text
 from harness import SLOWDOWN, check, has_state, is_showing, run_case, wait_until
 
 MARKUP = "<img src=x onerror=alert(1)>"
-# The store names a contact by its last name, then its first.
-ANNA = "MusterAnna"
-ARABIC = "\u0623\u062d\u0645\u062f\u0633\u0627\u0631\u0629"
-CONTACTS = {ANNA, MARKUP, ARABIC, "DeletedCarla"}
+# A contact is named as the phone names it: first name, then last.
+ANNA = "Anna Muster"
+ARABIC = "\u0633\u0627\u0631\u0629 \u0623\u062d\u0645\u062f"
+DELETED = "Carla Deleted"
+CONTACTS = {ANNA, MARKUP, ARABIC, DELETED}
 NOTES = {"Balcony plants", "Pancakes", "Door codes"}
 EVENTS = {"Team lunch", "Dentist"}
 REMINDERS = {"Water the plants", "Return library books"}
@@ -136,7 +137,7 @@ def contacts(session, app, window):
     search_for(app, window, "")
     wait_rows(people, CONTACTS, "every contact again")
     show(session, app, window, 2)
-    wait_rows(people, {"DeletedCarla"}, "only the deleted contact")
+    wait_rows(people, {DELETED}, "only the deleted contact")
 
 
 def notes(session, app, window):

@@ -1,10 +1,15 @@
+#include "backupbuilder.h"
 #include "chatdatafiles.h"
 #include "chatexportrecorder.h"
 #include "chatpages.h"
+#include "chatstoragebuilder.h"
 #include "deviceparser.h"
 #include "exportpages.h"
 #include "loopbackhttpserver.h"
+#include "realdata.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,11 +32,12 @@ private slots:
     void whatsAppPage();
     void linePage();
     void emptyAndHostileData();
+    void realWhatsAppPages();
 
 private:
     // The rendered body of folder/page (with an optional "#/..." route),
-    // without the page's own script.
-    QString render(const QString &page, const QString &route = QString());
+    // without the page's own script; root replaces the test's folder.
+    QString render(const QString &page, const QString &route = QString(), const QString &root = QString());
     void writeMessagesPage();
     void seedMessages();
     QString folder() const { return m_dir->path() + QStringLiteral("/Export"); }
@@ -63,7 +69,7 @@ void ChatPagesTest::cleanupTestCase()
     m_server.stop();
 }
 
-QString ChatPagesTest::render(const QString &page, const QString &route)
+QString ChatPagesTest::render(const QString &page, const QString &route, const QString &root)
 {
     QTemporaryDir profile;
     QProcess chromium;
@@ -71,7 +77,9 @@ QString ChatPagesTest::render(const QString &page, const QString &route)
     chromium.start(m_chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
                                 QStringLiteral("--disable-gpu"), QStringLiteral("--user-data-dir=") + profile.path(),
                                 QStringLiteral("--dump-dom"),
-                                QUrl::fromLocalFile(folder() + QLatin1Char('/') + page).toString() + route});
+                                QUrl::fromLocalFile((root.isEmpty() ? folder() : root) + QLatin1Char('/') + page)
+                                        .toString()
+                                    + route});
     if (!chromium.waitForFinished(60000)) {
         chromium.kill();
         chromium.waitForFinished();
@@ -272,6 +280,56 @@ void ChatPagesTest::emptyAndHostileData()
     // No data file at all still renders an empty page.
     QFile::remove(folder() + "/json/message.js");
     QVERIFY(render(QStringLiteral("Messages.html")).contains(QLatin1String("data-rendered=\"ok\"")));
+}
+
+// A real iOS 15 WhatsApp database exported as the program does it, its media
+// files not in the backup: the pages show what the program's window shows.
+void ChatPagesTest::realWhatsAppPages()
+{
+    using namespace testsupport;
+    BackupBuilder backup(m_dir->filePath(QStringLiteral("backup")).toStdString());
+    backup.addFile(ChatStorageBuilder::Domain, ChatStorageBuilder::RelativePath,
+                   readFile(realDataFile("whatsapp/ChatStorage-ios15.sqlite")));
+    backup.write();
+    const QString out = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    QProcess run;
+    run.start(QStringLiteral(QUENROW_EXPORT_PATH), {QStringLiteral("--backup"), QString::fromStdString(backup.folder()),
+                                                    QStringLiteral("--categories"), QStringLiteral("131072"),
+                                                    QStringLiteral("--out"), out});
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitCode(), 0);
+    const QJsonObject summary = QJsonDocument::fromJson(run.readAllStandardOutput().trimmed()).object();
+    QCOMPARE(summary.value(QStringLiteral("error")).toInt(), 0);
+    const QString root = summary.value(QStringLiteral("root")).toString() + QStringLiteral("/WhatsApp");
+
+    // The owner's reply quotes DFIR Two: the quote is marked with whom it
+    // quotes, never shown as the owner's own message.
+    const QString single = render(QStringLiteral("Single Messages.html"), QString(), root);
+    QVERIFY2(single.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(single));
+    const int quote = single.indexOf(QLatin1String("<div class=\"msg-quote\">Quote:\nDFIR Two</div>"));
+    QVERIFY2(quote > 0, qPrintable(single));
+    const int item = single.lastIndexOf(QLatin1String("<li class=\"msg "), quote);
+    QVERIFY(single.midRef(item, 40).contains(QLatin1String(" quote\"")));
+    QVERIFY(single.indexOf(QLatin1String("Makes sense with all the test data you generate."), quote) > quote);
+    QCOMPARE(single.count(QLatin1String("Quote:")), 1);
+
+    // Both pictures are missing from the backup: the warning and the hint,
+    // no picture that cannot load.
+    QCOMPARE(single.count(QLatin1String("<div class=\"msg-missing\"><span class=\"msg-missing-icon\">!</span>"
+                                        "<span class=\"msg-hint\">Before restoring data, please download the file "
+                                        "first!</span></div>")),
+             2);
+    QVERIFY2(!single.contains(QLatin1String("src=\"./resource/Attachment/")), qPrintable(single));
+
+    // A member known only by WhatsApp's own id is no phone number.
+    const QString groups = render(QStringLiteral("Group Messages.html"), QString(), root);
+    QVERIFY2(groups.contains(QLatin1String("<div id=\"members\">To: ")), qPrintable(groups));
+    QVERIFY2(groups.contains(QLatin1String("19195794674(+19195794674), Unknown member")), qPrintable(groups));
+    QVERIFY(!groups.contains(QLatin1String("205690463334636")));
+    QFile data(root + QStringLiteral("/json/group/contacts.js"));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QVERIFY(!data.readAll().contains("205690463334636"));
 }
 
 QTEST_GUILESS_MAIN(ChatPagesTest)

@@ -217,6 +217,14 @@ void ChatSummaryTextsTest::waRecipients_data()
     QTest::newRow("no markup: the key alone, no You") << "4915100001@s.whatsapp.net" << "" << "4917600009"
                                                       << "[To: ]4915100001(+4915100001)";
     QTest::newRow("address without at sign") << "4915100003" << "" << "" << "[To: ]4915100003(+4915100003)";
+    // Only a user id is a phone number: WhatsApp's own ids show the name the
+    // database has, else that the member is unknown.
+    QTest::newRow("internal id without a name")
+        << "120363@g.us" << "_$!<4915100001@s.whatsapp.net>!$__$!<205690463334636@lid>!$_" << ""
+        << "[To: ]4915100001(+4915100001), [Unknown member]";
+    QTest::newRow("internal id with a push name") << "120363@g.us" << "_$!<777000111@lid>!$_" << ""
+                                                  << "[To: ]Cleo";
+    QTest::newRow("no markup: a group's own id") << "120363@g.us" << "" << "" << "[To: ][Unknown member]";
 }
 
 void ChatSummaryTextsTest::waRecipients()
@@ -227,6 +235,8 @@ void ChatSummaryTextsTest::waRecipients()
     QFETCH(QString, expected);
     for (const QString &jid : {QStringLiteral("4915100002@s.whatsapp.net"), QStringLiteral("4915100002@lid")})
         DeviceParser::instance()->setCachedName(jid, jid, QStringLiteral("4915100002"), QStringLiteral("Bea"));
+    DeviceParser::instance()->setCachedName(QStringLiteral("777000111@lid"), QStringLiteral("777000111@lid"),
+                                            QStringLiteral("777000111"), QStringLiteral("Cleo"));
     WaSessionInfo session;
     session.contactJid = key;
     session.members = markup;

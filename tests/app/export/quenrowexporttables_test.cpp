@@ -1,4 +1,5 @@
 #include "backupbuilder.h"
+#include "readback.h"
 #include "systemschemas.h"
 
 #include <QDir>
@@ -14,17 +15,23 @@ using namespace testsupport;
 
 namespace {
 
-// Two people with pictures, hostile texts and labelled values; three visits.
+// Two people with pictures, hostile texts and labelled values, one with a
+// work address; three visits.
 const std::string ContactsSql =
     std::string(schema::ContactsSchema)
     + "INSERT INTO ABPerson (ROWID, First, Last, Organization, Note, Nickname, CreationDate) VALUES"
       " (3, 'Ann', 'Lee', 'Acme, \"Inc\"', 'x' || char(10) || 'END:VCARD' || char(10) || 'BEGIN:VCARD'"
       " || char(10) || 'FN:Fake', NULL, 700000000),"
       " (4, '=Bob', NULL, NULL, NULL, 'B;b\\', 700000001);"
-      "INSERT INTO ABMultiValueLabel (ROWID, value) VALUES (1, '_$!<Mobile>!$_'), (2, '_$!<Home>!$_');"
+      "INSERT INTO ABMultiValueLabel (ROWID, value) VALUES (1, '_$!<Mobile>!$_'), (2, '_$!<Home>!$_'),"
+      " (3, '_$!<Work>!$_');"
       "INSERT INTO ABMultiValue (UID, record_id, property, label, value) VALUES"
       " (30, 3, 3, 1, '+1 555 0100'), (31, 3, 3, 2, '=cmd'), (32, 3, 4, 2, '-HYPERLINK(\"x\")'),"
-      " (33, 3, 22, 2, 'https://example.com/a,b'), (34, 4, 3, 1, '+15550101');";
+      " (33, 3, 22, 2, 'https://example.com/a,b'), (34, 4, 3, 1, '+15550101'), (35, 3, 5, 3, NULL);"
+      "INSERT INTO ABMultiValueEntryKey (ROWID, value) VALUES (1, 'Street'), (2, 'City'), (3, 'State'), (4, 'ZIP'),"
+      " (5, 'Country'), (6, 'CountryCode');"
+      "INSERT INTO ABMultiValueEntry (parent_id, key, value) VALUES (35, 1, 'One Apple Park Way'), (35, 2, 'Cupertino'),"
+      " (35, 3, 'CA'), (35, 4, '95014'), (35, 5, 'United States'), (35, 6, 'us');";
 const std::string ImagesSql =
     std::string(schema::ContactImagesSchema)
     + "INSERT INTO ABFullSizeImage (record_id, crop_width, data) VALUES (3, 9, X'89504E470D0A1A0A0001'),"
@@ -50,22 +57,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Python's csv module reads the table back.
-QList<QStringList> readCsv(const QString &path)
-{
-    QProcess python;
-    python.start("python3", {"-c", "import csv, json, sys\n"
-                                   "sys.stdout.write(json.dumps(list(csv.reader("
-                                   "open(sys.argv[1], newline='', encoding='utf-8')))))",
-                             path});
-    QList<QStringList> rows;
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return rows;
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
-        rows << row.toVariant().toStringList();
-    return rows;
 }
 
 QJsonValue readLinks(const QString &path)
@@ -174,7 +165,7 @@ private slots:
 
     void contactsTableReadsBack()
     {
-        const QList<QStringList> rows = readCsv(m_root + "/Contacts/Contacts.csv");
+        const QList<QStringList> rows = readCsvWithPython(m_root + "/Contacts/Contacts.csv");
         QCOMPARE(rows.size(), 1 + m_contacts.size());
         const QStringList header = rows.first();
         QCOMPARE(header.mid(0, 7), (QStringList {"First name", "Middle name", "Last name", "Company", "Department",
@@ -202,6 +193,52 @@ private slots:
                 ann = row;
         QCOMPARE(ann.value(home), QString("'=cmd"));
         QCOMPARE(ann.value(email), QString("'-HYPERLINK(\"x\")"));
+        // The address on one line, parts apart.
+        QCOMPARE(ann.value(header.indexOf("Work Address")),
+                 QString("One Apple Park Way, Cupertino, CA 95014, United States"));
+    }
+
+    // An address-book library reads each card as the store holds the
+    // contact: names, numbers, the address's parts, the photo.
+    void cardsReadBackInAnAddressBook()
+    {
+        const QJsonArray cards = readCardsWithVobject(m_root + "/Contacts/Contacts.vcf");
+        QCOMPARE(cards.size(), m_contacts.size());
+        const auto values = [](const QJsonObject &card, const char *key) {
+            QList<QStringList> out;
+            for (const QJsonValue &v : card.value(key).toArray())
+                out << v.toObject().value("value").toVariant().toStringList();
+            return out;
+        };
+        int addresses = 0;
+        for (int i = 0; i < cards.size(); ++i) {
+            const QJsonObject store = m_contacts.at(i);
+            const QJsonObject card = cards.at(i).toObject();
+            QCOMPARE(values(card, "fn"), QList<QStringList> {{store.value("sortName").toString()}});
+            QCOMPARE(values(card, "n"),
+                     (QList<QStringList> {{store.value("lastName").toString(), store.value("firstName").toString(),
+                                           store.value("middleName").toString(), "", ""}}));
+            QList<QStringList> numbers;
+            for (const QJsonValue &phone : store.value("phones").toArray())
+                numbers << QStringList {phone.toArray().at(1).toString()};
+            QCOMPARE(values(card, "tel"), numbers);
+            QList<QStringList> parts;
+            for (const QJsonValue &entry : store.value("postalAddresses").toArray()) {
+                const QJsonObject a = entry.toObject();
+                parts << QStringList {"", a.value("subLocality").toString(), a.value("street").toString(),
+                                      a.value("city").toString(), a.value("state").toString(),
+                                      a.value("zip").toString(), a.value("country").toString()};
+            }
+            QCOMPARE(values(card, "adr"), parts);
+            addresses += parts.size();
+            QCOMPARE(values(card, "photo"),
+                     QList<QStringList> {{QString::fromLatin1(readAll(store.value("photoPath").toString()).toBase64())}});
+        }
+        QCOMPARE(addresses, 1);
+        QStringList names;
+        for (const QJsonValue &card : cards)
+            names << card.toObject().value("fn").toArray().at(0).toObject().value("value").toString();
+        QVERIFY2(names.contains("Ann Lee"), qPrintable(names.join(", ")));
     }
 
     void oneCardPerContact()
@@ -239,7 +276,7 @@ private slots:
 
     void historyReadsBack()
     {
-        const QList<QStringList> rows = readCsv(m_root + "/Safari History/Safari History.csv");
+        const QList<QStringList> rows = readCsvWithPython(m_root + "/Safari History/Safari History.csv");
         QCOMPARE(rows.size(), 1 + m_visits.size());
         QCOMPARE(rows.first(), (QStringList {"Title", "URL", "Date"}));
         for (int i = 0; i < m_visits.size(); ++i) {
@@ -267,11 +304,11 @@ private slots:
         QVERIFY(run.waitForFinished(120000));
         QCOMPARE(run.exitCode(), 0);
         const QString root = jsonLines(run.readAllStandardOutput()).last().value("root").toString();
-        const QList<QStringList> rows = readCsv(root + "/Safari History/Safari History.csv");
+        const QList<QStringList> rows = readCsvWithPython(root + "/Safari History/Safari History.csv");
         QCOMPARE(rows.size(), 3);
         for (int i : {0, 1})
             QCOMPARE(rows.at(i + 1).at(1), m_visits.at(i * 2).value("url").toString()); // store order
-        QCOMPARE(readCsv(root + "/Contacts/Contacts.csv").size(), 1 + m_contacts.size());
+        QCOMPARE(readCsvWithPython(root + "/Contacts/Contacts.csv").size(), 1 + m_contacts.size());
     }
 
     void badChecksWriteNothing_data()

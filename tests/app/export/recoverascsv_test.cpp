@@ -1,5 +1,6 @@
 #include "devicedata.h"
 #include "exporttestsupport.h"
+#include "readback.h"
 #include "recoverascsv.h"
 
 #include <QJsonArray>
@@ -233,6 +234,60 @@ private slots:
         QTest::newRow("labels, repeats, guard, unselected labels left out")
             << variants({ann, hidden, bob}) << "csv/contacts.csv";
     }
+    void addressOnOneLine_data()
+    {
+        QTest::addColumn<QStringList>("parts"); // street, sub-locality, city, state, ZIP, country, code
+        QTest::addColumn<QString>("stored");    // the lines without parts, when parts is empty
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("United States") << QStringList {"One Apple Park Way", "", "Cupertino", "CA", "95014",
+                                                       "United States", "us"}
+                                       << "" << "One Apple Park Way, Cupertino, CA 95014, United States";
+        QTest::newRow("no country code") << QStringList {"1 Main St", "", "Springfield", "IL", "62701", "", ""} << ""
+                                         << "1 Main St, Springfield, IL 62701";
+        QTest::newRow("postal code before the town")
+            << QStringList {"Hauptstr. 1", "Mitte", "Berlin", "", "10115", "Germany", "DE"} << ""
+            << "Hauptstr. 1, Mitte, 10115 Berlin, Germany";
+        QTest::newRow("postal code on its own")
+            << QStringList {"10 Downing St", "", "London", "", "SW1A 2AA", "United Kingdom", "gb"} << ""
+            << "10 Downing St, London, SW1A 2AA, United Kingdom";
+        QTest::newRow("missing parts") << QStringList {"Main St 1", "", "Bern", "", "", "", "ch"} << ""
+                                       << "Main St 1, Bern";
+        QTest::newRow("ZIP without state") << QStringList {"", "", "Reno", "", "89501", "", "us"} << ""
+                                           << "Reno, 89501";
+        QTest::newRow("lines without parts") << QStringList() << "1 Main St<br>Springfield<br>USA"
+                                             << "1 Main St, Springfield, USA";
+    }
+    // Python's csv reads the cell as the phone writes an address on one line.
+    void addressOnOneLine()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, stored);
+        QFETCH(QString, cell);
+        ContactInfo c = contact("Ann");
+        if (parts.isEmpty()) {
+            c.addresses = {{"_$!<Work>!$_", stored}};
+        } else {
+            PostalAddress a;
+            QString *const fields[] = {&a.street, &a.subLocality, &a.city, &a.state, &a.zip, &a.country, &a.countryCode};
+            for (int i = 0; i < 7; ++i)
+                *fields[i] = parts.at(i);
+            c.addresses = {{"_$!<Work>!$_", "joined lines are not used"}};
+            c.postalAddresses = {a};
+        }
+        const QString path = m_dir.filePath("address.csv");
+        {
+            RecoverAsCsv csv;
+            QVERIFY(csv.open(path));
+            QVERIFY(csv.writeContactsHeader(variants({c})));
+            QVERIFY(csv.writeContactRow(c));
+        }
+        const QList<QStringList> rows = readCsvWithPython(path);
+        QCOMPARE(rows.size(), 2);
+        const int column = rows.at(0).indexOf("Work Address");
+        QVERIFY(column > 0);
+        QCOMPARE(rows.at(1).value(column), cell);
+    }
+
     void contactsTable()
     {
         QFETCH(QVariantList, contacts);

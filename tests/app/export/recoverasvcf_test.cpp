@@ -1,7 +1,9 @@
 #include "devicedata.h"
 #include "exporttestsupport.h"
+#include "readback.h"
 #include "recoverasvcf.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -148,10 +150,11 @@ private slots:
         QVERIFY(!QFileInfo(path).isSymLink());
     }
 
-    void missingPhotoGivesEmptyValue()
+    void missingPhotoWritesNoPhoto()
     {
         QTemporaryDir dir;
         ContactInfo c;
+        c.sortName = "Ann";
         c.photoPath = dir.filePath("gone.jpg");
         const QString path = dir.filePath("Contacts.vcf");
         {
@@ -159,7 +162,180 @@ private slots:
             QVERIFY(vcf.open(path));
             QVERIFY(vcf.vcardFromContact(c));
         }
-        QVERIFY(readBytes(path).contains("\r\nPHOTO;ENCODING=b;TYPE=JPEG:\r\nEND:VCARD\r\n"));
+        QCOMPARE(readBytes(path), QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nN:;;\r\nEND:VCARD\r\n"));
+    }
+
+    void folding_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("folded");
+        const QString a75(75, 'a');
+        QTest::newRow("75 octets stay whole") << a75 << a75;
+        QTest::newRow("76th octet goes on") << a75 + "b" << a75 + "\r\n b";
+        QTest::newRow("continuation holds 74") << a75 + QString(80, 'b')
+                                               << a75 + "\r\n " + QString(74, 'b') + "\r\n " + QString(6, 'b');
+        // Multi-octet characters are never cut.
+        QTest::newRow("two-octet character at the edge")
+            << QString(74, 'a') + QString::fromUtf8("\xc3\xa9") << QString(74, 'a') + "\r\n " + QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("three-octet characters")
+            << QString(26, QChar(0x738b)) << QString(25, QChar(0x738b)) + "\r\n " + QChar(0x738b);
+        QTest::newRow("surrogate pair at the edge")
+            << QString(72, 'a') + QString::fromUtf8("\xf0\x9f\x98\x80")
+            << QString(72, 'a') + "\r\n " + QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("empty") << "" << "";
+    }
+    void folding()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, folded);
+        QCOMPARE(RecoverAsVcf::foldLine(line), folded);
+        for (const QString &physical : folded.split("\r\n"))
+            QVERIFY(physical.toUtf8().size() <= 75);
+    }
+
+    void photoTypeByItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "PHOTO;ENCODING=b;TYPE=PNG";
+        QTest::newRow("jpeg") << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11) << "PHOTO;ENCODING=b;TYPE=JPEG";
+        QTest::newRow("gif") << QByteArray("GIF89a\x01\0\x01\0", 10) << "PHOTO;ENCODING=b;TYPE=GIF";
+        QTest::newRow("no picture") << QByteArray("hello, world") << "";
+        QTest::newRow("empty file") << QByteArray() << "";
+    }
+    void photoTypeByItsBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, property);
+        QTemporaryDir dir;
+        ContactInfo c;
+        c.sortName = "Ann";
+        c.photoPath = makeFile(dir.path(), "photo.jpg", bytes);
+        const QString path = dir.filePath("Contacts.vcf");
+        {
+            RecoverAsVcf vcf;
+            QVERIFY(vcf.open(path));
+            QVERIFY(vcf.vcardFromContact(c));
+        }
+        const QByteArray written = readBytes(path);
+        if (property.isEmpty())
+            QVERIFY2(!written.contains("PHOTO"), written.constData());
+        else
+            QVERIFY2(written.contains("\r\n" + property.toLatin1() + ':' + bytes.toBase64().left(40)), written.constData());
+    }
+
+    // What an address book reads from the file is what the record holds:
+    // names, numbers, each part of an address in its own component, the
+    // photo's bytes and type; no property is left without a value.
+    void readsBackFieldForField()
+    {
+        QTemporaryDir dir;
+        QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        for (int i = 0; i < 6000; ++i)
+            png += char((i * 37 + 11) % 251);
+        const QByteArray jpeg = QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11) + QByteArray(300, 'j');
+
+        ContactInfo apple;
+        apple.sortName = "Apple Inc.";
+        apple.organization = "Apple Inc.";
+        apple.phones = {{"_$!<Main>!$_", "1-800-MY-APPLE"}};
+        apple.urls = {{"_$!<HomePage>!$_", "http://www.apple.com"}};
+        PostalAddress park;
+        park.street = "One Apple Park Way";
+        park.city = "Cupertino";
+        park.state = "CA";
+        park.zip = "95014";
+        park.country = "United States";
+        park.countryCode = "us";
+        apple.addresses = {{"_$!<Work>!$_", "United States<br>CA<br>Cupertino<br>One Apple Park Way<br>95014"}};
+        apple.postalAddresses = {park};
+        apple.countryCode = "us";
+        apple.photoPath = makeFile(dir.path(), "apple.png", png);
+
+        ContactInfo josh;
+        josh.firstName = "Josh";
+        josh.lastName = "Hickman";
+        josh.sortName = "Josh Hickman";
+        josh.phones = {{"_$!<Mobile>!$_", "+15555550100"}, {"", "5550101"}};
+        PostalAddress partial;
+        partial.street = "Main St 1; Floor 2";
+        partial.subLocality = "Old Town";
+        partial.city = "Bern";
+        partial.countryCode = "ch";
+        josh.addresses = {{"_$!<Home>!$_", "Bern<br>Old Town<br>Main St 1; Floor 2"}};
+        josh.postalAddresses = {partial};
+        josh.note = QString(40, QChar(0x738b)) + " line\ntwo, three";
+        josh.photoPath = makeFile(dir.path(), "josh.jpg", jpeg);
+
+        // An address whose parts the source did not keep apart.
+        ContactInfo cloud;
+        cloud.firstName = QString(QChar(0x5c0f)) + QChar(0x660e);
+        cloud.lastName = QChar(0x738b);
+        cloud.sortName = cloud.lastName + cloud.firstName;
+        cloud.addresses = {{"_$!<Home>!$_", "1 Main St<br>Springfield"}};
+
+        const QList<ContactInfo> contacts = {apple, josh, cloud};
+        const QString path = dir.filePath("Contacts.vcf");
+        {
+            RecoverAsVcf vcf;
+            QVERIFY(vcf.open(path));
+            for (const ContactInfo &c : contacts)
+                QVERIFY(vcf.vcardFromContact(c));
+        }
+
+        const QByteArray bytes = readBytes(path);
+        QVERIFY(bytes.contains("\r\n "));
+        for (const QByteArray &line : bytes.split('\n')) {
+            QVERIFY2(line.size() <= 76, line.left(80).constData()); // with its CR
+            QVERIFY2(!line.endsWith(":\r") && !line.endsWith(':'), line.constData());
+        }
+
+        const QJsonArray cards = readCardsWithVobject(path);
+        QCOMPARE(cards.size(), contacts.size());
+        const auto values = [](const QJsonObject &card, const char *key) {
+            QStringList out;
+            for (const QJsonValue &v : card.value(key).toArray())
+                out << v.toObject().value("value").toVariant().toStringList().join('|');
+            return out;
+        };
+        const auto param = [](const QJsonObject &card, const char *key, const char *name) {
+            return card.value(key).toArray().first().toObject().value("params").toObject().value(name).toArray()
+                .first().toString();
+        };
+        for (int i = 0; i < contacts.size(); ++i) {
+            const ContactInfo &c = contacts.at(i);
+            const QJsonObject card = cards.at(i).toObject();
+            QCOMPARE(values(card, "fn"), QStringList {c.sortName});
+            const QString name = QStringList({c.lastName, c.firstName, c.middleName, "", ""}).join('|');
+            QCOMPARE(values(card, "n"), QStringList(name));
+            QStringList numbers;
+            for (const auto &phone : c.phones)
+                numbers << phone.second;
+            QCOMPARE(values(card, "tel"), numbers);
+            QCOMPARE(values(card, "note"), c.note.isEmpty() ? QStringList() : QStringList {c.note});
+            QVERIFY(!card.contains("bday") && !card.contains("nickname"));
+        }
+        const QJsonObject first = cards.at(0).toObject();
+        QCOMPARE(values(first, "adr"),
+                 QStringList {"||One Apple Park Way|Cupertino|CA|95014|United States"});
+        QCOMPARE(param(first, "adr", "TYPE"), QString("Work"));
+        QCOMPARE(param(first, "tel", "TYPE"), QString("Main"));
+        QCOMPARE(values(first, "x-abadr"), QStringList {"us"});
+        QCOMPARE(values(first, "photo"), QStringList {QString::fromLatin1(png.toBase64())});
+        QCOMPARE(param(first, "photo", "TYPE"), QString("PNG"));
+        QCOMPARE(values(first, "org"), QStringList {"Apple Inc."});
+
+        const QJsonObject second = cards.at(1).toObject();
+        QCOMPARE(values(second, "adr"), QStringList {"|Old Town|Main St 1; Floor 2|Bern|||"});
+        QCOMPARE(values(second, "x-abadr"), QStringList {"ch"});
+        QCOMPARE(values(second, "photo"), QStringList {QString::fromLatin1(jpeg.toBase64())});
+        QCOMPARE(param(second, "photo", "TYPE"), QString("JPEG"));
+        // A number without a label has no TYPE.
+        QCOMPARE(second.value("tel").toArray().at(1).toObject().value("params").toObject().size(), 0);
+
+        const QJsonObject third = cards.at(2).toObject();
+        QCOMPARE(values(third, "adr"), QStringList {"||1 Main St\nSpringfield||||"});
+        QVERIFY(!third.contains("photo") && !third.contains("x-abadr"));
     }
 };
 

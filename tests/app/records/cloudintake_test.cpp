@@ -198,8 +198,9 @@ void CloudIntakeTest::contactsWithTheirOwnValues()
         byName.insert(c.sortName, c);
         QVERIFY(c.finished);
     }
-    QCOMPARE(byName.keys(), QStringList({"BigBea", "Sam", "who@example.com"}));
-    const ContactInfo bea = byName.value("BigBea");
+    QCOMPARE(byName.keys(), QStringList({"Bea Big", "Sam", "who@example.com"}));
+    const ContactInfo bea = byName.value("Bea Big");
+    QCOMPARE(bea.sortKey, QStringLiteral("BigBea"));
     QCOMPARE(bea.birthday, QStringLiteral("05-17"));
     QCOMPARE(bea.phones, LabelledValues({{"_$!<Mobile>!$_", "+15550700"}}));
     QCOMPARE(bea.recordId, 70000);

@@ -105,6 +105,7 @@ private slots:
     void contactsAreAnnouncedOnlyWhenChosen();
     void deletedContactSplitsItsTexts();
     void contactValueFormatting();
+    void contactNamesShowAsThePhoneWritesThem();
     void callsTakeTheContactName();
     void noteAttachmentsMatchTheWholeNoteId();
     void messageAttachments_data();
@@ -492,7 +493,8 @@ void EngineIntakeTest::deletedContactSplitsItsTexts()
     gone.birthday = L"0";
     onWorker([&] { record(DBAPP_ADDRESSBOOK, 4, &gone); });
     const ContactInfo c = recordsOf<ContactInfo>(Contacts).first();
-    QCOMPARE(c.sortName, QStringLiteral("DoeJane"));
+    QCOMPARE(c.sortName, QStringLiteral("Jane Doe"));
+    QCOMPARE(c.sortKey, QStringLiteral("DoeJane"));
     QCOMPARE(c.phones, LabelledValues({{QString(), "1"}, {QString(), "2"}}));
     QCOMPARE(c.emails.size(), 2);
     QCOMPARE(c.rowId, quint16(0));
@@ -527,9 +529,41 @@ void EngineIntakeTest::contactValueFormatting()
     const ContactInfo c = recordsOf<ContactInfo>(Contacts).first();
     QCOMPARE(c.addresses, LabelledValues({{"_$!<Mobile>!$_", "Bern<br>Main St 1"}}));
     QCOMPARE(c.countryCode, QStringLiteral("ch"));
+    // The parts stay apart beside the lines the views show.
+    QCOMPARE(c.postalAddresses.size(), 1);
+    const PostalAddress &address = c.postalAddresses.first();
+    QCOMPARE(address.street, QStringLiteral("Main St 1"));
+    QCOMPARE(address.city, QStringLiteral("Bern"));
+    QCOMPARE(address.countryCode, QStringLiteral("ch"));
+    QVERIFY(address.zip.isEmpty() && address.state.isEmpty() && address.country.isEmpty()
+            && address.subLocality.isEmpty());
     QCOMPARE(c.socialProfiles, LabelledValues({{"Twitter", "val"}}));
     QVERIFY(c.emails.isEmpty()); // an empty value adds nothing
     QCOMPARE(c.dates, LabelledValues({{"_$!<Mobile>!$_", "2020-01-06"}}));
+}
+
+// A Latin name reads "First Middle Last"; the list keeps its surname order.
+void EngineIntakeTest::contactNamesShowAsThePhoneWritesThem()
+{
+    STAddressBook josh = person(1, L"Josh");
+    josh.last = L"Hickman";
+    STAddressBook thom = person(2, L"Thom");
+    thom.last = L"De'Fer";
+    thom.middle = L"J.";
+    STAddressBook chinese = person(3, L"\u5c0f\u660e");
+    chinese.last = L"\u738b";
+    STAddressBook company;
+    company.rowId = 4;
+    company.compositeNameFallback = L"Apple Inc.";
+    onWorker([&] {
+        for (const STAddressBook *p : {&josh, &thom, &chinese, &company})
+            record(DBAPP_ADDRESSBOOK, 0, p);
+        categoryEnd(DBAPP_ADDRESSBOOK);
+    });
+    QStringList names;
+    for (const ContactInfo &c : recordsOf<ContactInfo>(Contacts))
+        names << c.sortName;
+    QCOMPARE(names, QStringList({"Apple Inc.", "Thom J. De'Fer", "Josh Hickman", "\u738b\u5c0f\u660e"}));
 }
 
 void EngineIntakeTest::callsTakeTheContactName()

@@ -62,6 +62,8 @@ private slots:
     void durations();
     void mediaOrder();
     void contactOrder();
+    void contactNames_data();
+    void contactNames();
     void flaggedThenLargerKey();
     void eventsByStartRemindersByDue();
 };
@@ -241,6 +243,41 @@ void RecordBuildersTest::contactOrder()
     std::stable_sort(list.begin(), list.end(),
                      [&collator](const QVariant &a, const QVariant &b) { return RecordOrder::contactBefore(collator, a, b); });
     QCOMPARE(namesOf(list, &ContactInfo::sortName), QStringList({"gone new", "gone old", "alpha", "Item 9", "item 10"}));
+}
+
+void RecordBuildersTest::contactNames_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first and last") << "Josh" << "" << "Hickman" << "Josh Hickman";
+    QTest::newRow("all three") << "Thom" << "J." << "De'Fer" << "Thom J. De'Fer";
+    QTest::newRow("last only") << "" << "" << "Lee" << "Lee";
+    QTest::newRow("spaces kept single") << " Mary  Ann " << "" << "Smith" << "Mary Ann Smith";
+    QTest::newRow("chinese") << "\u5c0f\u660e" << "" << "\u738b" << "\u738b\u5c0f\u660e";
+    QTest::newRow("japanese kana") << "\u3055\u304f\u3089" << "" << "\u7530\u4e2d" << "\u7530\u4e2d\u3055\u304f\u3089";
+    QTest::newRow("korean") << "\ubbfc\uc900" << "" << "\uae40" << "\uae40\ubbfc\uc900";
+    QTest::newRow("accented latin") << "Ren\u00e9e" << "" << "Fa\u00fcre" << "Ren\u00e9e Fa\u00fcre";
+    QTest::newRow("cyrillic") << "\u0418\u0432\u0430\u043d" << "" << "\u041f\u0435\u0442\u0440\u043e\u0432"
+                              << "\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432";
+    QTest::newRow("none") << "" << "" << "" << "";
+}
+
+// The display name as the phone writes it; the sort key stays surname first.
+void RecordBuildersTest::contactNames()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, middle);
+    QFETCH(QString, last);
+    QFETCH(QString, shown);
+    ContactInfo c;
+    c.firstName = first;
+    c.middleName = middle;
+    c.lastName = last;
+    RecordBuilders::setContactNames(c);
+    QCOMPARE(c.sortName, shown);
+    QCOMPARE(c.sortKey, last + first + middle);
 }
 
 void RecordBuildersTest::flaggedThenLargerKey()

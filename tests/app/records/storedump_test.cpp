@@ -274,7 +274,8 @@ void StoreDumpTest::conversationsAndContacts()
         if (contact.value("recordId").toInt() == 65539)
             big = contact;
     }
-    QCOMPARE(names, QStringList({"PersonGone", "5550007", "BigBea", "ThreeTess"}));
+    // Shown first name first, listed by the last name.
+    QCOMPARE(names, QStringList({"Gone Person", "5550007", "Bea Big", "Tess Three"}));
     QCOMPARE(three.value("phones").toArray(), QJsonArray({QJsonArray({"_$!<Mobile>!$_", "+15550003"})}));
     QCOMPARE(three.value("photoPath").toString(), out + "/3.png");
     QCOMPARE(big.value("phones").toArray(), QJsonArray({QJsonArray({"_$!<Mobile>!$_", "+15550009"})}));
@@ -628,7 +629,7 @@ void StoreDumpTest::cloudDownload()
     QCOMPARE(names(32, "name"), QStringList({"clip.mov"}));
     QStringList contacts = names(1, "sortName");
     contacts.sort();
-    QCOMPARE(contacts, QStringList({"BigBea", "Sam", "who@example.com"}));
+    QCOMPARE(contacts, QStringList({"Bea Big", "Sam", "who@example.com"}));
     for (const QJsonObject &line : dump.records(1)) {
         const QJsonObject c = line.value("record").toObject();
         if (c.value("recordId").toInt() == 70000) {
