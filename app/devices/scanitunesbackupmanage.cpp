@@ -110,6 +110,7 @@ ScaniTunesBackupManage::ScaniTunesBackupManage(ScanVardex::Sink sink, ScanVardex
             Qt::DirectConnection);
     connect(m_scanner, &ScanVardex::sigScanBackupsDbStop, this, &ScaniTunesBackupManage::sigScanBackupsDbStop,
             Qt::DirectConnection);
+    connect(m_scanner, &QThread::finished, this, &ScaniTunesBackupManage::sigScanWorkerEnded, Qt::DirectConnection);
     for (const QString &root : backupRoots()) {
         const QDir dir(root);
         if (!dir.exists())
@@ -315,6 +316,11 @@ void ScaniTunesBackupManage::stopScanBackupsDb()
 void ScaniTunesBackupManage::quitScan()
 {
     m_scanner->requestQuit();
+}
+
+bool ScaniTunesBackupManage::waitScanQuit(unsigned long msecs)
+{
+    return m_scanner->wait(msecs);
 }
 
 QString ScaniTunesBackupManage::getRegisterPhoneNum(const QString &backupPath)
