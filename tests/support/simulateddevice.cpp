@@ -532,11 +532,16 @@ namespace testsupport
 
     std::string SimulatedDevice::backupPassword() const
     {
-        if (m_devices.empty())
+        return m_devices.empty() ? std::string() : backupPassword(m_devices.front()->state.udid);
+    }
+
+    std::string SimulatedDevice::backupPassword(const std::string &udid) const
+    {
+        const Device *device = find(udid);
+        if (!device)
             return {};
-        const Device &device = *m_devices.front();
-        std::lock_guard<std::mutex> locker(device.passwordMutex);
-        return device.state.backupPassword;
+        std::lock_guard<std::mutex> locker(device->passwordMutex);
+        return device->state.backupPassword;
     }
 
     plist_t SimulatedDevice::deviceRecord(const Device &device, bool withMessageType) const

@@ -90,8 +90,10 @@ namespace testsupport
         bool plug(const std::string &udid);
         bool unplug(const std::string &udid);
         bool trust(const std::string &udid);
-        // The first device's backup password as the backup service left it.
+        // The backup password as the backup service left it: the first
+        // device's, or by UDID (empty for an unknown one).
         std::string backupPassword() const;
+        std::string backupPassword(const std::string &udid) const;
 
         // A socket path short enough for sun_path, unique to this process.
         static std::string uniqueSocketPath(const std::string &tag);

@@ -81,6 +81,14 @@ private slots:
         QDesktopServices::setUrlHandler("file", this, "openedByDesktop");
     }
 
+    // A failed test leaves no work marked running for the next.
+    void cleanup()
+    {
+        for (SystemAwake::Work work : {SystemAwake::DeviceBackup, SystemAwake::Decryption, SystemAwake::Scan,
+                                       SystemAwake::Recover})
+            SystemAwake::instance()->setRunning(work, false);
+    }
+
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler("file");
@@ -156,8 +164,11 @@ private slots:
         SystemAwake *awake = SystemAwake::instance();
         awake->setRunning(SystemAwake::Scan, true);
         QTRY_VERIFY(awake->holdsSleep() && awake->holdsScreen());
-        QCOMPARE(log(), QString("Inhibit sleep:idle|Quenrow(iOS)|Recovering data from a device|block\n"
-                                "ScreenSaver Inhibit Quenrow(iOS)|Recovering data from a device -> 1\n"));
+        // The two buses answer in either order.
+        QStringList calls = log().split('\n', Qt::SkipEmptyParts);
+        calls.sort();
+        QCOMPARE(calls, (QStringList {"Inhibit sleep:idle|Quenrow(iOS)|Recovering data from a device|block",
+                                      "ScreenSaver Inhibit Quenrow(iOS)|Recovering data from a device -> 1"}));
         awake->setRunning(SystemAwake::Recover, true);
         awake->setRunning(SystemAwake::Scan, false);
         QTest::qWait(300);
