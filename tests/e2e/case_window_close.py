@@ -42,7 +42,9 @@ def body(session):
     bin_dir = private_application_folder(session)
     data = os.path.join(session.work, "data")
     logs = session.env["QUENROW_LOG_DIR"]
-    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
+    heartbeat = os.path.join(session.work, "heartbeat")
+    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data,
+                                     "QUENROW_HEARTBEAT_LOG": heartbeat})
     window = app.window()
     app.press(app.find(window, "push button", ITUNES_CARD))
     table = app.find(window, "table", "iTunes backups")
@@ -66,6 +68,11 @@ def body(session):
     app.press(app.find(question, "push button", "Exit"))
     status = app.wait(60)
     check(status == 0, "quenrow ended with %s" % status)
+    # For the reader only (timing goals live in bench/): the window's
+    # longest stall over the whole run, the quit included.
+    if os.path.exists(heartbeat):
+        with open(heartbeat) as file:
+            print("longest stall of the window: %s ms" % file.read().strip())
 
     # The deletion program runs on after the program's end.
     backups = os.path.join(data, "Quenrow(iOS)_Backup")
