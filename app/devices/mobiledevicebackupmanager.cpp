@@ -6,6 +6,7 @@
 #include "mobiledeviceconnect.h"
 #include "scanvardex.h"
 #include "settingsentry.h"
+#include "systemawake.h"
 #include "tlsthreadstate.h"
 #include "vlog.h"
 #include "volsark.h"
@@ -128,6 +129,7 @@ bool MobileDeviceBackupManager::startBackup(const QString &targetFolder, const Q
     }
     m_dataPathExisted = QFileInfo::exists(m_backupDataPath);
     m_backupRunning = true;
+    SystemAwake::instance()->setRunning(SystemAwake::DeviceBackup, true);
 
     QString version = m_versionProvider ? m_versionProvider() : QString();
     if (version.isEmpty())
@@ -353,6 +355,7 @@ void MobileDeviceBackupManager::onBackupFinished(int exitCode, QProcess::ExitSta
 void MobileDeviceBackupManager::endBackup(int status)
 {
     m_backupRunning = false;
+    SystemAwake::instance()->setRunning(SystemAwake::DeviceBackup, false);
     vlogError(QString("backup process ExitStatus:%1").arg(status));
     emit taskProgress(0, status, m_backupDataPath);
 }
@@ -361,6 +364,7 @@ void MobileDeviceBackupManager::onBackupError(QProcess::ProcessError error)
 {
     vlogError(QString("run %1 Error:%2").arg(helperImageName()).arg(static_cast<int>(error)));
     m_backupRunning = false;
+    SystemAwake::instance()->setRunning(SystemAwake::DeviceBackup, false);
     // A program that never started reports no end of its own.
     if (error == QProcess::FailedToStart)
         removeFailedBackup();
@@ -379,9 +383,11 @@ bool MobileDeviceBackupManager::runDecryption(const QString &backupPath, const Q
     if (!m_volsark)
         return false;
     g_decrypting = this;
+    SystemAwake::instance()->setRunning(SystemAwake::Decryption, true);
     const bool ok = m_volsark->DecryptBackup(backupPath.toStdWString(), cryptPath.toStdWString(),
                                              password.toStdWString(), &MobileDeviceBackupManager::volsarkProgress,
                                              &m_stopRequested);
+    SystemAwake::instance()->setRunning(SystemAwake::Decryption, false);
     // The decryption ran OpenSSL on this pool thread.
     releaseThreadTlsState();
     return ok;

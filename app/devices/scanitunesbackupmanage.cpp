@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "settingsentry.h"
+#include "systemawake.h"
 #include "vlog.h"
 
 #include <QCoreApplication>
@@ -110,6 +111,13 @@ ScaniTunesBackupManage::ScaniTunesBackupManage(ScanVardex::Sink sink, ScanVardex
             Qt::DirectConnection);
     connect(m_scanner, &ScanVardex::sigScanBackupsDbStop, this, &ScaniTunesBackupManage::sigScanBackupsDbStop,
             Qt::DirectConnection);
+    connect(m_scanner, &QThread::finished, this, &ScaniTunesBackupManage::sigScanWorkerEnded, Qt::DirectConnection);
+    // A replaced request starts again without an end of its own: a state,
+    // not a count.
+    connect(m_scanner, &ScanVardex::sigScanBackupsDbStart, this,
+            [] { SystemAwake::instance()->setRunning(SystemAwake::Scan, true); }, Qt::DirectConnection);
+    connect(m_scanner, &ScanVardex::sigScanBackupsDbStop, this,
+            [] { SystemAwake::instance()->setRunning(SystemAwake::Scan, false); }, Qt::DirectConnection);
     for (const QString &root : backupRoots()) {
         const QDir dir(root);
         if (!dir.exists())
@@ -315,6 +323,11 @@ void ScaniTunesBackupManage::stopScanBackupsDb()
 void ScaniTunesBackupManage::quitScan()
 {
     m_scanner->requestQuit();
+}
+
+bool ScaniTunesBackupManage::waitScanQuit(unsigned long msecs)
+{
+    return m_scanner->wait(msecs);
 }
 
 QString ScaniTunesBackupManage::getRegisterPhoneNum(const QString &backupPath)

@@ -46,7 +46,10 @@ public:
     void scanBackupsDb(const QList<int> &categories, const QString &backupPath, const QString &deviceUdid,
                        bool fromDevice, const QString &outputDir = QString());
     void stopScanBackupsDb();
+    // Stops the scan and ends the worker's thread; sigScanWorkerEnded follows.
     void quitScan();
+    // True once the worker's thread has ended, waiting up to msecs for it.
+    bool waitScanQuit(unsigned long msecs);
     QString getRegisterPhoneNum(const QString &backupPath);
     QString currentBackupPath() const;
 
@@ -55,6 +58,8 @@ signals:
     void sigScanBackupsListStop();
     void sigScanBackupsDbStart();
     void sigScanBackupsDbStop();
+    // The worker's thread ended; emitted on that thread.
+    void sigScanWorkerEnded();
     void sigBackupsListInfo(QMap<QString, QString> info);
 
 private:

@@ -11,6 +11,7 @@
 #include "recordaccess.h"
 #include "recovernatmanager_p.h"
 #include "settingsentry.h"
+#include "systemawake.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -318,6 +319,7 @@ void RecoverNatManagerPrivate::endCheck()
         QTimer::singleShot(delay, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    SystemAwake::instance()->setRunning(SystemAwake::Recover, false);
     emit q->sigRecoverOver();
 }
 
@@ -389,6 +391,7 @@ void RecoverNatManager::setOverDelay(int milliseconds) { s_overDelay = milliseco
 
 void RecoverNatManager::startRecover(const QVector<int> &categoryIds)
 {
+    SystemAwake::instance()->setRunning(SystemAwake::Recover, true);
     d->resetRun(0);
     QtConcurrent::run(QThreadPool::globalInstance(), [this, categoryIds] { d->run(categoryIds); });
 }

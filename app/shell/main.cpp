@@ -4,6 +4,7 @@
 #include "dpiscale.h"
 #include "heartbeat.h"
 #include "lapplication.h"
+#include "quitsequence.h"
 #include "settingsentry.h"
 #include "shellconstants.h"
 #include "shellinit.h"
@@ -58,6 +59,10 @@ int main(int argc, char *argv[])
     initShell();
     app.startMainWindow();
     const int code = app.exec();
+    // The loop ended without the window's quit (the session manager ended
+    // the program): the same way out, without questions, so that no worker
+    // outlives the store and no decrypted copy stays behind.
+    QuitSequence::run();
     Heartbeat::writeProcessReport();
     return code;
 }

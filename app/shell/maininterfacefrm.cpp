@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,7 @@ public:
     QVector<QMetaObject::Connection> recordConnections;
     QByteArray titleSource; // the page title's untranslated text; empty: the product alone
     bool iTunesWarningShown = false;
+    bool askingToQuit = false; // the current page's question is open
 };
 
 MainInterfaceFrm::MainInterfaceFrm(QWidget *parent)
@@ -735,8 +737,26 @@ void MainInterfaceFrm::showEvent(QShowEvent *event)
 
 void MainInterfaceFrm::slotButtonCloseClicked()
 {
-    ModuleBaseFrm *page = currentPage();
-    if (!page || !page->quit())
+    // A second close while the page asks, or while the quit waits for the
+    // scan worker, is the same request.
+    if (d->askingToQuit || QuitSequence::isRunning())
         return;
+    ModuleBaseFrm *page = currentPage();
+    d->askingToQuit = true;
+    const bool agreed = page && page->quit();
+    d->askingToQuit = false;
+    if (!agreed)
+        return;
+    // Nothing new may start while the workers stop.
+    centralWidget()->setEnabled(false);
     QuitSequence::run();
+}
+
+void MainInterfaceFrm::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close (Alt+F4, the window list, the session's
+    // end) takes the title bar's way out: the window itself never closes,
+    // the accepted quit ends the process.
+    event->ignore();
+    slotButtonCloseClicked();
 }

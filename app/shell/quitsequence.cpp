@@ -14,7 +14,11 @@
 #include "vlog.h"
 
 #include <QSettings>
+#include <QThread>
+#include <QTimer>
 
+#include <climits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,19 @@ namespace
 {
     QuitSequence::Observer g_observer;
     QuitSequence::ProcessEnd g_processEnd;
+    ScaniTunesBackupManage *g_scans = nullptr;
+    bool g_running = false;
+
+    ScaniTunesBackupManage *scans()
+    {
+        return g_scans ? g_scans : ScaniTunesBackupManage::instance();
+    }
+
+    // An idle worker ends at once; a busy one is waited for from the event
+    // loop, so that the window keeps answering. One that never ends is left
+    // to the process's end after this long.
+    const unsigned long kShortJoinMs = 20;
+    const int kJoinLimitMs = 30000;
 
     // Only the media cache and the program's own backup folders; the
     // deletion program refuses anything else by its own rule as well.
@@ -47,7 +64,7 @@ namespace
             {QStringLiteral("log"), [] { vlogInfo(QStringLiteral("app quit")); }},
             {QStringLiteral("iTunes killer"), [] { iTunesSessionKiller()->stop(); }},
             {QStringLiteral("backup"), [] { MobileDeviceBackupManager::instance()->stopBackup(); }},
-            {QStringLiteral("scan"), [] { ScaniTunesBackupManage::instance()->quitScan(); }},
+            {QStringLiteral("scan"), [] { scans()->quitScan(); }},
             {QStringLiteral("iCloud"), [] { iCloudHelp::instance()->quit(); }},
             {QStringLiteral("thumbnails"), [] { ThumbnailSessionManager::instance()->stopAll(); }},
             {QStringLiteral("clean-up"), handOverFolders},
@@ -70,13 +87,70 @@ QStringList QuitSequence::stepNames()
     return names;
 }
 
+namespace
+{
+    void runFrom(size_t first);
+
+    // The scan worker writes into the record store and the media cache: the
+    // rest of the quit waits for its thread to end.
+    void afterScanWorker(size_t next)
+    {
+        ScaniTunesBackupManage *manager = scans();
+        if (QThread::currentThread()->loopLevel() == 0) {
+            // No event loop to come back to (the program's loop has ended).
+            manager->waitScanQuit(ULONG_MAX);
+            runFrom(next);
+            return;
+        }
+        auto *context = new QObject;
+        auto done = std::make_shared<bool>(false);
+        auto resume = [context, done, next](bool ended) {
+            if (*done)
+                return;
+            *done = true;
+            context->deleteLater();
+            if (!ended)
+                vlogError(QStringLiteral("the scan worker did not end; quitting without it"));
+            runFrom(next);
+        };
+        // Connected before the look, so that an end in between is not missed.
+        QObject::connect(manager, &ScaniTunesBackupManage::sigScanWorkerEnded, context, [resume] { resume(true); },
+                         Qt::QueuedConnection);
+        if (manager->waitScanQuit(kShortJoinMs)) {
+            resume(true);
+            return;
+        }
+        QTimer::singleShot(kJoinLimitMs, context, [resume] { resume(false); });
+    }
+
+    void runFrom(size_t first)
+    {
+        const std::vector<Step> all = steps();
+        for (size_t index = first; index < all.size(); ++index) {
+            const Step &step = all[index];
+            if (g_observer)
+                g_observer(step.first);
+            step.second();
+            if (step.first == QLatin1String("scan")) {
+                afterScanWorker(index + 1);
+                return;
+            }
+        }
+        g_running = false;
+    }
+}
+
 void QuitSequence::run()
 {
-    for (const Step &step : steps()) {
-        if (g_observer)
-            g_observer(step.first);
-        step.second();
-    }
+    if (g_running)
+        return;
+    g_running = true;
+    runFrom(0);
+}
+
+bool QuitSequence::isRunning()
+{
+    return g_running;
 }
 
 void QuitSequence::endProcess(int exitCode)
@@ -96,4 +170,9 @@ void QuitSequence::setObserver(Observer observer)
 void QuitSequence::setProcessEnd(ProcessEnd end)
 {
     g_processEnd = std::move(end);
+}
+
+void QuitSequence::setScans(ScaniTunesBackupManage *scans)
+{
+    g_scans = scans;
 }

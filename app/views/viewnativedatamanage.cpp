@@ -37,7 +37,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,7 +46,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -1023,16 +1021,12 @@ bool ViewNativeDataManage::quit()
         return false;
     d->quitting = true;
     if (scanning) {
-        // The worker writes into the store until its category ends: the
-        // store must outlive that.
+        // Only asked to stop here: the quit waits for the worker's thread
+        // from the event loop before anything it writes into goes.
         if (currentFlow() == Flow::ICloud)
             iCloudHelp::instance()->stopPullBackups();
         MobileDeviceBackupManager::instance()->stopBackup();
         scanner()->stopScanBackupsDb();
-        QElapsedTimer clock;
-        clock.start();
-        while (d->feed->workerRunning() && clock.elapsed() < 10000)
-            QThread::msleep(10);
     }
     return true;
 }

@@ -474,12 +474,15 @@ int NormalDevice::SetDeviceBackupPasswd(IBaseDevice *device, const std::wstring 
         return kNoProgram;
 
     const std::string udid = QuorlinUtil::WStringToAnsi(record.UniqueDeviceID);
-    const std::vector<std::string> arguments {program, "-u", udid, "changepw", QuorlinUtil::WStringToAnsi(oldPassword),
-                                              QuorlinUtil::WStringToAnsi(newPassword)};
-    QLOG("=>\"%s\" -u %s changepw \"***\" \"***\"\n", program.c_str(), udid.c_str());
+    // The passwords go over standard input: any local user reads a
+    // process's arguments while it runs.
+    const std::vector<std::string> arguments {program, "-u", udid, "changepw", "--stdin"};
+    const std::string input =
+        QuorlinUtil::WStringToAnsi(oldPassword) + '\n' + QuorlinUtil::WStringToAnsi(newPassword) + '\n';
+    QLOG("=>\"%s\" -u %s changepw --stdin\n", program.c_str(), udid.c_str());
 
     CProcessRunner runner;
-    if (!runner.Run(arguments)) {
+    if (!runner.RunWithInput(arguments, input)) {
         QLOG("ERR:Create Process idevicebackup2 fail!");
         return kCannotStart;
     }

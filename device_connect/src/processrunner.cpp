@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,22 @@ namespace
                 continue;
             return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
+    }
+
+    // Writes what the socket takes, then ends its writing side; a reader
+    // that went away ends it early.
+    void sendAll(int fd, const std::string &data)
+    {
+        size_t sent = 0;
+        while (sent < data.size()) {
+            const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            sent += size_t(n);
+        }
+        ::shutdown(fd, SHUT_WR);
     }
 
     int exitCodeOf(int status)
@@ -83,10 +100,31 @@ bool CProcessRunner::Run(const std::vector<std::string> &arguments, bool wait)
         argv.push_back(nullptr);
         return spawnDetached(argv.data());
     }
+    return runAndWait(arguments, nullptr);
+}
 
+bool CProcessRunner::RunWithInput(const std::vector<std::string> &arguments, const std::string &input)
+{
+    m_output.clear();
+    m_exitCode = -1;
+    if (arguments.empty() || arguments.front().empty())
+        return false;
+    return runAndWait(arguments, &input);
+}
+
+bool CProcessRunner::runAndWait(const std::vector<std::string> &arguments, const std::string *input)
+{
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return false;
+    // A socket rather than a pipe for the input: a program that ends before
+    // reading it makes send fail with EPIPE instead of raising SIGPIPE here.
+    int in[2] = {-1, -1};
+    if (input && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
 
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
@@ -95,13 +133,22 @@ bool CProcessRunner::Run(const std::vector<std::string> &arguments, bool wait)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (input)
+        posix_spawn_file_actions_adddup2(&actions, in[1], STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
+    if (input) {
+        ::close(in[1]);
+        if (spawned == 0)
+            sendAll(in[0], *input);
+        ::close(in[0]);
+    }
     if (spawned != 0) {
         ::close(fds[0]);
         return false;

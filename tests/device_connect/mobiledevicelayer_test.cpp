@@ -9,14 +9,19 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 using testsupport::SimulatedDevice;
 using testsupport::SimulatedDeviceState;
@@ -263,6 +268,99 @@ TEST_F(LayerTest, PhoneRefusingTheSessionIsNotTrusted)
 
     device->unplug();
     expect(DEVICE_REMOVED, kStranger);
+    device->stop();
+}
+
+namespace
+{
+    // Reads every process's arguments and environment while it runs,
+    // as any local user can, and notes where a secret shows.
+    class ProcessWatch
+    {
+    public:
+        explicit ProcessWatch(std::vector<std::string> secrets)
+            : m_secrets(std::move(secrets)), m_thread([this] { watch(); })
+        {
+        }
+        ~ProcessWatch() { stop(); }
+
+        void stop()
+        {
+            m_running = false;
+            if (m_thread.joinable())
+                m_thread.join();
+        }
+        std::vector<std::string> leaks() const { return m_leaks; }
+        // Looks that found the password program running.
+        int sightings() const { return m_sightings; }
+
+    private:
+        static std::string read(const std::string &path)
+        {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+
+        void watch()
+        {
+            while (m_running) {
+                for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.find_first_not_of("0123456789") != std::string::npos)
+                        continue;
+                    const std::string arguments = read(entry.path().string() + "/cmdline");
+                    const std::string environment = read(entry.path().string() + "/environ");
+                    if (arguments.find("idevicebackup2") != std::string::npos)
+                        ++m_sightings;
+                    for (const std::string &secret : m_secrets) {
+                        if (arguments.find(secret) != std::string::npos)
+                            m_leaks.push_back(name + " arguments: " + secret);
+                        if (environment.find(secret) != std::string::npos)
+                            m_leaks.push_back(name + " environment: " + secret);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+
+        const std::vector<std::string> m_secrets;
+        std::vector<std::string> m_leaks;
+        int m_sightings = 0;
+        std::atomic<bool> m_running {true};
+        std::thread m_thread;
+    };
+}
+
+// The password program asks the phone's backup service itself, the
+// passwords handed over on its standard input.
+TEST_F(LayerTest, BackupPasswordReachesThePhoneUnseen)
+{
+    SimulatedDeviceState state = phone(kTrusted);
+    state.backupPassword = "first-Secret-1";
+    // Long enough for every look at the processes to find the program.
+    state.passwordAnswerDelayMs = 300;
+    auto device = plug(state);
+    expect(DEVICE_CONNECTED, kTrusted);
+    IBaseDevice *handle = expect(DEVICE_TRUSTED, kTrusted).device;
+
+    ProcessWatch watch({"first-Secret-1", "second-Secret-2", "wrong-Secret-3"});
+    // Verify, change, a wrong old password, then off and on again.
+    EXPECT_EQ(s_manager->SetDeviceBackupPasswd(handle, L"first-Secret-1", L"first-Secret-1"), 0);
+    EXPECT_EQ(device->backupPassword(), "first-Secret-1");
+    EXPECT_EQ(s_manager->SetDeviceBackupPasswd(handle, L"first-Secret-1", L"second-Secret-2"), 0);
+    EXPECT_EQ(device->backupPassword(), "second-Secret-2");
+    EXPECT_NE(s_manager->SetDeviceBackupPasswd(handle, L"wrong-Secret-3", L"first-Secret-1"), 0);
+    EXPECT_EQ(device->backupPassword(), "second-Secret-2");
+    EXPECT_EQ(s_manager->SetDeviceBackupPasswd(handle, L"second-Secret-2", L""), 0);
+    EXPECT_EQ(device->backupPassword(), "");
+    EXPECT_EQ(s_manager->SetDeviceBackupPasswd(handle, L"", L"first-Secret-1"), 0);
+    EXPECT_EQ(device->backupPassword(), "first-Secret-1");
+    watch.stop();
+    EXPECT_GT(watch.sightings(), 0);
+    EXPECT_EQ(watch.leaks(), std::vector<std::string>());
+
+    device->unplug();
+    expect(DEVICE_REMOVED, kTrusted);
     device->stop();
 }
 

@@ -872,14 +872,16 @@ namespace
             QuorlinTest::TearDown();
         }
 
-        // A stand-in for the password program that writes down how it was run.
+        // A stand-in for the password program that writes down how it was
+        // run: its arguments, then its standard input in braces, each line
+        // end as "|".
         void installProgram(const std::string &path, int exitCode, mode_t mode = 0755)
         {
             fs::create_directories(fs::path(path).parent_path());
             std::ofstream(path) << "#!/bin/sh\n"
                                    ": > \"$QUORLIN_TEST_ARGS\"\n"
                                    "for a in \"$@\"; do printf '[%s]' \"$a\" >> \"$QUORLIN_TEST_ARGS\"; done\n"
-                                   "readlink /proc/self/fd/0 >> \"$QUORLIN_TEST_ARGS\"\n"
+                                   "{ printf '{'; tr '\\n' '|'; printf '}'; } >> \"$QUORLIN_TEST_ARGS\"\n"
                                    "echo 'the device said no'\n"
                                    "exit "
                                 << exitCode << "\n";
@@ -914,7 +916,7 @@ TEST_F(BackupPasswordTest, ExitCodesBecomeResults)
         SCOPED_TRACE(c.exitCode);
         installProgram(programFolder() + "/idevicebackup2", c.exitCode);
         EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"old", L"new"), c.result);
-        EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][old][new]/dev/null");
+        EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][--stdin]{old|new|}");
     }
     EXPECT_NE(logText().find("change pwd fail,exitCode = 7,err = the device said no"), std::string::npos);
     EXPECT_NE(logText().find("SetDeviceBackupPasswd SUCCESS!"), std::string::npos);
@@ -929,20 +931,21 @@ TEST_F(BackupPasswordTest, PasswordsArriveIntactAndStayOutOfTheLog)
         std::wstring newPassword;
         std::string expected;
     };
+    // Over standard input, never as arguments.
     const Case cases[] = {
-        {L"", L"Sëcret \"quoted\" pass", "[][Sëcret \"quoted\" pass]"},
-        {L"it's $HOME `id`", L"", "[it's $HOME `id`][]"},
-        {L"same one", L"same one", "[same one][same one]"},
+        {L"", L"Sëcret \"quoted\" pass", "{|Sëcret \"quoted\" pass|}"},
+        {L"it's $HOME `id`", L"", "{it's $HOME `id`||}"},
+        {L"same one", L"same one", "{same one|same one|}"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, c.oldPassword, c.newPassword), 0);
-        EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw]" + c.expected + "/dev/null");
+        EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][--stdin]" + c.expected);
     }
     const std::string log = logText();
     for (const char *secret : {"Sëcret", "quoted", "$HOME", "same one"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     EXPECT_NE(log.find("SUCCESS change pwd, *** => ***"), std::string::npos);
-    EXPECT_NE(log.find("changepw \"***\" \"***\""), std::string::npos);
+    EXPECT_NE(log.find("changepw --stdin"), std::string::npos);
 }
 
 TEST_F(BackupPasswordTest, FindsTheProgramOrSaysWhy)
@@ -953,7 +956,7 @@ TEST_F(BackupPasswordTest, FindsTheProgramOrSaysWhy)
 
     installProgram(beside + "/idevicebackup2", 100);
     EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), 0);
-    EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][][new]/dev/null");
+    EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][--stdin]{|new|}");
 
     fs::remove_all(beside);
     installProgram(beside, 100, 0644);

@@ -15,14 +15,6 @@ UDID = "00008101-000D1B2C3D4E5F63"
 PASSWORD = "sample pass"
 PROMPT = "It detected your iTunes backup is encrypted, please enter your password."
 
-# Answers "changepw OLD NEW" (a check when both are equal) as a phone whose
-# backup password is PASSWORD, and records every call.
-PASSWORD_TOOL = """#!/bin/sh
-printf '%%s\\n' "$*" >> '%(record)s'
-[ "$4" = '%(password)s' ] && [ "$5" = '%(password)s' ] && exit 0
-exit 1
-"""
-
 
 def backed_up_file(folder, domain, path):
     file_id = hashlib.sha1(("%s-%s" % (domain, path)).encode()).hexdigest()
@@ -34,14 +26,11 @@ def body(session):
     os.makedirs(root)
     subprocess.run([os.path.join(session.bin_dir, "backup-encrypt"), sample_backup(session),
                     os.path.join(root, "Backup"), PASSWORD], check=True, stdout=subprocess.DEVNULL)
-    record = os.path.join(session.work, "password-tool-calls")
-    tool = os.path.join(session.work, "password-tool")
-    with open(tool, "w") as file:
-        file.write(PASSWORD_TOOL % {"record": record, "password": PASSWORD})
-    os.chmod(tool, 0o755)
-
-    phones = Phones(session, [phone(UDID, "Dan", encrypted=True, root=root, BackupFileDelayMs=100)])
-    env = phones.program_env("run", {"QUENROW_IDEVICEBACKUP2": tool})
+    # The password goes to the phone's backup service, never to a program's
+    # arguments: Debian's tool would be a failure here.
+    phones = Phones(session, [phone(UDID, "Dan", encrypted=True, root=root, BackupFileDelayMs=100,
+                                    BackupPassword=PASSWORD)])
+    env = phones.program_env("run", {"QUENROW_IDEVICEBACKUP2": "/bin/false"})
     app = session.start_quenrow(env=env)
     window = app.window()
     open_device_module(app, window)
@@ -66,10 +55,7 @@ def body(session):
     with open(backed_up_file(folders[0], *sms), "rb") as mine, \
             open(backed_up_file(sample_backup(session), *sms), "rb") as theirs:
         check(mine.read() == theirs.read(), "the decrypted sms.db differs from the phone's")
-    with open(record) as file:
-        calls = file.read().splitlines()
-    check(len(calls) == 2, "the password tool was called %s" % calls)
-    check(not [call for call in calls if "encryption off" in call], "encryption was switched off: %s" % calls)
+    check(phones.backup_password(UDID) == PASSWORD, "the phone's backup password changed")
 
 
 if __name__ == "__main__":

@@ -69,6 +69,14 @@ class Phones:
         answer = self.popen.stdout.readline().strip()
         check(answer == "ok", "simdevice answered %r to %r" % (answer, line))
 
+    def backup_password(self, udid):
+        """The phone's backup password as its backup service has it now."""
+        self.popen.stdin.write("password %s\n" % udid)
+        self.popen.stdin.flush()
+        answer = self.popen.stdout.readline().rstrip("\n")
+        check(answer.startswith("ok "), "simdevice answered %r" % answer)
+        return answer[3:]
+
     def program_env(self, run, extra=None):
         """The program's environment for one run: this muxer, and a data root
         and log folder of the run's own."""

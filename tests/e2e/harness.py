@@ -582,6 +582,11 @@ class App:
     def keys(self, *keys, name="Quenrow (iOS)"):
         self.session.keys(*keys, window=self.x_window(name))
 
+    def ask_to_close(self, name="Quenrow (iOS)"):
+        """Sends the window WM_DELETE_WINDOW, as a window manager's Close,
+        Alt+F4 or the session's end does."""
+        send_wm_delete(self.session.display, int(self.x_window(name)))
+
     def visible_x_windows(self):
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
                                 env=self.session.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -603,6 +608,44 @@ class App:
 
     def stop(self):
         self.process.stop()
+
+
+def send_wm_delete(display_name, window):
+    """A WM_PROTOCOLS client message holding WM_DELETE_WINDOW, sent to the
+    window through Xlib (xdotool here has no such command)."""
+    import ctypes
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(Event)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    check(display, "no connection to the display %s" % display_name)
+    try:
+        event = Event()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        check(xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)), "WM_DELETE_WINDOW not sent")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def _regex(text):
@@ -629,9 +672,10 @@ def opened(record):
         return [line for line in file.read().split("\n") if line]
 
 
-def run_case(name, body):
+def run_case(name, body, record_rubbish=True):
     """Runs a case's body in a session and reports as CTest expects: on a
-    failure the screen as <case>-failure.png and the programs' output."""
+    failure the screen as <case>-failure.png and the programs' output.
+    record_rubbish False lets the real deletion program run at quit."""
     options = arguments("end-to-end case " + name)
     # Nothing of a test reaches outside the machine, also when a case is
     # run by hand rather than by CTest (which sets these already).
@@ -639,7 +683,8 @@ def run_case(name, body):
         os.environ.setdefault(variable, value)
     started = time.monotonic()
     try:
-        with Session(name, options.bin, options.shots, fresh_home=not options.keep_home) as session:
+        with Session(name, options.bin, options.shots, fresh_home=not options.keep_home,
+                     record_rubbish=record_rubbish) as session:
             try:
                 body(session)
             except Failure:

@@ -38,14 +38,18 @@ private:
         QByteArray err;
     };
 
-    Result run(const QStringList &arguments, const QString &tool)
+    Result run(const QStringList &arguments, const QString &tool, const QByteArray &input = QByteArray())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QUENROW_IDEVICEBACKUP2", tool);
         environment.insert("ARGS_FILE", argsPath());
+        // No muxer here: a device is never found.
+        environment.insert("USBMUXD_SOCKET_ADDRESS", "UNIX:" + m_dir.path() + "/no-muxer");
         process.setProcessEnvironment(environment);
         process.start(qEnvironmentVariable("QUENROW_BIN_DIR") + "/idevicebackup2", arguments);
+        process.write(input);
+        process.closeWriteChannel();
         Result result;
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -132,6 +136,32 @@ private slots:
         writeTool("exit 0\n");
         QCOMPARE(run(arguments, toolPath()).code, 2);
         QCOMPARE(recordedArguments(), QByteArray("(not run)"));
+    }
+
+    // Passwords on standard input go to the device itself, never to the
+    // tool; two lines or nothing.
+    void readsPasswordsFromInput_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("code");
+        QTest::newRow("two lines, no device") << QByteArray("old\nnew\n") << 1;
+        QTest::newRow("last line end missing") << QByteArray("\nnew") << 1;
+        QTest::newRow("nothing") << QByteArray() << 2;
+        QTest::newRow("one line alone") << QByteArray("old") << 2;
+        QTest::newRow("three lines") << QByteArray("old\nnew\nmore\n") << 2;
+        QTest::newRow("both empty") << QByteArray("\n\n") << 2;
+    }
+
+    void readsPasswordsFromInput()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, code);
+        writeTool("exit 0\n");
+        const Result result = run({"-u", "UDID-5", "changepw", "--stdin"}, toolPath(), input);
+        QCOMPARE(result.code, code);
+        QCOMPARE(recordedArguments(), QByteArray("(not run)"));
+        if (code == 1)
+            QVERIFY(result.err.contains("device not found"));
     }
 
     void toolThatCannotStart()

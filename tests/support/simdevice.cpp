@@ -15,11 +15,14 @@
 // "Connection" ("USB" or "Network"), "Root" (its file system; a backup is
 // made of Root/Backup) and the backup knobs "BackupFileDelayMs",
 // "BackupErrorAfterFiles", "BackupErrorCode", "BackupDropAfterFiles",
-// "BackupExtraPath" and "PasscodePromptMs".
+// "BackupExtraPath" and "PasscodePromptMs", and "BackupPassword" (empty: its
+// backups are not encrypted).
 //
 // Prints "ready" once it accepts connections and serves until SIGTERM or
 // SIGINT. Reads commands from stdin, one a line, each answered "ok" once its
-// event went out: "plug UDID", "unplug UDID", "trust UDID".
+// event went out: "plug UDID", "unplug UDID", "trust UDID"; "password UDID"
+// is answered "ok " and the device's backup password (empty for an unknown
+// device).
 
 #include "simulateddevice.h"
 
@@ -152,6 +155,7 @@ namespace
             state.backupDropAfterFiles = whole(entry, "BackupDropAfterFiles", -1);
             state.backupExtraPath = text(plist_dict_get_item(entry, "BackupExtraPath"));
             state.passcodePromptMs = whole(entry, "PasscodePromptMs", -1);
+            state.backupPassword = text(plist_dict_get_item(entry, "BackupPassword"));
             devices.push_back(std::move(state));
         }
         plist_free(root);
@@ -173,7 +177,11 @@ namespace
                 known = device.unplug(udid);
             else if (command == "trust")
                 known = device.trust(udid);
-            else if (command.empty())
+            else if (command == "password") {
+                std::printf("ok %s\n", device.backupPassword(udid).c_str());
+                std::fflush(stdout);
+                continue;
+            } else if (command.empty())
                 continue;
             if (known)
                 std::puts("ok");

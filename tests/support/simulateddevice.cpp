@@ -47,6 +47,7 @@ namespace testsupport
         std::atomic<int64_t> servedBytes {0};
         std::mutex observerMutex; // guards observers
         std::map<Connection *, std::set<std::string>> observers; // notification-proxy streams and what they observe
+        mutable std::mutex passwordMutex; // guards state.backupPassword
     };
 
     namespace
@@ -529,6 +530,20 @@ namespace testsupport
         return true;
     }
 
+    std::string SimulatedDevice::backupPassword() const
+    {
+        return m_devices.empty() ? std::string() : backupPassword(m_devices.front()->state.udid);
+    }
+
+    std::string SimulatedDevice::backupPassword(const std::string &udid) const
+    {
+        const Device *device = find(udid);
+        if (!device)
+            return {};
+        std::lock_guard<std::mutex> locker(device->passwordMutex);
+        return device->state.backupPassword;
+    }
+
     plist_t SimulatedDevice::deviceRecord(const Device &device, bool withMessageType) const
     {
         plist_t properties = plist_new_dict();
@@ -1009,6 +1024,33 @@ namespace testsupport
                     return;
             } else if (what == "Backup") {
                 runBackup(connection, phone);
+            } else if (what == "ChangePassword") {
+                // Encryption goes on without an old password, off without a
+                // new one; an old one must match.
+                plist_t options = plist_dict_get_item(body, "Options");
+                if (options && plist_get_node_type(options) != PLIST_DICT)
+                    options = nullptr;
+                const std::string oldPassword = stringItem(options, "OldPassword");
+                const std::string newPassword = stringItem(options, "NewPassword");
+                const bool hasOld = options && plist_dict_get_item(options, "OldPassword") != nullptr;
+                std::string refusal;
+                {
+                    std::lock_guard<std::mutex> locker(phone.passwordMutex);
+                    std::string &current = phone.state.backupPassword;
+                    if (hasOld ? current.empty() || oldPassword != current : !current.empty())
+                        refusal = "Wrong password";
+                    else
+                        current = newPassword;
+                }
+                if (phone.state.passwordAnswerDelayMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(phone.state.passwordAnswerDelayMs));
+                plist_t response = plist_new_dict();
+                plist_dict_set_item(response, "ErrorCode", plist_new_uint(refusal.empty() ? 0 : 207));
+                if (!refusal.empty())
+                    setString(response, "ErrorDescription", refusal);
+                Plist reply(message("DLMessageProcessMessage", {response}));
+                if (!writeFrame(fd, reply.node))
+                    return;
             }
         }
     }

@@ -57,6 +57,10 @@ namespace testsupport
         int backupDropAfterFiles = -1;  // unplugs once this many files went out
         std::string backupExtraPath;    // one more file, sent at this raw device path
         int passcodePromptMs = -1;      // the passcode prompt shows this long before the first file
+        // The backup password; empty: backups are not encrypted. The backup
+        // service's ChangePassword takes OldPassword only when it matches.
+        std::string backupPassword;
+        int passwordAnswerDelayMs = 0; // before the answer to ChangePassword
     };
 
     // Bytes whose every position differs from its neighbours', for device
@@ -86,6 +90,10 @@ namespace testsupport
         bool plug(const std::string &udid);
         bool unplug(const std::string &udid);
         bool trust(const std::string &udid);
+        // The backup password as the backup service left it: the first
+        // device's, or by UDID (empty for an unknown one).
+        std::string backupPassword() const;
+        std::string backupPassword(const std::string &udid) const;
 
         // A socket path short enough for sun_path, unique to this process.
         static std::string uniqueSocketPath(const std::string &tag);

@@ -1,5 +1,5 @@
-// Stand-ins for the desktop's bus services, for tests: a file manager on the
-// session bus and the login manager on the system bus. Every call is
+// Stand-ins for the desktop's bus services, for tests: a file manager and a
+// screen saver on the session bus and the login manager on the system bus. Every call is
 // appended to the log file given as the only argument; "ready" on stdout
 // says both names are owned.
 #include <QCoreApplication>
@@ -35,6 +35,23 @@ public slots:
     {
         record("ShowItems " + uris.join(' ') + " startup=" + startupId);
     }
+};
+
+class ScreenSaverStandIn : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public slots:
+    uint Inhibit(const QString &who, const QString &why)
+    {
+        record(QStringLiteral("ScreenSaver Inhibit %1|%2 -> %3").arg(who, why).arg(++m_cookie));
+        return m_cookie;
+    }
+    void UnInhibit(uint cookie) { record(QStringLiteral("ScreenSaver UnInhibit %1").arg(cookie)); }
+
+private:
+    uint m_cookie = 0;
 };
 
 class LoginManagerStandIn : public QObject
@@ -75,11 +92,14 @@ int main(int argc, char **argv)
     g_logPath = QString::fromLocal8Bit(argv[1]);
 
     FileManagerStandIn fileManager;
+    ScreenSaverStandIn screenSaver;
     LoginManagerStandIn loginManager;
     QDBusConnection session = QDBusConnection::sessionBus();
     QDBusConnection system = QDBusConnection::systemBus();
     if (!session.registerObject("/org/freedesktop/FileManager1", &fileManager, QDBusConnection::ExportAllSlots)
         || !session.registerService("org.freedesktop.FileManager1")
+        || !session.registerObject("/org/freedesktop/ScreenSaver", &screenSaver, QDBusConnection::ExportAllSlots)
+        || !session.registerService("org.freedesktop.ScreenSaver")
         || !system.registerObject("/org/freedesktop/login1", &loginManager, QDBusConnection::ExportAllSlots)
         || !system.registerService("org.freedesktop.login1"))
         return 1;

@@ -1,11 +1,15 @@
 #include "fileutils.h"
+#include "privatebus.h"
 #include "processutils.h"
+#include "systemawake.h"
+#include "vlog.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -25,6 +29,21 @@ namespace
         char line[16];
         return std::fgets(line, sizeof line, stdin) ? 0 : 1;
     }
+
+    // The child mode without buses: two works, one after the other, each
+    // waited for until its answers are in.
+    int awakeAloneChild()
+    {
+        vlogInit();
+        SystemAwake *awake = SystemAwake::instance();
+        for (int round = 0; round < 2; ++round) {
+            awake->setRunning(SystemAwake::Decryption, true);
+            QTest::qWait(300);
+            awake->setRunning(SystemAwake::Decryption, false);
+            QTest::qWait(100);
+        }
+        return awake->holdsSleep() || awake->holdsScreen() ? 1 : 0;
+    }
 }
 
 class DesktopBusTest : public QObject
@@ -39,34 +58,9 @@ public slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QList<std::shared_ptr<QProcess>> m_daemons;
-    QProcess m_standIns;
+    std::unique_ptr<PrivateBuses> m_buses;
     QString m_log;
     QList<QUrl> m_opened;
-
-    // A private bus daemon listening on a socket in our folder; its address.
-    QString startBus(const QString &name)
-    {
-        const QString config = m_dir->path() + '/' + name + ".conf";
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                                  " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                  "<busconfig><type>session</type><listen>unix:path=%1/%2.sock</listen>"
-                                  "<auth>EXTERNAL</auth><policy context=\"default\">"
-                                  "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                                  "<allow own=\"*\"/></policy></busconfig>\n")
-                       .arg(m_dir->path(), name)
-                       .toUtf8());
-        file.close();
-        auto daemon = std::make_shared<QProcess>();
-        daemon->start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + config});
-        if (!daemon->waitForStarted() || !daemon->waitForReadyRead(10000))
-            return {};
-        m_daemons.append(daemon);
-        return QString::fromUtf8(daemon->readLine()).trimmed();
-    }
 
     QString log() const
     {
@@ -82,24 +76,23 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_log = m_dir->path() + "/calls.log";
-        const QString session = startBus("session");
-        const QString system = startBus("system");
-        QVERIFY(!session.isEmpty() && !system.isEmpty());
-        // Before the first use of either bus in this process.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", session.toUtf8());
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", system.toUtf8());
+        m_buses = std::make_unique<PrivateBuses>(m_dir->path());
+        QVERIFY(m_buses->startDesktopBuses());
         QDesktopServices::setUrlHandler("file", this, "openedByDesktop");
+    }
+
+    // A failed test leaves no work marked running for the next.
+    void cleanup()
+    {
+        for (SystemAwake::Work work : {SystemAwake::DeviceBackup, SystemAwake::Decryption, SystemAwake::Scan,
+                                       SystemAwake::Recover})
+            SystemAwake::instance()->setRunning(work, false);
     }
 
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler("file");
-        m_standIns.kill();
-        m_standIns.waitForFinished();
-        for (const auto &daemon : m_daemons) {
-            daemon->kill();
-            daemon->waitForFinished();
-        }
+        m_buses.reset();
     }
 
     void withoutFileManagerTheFolderOpens()
@@ -135,9 +128,7 @@ private slots:
 
     void startStandIns()
     {
-        m_standIns.start(QCoreApplication::applicationDirPath() + "/bus-standins", {m_log});
-        QVERIFY(m_standIns.waitForReadyRead(10000));
-        QCOMPARE(m_standIns.readLine(), QByteArray("ready\n"));
+        QVERIFY(m_buses->startStandIns(m_log));
     }
 
     void fileManagerShowsTheItem()
@@ -164,6 +155,65 @@ private slots:
         QVERIFY(child.waitForFinished(5000));
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("released\n"), 5000);
     }
+
+    // Held while any work runs, both inhibitors, given back once the last
+    // one ends.
+    void workHoldsTheComputerAwake()
+    {
+        QFile::remove(m_log);
+        SystemAwake *awake = SystemAwake::instance();
+        awake->setRunning(SystemAwake::Scan, true);
+        QTRY_VERIFY(awake->holdsSleep() && awake->holdsScreen());
+        // The two buses answer in either order.
+        QStringList calls = log().split('\n', Qt::SkipEmptyParts);
+        calls.sort();
+        QCOMPARE(calls, (QStringList {"Inhibit sleep:idle|Quenrow(iOS)|Recovering data from a device|block",
+                                      "ScreenSaver Inhibit Quenrow(iOS)|Recovering data from a device -> 1"}));
+        awake->setRunning(SystemAwake::Recover, true);
+        awake->setRunning(SystemAwake::Scan, false);
+        QTest::qWait(300);
+        QVERIFY(awake->holdsSleep() && awake->holdsScreen());
+        QVERIFY(!log().contains("released") && !log().contains("UnInhibit"));
+
+        awake->setRunning(SystemAwake::Recover, false);
+        QTRY_VERIFY(!awake->holdsSleep() && !awake->holdsScreen());
+        QTRY_VERIFY(log().contains("released\n"));
+        QTRY_VERIFY(log().contains("ScreenSaver UnInhibit 1\n"));
+    }
+
+    // Nobody to ask: the work goes on, and the log says so once.
+    void withoutBusesTheLogSaysSoOnce()
+    {
+        const QString logs = m_dir->path() + "/alone-logs";
+        QVERIFY(QDir().mkpath(logs));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + m_dir->path() + "/no-such-bus");
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_dir->path() + "/no-such-bus");
+        environment.insert("QUENROW_LOG_DIR", logs);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--awake-alone"});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitCode(), 0);
+        QFile log(logs + "/app.txt");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(log.readAll()).count("Neither the login manager nor the screen saver answered"), 1);
+    }
+
+    // Work stopped before the answers came: what they give is given back.
+    void workStoppedAtOnceHoldsNothing()
+    {
+        QFile::remove(m_log);
+        SystemAwake *awake = SystemAwake::instance();
+        QSignalSpy changes(awake, &SystemAwake::changed);
+        awake->setRunning(SystemAwake::DeviceBackup, true);
+        QCoreApplication::processEvents();
+        awake->setRunning(SystemAwake::DeviceBackup, false);
+        QTRY_VERIFY(log().contains("released\n"));
+        QTRY_VERIFY(log().contains("ScreenSaver UnInhibit 2\n"));
+        QVERIFY(!awake->holdsSleep() && !awake->holdsScreen());
+        QVERIFY(changes.isEmpty());
+    }
 };
 
 int main(int argc, char **argv)
@@ -171,6 +221,10 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--keep-awake") == 0) {
         QCoreApplication app(argc, argv);
         return keepAwakeChild();
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--awake-alone") == 0) {
+        QCoreApplication app(argc, argv);
+        return awakeAloneChild();
     }
     QGuiApplication app(argc, argv);
     DesktopBusTest test;

@@ -5,6 +5,7 @@
 #include "pathinvaliddialog.h"
 #include "fileutils.h"
 #include "homepagefrm.h"
+#include "idbexecutor.h"
 #include "maininterfacefrm.h"
 #include "maininterfacetitlefrm.h"
 #include "messageboxscript.h"
@@ -32,11 +33,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <atomic>
 
 namespace
 {
@@ -95,6 +99,58 @@ namespace
                 {"What's New", "Faster scans"},
                 {"Download URL", "https://downloads.example.org/quenrow.exe"}};
     }
+
+    // Points the quit's deletion program at a recorder for its lifetime:
+    // the media cache of the build folder is no test's to delete.
+    class RubbishRecorder
+    {
+    public:
+        RubbishRecorder()
+            : m_saved(qgetenv("QUENROW_RUBBISH"))
+        {
+            const QString recorder = m_work.filePath(QStringLiteral("rubbish"));
+            QFile script(recorder);
+            if (script.open(QIODevice::WriteOnly))
+                script.write(QStringLiteral("#!/bin/sh\nfor f in \"$@\"; do echo \"$f\"; done > '%1.part'\n"
+                                            "mv '%1.part' '%1'\n")
+                                 .arg(handed())
+                                 .toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("QUENROW_RUBBISH", recorder.toLocal8Bit());
+        }
+        ~RubbishRecorder() { qputenv("QUENROW_RUBBISH", m_saved); }
+        QString handed() const { return m_work.filePath(QStringLiteral("handed")); }
+
+    private:
+        QTemporaryDir m_work;
+        QByteArray m_saved;
+    };
+
+    // An engine in the middle of a long file: Stop is heard only once the
+    // test lets the pass end.
+    class SlowEngine final : public IDBExecutor
+    {
+    public:
+        static inline QSemaphore started {0};
+        static inline QSemaphore letEnd {0};
+        static inline std::atomic<bool> inPass {false};
+
+        void Start() override
+        {
+            inPass = true;
+            started.release();
+            letEnd.acquire();
+            inPass = false;
+        }
+        void Stop() override {}
+        void SetParam(const DBExecutorParam &) override {}
+        void SetCallback(DBExecutorCallback, void *) override {}
+        std::wstring GetWhatsAppOwner(std::wstring) override { return {}; }
+        int ConnectDevice(std::wstring) override { return 0; }
+        int DisconnectDevice() override { return 0; }
+        int ExportFromDevice(std::wstring, std::wstring, intptr_t) override { return 1; }
+    };
 
     // Notes whether the widget was ever shown, and closes a dialog that was,
     // so that an unexpected exec() cannot hold the test.
@@ -204,6 +260,7 @@ private slots:
         ModalDriver::clear();
         QuitSequence::setObserver({});
         QuitSequence::setProcessEnd({});
+        QuitSequence::setScans(nullptr);
         window.reset();
         QSettings().remove(QStringLiteral("Language"));
     }
@@ -419,20 +476,8 @@ private slots:
 
     void theAcceptedQuitRunsItsStepsInOrder()
     {
-        // The deletion program is a recorder here: the media cache of the
-        // build folder is no test's to delete.
-        QTemporaryDir work;
-        const QString handed = work.filePath(QStringLiteral("handed"));
-        const QString recorder = work.filePath(QStringLiteral("rubbish"));
-        QFile script(recorder);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nfor f in \"$@\"; do echo \"$f\"; done > '%1.part'\nmv '%1.part' '%1'\n")
-                         .arg(handed)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray rubbish = qgetenv("QUENROW_RUBBISH");
-        qputenv("QUENROW_RUBBISH", recorder.toLocal8Bit());
+        RubbishRecorder rubbish;
+        const QString handed = rubbish.handed();
 
         QStringList steps;
         int ended = -1;
@@ -442,7 +487,6 @@ private slots:
             steps << QStringLiteral("(ended)");
         });
         QTest::mouseClick(window->titleFrm()->findChild<QPushButton *>(QStringLiteral("ButtonClose")), Qt::LeftButton);
-        qputenv("QUENROW_RUBBISH", rubbish);
 
         QCOMPARE(steps, QuitSequence::stepNames() << QStringLiteral("(ended)"));
         QCOMPARE(QuitSequence::stepNames(),
@@ -460,6 +504,99 @@ private slots:
         QFile log(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("app quit"));
+    }
+
+    // The window manager's close (Alt+F4, the window list, the session's
+    // end) asks the page and quits as the title bar's button does; the
+    // window itself never closes under a running program.
+    void everyCloseTakesTheQuit_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("title bar, agreed") << true << true;
+        QTest::newRow("title bar, refused") << true << false;
+        QTest::newRow("window manager, agreed") << false << true;
+        QTest::newRow("window manager, refused") << false << false;
+    }
+
+    void everyCloseTakesTheQuit()
+    {
+        QFETCH(bool, titleBar);
+        QFETCH(bool, agreed);
+        RubbishRecorder rubbish;
+        QStringList steps;
+        int ended = -1;
+        QuitSequence::setObserver([&](const QString &step) { steps << step; });
+        QuitSequence::setProcessEnd([&](int code) { ended = code; });
+        emit window->homePage()->sigRecoverFromiTunesClicked();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        g_quitAnswer = agreed;
+        if (titleBar)
+            QTest::mouseClick(window->titleFrm()->findChild<QPushButton *>(QStringLiteral("ButtonClose")),
+                              Qt::LeftButton);
+        else
+            QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(steps, agreed ? QuitSequence::stepNames() : QStringList());
+        QCOMPARE(ended, agreed ? 0 : -1);
+        QCOMPARE(window->centralWidget()->isEnabled(), !agreed);
+        if (agreed)
+            QTRY_VERIFY(QFile::exists(rubbish.handed()));
+    }
+
+    // A worker in the middle of a category is waited for from the event
+    // loop: the window keeps answering, and nothing it writes into goes
+    // before its thread has ended.
+    void theQuitWaitsForABusyScanWorker()
+    {
+        RubbishRecorder rubbish;
+        QTemporaryDir output;
+        ScaniTunesBackupManage scans(
+            [](int, int, int, int, const void *) {},
+            [](IDBExecutor **out) {
+                *out = new SlowEngine;
+                return true;
+            });
+        QuitSequence::setScans(&scans);
+        scans.scanBackupsDb({16}, output.filePath(QStringLiteral("backup")), QString(), false, output.path());
+        QVERIFY(SlowEngine::started.tryAcquire(1, 10000));
+
+        QStringList steps;
+        bool workerLeftBeforeCleanUp = false;
+        int ended = -1;
+        QuitSequence::setObserver([&](const QString &step) {
+            steps << step;
+            if (step == QLatin1String("clean-up"))
+                workerLeftBeforeCleanUp = !SlowEngine::inPass && scans.waitScanQuit(0);
+        });
+        QEventLoop loop;
+        QuitSequence::setProcessEnd([&](int code) {
+            ended = code;
+            loop.quit();
+        });
+        int ticks = 0;
+        QTimer heartbeat;
+        connect(&heartbeat, &QTimer::timeout, [&] {
+            // Released only once the loop has shown it keeps running.
+            if (++ticks == 20)
+                SlowEngine::letEnd.release();
+        });
+        heartbeat.start(5);
+        QTimer::singleShot(0, [&] {
+            QuitSequence::run();
+            // Back at once, the rest waiting for the worker.
+            QCOMPARE(steps.last(), QStringLiteral("scan"));
+            QVERIFY(QuitSequence::isRunning());
+        });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QuitSequence::setScans(nullptr);
+        QCOMPARE(ended, 0);
+        QVERIFY(ticks >= 20);
+        QCOMPARE(steps, QuitSequence::stepNames());
+        QVERIFY(workerLeftBeforeCleanUp);
+        QVERIFY(!QuitSequence::isRunning());
     }
 
     void contextMenuStart_data()

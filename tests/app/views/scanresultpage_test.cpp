@@ -284,9 +284,10 @@ private slots:
             QCOMPARE(boxes.shown().first().buttons, (QStringList{"Exit", "Cancel"}));
         }
         if (scanning && answer == 1) {
-            // The worker has left the store before the program may end.
-            QVERIFY(!f.script.running());
-            QVERIFY(!f.page->feed()->workerRunning());
+            // Asked to stop, not waited for: the quit joins the worker from
+            // the event loop.
+            QTRY_VERIFY(!f.script.running());
+            QTRY_VERIFY(!f.page->feed()->workerRunning());
         } else if (scanning) {
             QVERIFY(f.script.running());
         }

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""Window close: WM_DELETE_WINDOW (what a window manager's Close, Alt+F4
+and the session's end send) during the scan of an encrypted backup's
+decrypted copy asks as the title bar's Close does, then ends the program
+with status 0, no crash report, and neither the decrypted copy nor the
+media cache left on disk."""
+import glob
+import os
+import sys
+
+from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, set_text, wait_for_log
+from harness import check, run_case, wait_until
+
+NAME = "Locked phone"
+
+
+def private_application_folder(session):
+    """The application folder's entries, linked into a folder of this case:
+    the media cache lies beside the program, and other cases use the build
+    folder's at the same time."""
+    folder = os.path.join(session.work, "bin")
+    os.makedirs(folder)
+    for entry in os.listdir(session.bin_dir):
+        if entry == "cache_media":
+            continue
+        source = os.path.join(session.bin_dir, entry)
+        target = os.path.join(folder, entry)
+        if entry == "quenrow":
+            # A hard link: the program finds its folder through its own path.
+            os.link(source, target)
+        else:
+            os.symlink(source, target)
+    session.bin_dir = folder
+    return folder
+
+
+def body(session):
+    root = os.path.join(session.work, "backups")
+    os.makedirs(root)
+    # Pictures enough for the scan to be running when the window is closed.
+    encrypted_backup(session, root, NAME, 700000000, padding_files=4000, padding_size=32 * 1024)
+    bin_dir = private_application_folder(session)
+    data = os.path.join(session.work, "data")
+    logs = session.env["QUENROW_LOG_DIR"]
+    heartbeat = os.path.join(session.work, "heartbeat")
+    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data,
+                                     "QUENROW_HEARTBEAT_LOG": heartbeat})
+    window = app.window()
+    app.press(app.find(window, "push button", ITUNES_CARD))
+    table = app.find(window, "table", "iTunes backups")
+    wait_until(lambda: table.queryTable().nRows == 1, 20, "the backup listed")
+    app.press(app.find(window, "push button", "Next"))
+    dialog = frames_holding(app, "text", "Enter password")
+    set_text(app.find(dialog, "text", "Enter password"), PASSWORD)
+    app.press(app.find(dialog, "push button", "Decrypt"))
+    app.press(app.find(window, "push button", "Start Scan", timeout=60))
+
+    line = wait_for_log(session, "[scanBackupsDb]=>")
+    copy = line.split("[scanBackupsDb]=>", 1)[1].strip()
+    check(os.path.basename(copy).startswith("BackupDecrypt_"), "the scan reads %r" % copy)
+    cache = os.path.join(bin_dir, "cache_media")
+    wait_until(lambda: os.path.isdir(cache), 20, "the media cache")
+
+    app.ask_to_close()
+    question = frames_holding(app, "label", "Scanning data, are you sure you want to exit the program?")
+    session.shot("question")
+    check(app.running(), "the program waits for the answer")
+    app.press(app.find(question, "push button", "Exit"))
+    status = app.wait(60)
+    check(status == 0, "quenrow ended with %s" % status)
+    # For the reader only (timing goals live in bench/): the window's
+    # longest stall over the whole run, the quit included.
+    if os.path.exists(heartbeat):
+        with open(heartbeat) as file:
+            print("longest stall of the window: %s ms" % file.read().strip())
+
+    # The deletion program runs on after the program's end.
+    backups = os.path.join(data, "Quenrow(iOS)_Backup")
+    wait_until(lambda: not glob.glob(os.path.join(backups, "BackupDecrypt_*")), 30, "the decrypted copy removed")
+    wait_until(lambda: not os.path.exists(cache), 30, "the media cache removed")
+    reports = glob.glob(os.path.join(logs, "crash-*"))
+    check(not reports, "crash reports: %r" % reports)
+
+
+if __name__ == "__main__":
+    # The real deletion program: what is left on disk is the point here.
+    sys.exit(run_case("window_close", body, record_rubbish=False))
