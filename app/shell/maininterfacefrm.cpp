@@ -738,5 +738,8 @@ void MainInterfaceFrm::slotButtonCloseClicked()
     ModuleBaseFrm *page = currentPage();
     if (!page || !page->quit())
         return;
+    // The process ends without returning: the dock hears the hide first.
+    d->taskbarProgress->setVisible(false);
+    d->taskbarProgress->flush();
     QuitSequence::run();
 }
