@@ -87,10 +87,17 @@ QString heic(const QImage &image, const QString &path, const QByteArray &exifPay
     const QString jpeg = jpegWithExif(image, path + QStringLiteral(".source.jpg"), exifPayload);
     if (jpeg.isEmpty())
         return QString();
+    const QString made = heicFromJpeg(jpeg, path);
+    QFile::remove(jpeg);
+    return made;
+}
+
+QString heicFromJpeg(const QString &jpeg, const QString &path)
+{
     return encoded(run(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("90"), jpeg,
                                                      QStringLiteral("-o"), path},
                        path),
-                   path, {jpeg});
+                   path, {});
 }
 
 QString avif(const QImage &image, const QString &path)

@@ -17,6 +17,8 @@ namespace EncodedPictures {
 // APP1 segment, which heif-enc carries into the HEIF file's EXIF item.
 QString jpegWithExif(const QImage &image, const QString &path, const QByteArray &exifPayload);
 QString heic(const QImage &image, const QString &path, const QByteArray &exifPayload = QByteArray());
+// heif-enc from a JPEG file as it stands (its EXIF orientation among it).
+QString heicFromJpeg(const QString &jpeg, const QString &path);
 QString avif(const QImage &image, const QString &path);
 QString webp(const QImage &image, const QString &path);
 QString animatedWebp(const QList<QImage> &frames, const QString &path);

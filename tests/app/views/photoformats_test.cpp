@@ -87,6 +87,12 @@ private slots:
              EncodedPictures::animatedWebp({drawn(), PictureFiles::twoTone(QSize(320, 240), Qt::green, Qt::green)},
                                            path(QStringLiteral("animated.webp"))));
         made(QStringLiteral("scan.TIFF"), EncodedPictures::tiff(drawn(), path(QStringLiteral("scan.TIFF"))));
+        // Taken with the phone turned: the encoder keeps the turn, the tile
+        // shows the picture upright.
+        made(QStringLiteral("IMG_0007.HEIC"),
+             EncodedPictures::heicFromJpeg(PictureFiles::writeTurnedJpeg(path(QStringLiteral("turned.jpg")),
+                                                                         QSize(320, 240), Qt::red, Qt::blue),
+                                           path(QStringLiteral("IMG_0007.HEIC"))));
 
         // Cut short: half of each file.
         QList<File> damaged;
