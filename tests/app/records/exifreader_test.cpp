@@ -56,6 +56,8 @@ private slots:
     void readsDateAndPlaceFromHeic();
     void heicWithoutAWholeExifItemGivesNoDate_data();
     void heicWithoutAWholeExifItemGivesNoDate();
+    void heicBoxSizesBeyondTheFileAreRefused_data();
+    void heicBoxSizesBeyondTheFileAreRefused();
     void parsesExifDateText_data();
     void parsesExifDateText();
 };
@@ -269,6 +271,35 @@ void ExifReaderTest::heicWithoutAWholeExifItemGivesNoDate()
     QCOMPARE(reader.readFile(path), code);
     QVERIFY(reader.dateTime.isEmpty());
     QVERIFY(ExifReader::readExifDateTime(path).isEmpty());
+}
+
+void ExifReaderTest::heicBoxSizesBeyondTheFileAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("metaSize"); // the meta box's 32-bit size field
+    QTest::newRow("larger than the file") << QByteArray("\x7F\xFF\xFF\xF0", 4);
+    QTest::newRow("a 64-bit size follows") << QByteArray("\0\0\0\1", 4);
+    QTest::newRow("smaller than its header") << QByteArray("\0\0\0\4", 4);
+}
+
+// A file from a backup may be damaged anywhere: the reader never follows a
+// size past the file, and finds no date there.
+void ExifReaderTest::heicBoxSizesBeyondTheFileAreRefused()
+{
+    QFETCH(QByteArray, metaSize);
+    QTemporaryDir dir;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = EncodedPictures::heic(image, dir.filePath("IMG_0003.HEIC"), cameraPhoto(true).exifPayload());
+    QVERIFY2(!path.isEmpty(), qPrintable(EncodedPictures::lastError()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const int meta = file.readAll().indexOf("meta");
+    QVERIFY(meta >= 4);
+    QVERIFY(file.seek(meta - 4) && file.write(metaSize) == 4);
+    file.close();
+    ExifReader reader;
+    QCOMPARE(reader.readFile(path), int(ExifReader::NoExif));
+    QVERIFY(reader.dateTime.isEmpty());
 }
 
 void ExifReaderTest::parsesExifDateText_data()
