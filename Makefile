@@ -35,6 +35,11 @@ PACKAGES += qttools5-dev python3-pyatspi at-spi2-core xdotool imagemagick dbus-x
 # The shell: a CJK face for "Microsoft Yahei" (Japanese and Chinese texts and
 # the language menu's own names).
 PACKAGES += fonts-wqy-microhei
+# Pictures as phones and apps keep them: HEIC/HEIF, AVIF and RAW (DNG among
+# them) through KDE's Qt image plugins, WebP (animated too) and TIFF through
+# Qt's own. The tests make such pictures with real encoders: heif-enc,
+# cwebp and img2webp, and tiffset for a DNG's tags on an ImageMagick TIFF.
+PACKAGES += kimageformat-plugins qt5-image-formats-plugins libheif-examples webp libtiff-tools
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,5 +1,6 @@
 // A photo's EXIF block, as the store reads the date of a photo file (the
-// first 64 KiB of the file), and as a whole file in memory.
+// first 64 KiB of a JPEG, or a HEIF file's boxes and EXIF item), and as a
+// whole JPEG in memory.
 #include "exifreader.h"
 #include "fuzzsupport.h"
 

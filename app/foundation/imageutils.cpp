@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace
 {
     // Sides are truncated toward zero, but never below one pixel: a reader
@@ -30,6 +32,7 @@ namespace
     // Above this a picture is only decoded by a reader that scales while it
     // decodes; any other would need the whole picture in memory first.
     constexpr qint64 LargestWholePicture = 100000000;
+    constexpr int LargeBuffer = 1024 * 1024;
 
     bool isJpeg(const QImageReader &reader)
     {
@@ -125,6 +128,12 @@ void fitImageReaderSize(QImageReader &reader, const QSize &minimum, const QSize 
 QImage loadScaledImage(const QString &path, const QSize &minimum, const QSize &maximum, const QString &formatHint,
                        int quality)
 {
+    // A reader that cannot scale while it decodes (HEIF, RAW, ...) builds
+    // the whole picture in buffers of megabytes. The allocator would keep
+    // such buffers, once freed, in the decoding thread's arena (a grid of
+    // phone photos would hold hundreds of megabytes); mapped apart, they go
+    // back to the system when freed.
+    [[maybe_unused]] static const bool mapped = mallopt(M_MMAP_THRESHOLD, LargeBuffer) != 0;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QImage();
     const bool raw = isRawSuffix(formatHint);

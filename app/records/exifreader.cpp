@@ -1,6 +1,9 @@
 #include "exifreader.h"
 
+#include "heiffile.h"
+
 #include <QFile>
+#include <QtEndian>
 #include <QVector>
 
 #include <cmath>
@@ -202,14 +205,24 @@ void ExifReader::clear()
 
 QString ExifReader::readExifDateTime(const QString &path)
 {
+    ExifReader reader;
+    reader.readFile(path);
+    return QString::fromUtf8(reader.dateTime);
+}
+
+int ExifReader::readFile(const QString &path)
+{
+    clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
+        return NotJpeg;
     const QByteArray head = file.read(MaxReadBytes);
+    if (HeifFile::isHeif(head)) {
+        const QByteArray item = HeifFile::exifItem(file);
+        return item.isEmpty() ? NoExif : parseHeifExif(item);
+    }
     const bool wholeFile = file.atEnd();
-    ExifReader reader;
-    reader.parseJpegData(reinterpret_cast<const uchar *>(head.constData()), head.size(), wholeFile);
-    return QString::fromUtf8(reader.dateTime);
+    return parseJpegData(reinterpret_cast<const uchar *>(head.constData()), head.size(), wholeFile);
 }
 
 QDateTime ExifReader::toDateTime(const QString &exifText)
@@ -248,6 +261,21 @@ int ExifReader::parseJpegData(const uchar *data, qint64 length, bool wholeFile)
         return CorruptData;
     const qint64 payload = marker + 4;
     return parseExifSegment(data + payload, qMin(segmentLength - 2, usable - payload));
+}
+
+int ExifReader::parseHeifExif(const QByteArray &item)
+{
+    clear();
+    if (item.size() < 4)
+        return CorruptData;
+    const quint32 skip = qFromBigEndian<quint32>(item.constData());
+    if (skip > quint32(item.size() - 4))
+        return CorruptData;
+    static const QByteArray exifHeader("Exif\0\0", 6);
+    QByteArray segment = item.mid(int(4 + skip));
+    if (!segment.startsWith(exifHeader))
+        segment.prepend(exifHeader);
+    return parseExifSegment(reinterpret_cast<const uchar *>(segment.constData()), segment.size());
 }
 
 int ExifReader::parseExifSegment(const uchar *data, qint64 length)

@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-// Reads the EXIF block of a JPEG file. The file comes from a backup and is
-// untrusted: every offset and count is checked against the bytes at hand.
-// Texts are the bytes as stored, cut at the first NUL.
+// Reads the EXIF block of a JPEG file, or of a HEIF file (HEIC, AVIF), where
+// it is an item of the container rather than an APP1 segment. The file comes
+// from a backup and is untrusted: every offset and count is checked against
+// the bytes at hand. Texts are the bytes as stored, cut at the first NUL.
 class ExifReader
 {
 public:
@@ -26,6 +27,9 @@ public:
 
     // The DateTime text of the file, or an empty text.
     static QString readExifDateTime(const QString &path);
+    // Fills the record from a JPEG or HEIF file; a result code (NotJpeg for
+    // a file that is neither, or cannot be opened).
+    int readFile(const QString &path);
     // An EXIF date text ("2020:01:01 12:00:00") as local time; invalid when
     // the text is not in that form.
     static QDateTime toDateTime(const QString &exifText);
@@ -34,6 +38,9 @@ public:
     void clear();
     int parseJpeg(const uchar *data, qint64 length);
     int parseExifSegment(const uchar *data, qint64 length);
+    // A HEIF file's EXIF item: a 4-byte big-endian count of bytes to skip,
+    // then the TIFF block (some writers keep "Exif\0\0" before it).
+    int parseHeifExif(const QByteArray &item);
 
     struct GpsComponents
     {

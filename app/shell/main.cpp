@@ -12,6 +12,7 @@
 #include "widgetkit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 
 // Qt Quick reads its back end when its first scene starts: the chat views'
@@ -43,6 +44,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(ShellConstants::OrganizationName);
     QCoreApplication::setOrganizationDomain(ShellConstants::OrganizationName);
     QCoreApplication::setApplicationName(ShellConstants::ApplicationName);
+    // The window is matched to resources/quenrow.desktop by docks, which
+    // show its launcher entry's progress there.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quenrow"));
     Heartbeat::startFromEnvironment();
 
     vlogInit();

@@ -749,6 +749,9 @@ void MainInterfaceFrm::slotButtonCloseClicked()
         return;
     // Nothing new may start while the workers stop.
     centralWidget()->setEnabled(false);
+    // The process ends without returning: the dock hears the hide first.
+    d->taskbarProgress->setVisible(false);
+    d->taskbarProgress->flush();
     QuitSequence::run();
 }
 

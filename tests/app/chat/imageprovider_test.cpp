@@ -2,6 +2,7 @@
 // anything it cannot or must not show, and the scan's folders as the only
 // place it reads from.
 #include "chatdatafolders.h"
+#include "encodedpictures.h"
 #include "imageprovider.h"
 #include "picturefiles.h"
 #include "widgetkit.h"
@@ -154,6 +155,35 @@ private slots:
         }
     }
 
+    // The pictures of phones and apps, made by their real encoders: red
+    // above, blue below.
+    void phoneAndAppFormatsShowTheirPicture_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QImage drawn = PictureFiles::twoTone(QSize(200, 160), Qt::red, Qt::blue);
+        auto row = [](const char *name, const QString &made) {
+            QVERIFY2(!made.isEmpty(), qPrintable(EncodedPictures::lastError()));
+            QTest::newRow(name) << made;
+        };
+        row("HEIC", EncodedPictures::heic(drawn, inScan(QStringLiteral("IMG_0001.HEIC"))));
+        row("AVIF", EncodedPictures::avif(drawn, inScan(QStringLiteral("IMG_0002.AVIF"))));
+        row("WebP sticker", EncodedPictures::webp(drawn, inScan(QStringLiteral("sticker.webp"))));
+        row("animated WebP", EncodedPictures::animatedWebp({drawn, bands(QSize(200, 160))},
+                                                           inScan(QStringLiteral("animated.webp"))));
+        row("TIFF", EncodedPictures::tiff(drawn, inScan(QStringLiteral("scan.tiff"))));
+    }
+
+    void phoneAndAppFormatsShowTheirPicture()
+    {
+        QFETCH(QString, path);
+        const QImage image = requestAway(ImageProvider::idOf(path));
+        QVERIFY(!samePicture(image, placeholder()));
+        QVERIFY2(near(image.pixel(image.width() / 2, image.height() / 5), qRgb(255, 0, 0)),
+                 qPrintable(QColor(image.pixel(image.width() / 2, image.height() / 5)).name()));
+        QVERIFY2(near(image.pixel(image.width() / 2, image.height() * 4 / 5), qRgb(0, 0, 255)),
+                 qPrintable(QColor(image.pixel(image.width() / 2, image.height() * 4 / 5)).name()));
+    }
+
     void damagedFilesGetThePlaceholder_data()
     {
         QTest::addColumn<QString>("path");
@@ -167,6 +197,14 @@ private slots:
         QTest::newRow("PNG cut short") << png;
         QTest::newRow("20000 x 20000 PNG header")
             << PictureFiles::writePngHeader(inScan(QStringLiteral("huge.png")), 20000, 20000);
+        const QImage drawn = PictureFiles::twoTone(QSize(200, 160), Qt::red, Qt::blue);
+        for (const QString &name : {QStringLiteral("cut.heic"), QStringLiteral("cut.webp")}) {
+            const QString made = name.endsWith(QLatin1String("heic")) ? EncodedPictures::heic(drawn, inScan(name))
+                                                                       : EncodedPictures::webp(drawn, inScan(name));
+            QVERIFY2(!made.isEmpty() && EncodedPictures::truncate(made, QFileInfo(made).size() / 2),
+                     qPrintable(EncodedPictures::lastError()));
+            QTest::newRow(qPrintable(name)) << made;
+        }
     }
 
     void damagedFilesGetThePlaceholder()

@@ -1,3 +1,4 @@
+#include "encodedpictures.h"
 #include "exifreader.h"
 #include "jpegbuilder.h"
 
@@ -51,6 +52,12 @@ private slots:
     void readsDateFromFile_data();
     void readsDateFromFile();
     void missingFileGivesEmptyDate();
+    void readsDateAndPlaceFromHeic_data();
+    void readsDateAndPlaceFromHeic();
+    void heicWithoutAWholeExifItemGivesNoDate_data();
+    void heicWithoutAWholeExifItemGivesNoDate();
+    void heicBoxSizesBeyondTheFileAreRefused_data();
+    void heicBoxSizesBeyondTheFileAreRefused();
     void parsesExifDateText_data();
     void parsesExifDateText();
 };
@@ -196,6 +203,103 @@ void ExifReaderTest::readsDateFromFile()
 void ExifReaderTest::missingFileGivesEmptyDate()
 {
     QVERIFY(ExifReader::readExifDateTime(QStringLiteral("/nonexistent/photo.jpg")).isEmpty());
+}
+
+void ExifReaderTest::readsDateAndPlaceFromHeic_data()
+{
+    readsCameraPhoto_data();
+}
+
+// The EXIF block of a HEIC sits in the container, where the camera's
+// encoder (here heif-enc, from a JPEG that carries the block) puts it.
+void ExifReaderTest::readsDateAndPlaceFromHeic()
+{
+    QFETCH(bool, littleEndian);
+    QTemporaryDir dir;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = EncodedPictures::heic(image, dir.filePath("IMG_0001.HEIC"),
+                                               cameraPhoto(littleEndian).exifPayload());
+    QVERIFY2(!path.isEmpty(), qPrintable(EncodedPictures::lastError()));
+
+    QCOMPARE(ExifReader::readExifDateTime(path), QStringLiteral("2020:01:01 12:00:00"));
+    ExifReader reader;
+    QCOMPARE(reader.readFile(path), int(ExifReader::Success));
+    QCOMPARE(reader.byteAlign, littleEndian);
+    QCOMPARE(reader.dateTimeOriginal, QByteArray("2019:12:31 23:59:59"));
+    QCOMPARE(reader.model, QByteArray("Model 7"));
+    QCOMPARE(reader.latitude, -33.5);
+    QCOMPARE(reader.longitude, -(70 + 15.0 / 60 + 36.0 / 3600));
+    QCOMPARE(reader.altitude, -60.0);
+}
+
+void ExifReaderTest::heicWithoutAWholeExifItemGivesNoDate_data()
+{
+    QTest::addColumn<bool>("withExif");
+    QTest::addColumn<qint64>("cutTo"); // 0: whole
+    QTest::addColumn<int>("code");
+    QTest::newRow("no EXIF item") << false << qint64(0) << int(ExifReader::NoExif);
+    QTest::newRow("cut inside its boxes") << true << qint64(120) << int(ExifReader::NoExif);
+    QTest::newRow("cut before the item's end") << true << qint64(-1) << int(ExifReader::NoExif);
+}
+
+void ExifReaderTest::heicWithoutAWholeExifItemGivesNoDate()
+{
+    QFETCH(bool, withExif);
+    QFETCH(qint64, cutTo);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = EncodedPictures::heic(image, dir.filePath("IMG_0002.HEIC"),
+                                               withExif ? cameraPhoto(true).exifPayload() : QByteArray());
+    QVERIFY2(!path.isEmpty(), qPrintable(EncodedPictures::lastError()));
+    if (cutTo < 0) {
+        // Cut one byte short of the end of the EXIF item, wherever the
+        // encoder put it: just before the end of its TIFF block.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const int tiff = qMax(bytes.indexOf(QByteArray("II*\0", 4)), bytes.indexOf(QByteArray("MM\0*", 4)));
+        QVERIFY(tiff > 0);
+        cutTo = tiff + cameraPhoto(true).tiff().size() - 1;
+    }
+    if (cutTo != 0)
+        QVERIFY(EncodedPictures::truncate(path, cutTo));
+    ExifReader reader;
+    QCOMPARE(reader.readFile(path), code);
+    QVERIFY(reader.dateTime.isEmpty());
+    QVERIFY(ExifReader::readExifDateTime(path).isEmpty());
+}
+
+void ExifReaderTest::heicBoxSizesBeyondTheFileAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("metaSize"); // the meta box's 32-bit size field
+    QTest::newRow("larger than the file") << QByteArray("\x7F\xFF\xFF\xF0", 4);
+    QTest::newRow("a 64-bit size follows") << QByteArray("\0\0\0\1", 4);
+    QTest::newRow("smaller than its header") << QByteArray("\0\0\0\4", 4);
+}
+
+// A file from a backup may be damaged anywhere: the reader never follows a
+// size past the file, and finds no date there.
+void ExifReaderTest::heicBoxSizesBeyondTheFileAreRefused()
+{
+    QFETCH(QByteArray, metaSize);
+    QTemporaryDir dir;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = EncodedPictures::heic(image, dir.filePath("IMG_0003.HEIC"), cameraPhoto(true).exifPayload());
+    QVERIFY2(!path.isEmpty(), qPrintable(EncodedPictures::lastError()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const int meta = file.readAll().indexOf("meta");
+    QVERIFY(meta >= 4);
+    QVERIFY(file.seek(meta - 4) && file.write(metaSize) == 4);
+    file.close();
+    ExifReader reader;
+    QCOMPARE(reader.readFile(path), int(ExifReader::NoExif));
+    QVERIFY(reader.dateTime.isEmpty());
 }
 
 void ExifReaderTest::parsesExifDateText_data()

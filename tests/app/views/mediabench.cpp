@@ -1,7 +1,10 @@
 // The photo grid's thumbnails and scrolling, run by bench/media-view.sh:
-//   quenrow-media-bench make DIR COUNT   writes COUNT 4032 x 3024 JPEGs
+//   quenrow-media-bench make DIR COUNT   writes COUNT 4032 x 3024 JPEGs and,
+//                                        as iPhones take them, COUNT / 4 HEICs
+//                                        (heif-enc from the JPEGs)
 //   quenrow-media-bench loader DIR       the loader against direct decodes
-//   quenrow-media-bench scroll DIR TILES a grid scrolled top to bottom
+//   quenrow-media-bench scroll DIR TILES a grid scrolled top to bottom, every
+//                                        fourth tile a HEIC
 // Each mode prints key=value lines for the script to put together.
 #include "csortfilterproxymodel.h"
 #include "devicedata.h"
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QListView>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -30,13 +34,27 @@ namespace
 {
     const QSize PhotoSize(4032, 3024);
     constexpr int DistinctPhotos = 8;
+    // Encoding one takes seconds: a few serve all the HEIC names.
+    constexpr int DistinctHeics = 2;
 
-    QStringList photos(const QString &folder)
+    QStringList photos(const QString &folder, const QString &pattern = QStringLiteral("IMG_*.JPG"))
     {
         QStringList paths;
-        for (const QString &name : QDir(folder).entryList({QStringLiteral("IMG_*.JPG")}, QDir::Files, QDir::Name))
+        for (const QString &name : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name))
             paths << QDir(folder).filePath(name);
         return paths;
+    }
+
+    // Each name its own file for the loader; the same bytes on disk.
+    bool linkNames(const QString &folder, const QStringList &sources, int count, const QString &suffix)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString path = QDir(folder).filePath(QStringLiteral("IMG_%1.%2").arg(i, 5, 10, QLatin1Char('0')).arg(suffix));
+            if (::link(QFile::encodeName(sources.at(i % sources.size())).constData(), QFile::encodeName(path).constData())
+                != 0)
+                return false;
+        }
+        return true;
     }
 
     // A camera-like picture: smooth light with fine grain, so it compresses
@@ -73,13 +91,22 @@ namespace
                 return 1;
             sources << path;
         }
-        // Each name its own file for the loader; the same bytes on disk.
-        for (int i = 0; i < count; ++i) {
-            const QString path = QDir(folder).filePath(QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0')));
-            if (::link(QFile::encodeName(sources.at(i % DistinctPhotos)).constData(), QFile::encodeName(path).constData())
-                != 0)
+        QStringList heics;
+        for (int i = 0; i < DistinctHeics; ++i) {
+            const QString path = QDir(folder).filePath(QStringLiteral("source%1.heic").arg(i));
+            QProcess encoder;
+            encoder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            encoder.start(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("50"), sources.at(i),
+                                                        QStringLiteral("-o"), path});
+            if (!encoder.waitForFinished(-1) || encoder.exitCode() != 0 || !QFile::exists(path)) {
+                std::fprintf(stderr, "heif-enc could not make %s\n", qPrintable(path));
                 return 1;
+            }
+            heics << path;
         }
+        if (!linkNames(folder, sources, count, QStringLiteral("JPG"))
+            || !linkNames(folder, heics, count / 4, QStringLiteral("HEIC")))
+            return 1;
         std::printf("made=%d\n", count);
         return 0;
     }
@@ -135,15 +162,20 @@ namespace
     int scroll(QApplication &app, const QString &folder, int tiles)
     {
         const QStringList paths = photos(folder);
-        if (paths.isEmpty())
+        const QStringList heics = photos(folder, QStringLiteral("IMG_*.HEIC"));
+        if (paths.isEmpty() || heics.isEmpty())
             return 1;
         QList<QVariant> records;
         records.reserve(tiles);
+        int heicTiles = 0;
         for (int i = 0; i < tiles; ++i) {
+            const bool heic = i % 4 == 3;
+            const QString path = heic ? heics.at((i / 4) % heics.size()) : paths.at(i % paths.size());
+            heicTiles += heic ? 1 : 0;
             DeviceData::MediaInfo media;
-            media.name = QFileInfo(paths.at(i % paths.size())).fileName();
-            media.suffix = QStringLiteral("JPG");
-            media.path = paths.at(i % paths.size());
+            media.name = QFileInfo(path).fileName();
+            media.suffix = heic ? QStringLiteral("HEIC") : QStringLiteral("JPG");
+            media.path = path;
             media.time = 1600000000 + i;
             media.mediaKind = DeviceData::ImageKind;
             media.finished = true;
@@ -187,8 +219,8 @@ namespace
         app.exec();
         heartbeat.stop();
         const qint64 after = residentKib();
-        std::printf("tiles=%d\nshown=%d\nstall=%lld\ngrowth=%.1f\n", tiles, view->proxyModel()->rowCount(), longest,
-                    (after - before) / 1024.0);
+        std::printf("tiles=%d\nheic=%d\nshown=%d\nstall=%lld\ngrowth=%.1f\n", tiles, heicTiles,
+                    view->proxyModel()->rowCount(), longest, (after - before) / 1024.0);
         delete view;
         return 0;
     }
