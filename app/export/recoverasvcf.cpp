@@ -126,7 +126,8 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
                                              QStringLiteral(";")));
     d->line(QStringLiteral("ORG"), escapeValue(contact.organization));
     d->line(QStringLiteral("NICKNAME"), escapeValue(contact.nickname));
-    d->line(QStringLiteral("BDAY;VALUE=DATE"), escapeValue(contact.birthday));
+    if (!contact.birthday.isEmpty())
+        d->line(QStringLiteral("BDAY;VALUE=DATE"), escapeValue(contact.birthday));
     for (const auto &entry : contact.phones)
         d->line(QStringLiteral("TEL;TYPE=%1").arg(type(entry.first)), escapeValue(entry.second));
     for (const auto &entry : contact.emails)

@@ -259,6 +259,11 @@ QString dateTextOf(qint64 value, bool keepFormat)
     return value == 0 ? QString() : formatTimestamp(value, keepFormat, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+QString appleDateTextOf(qint64 value, bool keepFormat)
+{
+    return value == 0 ? QString() : formatAppleTimestamp(value, keepFormat, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 QString dateTimeTextOf(qint64 seconds)
 {
     struct tm local = {};
@@ -491,7 +496,11 @@ SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const SMSInfo &
 
 QString contactDateText(const QString &text)
 {
-    return formatTimestamp(qint64(text.toDouble()), false, QStringLiteral("yyyy-MM-dd"));
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (!number)
+        return text;
+    return formatAppleTimestamp(qint64(value), false, QStringLiteral("yyyy-MM-dd"));
 }
 
 ContactInfo convertDeviceContact(const STAddressBook &record)

@@ -40,6 +40,8 @@ bool isSmsService(const std::wstring &service);
 QString dayTextOf(qint64 seconds);
 // formatTimestamp (value, keepFormat, "yyyy-MM-dd hh:mm:ss"), empty for 0.
 QString dateTextOf(qint64 value, bool keepFormat = false);
+// The same for a field that holds seconds since 2001 (formatAppleTimestamp).
+QString appleDateTextOf(qint64 value, bool keepFormat = false);
 // The local time of Unix seconds as "yyyy-MM-dd hh:mm:ss"; empty for 0.
 QString dateTimeTextOf(qint64 seconds);
 // "hh:mm:ss" of whole seconds; "00:00:00" when not positive.
@@ -69,7 +71,8 @@ DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message);
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, DeviceData::MediaInfo &media);
 DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const DeviceData::SMSInfo &message);
 DeviceData::ContactInfo convertDeviceContact(const STAddressBook &record);
-// A birthday or date text of the address book: a number of its epoch.
+// A birthday or date text of the address book (seconds since 2001) as
+// "yyyy-MM-dd"; a text that is no number stays as it is.
 QString contactDateText(const QString &text);
 DeviceData::ContactInfo convertCloudContact(const Cirrane::STContacts &record);
 
