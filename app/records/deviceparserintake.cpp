@@ -258,8 +258,7 @@ void Intake::sms(int subType, const void *record)
     const bool inUtf8 = r->attachmentFile.empty() && escapedUtf8(r->text, utf8);
     if (!inUtf8) {
         message.text = fromWide(r->text);
-        if (message.text.contains(QLatin1Char('<')) || message.text.contains(QLatin1Char('>')))
-            escapeHtml(message.text);
+        escapeMessageText(message.text);
     }
     const auto append = [&](SmsMessageList &list) {
         if (inUtf8)

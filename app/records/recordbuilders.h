@@ -24,7 +24,10 @@ namespace RecordBuilders {
 
 // Engine text (UTF-32 wchar_t) to UTF-16, without Qt's slow UCS-4 codec.
 QString fromWide(const std::wstring &text);
-// escapeHtml(fromWide(text)) as UTF-8 into out, in one pass and without a
+// A message text as the store keeps it: "&", "<" and ">" as entities, so
+// that what was typed, "&lt;" too, is read back exactly.
+void escapeMessageText(QString &text);
+// escapeMessageText(fromWide(text)) as UTF-8 into out, in one pass and without a
 // text of its own, for SmsMessageList::appendUtf8. False, with out
 // undefined, for a text that list would not give back unit for unit (a
 // first byte order mark, an unpaired surrogate): take fromWide there.
