@@ -32,6 +32,14 @@ QRect NavigationItemDelegate::checkBoxRect(const QRect &rowRect)
     return QRect(rowRect.x() + 15, rowRect.y() + (rowRect.height() - BoxSize) / 2, BoxSize, BoxSize);
 }
 
+QString NavigationItemDelegate::rowText(const QFontMetrics &metrics, const QString &name, int count, int width)
+{
+    // A long name gives way to "…", never the count: the row's tool tip and
+    // accessible name hold the whole name.
+    const QString number = QStringLiteral("(%1)").arg(count);
+    return metrics.elidedText(name, Qt::ElideRight, qMax(0, width - metrics.horizontalAdvance(number))) + number;
+}
+
 void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
@@ -52,7 +60,8 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     if (info.isHeading) {
         painter->setPen(QColor(QStringLiteral("#666666")));
         const QRect textRect(rect.x() + 10, rect.y() + (rect.height() - 24) / 2, rect.width() - 30, 24);
-        style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, info.flagA, name,
+        const QString shown = painter->fontMetrics().elidedText(name, Qt::ElideRight, textRect.width());
+        style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, info.flagA, shown,
                             QPalette::NoRole);
         painter->restore();
         return;
@@ -85,7 +94,7 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->setPen(QColor(info.flagA ? QStringLiteral("#333333") : QStringLiteral("#999999")));
     const QRect textRect(rect.x() + 75, rect.y() + 4, rect.width() - (rect.x() + 75), 30);
     style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, info.flagA,
-                        name + QStringLiteral("(%1)").arg(info.value), QPalette::NoRole);
+                        rowText(painter->fontMetrics(), name, int(info.value), textRect.width()), QPalette::NoRole);
     painter->restore();
 }
 
