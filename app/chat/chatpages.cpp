@@ -37,7 +37,8 @@ namespace
     }
 
     // The owner of the backup scanned last, for the export's WhatsApp pages,
-    // which are written on the export's thread.
+    // which are written on the export's thread. Each read replaces it; it is
+    // never emptied, so an export never finds it missing while a read runs.
     struct ScannedOwner
     {
         QMutex mutex;
@@ -63,11 +64,7 @@ namespace
         ScaniTunesBackupManage *scanner = ScaniTunesBackupManage::instance();
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStart, qApp,
-            [scanner] {
-                setChatRoots(scanner->currentBackupPath());
-                setScannedOwner(QString());
-            },
-            Qt::QueuedConnection);
+            [scanner] { setChatRoots(scanner->currentBackupPath()); }, Qt::QueuedConnection);
         QObject::connect(
             iCloudHelp::instance(), &iCloudHelp::sigPullBackupsStart, qApp, [] { setChatRoots(QString()); },
             Qt::QueuedConnection);

@@ -122,7 +122,8 @@ private slots:
         QVERIFY(!written.isEmpty());
         QCOMPARE(written.keys(), reference.keys());
         for (auto it = reference.cbegin(); it != reference.cend(); ++it)
-            QVERIFY2(written.value(it.key()) == it.value(), qPrintable(it.key()));
+            QVERIFY2(written.value(it.key()) == it.value(),
+                     qPrintable(it.key() + ":\n" + written.value(it.key()) + "\n" + it.value()));
         QVERIFY(written.value("json/single/common.js").contains("\"Account\": \"" + owner.toUtf8() + "\""));
     }
 };
