@@ -5,7 +5,7 @@
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
-        <translatorcomment>Glossary: backup = Backup (iTunes-Backup, iCloud-Backup), back up = sichern; scan = scannen / Scan; recover = wiederherstellen / Wiederherstellung; export = exportieren / Export; device = Gerät; attachment = Anhang, Plural Anhänge; passcode = Code; sign in = anmelden; chat/conversation = Chat/Unterhaltung; data type = Datentyp; You (chat) = Sie. Anrede: Sie. Anführungszeichen „…“. WhatsApp-Systemtexte: Perfekt, bei nachgestelltem Objekt mit Doppelpunkt („Ann hat hinzugefügt: Bob“); „&apos;s …“-Fragmente werden als „: …“ direkt an Namen oder Nummer angehängt.</translatorcomment>
+        <translatorcomment>Glossary: backup = Backup (iTunes-Backup, iCloud-Backup), back up = sichern; scan = scannen / Scan; recover = wiederherstellen / Wiederherstellung; export = exportieren / Export; device = Gerät; attachment = Anhang, Plural Anhänge; passcode = Code; sign in = anmelden; chat/conversation = Chat/Unterhaltung; data type = Datentyp; You (chat) = Sie. Anrede: Sie. Anführungszeichen „…“. WhatsApp-Systemtexte: ganze Sätze im Perfekt, Namen als %1, %2 („%1 hat %2 hinzugefügt“); „&apos;s …“-Fragmente werden als „: …“ direkt an Namen oder Nummer angehängt.</translatorcomment>
         <translation>Titel</translation>
     </message>
     <message>

@@ -5,7 +5,7 @@
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
-        <translatorcomment>Glossary: backup = バックアップ; scan = スキャン; recover/restore = 復元; export = エクスポート; device = デバイス; attachment = 添付ファイル; decrypt = 復号; sign in/out = サインイン／サインアウト; contact = 連絡先; chat = チャット; data type/category = データの種類／カテゴリ; folder = フォルダー; export path = エクスポート先; computer = コンピュータ; notes = メモ; documents = 書類; videos = ビデオ; date column = 日時; Note: = 注意：; polite です／ます style; full-width punctuation (、。：？（）「」…); half-width space between Japanese and Latin words or numbers (iTunes バックアップ, 200MB 以上); WhatsApp system phrases are spliced after a name: &quot;Bob がグループを作成しました： &quot;Trip&quot;&quot;.</translatorcomment>
+        <translatorcomment>Glossary: backup = バックアップ; scan = スキャン; recover/restore = 復元; export = エクスポート; device = デバイス; attachment = 添付ファイル; decrypt = 復号; sign in/out = サインイン／サインアウト; contact = 連絡先; chat = チャット; data type/category = データの種類／カテゴリ; folder = フォルダー; export path = エクスポート先; computer = コンピュータ; notes = メモ; documents = 書類; videos = ビデオ; date column = 日時; Note: = 注意：; polite です／ます style; full-width punctuation (、。：？（）「」…); half-width space between Japanese and Latin words or numbers (iTunes バックアップ, 200MB 以上); WhatsApp system sentences are whole sentences, names as %1, %2: &quot;%1 がグループ %2 を作成しました&quot;.</translatorcomment>
         <translation>タイトル</translation>
     </message>
     <message>
