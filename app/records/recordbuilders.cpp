@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <unordered_map>
@@ -518,7 +519,8 @@ QString contactDateText(const QString &text)
 {
     bool number = false;
     const double value = text.toDouble(&number);
-    if (!number)
+    // Beyond a 64-bit integer the text is no date either.
+    if (!number || !(std::fabs(value) < 9.2e18))
         return text;
     return formatAppleTimestamp(qint64(value), false, QStringLiteral("yyyy-MM-dd"));
 }

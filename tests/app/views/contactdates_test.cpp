@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("nanoseconds since 2001") << "43329600000000000" << "2002-05-17";
         QTest::newRow("nanoseconds since 2001, later") << "599529600000000000" << "2020-01-01";
         QTest::newRow("not a number stays") << "May 17" << "May 17";
+        QTest::newRow("beyond any date stays") << "1e30" << "1e30";
     }
 
     void datesReadAsSecondsSince2001()
