@@ -4,6 +4,7 @@
 
 #include "attachmenttableview.h"
 #include "chatdatafolders.h"
+#include "chatexportjobs.h"
 #include "chatinit.h"
 #include "dataviewfactory.h"
 #include "devicedata.h"
@@ -17,6 +18,7 @@
 #include "whatsappchat.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -34,8 +36,31 @@ namespace
         ChatDataFolders::setRoots({scanned, settings->backupRootPath(), settings->cacheMediaPath()});
     }
 
+    // The owner of the backup scanned last, for the export's WhatsApp pages,
+    // which are written on the export's thread. Each read replaces it; it is
+    // never emptied, so an export never finds it missing while a read runs.
+    struct ScannedOwner
+    {
+        QMutex mutex;
+        QString number;
+    };
+    ScannedOwner &scannedOwner()
+    {
+        static ScannedOwner owner;
+        return owner;
+    }
+    void setScannedOwner(const QString &number)
+    {
+        QMutexLocker locker(&scannedOwner().mutex);
+        scannedOwner().number = number;
+    }
+
     void wireChatServices()
     {
+        ChatExportJobs::setOwnerNumberProvider([] {
+            QMutexLocker locker(&scannedOwner().mutex);
+            return scannedOwner().number;
+        });
         ScaniTunesBackupManage *scanner = ScaniTunesBackupManage::instance();
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStart, qApp,
@@ -50,6 +75,7 @@ namespace
                 const QString backup = scanner->currentBackupPath();
                 QThreadPool::globalInstance()->start([scanner, backup] {
                     const QString number = scanner->getRegisterPhoneNum(backup);
+                    setScannedOwner(number);
                     // The engine hashes file names with OpenSSL.
                     releaseThreadTlsState();
                     runOnGuiThread([number] { WhatsAppChat::setOwnerNumber(number); });

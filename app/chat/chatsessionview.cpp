@@ -412,11 +412,8 @@ bool ChatSessionView::isReloading() const
     return d->job != nullptr;
 }
 
-void ChatSessionView::recount(bool withSignals)
+QList<int> ChatSessionView::typeCounts() const
 {
-    d->shownChecked = 0;
-    for (int row = 0; row < d->proxy->rowCount(); ++row)
-        d->shownChecked += d->proxy->index(row, 0).data(CheckStateRole).toInt() == 2 ? 1 : 0;
     int existing = 0;
     int deleted = 0;
     const int kind = d->proxy->kind();
@@ -431,10 +428,18 @@ void ChatSessionView::recount(bool withSignals)
             ++(DeviceData::isDeleted(record) ? deleted : existing);
         }
     }
+    return {existing + deleted, existing, deleted};
+}
+
+void ChatSessionView::recount(bool withSignals)
+{
+    d->shownChecked = 0;
+    for (int row = 0; row < d->proxy->rowCount(); ++row)
+        d->shownChecked += d->proxy->index(row, 0).data(CheckStateRole).toInt() == 2 ? 1 : 0;
     if (withSignals) {
-        emit indexCountChanged(0, existing + deleted);
-        emit indexCountChanged(1, existing);
-        emit indexCountChanged(2, deleted);
+        const QList<int> counts = typeCounts();
+        for (int which = 0; which < counts.size(); ++which)
+            emit indexCountChanged(which, counts.at(which));
     }
 }
 

@@ -55,6 +55,9 @@ public:
 
     // The session kind of the current tab, which the scan-result page reads.
     Q_INVOKABLE int selectedCount() const;
+    // "Show All", "Existing" and "Deleted" of the tab's sessions, as the
+    // tab's counts show them.
+    Q_INVOKABLE QList<int> typeCounts() const;
 
     CustomTabBar *tabBar() const;
     QListView *listView() const;

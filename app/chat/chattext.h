@@ -3,7 +3,7 @@
 #include <QString>
 
 // Text of a chat shown by the chat views: device text stays text. The store
-// keeps message texts with "<" and ">" as entities; everything a view shows
+// keeps message texts with "&", "<" and ">" as entities; everything a view shows
 // is made from the plain text, escaped as a whole, and only our own markup is
 // added around pieces found in the plain text. The markup suits Qt Quick's
 // Text.StyledText and QTextDocument alike.
@@ -12,8 +12,8 @@ namespace ChatText {
 // The colour of keyword matches.
 inline constexpr char KeywordColour[] = "#558AF8";
 
-// A stored message text as it was sent: the two entities the store made back
-// into "<" and ">". Anything else stays as it is.
+// A stored message text as it was sent: the three entities the store made
+// back into "&", "<" and ">". Anything else stays as it is.
 QString plain(const QString &stored);
 
 // plain escaped, every case-insensitive match of keyword highlighted.

@@ -66,6 +66,8 @@ QString plainMessageText(const QString &stored)
     QString text = stored;
     text.replace(QLatin1String("&lt;"), QLatin1String("<"));
     text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    // Last: a typed "&lt;" is stored as "&amp;lt;".
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return text;
 }
 

@@ -10,7 +10,7 @@
 // "resource/Attachment"; a message whose file is not queued is counted at
 // once, a queued one when its copy ends.
 
-// The store keeps "<" and ">" of message texts as entities; the pages show
+// The store keeps "&", "<" and ">" of message texts as entities; the pages show
 // text as text, so the writers turn them back.
 QString plainMessageText(const QString &stored);
 

@@ -8,81 +8,144 @@
 #include <QObject>
 #include <QtMath>
 #include <QRegularExpression>
+#include <QVector>
 
 namespace {
 
-struct Phrase
+// An event sentence as the engine writes it (English, names inside) and the
+// whole sentence to show, its captures as %1, %2, ... First match wins: the
+// rows of the owner ("You") come before the rows of anybody.
+struct Sentence
 {
-    const char *phrase;
-    const char *key; // null: the phrase is its own key
-    const char *extraFrom;
-    const char *extraTo;
+    const char *pattern;
+    const char *text;
 };
 
-// First match wins, so a phrase that contains a later one comes first.
-const Phrase kPhrases[] = {
-    {QT_TRANSLATE_NOOP("QObject", "You created group"), nullptr, nullptr, nullptr},
-    {"created group", QT_TRANSLATE_NOOP("QObject", "careated group"), nullptr, nullptr},
-    {"You changed this group's icon", QT_TRANSLATE_NOOP("QObject", "You change this group's icon"), nullptr, nullptr},
-    {"changed this group's icon", QT_TRANSLATE_NOOP("QObject", "change this group's icon"), nullptr, nullptr},
-    {"You change the subject", QT_TRANSLATE_NOOP("QObject", "You changed the subject from"), " to ",
-     QT_TRANSLATE_NOOP("QObject", " to ")},
-    {"change the subject", QT_TRANSLATE_NOOP("QObject", "changed the subject from"), " to ",
-     QT_TRANSLATE_NOOP("QObject", " to ")},
-    {QT_TRANSLATE_NOOP("QObject", "You joined using this group's invite link"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "joined using this group's invite link"), nullptr, nullptr, nullptr},
-    {"You changed the group description to", QT_TRANSLATE_NOOP("QObject", "You changed the group description"),
-     nullptr, nullptr},
-    {"changed the group description to", QT_TRANSLATE_NOOP("QObject", "changed the group description"), nullptr,
-     nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You turned on disappearing messages. All new messages will disappear from this "
-                                  "chat 24 hours after they're sent"),
-     nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "turned on disappearing messages. All new messages will disappear from this chat "
-                                  "24 hours after they're sent"),
-     nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "turned off disappearing messages"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "changed this group's settings to allow only admins to edit this groups's info"),
-     nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "changed this group's settings to allow only admins to send messages to this group"),
-     nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject",
-                       "changed this group's settings to allow all participants to edit this group's info"),
-     nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You were added"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You was added"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "was added"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "were added"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", " added you"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", " added You"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You added "), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", " added "), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You removed "), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", " removed "), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You left"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", " left"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", " has joined"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "has been changed to"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You started a call"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "started a call"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You started a video call"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "started a video call"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You blocked this contact"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You unblocked this contact"), nullptr, nullptr, nullptr},
-    {"You became an admin", QT_TRANSLATE_NOOP("QObject", "You\u2018re now an admin"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "became an admin"), nullptr, nullptr, nullptr},
-    {"You became an non-admin", QT_TRANSLATE_NOOP("QObject", "You\u2018re no longer an admin"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "became an non-admin"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You created a broadcast list"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "created a broadcast list"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QObject", "You create a broadcast list whith"), nullptr, " recipients",
-     QT_TRANSLATE_NOOP("QObject", " recipients")},
-    {"create a broadcast list whith", QT_TRANSLATE_NOOP("QObject", "created a broadcast list with"), " recipients",
-     QT_TRANSLATE_NOOP("QObject", " recipients")},
-    {QT_TRANSLATE_NOOP("QObject",
-                       "changed this group's settings to allow all participants to send messages to this group"),
-     nullptr, nullptr, nullptr},
+const Sentence kSentences[] = {
+    {"You created group (.*)",
+     QT_TRANSLATE_NOOP("QObject", "You created group %1")},
+    {"(.+) created group (.*)",
+     QT_TRANSLATE_NOOP("QObject", "%1 created group %2")},
+    {"You changed this group's icon",
+     QT_TRANSLATE_NOOP("QObject", "You changed this group's icon")},
+    {"(.+) changed this group's icon",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed this group's icon")},
+    {"You change the subject (.*) to (.*)",
+     QT_TRANSLATE_NOOP("QObject", "You changed the subject from %1 to %2")},
+    {"(.+) change the subject (.*) to (.*)",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed the subject from %2 to %3")},
+    {"You joined using this group's invite link",
+     QT_TRANSLATE_NOOP("QObject", "You joined using this group's invite link")},
+    {"(.+) joined using this group's invite link",
+     QT_TRANSLATE_NOOP("QObject", "%1 joined using this group's invite link")},
+    {"You changed the group description to (.*)",
+     QT_TRANSLATE_NOOP("QObject", "You changed the group description to %1")},
+    {"(.+) changed the group description to (.*)",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed the group description to %2")},
+    {"You turned on disappearing messages\\. All new messages will disappear from this chat 24 hours "
+     "after they're sent",
+     QT_TRANSLATE_NOOP("QObject", "You turned on disappearing messages. All new messages will disappear "
+                                  "from this chat 24 hours after they're sent")},
+    {"(.+) turned on disappearing messages\\. All new messages will disappear from this chat 24 hours "
+     "after they're sent",
+     QT_TRANSLATE_NOOP("QObject", "%1 turned on disappearing messages. All new messages will disappear "
+                                  "from this chat 24 hours after they're sent")},
+    {"You turned off disappearing messages",
+     QT_TRANSLATE_NOOP("QObject", "You turned off disappearing messages")},
+    {"(.+) turned off disappearing messages",
+     QT_TRANSLATE_NOOP("QObject", "%1 turned off disappearing messages")},
+    {"You changed this group's settings to allow only admins to edit this groups's info",
+     QT_TRANSLATE_NOOP("QObject", "You changed this group's settings to allow only admins to edit this group's info")},
+    {"(.+) changed this group's settings to allow only admins to edit this groups's info",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed this group's settings to allow only admins to edit this group's info")},
+    {"You changed this group's settings to allow all participants to edit this group's info",
+     QT_TRANSLATE_NOOP("QObject", "You changed this group's settings to allow all participants to edit this"
+                                  " group's info")},
+    {"(.+) changed this group's settings to allow all participants to edit this group's info",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed this group's settings to allow all participants to edit this group's"
+                                  " info")},
+    {"You changed this group's settings to allow only admins to send messages to this group",
+     QT_TRANSLATE_NOOP("QObject", "You changed this group's settings to allow only admins to send messages to this"
+                                  " group")},
+    {"(.+) changed this group's settings to allow only admins to send messages to this group",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed this group's settings to allow only admins to send messages to this"
+                                  " group")},
+    {"You changed this group's settings to allow all participants to send messages to this group",
+     QT_TRANSLATE_NOOP("QObject", "You changed this group's settings to allow all participants to send messages to"
+                                  " this group")},
+    {"(.+) changed this group's settings to allow all participants to send messages to this group",
+     QT_TRANSLATE_NOOP("QObject", "%1 changed this group's settings to allow all participants to send messages to"
+                                  " this group")},
+    {"You (?:was|were) added *",
+     QT_TRANSLATE_NOOP("QObject", "You were added")},
+    {"somebody was added *",
+     QT_TRANSLATE_NOOP("QObject", "Somebody was added")},
+    {"(.+) (?:was|were) added *",
+     QT_TRANSLATE_NOOP("QObject", "%1 was added")},
+    {"(.+) added You",
+     QT_TRANSLATE_NOOP("QObject", "%1 added you")},
+    {"You added (.+)",
+     QT_TRANSLATE_NOOP("QObject", "You added %1")},
+    {"(.+) added (.+)",
+     QT_TRANSLATE_NOOP("QObject", "%1 added %2")},
+    {"(.+) removed You",
+     QT_TRANSLATE_NOOP("QObject", "%1 removed you")},
+    {"You removed (.+)",
+     QT_TRANSLATE_NOOP("QObject", "You removed %1")},
+    {"(.+) removed (.+)",
+     QT_TRANSLATE_NOOP("QObject", "%1 removed %2")},
+    {"You left",
+     QT_TRANSLATE_NOOP("QObject", "You left")},
+    {"(.+) left",
+     QT_TRANSLATE_NOOP("QObject", "%1 left")},
+    {"(.+) has joined",
+     QT_TRANSLATE_NOOP("QObject", "%1 has joined")},
+    {"(.+) has been changed to (.+)",
+     QT_TRANSLATE_NOOP("QObject", "%1 has been changed to %2")},
+    {"You started a call",
+     QT_TRANSLATE_NOOP("QObject", "You started a call")},
+    {"(.+) started a call",
+     QT_TRANSLATE_NOOP("QObject", "%1 started a call")},
+    {"You started a video call",
+     QT_TRANSLATE_NOOP("QObject", "You started a video call")},
+    {"(.+) started a video call",
+     QT_TRANSLATE_NOOP("QObject", "%1 started a video call")},
+    {"You blocked this contact",
+     QT_TRANSLATE_NOOP("QObject", "You blocked this contact")},
+    {"You unblocked this contact",
+     QT_TRANSLATE_NOOP("QObject", "You unblocked this contact")},
+    {"You became an admin",
+     QT_TRANSLATE_NOOP("QObject", "You're now an admin")},
+    {"(.+) became an admin",
+     QT_TRANSLATE_NOOP("QObject", "%1 is now an admin")},
+    {"You became an non-admin",
+     QT_TRANSLATE_NOOP("QObject", "You're no longer an admin")},
+    {"(.+) became an non-admin",
+     QT_TRANSLATE_NOOP("QObject", "%1 is no longer an admin")},
+    {"You create a broadcast list whith (.+) recipients",
+     QT_TRANSLATE_NOOP("QObject", "You created a broadcast list with %1 recipients")},
+    {"(.+) create a broadcast list whith (.+) recipients",
+     QT_TRANSLATE_NOOP("QObject", "%1 created a broadcast list with %2 recipients")},
+    {"You created a broadcast list",
+     QT_TRANSLATE_NOOP("QObject", "You created a broadcast list")},
+    {"(.+) created a broadcast list",
+     QT_TRANSLATE_NOOP("QObject", "%1 created a broadcast list")},
 };
+
+// The engine names an unknown member "somebody" and joins a list of added
+// members with "," and a last " and ".
+QString sentenceArgument(const QString &text)
+{
+    if (text == QLatin1String("somebody"))
+        //: A member of a WhatsApp group whose name is unknown, inside an event sentence.
+        return QObject::tr("somebody");
+    const int last = text.lastIndexOf(QLatin1String(" and "));
+    if (last < 0 || text.contains(QLatin1Char('"')))
+        return text;
+    //: The last two of a list of WhatsApp group members ("Ann, Bob and Cem").
+    return QObject::tr("%1 and %2").arg(text.left(last).split(QLatin1Char(',')).join(QLatin1String(", ")),
+                                        text.mid(last + 5));
+}
 
 // Members are "%1(+%2), " entries; the last separator goes.
 QString dropTrailingSeparator(QString text)
@@ -106,17 +169,30 @@ QStringList markupMembers(const QString &markup)
 
 QString waSystemMessageText(const QString &text)
 {
-    QString result = text;
-    for (const Phrase &row : kPhrases) {
-        const QString phrase = QString::fromUtf8(row.phrase);
-        if (result.indexOf(phrase) < 0)
+    static const QVector<QRegularExpression> patterns = [] {
+        QVector<QRegularExpression> all;
+        for (const Sentence &row : kSentences)
+            all.append(QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(row.pattern)),
+                                          QRegularExpression::DotMatchesEverythingOption));
+        return all;
+    }();
+    for (int i = 0; i < patterns.size(); ++i) {
+        const QRegularExpressionMatch match = patterns.at(i).match(text);
+        if (!match.hasMatch())
             continue;
-        result.replace(phrase, QObject::tr(row.key ? row.key : row.phrase));
-        if (row.extraFrom)
-            result.replace(QString::fromUtf8(row.extraFrom), QObject::tr(row.extraTo));
-        break;
+        const QString sentence = QObject::tr(kSentences[i].text);
+        QStringList arguments;
+        for (int n = 1; n <= match.lastCapturedIndex(); ++n)
+            arguments.append(sentenceArgument(match.captured(n)));
+        // All at once: a name that holds "%2" stays a name.
+        switch (arguments.size()) {
+        case 0: return sentence;
+        case 1: return sentence.arg(arguments.at(0));
+        case 2: return sentence.arg(arguments.at(0), arguments.at(1));
+        default: return sentence.arg(arguments.at(0), arguments.at(1), arguments.at(2));
+        }
     }
-    return result;
+    return text;
 }
 
 QString waMessageSummary(const DeviceData::WaMessageInfo &message)

@@ -14,7 +14,8 @@ QString waMessageSummary(const DeviceData::WaMessageInfo &message);
 // The "To: " line of a WhatsApp chat. ownerNumber is the backup owner's
 // number; a group chat that does not list it gets a "You" entry for it.
 QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString &ownerNumber);
-// The event sentence with its first known phrase translated.
+// The engine's event sentence as one translated sentence, the names it holds
+// as its arguments; a sentence it does not know stays as it is.
 QString waSystemMessageText(const QString &text);
 
 // Whether a search keyword finds the message, compared without regard to

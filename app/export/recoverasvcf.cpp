@@ -186,7 +186,8 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
     d->line(QStringLiteral("N"), joinEscaped({contact.lastName, contact.firstName, contact.middleName}));
     d->line(QStringLiteral("ORG"), escapeValue(contact.organization));
     d->line(QStringLiteral("NICKNAME"), escapeValue(contact.nickname));
-    d->line(QStringLiteral("BDAY;VALUE=DATE"), escapeValue(contact.birthday));
+    if (!contact.birthday.isEmpty())
+        d->line(QStringLiteral("BDAY;VALUE=DATE"), escapeValue(contact.birthday));
     for (const auto &entry : contact.phones)
         d->line(typed(QStringLiteral("TEL"), entry.first), escapeValue(entry.second));
     for (const auto &entry : contact.emails)

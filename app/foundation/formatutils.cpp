@@ -19,6 +19,9 @@ namespace
     const qint64 kYear1605Start = -12496665942;
     // Beyond this many seconds a date would overflow QDateTime's milliseconds.
     const qint64 kMaxSeconds = std::numeric_limits<qint64>::max() / 1000;
+    // Past this a value of a field that holds seconds since 2001 is no date
+    // in seconds (the year 5170): it is read by its count of digits.
+    const qint64 kAppleSecondsLimit = 100000000000;
 
     // floor(log10(value)) as the digit count of the value read unsigned, so
     // every negative value counts as 19 (or, far from zero, as 18).
@@ -82,6 +85,8 @@ QString formatTimestamp(qint64 value, bool keepFormat, const QString &format)
 
 qint64 toUnixSeconds(qint64 value)
 {
+    if (value == 0)
+        return 0;
     switch (magnitude(value)) {
     case 8: return value + kAppleEpochOffset;
     case 9: return value;
@@ -91,6 +96,17 @@ qint64 toUnixSeconds(qint64 value)
     case 19: return value + (value < kYear1604Start ? kYear1604Offset : kAppleEpochOffset);
     default: return value / 1000000000 - kAppleEpochOffset;
     }
+}
+
+QString formatAppleTimestamp(qint64 value, bool keepFormat, const QString &format)
+{
+    if (value < 0)
+        return beforeAppleEpochText(value, keepFormat, format);
+    if (value < kAppleSecondsLimit)
+        return secondsText(value + kAppleEpochOffset, format, value);
+    if (magnitude(value) == 16)
+        return secondsText(value / 1000000000 + kAppleEpochOffset, format, value);
+    return formatTimestamp(value, keepFormat, format);
 }
 
 QString formatDuration(int seconds)

@@ -19,7 +19,13 @@ QString formatFileSize(quint64 size, int precision);
 // 2001 (dates of the year 1604 stand for dates without a year and show
 // "MM-dd" unless keepFormat). Anything else gives the number itself.
 QString formatTimestamp(qint64 value, bool keepFormat, const QString &format);
+// 0 stays 0 (no date).
 qint64 toUnixSeconds(qint64 value);
+// A field known to hold seconds since 2001-01-01, read as such whatever its
+// count of digits (0 is that day); negative values as formatTimestamp reads
+// them. Values too large for seconds are nanoseconds since 2001 when they
+// have 17 digits, else read by their count of digits.
+QString formatAppleTimestamp(qint64 value, bool keepFormat, const QString &format);
 
 // 125 -> "02:05"
 QString formatDuration(int seconds);

@@ -52,8 +52,10 @@ LabelledValues splitValues(const std::wstring &text)
 // last-modified time; 0 without either.
 qint64 fileTime(int64_t engineDate, const QString &path)
 {
+    // Already Unix seconds: a picture of the 1990s has nine digits, no
+    // seconds since 2001.
     if (engineDate != 0)
-        return toUnixSeconds(engineDate);
+        return engineDate;
     if (path.isEmpty())
         return 0;
     const QDateTime exif = ExifReader::toDateTime(ExifReader::readExifDateTime(path));
@@ -142,7 +144,7 @@ void Intake::dispatch(int category, int subType, const void *record)
             info.title = fromWide(r->title);
             info.url = fromWide(r->url);
             info.time = r->visitTime;
-            info.timeText = dateTextOf(r->visitTime);
+            info.timeText = appleDateTextOf(r->visitTime);
             store(SafariHistory, QVariant::fromValue(info), false);
         }
         break;
@@ -173,7 +175,7 @@ void Intake::dispatch(int category, int subType, const void *record)
             info.title = fromWide(r->label);
             info.path = fromWide(r->file);
             info.date = r->date;
-            info.dateText = dateTextOf(r->date);
+            info.dateText = appleDateTextOf(r->date);
             info.durationText = durationTextOf(qint64(r->duration));
             setAudioSize(info);
             info.deleted = r->deleted;
@@ -256,8 +258,7 @@ void Intake::sms(int subType, const void *record)
     const bool inUtf8 = r->attachmentFile.empty() && escapedUtf8(r->text, utf8);
     if (!inUtf8) {
         message.text = fromWide(r->text);
-        if (message.text.contains(QLatin1Char('<')) || message.text.contains(QLatin1Char('>')))
-            escapeHtml(message.text);
+        escapeMessageText(message.text);
     }
     const auto append = [&](SmsMessageList &list) {
         if (inUtf8)
@@ -403,7 +404,7 @@ void Intake::call(int type, const STCallHistory &r)
     if (info.address.isEmpty() && info.value.isEmpty())
         return;
     info.date = r.date;
-    info.dateText = dateTextOf(r.date);
+    info.dateText = appleDateTextOf(r.date);
     info.durationText = durationTextOf(r.duration > 0 ? qint64(r.duration) : 0);
     info.originated = quint16(r.originated);
     info.disconnectedCause = quint16(r.disconnectedCause);
@@ -434,7 +435,7 @@ void Intake::notes(int subType, const void *record)
         note.body = fromWide(r->body);
         note.locked = r->isPasswordProtected != 0;
         note.created = r->creationDate;
-        note.createdText = dateTextOf(r->creationDate);
+        note.createdText = appleDateTextOf(r->creationDate);
         note.noteId = quint16(r->pk);
         note.recordId = r->pk;
         note.deleted = r->inSpecialFolder != 0;
@@ -470,8 +471,8 @@ void Intake::calendar(const STCalender &r)
     event.notes = fromWide(r.description);
     event.start = qint64(r.startDate);
     event.end = qint64(r.endDate);
-    event.startText = dateTextOf(event.start, true);
-    event.endText = dateTextOf(event.end, true);
+    event.startText = appleDateTextOf(event.start, true);
+    event.endText = appleDateTextOf(event.end, true);
     MediaInfo media;
     const bool withAttachment = buildAttachmentMedia(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
     if (withAttachment)
@@ -515,8 +516,8 @@ void Intake::reminders(int subType, const void *record)
     reminder.listName = fromWide(r->listName);
     reminder.start = r->creationDate;
     reminder.end = r->dueDate;
-    reminder.startText = dateTextOf(reminder.start);
-    reminder.endText = dateTextOf(reminder.end);
+    reminder.startText = appleDateTextOf(reminder.start);
+    reminder.endText = appleDateTextOf(reminder.end);
     reminder.priority = quint16(r->priority);
     reminder.completed = quint16(r->completed);
     reminder.deleted = r->isDeleted;

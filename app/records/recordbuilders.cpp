@@ -20,6 +20,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -90,8 +91,8 @@ bool escapedUtf8(const std::wstring &text, QByteArray &out)
     }
     if (text.front() == 0xfeff)
         return false;
-    // Four bytes at most for a character, escaped ones included.
-    out.resize(int(4 * text.size()));
+    // Five bytes at most for a character ("&amp;").
+    out.resize(int(5 * text.size()));
     auto *p = reinterpret_cast<uchar *>(out.data());
     const wchar_t *s = text.data();
     const wchar_t *const end = s + text.size();
@@ -103,13 +104,16 @@ bool escapedUtf8(const std::wstring &text, QByteArray &out)
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + 4));
             const __m128i wide = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0x7f));
-            // '<' and '>' differ in bit 1 only.
+            // '<' and '>' differ in bit 1 only; '&' is the third to escape.
             const __m128i bitOne = _mm_set1_epi32(2);
             const __m128i angle = _mm_set1_epi32('>');
-            const __m128i angles = _mm_or_si128(_mm_cmpeq_epi32(_mm_or_si128(a, bitOne), angle),
-                                                _mm_cmpeq_epi32(_mm_or_si128(b, bitOne), angle));
+            const __m128i ampersand = _mm_set1_epi32('&');
+            const __m128i escaped = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi32(_mm_or_si128(a, bitOne), angle),
+                             _mm_cmpeq_epi32(_mm_or_si128(b, bitOne), angle)),
+                _mm_or_si128(_mm_cmpeq_epi32(a, ampersand), _mm_cmpeq_epi32(b, ampersand)));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(wide, _mm_setzero_si128())) == 0xffff
-                && _mm_movemask_epi8(angles) == 0) {
+                && _mm_movemask_epi8(escaped) == 0) {
                 const __m128i units = _mm_packs_epi32(a, b);
                 _mm_storel_epi64(reinterpret_cast<__m128i *>(p), _mm_packus_epi16(units, units));
                 p += 8;
@@ -123,6 +127,9 @@ bool escapedUtf8(const std::wstring &text, QByteArray &out)
             if (c == '<' || c == '>') {
                 std::memcpy(p, c == '<' ? "&lt;" : "&gt;", 4);
                 p += 4;
+            } else if (c == '&') {
+                std::memcpy(p, "&amp;", 5);
+                p += 5;
             } else {
                 *p++ = uchar(c);
             }
@@ -149,6 +156,20 @@ bool escapedUtf8(const std::wstring &text, QByteArray &out)
     }
     out.resize(int(reinterpret_cast<char *>(p) - out.data()));
     return true;
+}
+
+void escapeMessageText(QString &text)
+{
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    while (p != end && *p != QLatin1Char('&') && *p != QLatin1Char('<') && *p != QLatin1Char('>'))
+        ++p;
+    if (p == end)
+        return;
+    // '&' first: the entities written after it stay as they are.
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
 }
 
 QString withoutWhitespace(const QString &text)
@@ -259,6 +280,11 @@ QString dayTextOf(qint64 seconds)
 QString dateTextOf(qint64 value, bool keepFormat)
 {
     return value == 0 ? QString() : formatTimestamp(value, keepFormat, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString appleDateTextOf(qint64 value, bool keepFormat)
+{
+    return value == 0 ? QString() : formatAppleTimestamp(value, keepFormat, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 QString dateTimeTextOf(qint64 seconds)
@@ -493,7 +519,12 @@ SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const SMSInfo &
 
 QString contactDateText(const QString &text)
 {
-    return formatTimestamp(qint64(text.toDouble()), false, QStringLiteral("yyyy-MM-dd"));
+    bool number = false;
+    const double value = text.toDouble(&number);
+    // Beyond a 64-bit integer the text is no date either.
+    if (!number || !(std::fabs(value) < 9.2e18))
+        return text;
+    return formatAppleTimestamp(qint64(value), false, QStringLiteral("yyyy-MM-dd"));
 }
 
 namespace {
@@ -612,8 +643,7 @@ WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppM
     info.dateTimeText = dateTimeTextOf(info.date);
     info.peerJid = sharedText(message.peerJid, previous ? &previous->peerJid : nullptr);
     info.text = fromWide(message.text);
-    if (info.text.contains(QLatin1Char('<')) || info.text.contains(QLatin1Char('>')))
-        escapeHtml(info.text);
+    escapeMessageText(info.text);
     info.sessionName = sharedText(message.sessionName, previous ? &previous->sessionName : nullptr);
     info.fileName = fromWide(message.title);
     info.mediaTitle = fromWide(message.mediaTitle);

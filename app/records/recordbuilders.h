@@ -24,7 +24,10 @@ namespace RecordBuilders {
 
 // Engine text (UTF-32 wchar_t) to UTF-16, without Qt's slow UCS-4 codec.
 QString fromWide(const std::wstring &text);
-// escapeHtml(fromWide(text)) as UTF-8 into out, in one pass and without a
+// A message text as the store keeps it: "&", "<" and ">" as entities, so
+// that what was typed, "&lt;" too, is read back exactly.
+void escapeMessageText(QString &text);
+// escapeMessageText(fromWide(text)) as UTF-8 into out, in one pass and without a
 // text of its own, for SmsMessageList::appendUtf8. False, with out
 // undefined, for a text that list would not give back unit for unit (a
 // first byte order mark, an unpaired surrogate): take fromWide there.
@@ -40,6 +43,8 @@ bool isSmsService(const std::wstring &service);
 QString dayTextOf(qint64 seconds);
 // formatTimestamp (value, keepFormat, "yyyy-MM-dd hh:mm:ss"), empty for 0.
 QString dateTextOf(qint64 value, bool keepFormat = false);
+// The same for a field that holds seconds since 2001 (formatAppleTimestamp).
+QString appleDateTextOf(qint64 value, bool keepFormat = false);
 // The local time of Unix seconds as "yyyy-MM-dd hh:mm:ss"; empty for 0.
 QString dateTimeTextOf(qint64 seconds);
 // "hh:mm:ss" of whole seconds; "00:00:00" when not positive.
@@ -74,7 +79,8 @@ DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, con
 // run together, surname first, whatever the script.
 void setContactNames(DeviceData::ContactInfo &contact);
 DeviceData::ContactInfo convertDeviceContact(const STAddressBook &record);
-// A birthday or date text of the address book: a number of its epoch.
+// A birthday or date text of the address book (seconds since 2001) as
+// "yyyy-MM-dd"; a text that is no number stays as it is.
 QString contactDateText(const QString &text);
 DeviceData::ContactInfo convertCloudContact(const Cirrane::STContacts &record);
 

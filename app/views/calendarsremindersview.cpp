@@ -55,7 +55,7 @@ public:
 
     void addText(const QString &label, const QString &raw, const QString &keyword, bool deleted)
     {
-        detailModel->appendRow(DetailCardDelegate::textRow(label + QStringLiteral(": "),
+        detailModel->appendRow(DetailCardDelegate::textRow(ViewText::labelText(label),
                                                            ViewText::markedLines(raw, keyword), raw, deleted,
                                                            detailList->font(), CardWidth));
     }
@@ -211,7 +211,7 @@ void calendarsRemindersView::showRecord(const QModelIndex &proxyIndex)
         d->addText(tr("Notes"), entry.notes, keyword, deleted);
         d->addText(tr("Location"), entry.location, keyword, deleted);
     }
-    const QString label = tr("Attachments") + QStringLiteral(": ");
+    const QString label = ViewText::labelText(tr("Attachments"));
     for (const DeviceData::MediaInfo &attachment : entry.attachments)
         d->detailModel->appendRow(DetailCardDelegate::attachmentRow(label, attachment, deleted, CardWidth));
     ViewStyle::fitListToRows(d->detailList, CardWidth);

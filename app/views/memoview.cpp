@@ -130,13 +130,13 @@ void MemoView::showRecord(const QModelIndex &proxyIndex)
     d->heading->setText(ViewText::marked(note.createdText, keyword));
 
     const QFont font = listView()->font();
-    const QString title = tr("Title") + QStringLiteral(": ");
-    const QString content = tr("Content") + QStringLiteral(": ");
+    const QString title = ViewText::labelText(tr("Title"));
+    const QString content = ViewText::labelText(tr("Content"));
     d->detailModel->appendRow(DetailCardDelegate::textRow(title, ViewText::marked(note.title, keyword), note.title,
                                                           deleted, font, CardWidth));
     d->detailModel->appendRow(DetailCardDelegate::textRow(content, ViewText::markedLines(note.body, keyword), note.body,
                                                           deleted, font, CardWidth));
-    const QString attachments = tr("Attachments") + QStringLiteral(": ");
+    const QString attachments = ViewText::labelText(tr("Attachments"));
     for (const DeviceData::MediaInfo &attachment : note.attachments)
         d->detailModel->appendRow(DetailCardDelegate::attachmentRow(attachments, attachment, deleted, CardWidth));
     d->fitDetailList();

@@ -35,6 +35,14 @@ QRect NavigationItemDelegate::checkBoxRect(const QRect &rowRect)
     return QRect(rowRect.x() + 15, rowRect.y() + (rowRect.height() - BoxSize) / 2, BoxSize, BoxSize);
 }
 
+QString NavigationItemDelegate::rowText(const QFontMetrics &metrics, const QString &name, int count, int width)
+{
+    // A long name gives way to "…", never the count: the row's tool tip and
+    // accessible name hold the whole name.
+    const QString number = QStringLiteral("(%1)").arg(count);
+    return metrics.elidedText(name, Qt::ElideRight, qMax(0, width - metrics.horizontalAdvance(number))) + number;
+}
+
 void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
@@ -55,7 +63,8 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     if (info.isHeading) {
         painter->setPen(QColor(QStringLiteral("#666666")));
         const QRect textRect(rect.x() + 10, rect.y() + (rect.height() - 24) / 2, rect.width() - 30, 24);
-        style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, info.flagA, name,
+        const QString shown = painter->fontMetrics().elidedText(name, Qt::ElideRight, textRect.width());
+        style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, info.flagA, shown,
                             QPalette::NoRole);
         painter->restore();
         return;
@@ -89,14 +98,16 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 
     painter->setPen(QColor(shown ? QStringLiteral("#333333") : QStringLiteral("#999999")));
     const QRect textRect(rect.x() + 75, rect.y() + 4, rect.width() - (rect.x() + 75), 30);
-    const QString text = name + QStringLiteral("(%1)").arg(info.value);
+    // A failed category keeps room for its warning mark after the count.
+    const QSize markSize = m_warning.size() / m_warning.devicePixelRatio();
+    const int room = info.failed ? textRect.width() - markSize.width() - 6 : textRect.width();
+    const QString text = rowText(painter->fontMetrics(), name, int(info.value), room);
     style->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette, shown, text,
                         QPalette::NoRole);
     if (info.failed) {
         // The mark right after the count, where the eye reads it with the name.
-        const int textWidth = std::min(painter->fontMetrics().horizontalAdvance(text), textRect.width());
-        const QSize size = m_warning.size() / m_warning.devicePixelRatio();
-        painter->drawPixmap(textRect.x() + textWidth + 6, rect.y() + (rect.height() - size.height()) / 2, m_warning);
+        const int textWidth = std::min(painter->fontMetrics().horizontalAdvance(text), room);
+        painter->drawPixmap(textRect.x() + textWidth + 6, rect.y() + (rect.height() - markSize.height()) / 2, m_warning);
     }
     painter->restore();
 }

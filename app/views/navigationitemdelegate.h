@@ -10,7 +10,8 @@ class QCheckBox;
 // Paints the category list: a group header as grey text; a category as its
 // check box, icon and "Name(count)", grey without records, on a light fill
 // when current or hovered; a category that could not be read gets a
-// warning mark after its count. A left-button release inside a row's box emits
+// warning mark after its count. A name too long for the row is elided; the
+// model's tool tip holds it whole. A left-button release inside a row's box emits
 // checkBoxClicked.
 class NavigationItemDelegate : public QStyledItemDelegate
 {
@@ -30,6 +31,8 @@ public:
     void setCurrentRow(int row);
     // Where a row's box is drawn and takes clicks.
     static QRect checkBoxRect(const QRect &rowRect);
+    // "Name(count)" within width: a long name ends in "…", the count stays.
+    static QString rowText(const QFontMetrics &metrics, const QString &name, int count, int width);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -49,6 +49,7 @@ QVariant NavigationItemModel::data(const QModelIndex &index, int role) const
     case CheckStateRole:
         return infoOf(stored).checkState;
     case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:
         // The delegate translates the name the same way when it paints.
         return QCoreApplication::translate("NavigationItemDelegate", infoOf(stored).name.toUtf8().constData());
     case Qt::AccessibleDescriptionRole: {

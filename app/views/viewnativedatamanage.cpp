@@ -635,17 +635,14 @@ void ViewNativeDataManage::refreshTypeCounts(bool newPage)
                 ++existing;
         }
     } else if (type == WhatsApp || type == Line) {
-        // The chat the chat view shows.
-        int selected = -1;
-        QMetaObject::invokeMethod(currentView(), "selectedCount", Qt::DirectConnection, Q_RETURN_ARG(int, selected));
-        for (const QVariant &record : store->records(DeviceGroup, type)) {
-            const int id = type == WhatsApp ? record.value<WaSessionInfo>().id : record.value<LineSessionInfo>().id;
-            if (id != selected)
-                continue;
-            if (isDeleted(record))
-                ++deleted;
-            else
-                ++existing;
+        // The chat view counts the sessions of its tab's kind.
+        QList<int> counts;
+        if (currentView()
+            && QMetaObject::invokeMethod(currentView(), "typeCounts", Qt::DirectConnection,
+                                         Q_RETURN_ARG(QList<int>, counts))
+            && counts.size() == 3) {
+            existing = counts.at(1);
+            deleted = counts.at(2);
         }
     } else {
         for (const QVariant &record : store->records(DeviceGroup, type)) {

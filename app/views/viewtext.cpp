@@ -3,6 +3,7 @@
 #include "formatutils.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QStringList>
 #include <QTextDocument>
@@ -53,6 +54,13 @@ QString toolTip(const QString &raw)
     if (!Qt::mightBeRichText(raw))
         return raw;
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(raw.toHtmlEscaped());
+}
+
+QString labelText(const QString &label)
+{
+    //: A label before its value in a detail pane (the value follows). Write
+    //: the separator as your language does.
+    return QCoreApplication::translate("QObject", "%1: ").arg(label);
 }
 
 } // namespace ViewText

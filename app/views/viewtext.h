@@ -26,6 +26,10 @@ QString markedLines(const QString &raw, const QString &keyword);
 void layOutValue(QTextDocument &document, const QString &html, const QColor &colour, const QFont &font, int width,
                  Qt::Alignment alignment);
 
+// "Label: " before a value in a detail pane, the separator as the language
+// writes it (French puts a space before the colon).
+QString labelText(const QString &label);
+
 // A tool tip that shows raw as it stands: raw itself when Qt would show it as
 // plain text, else raw escaped inside a paragraph that keeps its spaces.
 QString toolTip(const QString &raw);

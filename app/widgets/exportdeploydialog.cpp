@@ -3,13 +3,31 @@
 #include "settingsentry.h"
 #include "xmessagebox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
+
+namespace
+{
+    bool makeFolder(const QString &folder)
+    {
+        return QDir(folder).exists() || QDir().mkpath(folder);
+    }
+
+    // Set by tests on the GUI thread; copied there before a pool thread runs it.
+    ExportDeployDialog::FolderMaker &folderMaker()
+    {
+        static ExportDeployDialog::FolderMaker maker = makeFolder;
+        return maker;
+    }
+}
 
 class ExportDeployDialogPrivate
 {
@@ -17,6 +35,7 @@ public:
     QLineEdit *path = nullptr;
     QPushButton *change = nullptr;
     QPushButton *save = nullptr;
+    bool busy = false;
 };
 
 ExportDeployDialog::ExportDeployDialog(QWidget *parent)
@@ -81,11 +100,60 @@ void ExportDeployDialog::browse()
         d->path->setText(folder);
 }
 
+bool ExportDeployDialog::isBusy() const
+{
+    return d->busy;
+}
+
+void ExportDeployDialog::setFolderMaker(FolderMaker maker)
+{
+    folderMaker() = maker ? std::move(maker) : FolderMaker(makeFolder);
+}
+
 void ExportDeployDialog::save()
 {
+    if (d->busy)
+        return;
     const QString folder = d->path->text();
     // A relative or empty path would name the working folder, which nobody chose.
-    if (!QDir::isAbsolutePath(folder) || (!QDir(folder).exists() && !QDir().mkpath(folder))) {
+    if (!QDir::isAbsolutePath(folder)) {
+        folderMade(folder, false);
+        return;
+    }
+    setBusy(true);
+    QPointer<ExportDeployDialog> self(this);
+    QThreadPool::globalInstance()->start([self, folder, maker = folderMaker()] {
+        const bool made = maker(folder);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, folder, made] {
+                if (self)
+                    self->folderMade(folder, made);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ExportDeployDialog::setBusy(bool busy)
+{
+    d->busy = busy;
+    d->save->setEnabled(!busy);
+    d->change->setEnabled(!busy);
+    //: On the export-path dialog's button (140 pixels) while the folder is made.
+    d->save->setText(busy ? tr("Saving...") : QObject::tr("Save"));
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void ExportDeployDialog::folderMade(const QString &folder, bool made)
+{
+    setBusy(false);
+    // Closed meanwhile: the setting stays as it was.
+    if (!isVisible())
+        return;
+    if (!made) {
         XMessageBox::information(this, QString(), QObject::tr("The path is invalid, please choose again."),
                                  {QObject::tr("OK")}, 1);
         return;

@@ -4,13 +4,18 @@
 
 #include <QScopedPointer>
 
+#include <functional>
+
 class ExportDeployDialogPrivate;
 
 // Chooses the export folder, kept in the setting "RecoverPath" (the
 // desktop until one is saved). "Change" picks an existing folder; "Save"
-// makes the folder when it is missing, stores it and ends with 0. A folder
-// that cannot be made is reported and nothing is stored. The title bar's
-// close button ends it with 255 and keeps the setting.
+// makes the folder when it is missing, stores it and ends with 0. The folder
+// is made on a pool thread (a slow or network volume would freeze the
+// window): meanwhile "Save" reads "Saving..." and both buttons are disabled.
+// A folder that cannot be made is reported and nothing is stored. The title
+// bar's close button ends it with 255 and keeps the setting, also while the
+// folder is being made.
 class ExportDeployDialog : public FDialog
 {
     Q_OBJECT
@@ -20,10 +25,18 @@ public:
     ~ExportDeployDialog() override;
 
     QString path() const;
+    bool isBusy() const;
+
+    // Test hook: what makes a folder (true when it exists afterwards); runs
+    // on a pool thread. An empty function restores the default.
+    using FolderMaker = std::function<bool(const QString &)>;
+    static void setFolderMaker(FolderMaker maker);
 
 private:
     void browse();
     void save();
+    void setBusy(bool busy);
+    void folderMade(const QString &folder, bool made);
 
     QScopedPointer<ExportDeployDialogPrivate> d;
 };

@@ -5,7 +5,7 @@
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
-        <translatorcomment>Glossary: backup = Backup (iTunes-Backup, iCloud-Backup), back up = sichern; scan = scannen / Scan; recover = wiederherstellen / Wiederherstellung; export = exportieren / Export; device = Gerät; attachment = Anhang, Plural Anhänge; passcode = Code; sign in = anmelden; chat/conversation = Chat/Unterhaltung; data type = Datentyp; You (chat) = Sie. Anrede: Sie. Anführungszeichen „…“. WhatsApp-Systemtexte: Perfekt, bei nachgestelltem Objekt mit Doppelpunkt („Ann hat hinzugefügt: Bob“); „&apos;s …“-Fragmente werden als „: …“ direkt an Namen oder Nummer angehängt.</translatorcomment>
+        <translatorcomment>Glossary: backup = Backup (iTunes-Backup, iCloud-Backup), back up = sichern; scan = scannen / Scan; recover = wiederherstellen / Wiederherstellung; export = exportieren / Export; device = Gerät; attachment = Anhang, Plural Anhänge; passcode = Code; sign in = anmelden; chat/conversation = Chat/Unterhaltung; data type = Datentyp; You (chat) = Sie. Anrede: Sie. Anführungszeichen „…“. WhatsApp-Systemtexte: ganze Sätze im Perfekt, Namen als %1, %2 („%1 hat %2 hinzugefügt“); „&apos;s …“-Fragmente werden als „: …“ direkt an Namen oder Nummer angehängt.</translatorcomment>
         <translation>Titel</translation>
     </message>
     <message>
@@ -376,6 +376,14 @@
     <message>
         <source>Documents</source>
         <translation>Dokumente</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>Wird gespeichert…</translation>
     </message>
 </context>
 <context>
@@ -1388,144 +1396,28 @@
         <translation>: Markierte Nachrichten</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>Sie haben die Gruppe erstellt:</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>hat die Gruppe erstellt:</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>Sie haben das Gruppenbild geändert</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>hat das Gruppenbild geändert</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>Sie haben den Gruppennamen geändert:</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> → </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>hat den Gruppennamen geändert:</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>Sie sind der Gruppe über den Einladungslink beigetreten</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>ist der Gruppe über den Einladungslink beigetreten</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>Sie haben die Gruppenbeschreibung geändert:</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>hat die Gruppenbeschreibung geändert:</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>Sie haben selbstlöschende Nachrichten aktiviert. Alle neuen Nachrichten in diesem Chat verschwinden 24 Stunden nach dem Senden</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>hat selbstlöschende Nachrichten aktiviert. Alle neuen Nachrichten in diesem Chat verschwinden 24 Stunden nach dem Senden</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>hat selbstlöschende Nachrichten deaktiviert</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>hat die Gruppeneinstellungen geändert: Nur Admins dürfen die Gruppeninfo bearbeiten</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>hat die Gruppeneinstellungen geändert: Nur Admins dürfen Nachrichten an diese Gruppe senden</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>hat die Gruppeneinstellungen geändert: Alle Teilnehmer dürfen die Gruppeninfo bearbeiten</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>Sie wurden hinzugefügt</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>Sie wurden hinzugefügt</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>wurde hinzugefügt</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>wurden hinzugefügt</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> hat Sie hinzugefügt</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> hat Sie hinzugefügt</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>Sie haben hinzugefügt: </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> hat hinzugefügt: </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>Sie haben entfernt: </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> hat entfernt: </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>Sie haben die Gruppe verlassen</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> hat die Gruppe verlassen</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> ist beigetreten</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>wurde geändert in</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>Sie haben einen Anruf gestartet</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>hat einen Anruf gestartet</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>Sie haben einen Videoanruf gestartet</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>hat einen Videoanruf gestartet</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1536,44 +1428,8 @@
         <translation>Sie haben die Blockierung dieses Kontakts aufgehoben</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>Sie sind jetzt Admin</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>ist jetzt Admin</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>Sie sind kein Admin mehr</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>ist kein Admin mehr</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>Sie haben eine Broadcast-Liste erstellt</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>hat eine Broadcast-Liste erstellt</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>Sie haben eine Broadcast-Liste mit</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> Empfängern erstellt</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>hat eine Broadcast-Liste mit</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>hat die Gruppeneinstellungen geändert: Alle Teilnehmer dürfen Nachrichten an diese Gruppe senden</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1954,6 +1810,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Möchten Sie diese Unterhaltung als PDF speichern? Klicken Sie oben rechts im Browser auf die drei Punkte, wählen Sie „Drucken“ und dann als Drucker „Als PDF speichern“.</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>Sie haben die Gruppe %1 erstellt</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 hat die Gruppe %2 erstellt</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>Sie haben das Gruppenbild geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 hat das Gruppenbild geändert</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>Sie haben den Betreff von %1 in %2 geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 hat den Betreff von %2 in %3 geändert</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 ist über den Einladungslink dieser Gruppe beigetreten</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>Sie haben die Gruppenbeschreibung geändert in %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 hat die Gruppenbeschreibung geändert in %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 hat selbstlöschende Nachrichten aktiviert. Alle neuen Nachrichten in diesem Chat verschwinden 24 Stunden nach dem Senden</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>Sie haben selbstlöschende Nachrichten deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 hat selbstlöschende Nachrichten deaktiviert</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>Sie haben die Gruppeneinstellungen geändert: Nur Admins dürfen die Gruppeninfo bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 hat die Gruppeneinstellungen geändert: Nur Admins dürfen die Gruppeninfo bearbeiten</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>Sie haben die Gruppeneinstellungen geändert: Alle Teilnehmer dürfen die Gruppeninfo bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 hat die Gruppeneinstellungen geändert: Alle Teilnehmer dürfen die Gruppeninfo bearbeiten</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>Sie haben die Gruppeneinstellungen geändert: Nur Admins dürfen Nachrichten an diese Gruppe senden</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 hat die Gruppeneinstellungen geändert: Nur Admins dürfen Nachrichten an diese Gruppe senden</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>Sie haben die Gruppeneinstellungen geändert: Alle Teilnehmer dürfen Nachrichten an diese Gruppe senden</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 hat die Gruppeneinstellungen geändert: Alle Teilnehmer dürfen Nachrichten an diese Gruppe senden</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Jemand wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 hat Sie hinzugefügt</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Sie haben %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 hat %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 hat Sie entfernt</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Sie haben %1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 hat %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 hat die Gruppe verlassen</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 ist beigetreten</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 wurde geändert in %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 hat einen Anruf gestartet</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 hat einen Videoanruf gestartet</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>Sie sind jetzt Admin</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 ist jetzt Admin</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>Sie sind kein Admin mehr</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 ist kein Admin mehr</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>Sie haben eine Broadcast-Liste mit %1 Empfängern erstellt</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 hat eine Broadcast-Liste mit %2 Empfängern erstellt</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 hat eine Broadcast-Liste erstellt</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>jemand</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>Saving...</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1387,144 +1395,28 @@
         <translation>&apos;s Starred Messages</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>You created group</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>created group</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>You changed this group&apos;s icon</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>changed this group&apos;s icon</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>You changed the subject from</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>changed the subject from</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>You joined using this group&apos;s invite link</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>joined using this group&apos;s invite link</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>You changed the group description</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>changed the group description</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>turned off disappearing messages</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>changed this group&apos;s settings to allow only admins to edit this group&apos;s info</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>changed this group&apos;s settings to allow only admins to send messages to this group</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>You were added</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>You were added</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>was added</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>were added</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> added you</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> added You</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>You added </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> added </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>You removed </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> removed </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>You left</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> left</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> has joined</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>has been changed to</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>You started a call</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>started a call</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>You started a video call</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>started a video call</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1535,44 +1427,8 @@
         <translation>You unblocked this contact</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>You’re now an admin</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>became an admin</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>You’re no longer an admin</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>became a non-admin</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>You created a broadcast list</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>created a broadcast list</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>You created a broadcast list with</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> recipients</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>created a broadcast list with</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>changed this group&apos;s settings to allow all participants to send messages to this group</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1953,6 +1809,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>You created group %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 created group %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>You changed this group&apos;s icon</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 changed this group&apos;s icon</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>You changed the subject from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 changed the subject from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 joined using this group&apos;s invite link</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>You changed the group description to %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 changed the group description to %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>You turned off disappearing messages</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 turned off disappearing messages</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>You changed this group&apos;s settings to allow only admins to send messages to this group</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 changed this group&apos;s settings to allow only admins to send messages to this group</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>You changed this group&apos;s settings to allow all participants to send messages to this group</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 changed this group&apos;s settings to allow all participants to send messages to this group</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Somebody was added</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 was added</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 added you</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>You added %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 added %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 removed you</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>You removed %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 removed %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 has joined</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 has been changed to %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 started a call</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 started a video call</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>You&apos;re now an admin</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 is now an admin</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>You&apos;re no longer an admin</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 is no longer an admin</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>You created a broadcast list with %1 recipients</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 created a broadcast list with %2 recipients</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 created a broadcast list</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>somebody</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>Guardando…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1388,144 +1396,28 @@
         <translation> – Mensajes destacados</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>Usted ha creado el grupo</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>ha creado el grupo</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>Usted ha cambiado el icono de este grupo</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>ha cambiado el icono de este grupo</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>Usted ha cambiado el nombre del grupo de</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>ha cambiado el nombre del grupo de</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>Usted se ha unido mediante el enlace de invitación del grupo</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>se ha unido mediante el enlace de invitación del grupo</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>Usted ha cambiado la descripción del grupo:</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>ha cambiado la descripción del grupo:</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>Usted ha activado los mensajes temporales. Los mensajes nuevos desaparecerán de este chat 24 horas después de enviarse</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>ha activado los mensajes temporales. Los mensajes nuevos desaparecerán de este chat 24 horas después de enviarse</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>ha desactivado los mensajes temporales</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>ha cambiado los ajustes del grupo para que solo los administradores puedan editar la información del grupo</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>ha cambiado los ajustes del grupo para que solo los administradores puedan enviar mensajes al grupo</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>ha cambiado los ajustes del grupo para que todos los participantes puedan editar la información del grupo</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>Usted ha sido añadido</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>Usted ha sido añadido</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>ha sido añadido</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>han sido añadidos</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> le ha añadido</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> le ha añadido</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>Usted ha añadido a </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> ha añadido a </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>Usted ha eliminado a </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> ha eliminado a </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>Usted ha salido del grupo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> ha salido del grupo</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> se ha unido</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>ha cambiado a</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>Usted ha iniciado una llamada</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>ha iniciado una llamada</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>Usted ha iniciado una videollamada</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>ha iniciado una videollamada</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1536,44 +1428,8 @@
         <translation>Usted ha desbloqueado a este contacto</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>Usted ahora tiene permisos de administrador</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>ahora tiene permisos de administrador</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>Usted ya no tiene permisos de administrador</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>ya no tiene permisos de administrador</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>Usted ha creado una lista de difusión</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>ha creado una lista de difusión</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>Usted ha creado una lista de difusión con</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> destinatarios</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>ha creado una lista de difusión con</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>ha cambiado los ajustes del grupo para que todos los participantes puedan enviar mensajes al grupo</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1954,6 +1810,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>¿Desea guardar esta conversación como PDF? Abra el menú de los tres puntos de la esquina superior derecha del navegador, elija «Imprimir» y, como impresora, seleccione «Guardar como PDF».</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>Usted creó el grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 creó el grupo %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>Usted cambió el icono de este grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 cambió el icono de este grupo</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>Usted cambió el asunto de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 cambió el asunto de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 se unió mediante el enlace de invitación del grupo</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>Usted cambió la descripción del grupo a %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 cambió la descripción del grupo a %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 activó los mensajes temporales. Todos los mensajes nuevos de este chat desaparecerán 24 horas después de enviarse</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>Usted desactivó los mensajes temporales</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 desactivó los mensajes temporales</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>Usted cambió los ajustes del grupo: solo los administradores pueden editar la información del grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 cambió los ajustes del grupo: solo los administradores pueden editar la información del grupo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>Usted cambió los ajustes del grupo: todos los participantes pueden editar la información del grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 cambió los ajustes del grupo: todos los participantes pueden editar la información del grupo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>Usted cambió los ajustes del grupo: solo los administradores pueden enviar mensajes al grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 cambió los ajustes del grupo: solo los administradores pueden enviar mensajes al grupo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>Usted cambió los ajustes del grupo: todos los participantes pueden enviar mensajes al grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 cambió los ajustes del grupo: todos los participantes pueden enviar mensajes al grupo</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Se añadió a alguien</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>Se añadió a %1</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 le añadió a usted</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Usted añadió a %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 añadió a %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 le eliminó a usted</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Usted eliminó a %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 eliminó a %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 salió del grupo</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 se unió</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 se cambió a %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 inició una llamada</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 inició una videollamada</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>Ahora usted es administrador</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 ahora es administrador</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>Usted ya no es administrador</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 ya no es administrador</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>Usted creó una lista de difusión con %1 destinatarios</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 creó una lista de difusión con %2 destinatarios</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 creó una lista de difusión</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>alguien</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>Enregistrement…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1388,144 +1396,28 @@
         <translation> – messages importants</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>Vous avez créé le groupe</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>a créé le groupe</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>Vous avez modifié l&apos;icône de ce groupe</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>a modifié l&apos;icône de ce groupe</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>Vous avez renommé le groupe</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> en </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>a renommé le groupe</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>Vous avez rejoint ce groupe via son lien d&apos;invitation</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>a rejoint ce groupe via son lien d&apos;invitation</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>Vous avez modifié la description du groupe&#xa0;:</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>a modifié la description du groupe&#xa0;:</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>Vous avez activé les messages éphémères. Tous les nouveaux messages de cette discussion disparaîtront 24 heures après leur envoi</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>a activé les messages éphémères. Tous les nouveaux messages de cette discussion disparaîtront 24 heures après leur envoi</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>a désactivé les messages éphémères</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>a modifié les paramètres du groupe&#xa0;: seuls les admins peuvent modifier les infos du groupe</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>a modifié les paramètres du groupe&#xa0;: seuls les admins peuvent envoyer des messages dans ce groupe</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>a modifié les paramètres du groupe&#xa0;: tous les participants peuvent modifier les infos du groupe</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>Vous avez été ajouté</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>Vous avez été ajouté</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>a été ajouté</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>ont été ajoutés</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> vous a ajouté</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> vous a ajouté</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>Vous avez ajouté </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> a ajouté </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>Vous avez retiré </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> a retiré </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>Vous avez quitté le groupe</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> a quitté le groupe</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> a rejoint le groupe</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>a été remplacé par</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>Vous avez lancé un appel</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>a lancé un appel</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>Vous avez lancé un appel vidéo</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>a lancé un appel vidéo</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1536,44 +1428,8 @@
         <translation>Vous avez débloqué ce contact</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>Vous êtes désormais admin</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>est désormais admin</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>Vous n&apos;êtes plus admin</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>n&apos;est plus admin</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>Vous avez créé une liste de diffusion</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>a créé une liste de diffusion</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>Vous avez créé une liste de diffusion avec</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> destinataires</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>a créé une liste de diffusion avec</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>a modifié les paramètres du groupe&#xa0;: tous les participants peuvent envoyer des messages dans ce groupe</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1954,6 +1810,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Enregistrer cette conversation en PDF&#xa0;? Ouvrez le menu du navigateur (les trois points en haut à droite) -&gt; «&#xa0;Imprimer&#xa0;» -&gt; dans la liste des imprimantes, choisissez «&#xa0;Enregistrer au format PDF&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>Vous avez créé le groupe %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 a créé le groupe %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>Vous avez modifié l&apos;icône de ce groupe</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 a modifié l&apos;icône de ce groupe</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>Vous avez changé le sujet de %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 a changé le sujet de %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 a rejoint le groupe via son lien d&apos;invitation</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>Vous avez modifié la description du groupe en %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 a modifié la description du groupe en %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 a activé les messages éphémères. Tous les nouveaux messages de cette discussion disparaîtront 24 heures après leur envoi</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>Vous avez désactivé les messages éphémères</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 a désactivé les messages éphémères</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>Vous avez modifié les paramètres de ce groupe&#xa0;: seuls les admins peuvent modifier les infos du groupe</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 a modifié les paramètres de ce groupe&#xa0;: seuls les admins peuvent modifier les infos du groupe</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>Vous avez modifié les paramètres de ce groupe&#xa0;: tous les participants peuvent modifier les infos du groupe</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 a modifié les paramètres de ce groupe&#xa0;: tous les participants peuvent modifier les infos du groupe</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>Vous avez modifié les paramètres de ce groupe&#xa0;: seuls les admins peuvent envoyer des messages au groupe</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 a modifié les paramètres de ce groupe&#xa0;: seuls les admins peuvent envoyer des messages au groupe</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>Vous avez modifié les paramètres de ce groupe&#xa0;: tous les participants peuvent envoyer des messages au groupe</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 a modifié les paramètres de ce groupe&#xa0;: tous les participants peuvent envoyer des messages au groupe</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Quelqu&apos;un a été ajouté</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 a été ajouté</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 vous a ajouté</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Vous avez ajouté %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 a ajouté %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 vous a retiré</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Vous avez retiré %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 a retiré %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a quitté le groupe</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 a rejoint le groupe</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 a été remplacé par %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 a lancé un appel</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 a lancé un appel vidéo</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>Vous êtes désormais admin</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 est désormais admin</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>Vous n&apos;êtes plus admin</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 n&apos;est plus admin</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>Vous avez créé une liste de diffusion de %1 destinataires</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 a créé une liste de diffusion de %2 destinataires</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 a créé une liste de diffusion</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>quelqu&apos;un</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1&#xa0;: </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>Salvataggio…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1388,144 +1396,28 @@
         <translation> – Messaggi importanti</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>Hai creato il gruppo</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>ha creato il gruppo</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>Hai cambiato l&apos;immagine del gruppo</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>ha cambiato l&apos;immagine del gruppo</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>Hai cambiato il nome del gruppo da</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>ha cambiato il nome del gruppo da</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>Ti sei unito tramite il link d&apos;invito al gruppo</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>si è unito tramite il link d&apos;invito al gruppo</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>Hai modificato la descrizione del gruppo:</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>ha modificato la descrizione del gruppo:</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>Hai attivato i messaggi effimeri. Tutti i nuovi messaggi scompariranno da questa chat 24 ore dopo l&apos;invio</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>ha attivato i messaggi effimeri. Tutti i nuovi messaggi scompariranno da questa chat 24 ore dopo l&apos;invio</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>ha disattivato i messaggi effimeri</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>ha modificato le impostazioni del gruppo: solo gli amministratori possono modificare le info del gruppo</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>ha modificato le impostazioni del gruppo: solo gli amministratori possono inviare messaggi al gruppo</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>ha modificato le impostazioni del gruppo: tutti i partecipanti possono modificare le info del gruppo</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>Sei stato aggiunto</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>Sei stato aggiunto</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>è stato aggiunto</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>sono stati aggiunti</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> ti ha aggiunto</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> ti ha aggiunto</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>Hai aggiunto </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> ha aggiunto </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>Hai rimosso </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> ha rimosso </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>Hai abbandonato il gruppo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> ha abbandonato il gruppo</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> si è unito al gruppo</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>è stato cambiato in</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>Hai avviato una chiamata</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>ha avviato una chiamata</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>Hai avviato una videochiamata</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>ha avviato una videochiamata</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1536,44 +1428,8 @@
         <translation>Hai sbloccato questo contatto</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>Ora sei amministratore</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>è diventato amministratore</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>Non sei più amministratore</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>non è più amministratore</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>Hai creato una lista broadcast</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>ha creato una lista broadcast</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>Hai creato una lista broadcast con</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> destinatari</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>ha creato una lista broadcast con</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>ha modificato le impostazioni del gruppo: tutti i partecipanti possono inviare messaggi al gruppo</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1954,6 +1810,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Per salvare questa conversazione in PDF: fare clic sui tre puntini in alto a destra nel browser -&gt; «Stampa» -&gt; come stampante selezionare «Salva come PDF».</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>Hai creato il gruppo %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 ha creato il gruppo %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>Hai cambiato l&apos;immagine di questo gruppo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 ha cambiato l&apos;immagine di questo gruppo</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>Hai cambiato l&apos;oggetto da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 ha cambiato l&apos;oggetto da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 si è unito tramite il link di invito del gruppo</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>Hai cambiato la descrizione del gruppo in %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 ha cambiato la descrizione del gruppo in %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 ha attivato i messaggi effimeri. Tutti i nuovi messaggi di questa chat scompariranno 24 ore dopo l&apos;invio</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>Hai disattivato i messaggi effimeri</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 ha disattivato i messaggi effimeri</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>Hai modificato le impostazioni del gruppo: solo gli amministratori possono modificare le info del gruppo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 ha modificato le impostazioni del gruppo: solo gli amministratori possono modificare le info del gruppo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>Hai modificato le impostazioni del gruppo: tutti i partecipanti possono modificare le info del gruppo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 ha modificato le impostazioni del gruppo: tutti i partecipanti possono modificare le info del gruppo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>Hai modificato le impostazioni del gruppo: solo gli amministratori possono inviare messaggi al gruppo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 ha modificato le impostazioni del gruppo: solo gli amministratori possono inviare messaggi al gruppo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>Hai modificato le impostazioni del gruppo: tutti i partecipanti possono inviare messaggi al gruppo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 ha modificato le impostazioni del gruppo: tutti i partecipanti possono inviare messaggi al gruppo</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Qualcuno è stato aggiunto</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 è stato aggiunto</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 ti ha aggiunto</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Hai aggiunto %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 ha aggiunto %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 ti ha rimosso</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Hai rimosso %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 ha rimosso %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 è uscito dal gruppo</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 si è unito</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 è stato cambiato in %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 ha avviato una chiamata</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 ha avviato una videochiamata</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>Ora sei amministratore</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 ora è amministratore</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>Non sei più amministratore</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 non è più amministratore</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>Hai creato una lista broadcast con %1 destinatari</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 ha creato una lista broadcast con %2 destinatari</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 ha creato una lista broadcast</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>qualcuno</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
-        <translatorcomment>Glossary: backup = バックアップ; scan = スキャン; recover/restore = 復元; export = エクスポート; device = デバイス; attachment = 添付ファイル; decrypt = 復号; sign in/out = サインイン／サインアウト; contact = 連絡先; chat = チャット; data type/category = データの種類／カテゴリ; folder = フォルダー; export path = エクスポート先; computer = コンピュータ; notes = メモ; documents = 書類; videos = ビデオ; date column = 日時; Note: = 注意：; polite です／ます style; full-width punctuation (、。：？（）「」…); half-width space between Japanese and Latin words or numbers (iTunes バックアップ, 200MB 以上); WhatsApp system phrases are spliced after a name: &quot;Bob がグループを作成しました： &quot;Trip&quot;&quot;.</translatorcomment>
+        <translatorcomment>Glossary: backup = バックアップ; scan = スキャン; recover/restore = 復元; export = エクスポート; device = デバイス; attachment = 添付ファイル; decrypt = 復号; sign in/out = サインイン／サインアウト; contact = 連絡先; chat = チャット; data type/category = データの種類／カテゴリ; folder = フォルダー; export path = エクスポート先; computer = コンピュータ; notes = メモ; documents = 書類; videos = ビデオ; date column = 日時; Note: = 注意：; polite です／ます style; full-width punctuation (、。：？（）「」…); half-width space between Japanese and Latin words or numbers (iTunes バックアップ, 200MB 以上); WhatsApp system sentences are whole sentences, names as %1, %2: &quot;%1 がグループ %2 を作成しました&quot;.</translatorcomment>
         <translation>タイトル</translation>
     </message>
     <message>
@@ -375,6 +375,14 @@
     <message>
         <source>Documents</source>
         <translation>書類</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>保存中…</translation>
     </message>
 </context>
 <context>
@@ -1387,144 +1395,28 @@
         <translation>のスター付きメッセージ</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>あなたがグループを作成しました：</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>がグループを作成しました：</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>あなたがこのグループのアイコンを変更しました</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>がこのグループのアイコンを変更しました</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>あなたがグループ名を変更しました：</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> → </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>がグループ名を変更しました：</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>あなたがこのグループの招待リンクから参加しました</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>がこのグループの招待リンクから参加しました</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>あなたがグループの説明を変更しました：</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>がグループの説明を変更しました：</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>あなたが消えるメッセージをオンにしました。このチャットの新しいメッセージは、すべて送信から 24 時間後に消えます</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>が消えるメッセージをオンにしました。このチャットの新しいメッセージは、すべて送信から 24 時間後に消えます</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>が消えるメッセージをオフにしました</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>がグループの設定を変更し、管理者のみがグループ情報を編集できるようにしました</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>がグループの設定を変更し、管理者のみがこのグループにメッセージを送信できるようにしました</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>がグループの設定を変更し、すべての参加者がグループ情報を編集できるようにしました</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>あなたが追加されました</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>あなたが追加されました</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>が追加されました</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>が追加されました</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> があなたを追加しました</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> があなたを追加しました</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>あなたがメンバーを追加しました： </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> がメンバーを追加しました： </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>あなたがメンバーを削除しました： </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> がメンバーを削除しました： </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>あなたが退出しました</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> が退出しました</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> が参加しました</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>が次のように変更されました：</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>あなたが通話を開始しました</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>が通話を開始しました</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>あなたがビデオ通話を開始しました</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>がビデオ通話を開始しました</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1535,44 +1427,8 @@
         <translation>この連絡先のブロックを解除しました</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>あなたが管理者になりました</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>が管理者になりました</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>あなたは管理者ではなくなりました</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>が管理者ではなくなりました</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>あなたがブロードキャストリストを作成しました</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>がブロードキャストリストを作成しました</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>あなたがブロードキャストリストを作成しました（宛先</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> 人）</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>がブロードキャストリストを作成しました（宛先</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>がグループの設定を変更し、すべての参加者がこのグループにメッセージを送信できるようにしました</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1951,6 +1807,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>この会話を PDF として保存するには、ブラウザー右上の「…」（3 つの点）→「印刷」を選び、プリンターで「PDF として保存」を選択してください。</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>あなたがグループ %1 を作成しました</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 がグループ %2 を作成しました</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>あなたがこのグループのアイコンを変更しました</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 がこのグループのアイコンを変更しました</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>あなたがグループ名を %1 から %2 に変更しました</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 がグループ名を %2 から %3 に変更しました</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 がこのグループの招待リンクから参加しました</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>あなたがグループの説明を %1 に変更しました</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 がグループの説明を %2 に変更しました</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 が消えるメッセージをオンにしました。このチャットの新しいメッセージはすべて、送信から 24 時間後に消えます</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>あなたが消えるメッセージをオフにしました</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 が消えるメッセージをオフにしました</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>あなたがグループの設定を変更しました：グループ情報を編集できるのは管理者のみです</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 がグループの設定を変更しました：グループ情報を編集できるのは管理者のみです</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>あなたがグループの設定を変更しました：すべての参加者がグループ情報を編集できます</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 がグループの設定を変更しました：すべての参加者がグループ情報を編集できます</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>あなたがグループの設定を変更しました：このグループにメッセージを送信できるのは管理者のみです</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 がグループの設定を変更しました：このグループにメッセージを送信できるのは管理者のみです</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>あなたがグループの設定を変更しました：すべての参加者がこのグループにメッセージを送信できます</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 がグループの設定を変更しました：すべての参加者がこのグループにメッセージを送信できます</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>誰かが追加されました</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 が追加されました</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 があなたを追加しました</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>あなたが %1 を追加しました</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 が %2 を追加しました</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 があなたを削除しました</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>あなたが %1 を削除しました</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 が %2 を削除しました</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 が退出しました</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 が参加しました</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 が %2 に変更されました</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 が通話を開始しました</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 がビデオ通話を開始しました</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>あなたは管理者になりました</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 が管理者になりました</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>あなたは管理者ではなくなりました</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 は管理者ではなくなりました</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>あなたが %1 人の宛先でブロードキャストリストを作成しました</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 が %2 人の宛先でブロードキャストリストを作成しました</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 がブロードキャストリストを作成しました</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>誰か</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>

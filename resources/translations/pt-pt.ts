@@ -379,6 +379,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>A guardar…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1388,144 +1396,28 @@
         <translation> – Mensagens com estrela</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>Criou o grupo</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>criou o grupo</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>Alterou o ícone deste grupo</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>alterou o ícone deste grupo</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>Alterou o nome do grupo de</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> para </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>alterou o nome do grupo de</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>Entrou através do link de convite deste grupo</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>entrou através do link de convite deste grupo</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>Alterou a descrição do grupo:</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>alterou a descrição do grupo:</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>Ativou as mensagens temporárias. As novas mensagens vão desaparecer desta conversa 24 horas depois de serem enviadas</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>ativou as mensagens temporárias. As novas mensagens vão desaparecer desta conversa 24 horas depois de serem enviadas</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>desativou as mensagens temporárias</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>alterou as definições do grupo para que apenas os administradores possam editar as informações do grupo</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>alterou as definições do grupo para que apenas os administradores possam enviar mensagens para o grupo</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>alterou as definições do grupo para que todos os participantes possam editar as informações do grupo</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>Foi adicionado</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>Foi adicionado</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>foi adicionado</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>foram adicionados</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> adicionou-o</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> adicionou-o</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>Adicionou </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> adicionou </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>Removeu </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> removeu </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>Saiu do grupo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> saiu do grupo</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> entrou no grupo</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>foi alterado para</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>Iniciou uma chamada</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>iniciou uma chamada</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>Iniciou uma videochamada</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>iniciou uma videochamada</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1536,44 +1428,8 @@
         <translation>Desbloqueou este contacto</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>Passou a ter permissões de administrador</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>passou a ter permissões de administrador</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>Já não tem permissões de administrador</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>deixou de ter permissões de administrador</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>Criou uma lista de difusão</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>criou uma lista de difusão</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>Criou uma lista de difusão com</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> destinatários</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>criou uma lista de difusão com</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>alterou as definições do grupo para que todos os participantes possam enviar mensagens para o grupo</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1954,6 +1810,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Pretende guardar esta conversa em PDF? Abra o menu dos três pontos no canto superior direito do navegador, escolha «Imprimir» e, como impressora, selecione «Guardar como PDF».</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>Criou o grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 criou o grupo %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>Alterou o ícone deste grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 alterou o ícone deste grupo</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>Alterou o assunto de %1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 alterou o assunto de %2 para %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 entrou através da ligação de convite deste grupo</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>Alterou a descrição do grupo para %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 alterou a descrição do grupo para %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 ativou as mensagens temporárias. Todas as novas mensagens desta conversa desaparecerão 24 horas após o envio</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>Desativou as mensagens temporárias</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 desativou as mensagens temporárias</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>Alterou as definições do grupo: só os administradores podem editar as informações do grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 alterou as definições do grupo: só os administradores podem editar as informações do grupo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>Alterou as definições do grupo: todos os participantes podem editar as informações do grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 alterou as definições do grupo: todos os participantes podem editar as informações do grupo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>Alterou as definições do grupo: só os administradores podem enviar mensagens para o grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 alterou as definições do grupo: só os administradores podem enviar mensagens para o grupo</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>Alterou as definições do grupo: todos os participantes podem enviar mensagens para o grupo</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 alterou as definições do grupo: todos os participantes podem enviar mensagens para o grupo</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Alguém foi adicionado</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 foi adicionado</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 adicionou-o</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Adicionou %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 adicionou %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 removeu-o</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Removeu %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 removeu %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 saiu do grupo</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 entrou no grupo</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 foi alterado para %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 iniciou uma chamada</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 iniciou uma videochamada</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>Agora é administrador</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 é agora administrador</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>Já não é administrador</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 já não é administrador</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>Criou uma lista de difusão com %1 destinatários</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 criou uma lista de difusão com %2 destinatários</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 criou uma lista de difusão</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>alguém</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>Сохранение…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1389,144 +1397,28 @@
         <translation> — избранные сообщения</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>Вы создали группу</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>создал(-а) группу</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>Вы изменили изображение группы</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>изменил(-а) изображение группы</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>Вы изменили тему группы с</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> на </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>изменил(-а) тему группы с</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>Вы присоединились к группе по ссылке-приглашению</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>присоединился(-ась) к группе по ссылке-приглашению</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>Вы изменили описание группы:</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>изменил(-а) описание группы:</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>Вы включили исчезающие сообщения. Все новые сообщения в этом чате будут исчезать через 24 часа после отправки</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>включил(-а) исчезающие сообщения. Все новые сообщения в этом чате будут исчезать через 24 часа после отправки</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>выключил(-а) исчезающие сообщения</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>изменил(-а) настройки группы: теперь данные группы могут изменять только администраторы</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>изменил(-а) настройки группы: теперь отправлять сообщения в группу могут только администраторы</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>изменил(-а) настройки группы: теперь данные группы могут изменять все участники</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>Вас добавили</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>Вас добавили</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>добавлен(-а)</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>добавлены</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> добавил(-а) вас</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> добавил(-а) вас</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>Вы добавили </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> добавил(-а) </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>Вы удалили </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> удалил(-а) </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>Вы вышли из группы</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> вышел(-ла) из группы</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> присоединился(-ась)</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>изменён на</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>Вы начали звонок</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>начал(-а) звонок</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>Вы начали видеозвонок</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>начал(-а) видеозвонок</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1537,44 +1429,8 @@
         <translation>Вы разблокировали этот контакт</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>Теперь вы администратор</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>теперь администратор</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>Вы больше не администратор</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>больше не администратор</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>Вы создали список рассылки</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>создал(-а) список рассылки</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>Вы создали список рассылки с</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> получателями</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>создал(-а) список рассылки с</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>изменил(-а) настройки группы: теперь отправлять сообщения в группу могут все участники</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1957,6 +1813,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Хотите сохранить этот чат в PDF? Нажмите на три точки в правом верхнем углу браузера, выберите «Печать» и в списке принтеров выберите «Сохранить как PDF».</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>Вы создали группу %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 создал(-а) группу %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>Вы изменили изображение группы</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 изменил(-а) изображение группы</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>Вы изменили тему с %1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 изменил(-а) тему с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 присоединился(-ась) по ссылке-приглашению группы</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>Вы изменили описание группы на %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 изменил(-а) описание группы на %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 включил(-а) исчезающие сообщения. Все новые сообщения в этом чате будут исчезать через 24 часа после отправки</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>Вы выключили исчезающие сообщения</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 выключил(-а) исчезающие сообщения</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>Вы изменили настройки группы: изменять данные группы могут только администраторы</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 изменил(-а) настройки группы: изменять данные группы могут только администраторы</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>Вы изменили настройки группы: изменять данные группы могут все участники</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 изменил(-а) настройки группы: изменять данные группы могут все участники</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>Вы изменили настройки группы: отправлять сообщения в группу могут только администраторы</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 изменил(-а) настройки группы: отправлять сообщения в группу могут только администраторы</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>Вы изменили настройки группы: отправлять сообщения в группу могут все участники</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 изменил(-а) настройки группы: отправлять сообщения в группу могут все участники</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>Кто-то был добавлен</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 добавлен(-а)</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 добавил(-а) вас</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>Вы добавили %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 добавил(-а) %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 удалил(-а) вас</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>Вы удалили %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 удалил(-а) %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 вышел(-ла) из группы</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 присоединился(-ась)</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 изменено на %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 начал(-а) звонок</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 начал(-а) видеозвонок</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>Теперь вы администратор</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 теперь администратор</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>Вы больше не администратор</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 больше не администратор</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>Вы создали список рассылки на %1 получателей</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 создал(-а) список рассылки на %2 получателей</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 создал(-а) список рассылки</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>кто-то</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>正在保存…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1387,144 +1395,28 @@
         <translation>的星标消息</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>您创建了群组</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>创建了群组</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>您更改了此群组的图标</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>更改了此群组的图标</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>您将群组名称从</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> 更改为 </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>将群组名称从</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>您通过此群组的邀请链接加入了群组</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>通过此群组的邀请链接加入了群组</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>您将群组描述更改为</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>将群组描述更改为</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>您开启了限时消息。此聊天中的所有新消息将在发送 24 小时后消失</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>开启了限时消息。此聊天中的所有新消息将在发送 24 小时后消失</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>关闭了限时消息</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>更改了群组设置，仅允许管理员编辑群组信息</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>更改了群组设置，仅允许管理员在此群组中发送消息</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>更改了群组设置，允许所有成员编辑群组信息</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>您已被添加</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>您已被添加</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>已被添加</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>已被添加</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> 添加了您</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> 添加了您</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>您添加了 </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> 添加了 </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>您移除了 </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> 移除了 </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>您已退出</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> 已退出</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> 已加入</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>已更改为</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>您发起了通话</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>发起了通话</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>您发起了视频通话</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>发起了视频通话</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1535,44 +1427,8 @@
         <translation>您已取消屏蔽此联系人</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>您现在是管理员</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>已成为管理员</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>您已不再是管理员</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>已不再是管理员</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>您创建了广播列表</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>创建了广播列表</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>您创建了广播列表，包含</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> 位收件人</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>创建了广播列表，包含</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>更改了群组设置，允许所有成员在此群组中发送消息</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1951,6 +1807,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>如需将此会话保存为 PDF：点击浏览器右上角的三个点 -&gt; 选择“打印” -&gt; 在打印机选项中选择“另存为 PDF”。</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>您创建了群组 %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 创建了群组 %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>您更改了此群组的图标</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 更改了此群组的图标</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>您将群组名称从 %1 更改为 %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 将群组名称从 %2 更改为 %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 通过此群组的邀请链接加入</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>您将群组简介更改为 %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 将群组简介更改为 %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 开启了限时消息。此聊天中的所有新消息将在发送 24 小时后消失</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>您关闭了限时消息</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 关闭了限时消息</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>您更改了群组设置：仅管理员可编辑群组信息</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 更改了群组设置：仅管理员可编辑群组信息</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>您更改了群组设置：所有成员均可编辑群组信息</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 更改了群组设置：所有成员均可编辑群组信息</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>您更改了群组设置：仅管理员可向此群组发送消息</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 更改了群组设置：仅管理员可向此群组发送消息</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>您更改了群组设置：所有成员均可向此群组发送消息</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 更改了群组设置：所有成员均可向此群组发送消息</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>有人已被添加</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 已被添加</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 添加了您</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>您添加了 %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 添加了 %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 移除了您</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>您移除了 %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 移除了 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 已退出</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 已加入</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 已更改为 %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 发起了通话</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 发起了视频通话</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>您现在是管理员</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 现在是管理员</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>您不再是管理员</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 不再是管理员</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>您创建了包含 %1 位收件人的广播列表</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 创建了包含 %2 位收件人的广播列表</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 创建了广播列表</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>某人</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,14 @@
     </message>
 </context>
 <context>
+    <name>ExportDeployDialog</name>
+    <message>
+        <source>Saving...</source>
+        <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
+        <translation>正在儲存…</translation>
+    </message>
+</context>
+<context>
     <name>FaceTimeCallHistorModel</name>
     <message>
         <source>Name</source>
@@ -1387,144 +1395,28 @@
         <translation>的已加星號訊息</translation>
     </message>
     <message>
-        <source>You created group</source>
-        <translation>您建立了群組</translation>
-    </message>
-    <message>
-        <source>careated group</source>
-        <translation>建立了群組</translation>
-    </message>
-    <message>
-        <source>You change this group&apos;s icon</source>
-        <translation>您變更了這個群組的圖示</translation>
-    </message>
-    <message>
-        <source>change this group&apos;s icon</source>
-        <translation>變更了這個群組的圖示</translation>
-    </message>
-    <message>
-        <source>You changed the subject from</source>
-        <translation>您將群組名稱從</translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> 變更為 </translation>
-    </message>
-    <message>
-        <source>changed the subject from</source>
-        <translation>將群組名稱從</translation>
-    </message>
-    <message>
         <source>You joined using this group&apos;s invite link</source>
         <translation>您透過這個群組的邀請連結加入了群組</translation>
-    </message>
-    <message>
-        <source>joined using this group&apos;s invite link</source>
-        <translation>透過這個群組的邀請連結加入了群組</translation>
-    </message>
-    <message>
-        <source>You changed the group description</source>
-        <translation>您將群組說明變更為</translation>
-    </message>
-    <message>
-        <source>changed the group description</source>
-        <translation>將群組說明變更為</translation>
     </message>
     <message>
         <source>You turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
         <translation>您開啟了限時訊息。此聊天中的所有新訊息將在傳送 24 小時後消失</translation>
     </message>
     <message>
-        <source>turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
-        <translation>開啟了限時訊息。此聊天中的所有新訊息將在傳送 24 小時後消失</translation>
-    </message>
-    <message>
-        <source>turned off disappearing messages</source>
-        <translation>關閉了限時訊息</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to edit this groups&apos;s info</source>
-        <translation>變更了群組設定，僅允許管理員編輯群組資訊</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow only admins to send messages to this group</source>
-        <translation>變更了群組設定，僅允許管理員在這個群組中傳送訊息</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
-        <translation>變更了群組設定，允許所有成員編輯群組資訊</translation>
-    </message>
-    <message>
         <source>You were added</source>
         <translation>您已被新增</translation>
-    </message>
-    <message>
-        <source>You was added</source>
-        <translation>您已被新增</translation>
-    </message>
-    <message>
-        <source>was added</source>
-        <translation>已被新增</translation>
-    </message>
-    <message>
-        <source>were added</source>
-        <translation>已被新增</translation>
-    </message>
-    <message>
-        <source> added you</source>
-        <translation> 新增了您</translation>
-    </message>
-    <message>
-        <source> added You</source>
-        <translation> 新增了您</translation>
-    </message>
-    <message>
-        <source>You added </source>
-        <translation>您新增了 </translation>
-    </message>
-    <message>
-        <source> added </source>
-        <translation> 新增了 </translation>
-    </message>
-    <message>
-        <source>You removed </source>
-        <translation>您移除了 </translation>
-    </message>
-    <message>
-        <source> removed </source>
-        <translation> 移除了 </translation>
     </message>
     <message>
         <source>You left</source>
         <translation>您已退出</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> 已退出</translation>
-    </message>
-    <message>
-        <source> has joined</source>
-        <translation> 已加入</translation>
-    </message>
-    <message>
-        <source>has been changed to</source>
-        <translation>已變更為</translation>
-    </message>
-    <message>
         <source>You started a call</source>
         <translation>您發起了通話</translation>
     </message>
     <message>
-        <source>started a call</source>
-        <translation>發起了通話</translation>
-    </message>
-    <message>
         <source>You started a video call</source>
         <translation>您發起了視訊通話</translation>
-    </message>
-    <message>
-        <source>started a video call</source>
-        <translation>發起了視訊通話</translation>
     </message>
     <message>
         <source>You blocked this contact</source>
@@ -1535,44 +1427,8 @@
         <translation>您已解除封鎖此聯絡人</translation>
     </message>
     <message>
-        <source>You‘re now an admin</source>
-        <translation>您現在是管理員</translation>
-    </message>
-    <message>
-        <source>became an admin</source>
-        <translation>已成為管理員</translation>
-    </message>
-    <message>
-        <source>You‘re no longer an admin</source>
-        <translation>您已不再是管理員</translation>
-    </message>
-    <message>
-        <source>became an non-admin</source>
-        <translation>已不再是管理員</translation>
-    </message>
-    <message>
         <source>You created a broadcast list</source>
         <translation>您建立了廣播名單</translation>
-    </message>
-    <message>
-        <source>created a broadcast list</source>
-        <translation>建立了廣播名單</translation>
-    </message>
-    <message>
-        <source>You create a broadcast list whith</source>
-        <translation>您建立了廣播名單，包含</translation>
-    </message>
-    <message>
-        <source> recipients</source>
-        <translation> 位收件人</translation>
-    </message>
-    <message>
-        <source>created a broadcast list with</source>
-        <translation>建立了廣播名單，包含</translation>
-    </message>
-    <message>
-        <source>changed this group&apos;s settings to allow all participants to send messages to this group</source>
-        <translation>變更了群組設定，允許所有成員在這個群組中傳送訊息</translation>
     </message>
     <message>
         <source>Group call ended</source>
@@ -1951,6 +1807,181 @@
     <message>
         <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>如需將此對話儲存為 PDF：按一下瀏覽器右上角的三個點 -&gt; 選擇「列印」 -&gt; 在印表機選項中選擇「儲存為 PDF」。</translation>
+    </message>
+    <message>
+        <source>You created group %1</source>
+        <translation>您建立了群組 %1</translation>
+    </message>
+    <message>
+        <source>%1 created group %2</source>
+        <translation>%1 建立了群組 %2</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s icon</source>
+        <translation>您變更了此群組的圖示</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s icon</source>
+        <translation>%1 變更了此群組的圖示</translation>
+    </message>
+    <message>
+        <source>You changed the subject from %1 to %2</source>
+        <translation>您將群組名稱從 %1 變更為 %2</translation>
+    </message>
+    <message>
+        <source>%1 changed the subject from %2 to %3</source>
+        <translation>%1 將群組名稱從 %2 變更為 %3</translation>
+    </message>
+    <message>
+        <source>%1 joined using this group&apos;s invite link</source>
+        <translation>%1 透過此群組的邀請連結加入</translation>
+    </message>
+    <message>
+        <source>You changed the group description to %1</source>
+        <translation>您將群組說明變更為 %1</translation>
+    </message>
+    <message>
+        <source>%1 changed the group description to %2</source>
+        <translation>%1 將群組說明變更為 %2</translation>
+    </message>
+    <message>
+        <source>%1 turned on disappearing messages. All new messages will disappear from this chat 24 hours after they&apos;re sent</source>
+        <translation>%1 開啟了限時訊息。此聊天中的所有新訊息將在傳送 24 小時後消失</translation>
+    </message>
+    <message>
+        <source>You turned off disappearing messages</source>
+        <translation>您關閉了限時訊息</translation>
+    </message>
+    <message>
+        <source>%1 turned off disappearing messages</source>
+        <translation>%1 關閉了限時訊息</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>您變更了群組設定：僅管理員可編輯群組資訊</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to edit this group&apos;s info</source>
+        <translation>%1 變更了群組設定：僅管理員可編輯群組資訊</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>您變更了群組設定：所有成員皆可編輯群組資訊</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to edit this group&apos;s info</source>
+        <translation>%1 變更了群組設定：所有成員皆可編輯群組資訊</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>您變更了群組設定：僅管理員可傳送訊息至此群組</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow only admins to send messages to this group</source>
+        <translation>%1 變更了群組設定：僅管理員可傳送訊息至此群組</translation>
+    </message>
+    <message>
+        <source>You changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>您變更了群組設定：所有成員皆可傳送訊息至此群組</translation>
+    </message>
+    <message>
+        <source>%1 changed this group&apos;s settings to allow all participants to send messages to this group</source>
+        <translation>%1 變更了群組設定：所有成員皆可傳送訊息至此群組</translation>
+    </message>
+    <message>
+        <source>Somebody was added</source>
+        <translation>有人已被加入</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 已被加入</translation>
+    </message>
+    <message>
+        <source>%1 added you</source>
+        <translation>%1 將您加入</translation>
+    </message>
+    <message>
+        <source>You added %1</source>
+        <translation>您加入了 %1</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 加入了 %2</translation>
+    </message>
+    <message>
+        <source>%1 removed you</source>
+        <translation>%1 將您移除</translation>
+    </message>
+    <message>
+        <source>You removed %1</source>
+        <translation>您移除了 %1</translation>
+    </message>
+    <message>
+        <source>%1 removed %2</source>
+        <translation>%1 移除了 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 已退出</translation>
+    </message>
+    <message>
+        <source>%1 has joined</source>
+        <translation>%1 已加入</translation>
+    </message>
+    <message>
+        <source>%1 has been changed to %2</source>
+        <translation>%1 已變更為 %2</translation>
+    </message>
+    <message>
+        <source>%1 started a call</source>
+        <translation>%1 發起了通話</translation>
+    </message>
+    <message>
+        <source>%1 started a video call</source>
+        <translation>%1 發起了視訊通話</translation>
+    </message>
+    <message>
+        <source>You&apos;re now an admin</source>
+        <translation>您現在是管理員</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 現在是管理員</translation>
+    </message>
+    <message>
+        <source>You&apos;re no longer an admin</source>
+        <translation>您已不再是管理員</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 已不再是管理員</translation>
+    </message>
+    <message>
+        <source>You created a broadcast list with %1 recipients</source>
+        <translation>您建立了包含 %1 位收件人的廣播清單</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list with %2 recipients</source>
+        <translation>%1 建立了包含 %2 位收件人的廣播清單</translation>
+    </message>
+    <message>
+        <source>%1 created a broadcast list</source>
+        <translation>%1 建立了廣播清單</translation>
+    </message>
+    <message>
+        <source>somebody</source>
+        <extracomment>A member of a WhatsApp group whose name is unknown, inside an event sentence.</extracomment>
+        <translation>某人</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of WhatsApp group members (&quot;Ann, Bob and Cem&quot;).</extracomment>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>

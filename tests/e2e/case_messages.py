@@ -42,8 +42,9 @@ def stored_conversations(session, backup):
         if entry.get("list") == "records" and entry.get("type") == 2:
             record = entry["record"]
             text = (record.get("lastMessage") or {}).get("text", "")
-            # The store keeps "<" and ">" of a text as entities.
-            rows.append((record["displayName"], text.replace("&lt;", "<").replace("&gt;", ">")))
+            # The store keeps "&", "<" and ">" of a text as entities.
+            rows.append((record["displayName"],
+                         text.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")))
     return rows
 
 

@@ -10,6 +10,7 @@
 #include "linechatinfomodel.h"
 #include "linekeeptableheaderview.h"
 #include "quickprobe.h"
+#include "recordbuilders.h"
 #include "shots.h"
 #include "wachatinfomodel.h"
 #include "whatsappchat.h"
@@ -185,6 +186,46 @@ private slots:
         const auto request = m_window->caught.first().data.value<QPair<QString, QVariant>>();
         QCOMPARE(request.first, QStringLiteral("copy-message"));
         QCOMPARE(request.second.toString(), QStringLiteral("<b>x</b>"));
+    }
+
+    // Entities and markup typed into a WhatsApp or LINE message are shown as
+    // typed: the store escapes WhatsApp texts, keeps LINE texts as they are.
+    void typedTextIsShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("line");
+        for (bool line : {false, true}) {
+            const QByteArray app = line ? "LINE, " : "WhatsApp, ";
+            QTest::newRow(app + "an entity") << "&lt;" << line;
+            QTest::newRow(app + "the ampersand entity") << "&amp;" << line;
+            QTest::newRow(app + "markup") << "<b>" << line;
+            QTest::newRow(app + "an ampersand") << "a & b" << line;
+        }
+    }
+
+    void typedTextIsShownAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, line);
+        std::unique_ptr<ChatSessionView> view;
+        if (line) {
+            storeLineList({storeLine(lineSession(1, QStringLiteral("u7a1b2c3"), QStringLiteral("Mika")),
+                                     {lineText(typed, Start)})});
+            view = show<LineChat>(DeviceData::Line);
+        } else {
+            QString stored = typed;
+            RecordBuilders::escapeMessageText(stored);
+            view = showWhatsApp({waText(stored, Start)});
+        }
+        const QString shown = typed.toHtmlEscaped();
+        QList<QQuickItem *> bodies;
+        QTRY_VERIFY(!(bodies = items(view->quickWidget(), [&shown](QQuickItem *i) {
+                          return i->inherits("QQuickText") && isShowing(i) && i->property("text").toString() == shown;
+                      })).isEmpty());
+        QQuickItem *body = bodies.first();
+        const QFont font = body->property("font").value<QFont>();
+        const qreal width = body->property("implicitWidth").toReal();
+        QVERIFY2(qAbs(width - QFontMetricsF(font).horizontalAdvance(typed)) < 2, qPrintable(QString::number(width)));
     }
 
     void longTextsShowTheirStart_data()

@@ -13,7 +13,9 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::newRow("no entity") << "fish & chips" << "fish & chips";
         QTest::newRow("the store's entities") << "&lt;b&gt;x&lt;/b&gt;" << "<b>x</b>";
-        QTest::newRow("other entities stay") << "&amp; &quot;" << "&amp; &quot;";
+        QTest::newRow("the store's ampersand") << "fish &amp; chips" << "fish & chips";
+        QTest::newRow("a typed entity") << "&amp;lt;b&amp;gt;" << "&lt;b&gt;";
+        QTest::newRow("other entities stay") << "&quot; &#60;" << "&quot; &#60;";
     }
 
     void plain()

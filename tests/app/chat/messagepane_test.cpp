@@ -5,6 +5,7 @@
 #include "messageboxscript.h"
 #include "natsmsmodel.h"
 #include "natsmsview.h"
+#include "recordbuilders.h"
 #include "shots.h"
 #include "widgetkit.h"
 
@@ -183,6 +184,37 @@ private slots:
         view.messageModel()->tryToUse(QStringLiteral("copy-message"), view.messageModel()->index(1).data(
                                                                           NatSmsModel::SourceMessageRole));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<b>x</b>"));
+    }
+
+    // Entities and markup typed into a message are shown, and copied, as typed.
+    void typedTextIsShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("an entity") << "&lt;";
+        QTest::newRow("the ampersand entity") << "&amp;";
+        QTest::newRow("markup") << "<b>";
+        QTest::newRow("an ampersand") << "a & b";
+    }
+
+    void typedTextIsShownAsTyped()
+    {
+        QFETCH(QString, typed);
+        QString stored = typed;
+        RecordBuilders::escapeMessageText(stored);
+        NatSmsView &view = showConversation({text(stored, 1600000000)});
+        const QString shown = typed.toHtmlEscaped();
+        QList<QQuickItem *> bodies;
+        QTRY_VERIFY(!(bodies = itemsOf(view, [&shown](QQuickItem *i) {
+                          return i->inherits("QQuickText") && i->property("text").toString() == shown;
+                      })).isEmpty());
+        QQuickItem *body = bodies.first();
+        const QFont font = body->property("font").value<QFont>();
+        const qreal width = body->property("implicitWidth").toReal();
+        QVERIFY2(qAbs(width - QFontMetricsF(font).horizontalAdvance(typed)) < 2, qPrintable(QString::number(width)));
+        QGuiApplication::clipboard()->clear();
+        view.messageModel()->tryToUse(QStringLiteral("copy-message"), view.messageModel()->index(1).data(
+                                                                          NatSmsModel::SourceMessageRole));
+        QCOMPARE(QGuiApplication::clipboard()->text(), typed);
     }
 
     void linksAreWebAddressesOnly()

@@ -74,9 +74,9 @@ private slots:
         QTest::newRow("6 text") << wa(6, "kiwi") << "kiwi" << true;
         QTest::newRow("7 text") << wa(7, "kiwi") << "kiwi" << true;
         QTest::newRow("0 system text, translated")
-            << [] { auto m = wa(0, "Mia was added"); m.isSystemText = 1; return m; }() << "Mia [was added]" << true;
+            << [] { auto m = wa(0, "Mia was added"); m.isSystemText = 1; return m; }() << "[Mia was added]" << true;
         QTest::newRow("0 system text, untranslated phrase")
-            << [] { auto m = wa(0, "Mia was added"); m.isSystemText = 1; return m; }() << "Mia was added" << false;
+            << [] { auto m = wa(0, "You became an admin"); m.isSystemText = 1; return m; }() << "became" << false;
         for (int type : {1, 2, 5, 11, 13, 15, 38, 39, 42}) {
             QTest::addRow("%d caption", type) << waEverywhere(type) << "caption" << true;
             QTest::addRow("%d not the name", type) << waEverywhere(type) << "kiwi.bin" << false;
@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("4 media name") << waEverywhere(4) << "kiwi.bin" << true;
         QTest::newRow("8 media name") << waEverywhere(8) << "kiwi.bin" << true;
         QTest::newRow("8 size") << waEverywhere(8) << "KB" << true;
-        QTest::newRow("10 call, translated") << wa(10, "Mia started a video call") << "Mia [started a video call]"
+        QTest::newRow("10 call, translated") << wa(10, "Mia started a video call") << "[Mia started a video call]"
                                              << true;
         for (int type : {9, 12, 14, 16, 20, 37, 40, 41, 43, -1})
             QTest::addRow("%d never", type) << waEverywhere(type) << "kiwi" << false;

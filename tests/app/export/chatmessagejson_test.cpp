@@ -428,7 +428,7 @@ void ChatMessageJsonTest::waKinds_data()
         WaMessageInfo system = waMessage(type);
         system.isSystemText = 1;
         system.text = QStringLiteral("Ann left");
-        row("system " + QByteArray::number(type), system, {12, "Ann[ left]", 1, 0, {{"isSysInfo", true}}});
+        row("system " + QByteArray::number(type), system, {12, "[Ann left]", 1, 0, {{"isSysInfo", true}}});
     }
     row("1 photo keeps the source name", waMessage(1, src("photo.jpg"), "Shown.jpg"),
         {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/photo.jpg"}}});
@@ -466,7 +466,7 @@ void ChatMessageJsonTest::waKinds_data()
     call.text = QStringLiteral("Ann started a video call");
     row("10 video call", call,
         {13, {}, 1, 0,
-         {{"isExist", true}, {"callType", 1}, {"info.media_caption", "Ann [started a video call]"}}});
+         {{"isExist", true}, {"callType", 1}, {"info.media_caption", "[Ann started a video call]"}}});
     call.text = QStringLiteral("Ann started a call");
     row("10 voice call", call, {13, {}, 1, 0, {{"callType", 0}}});
     row("12 expired", waMessage(12), {10, "[This file has expired!]", 1, 0, {}});

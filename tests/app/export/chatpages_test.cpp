@@ -7,6 +7,7 @@
 #include "exportpages.h"
 #include "loopbackhttpserver.h"
 #include "realdata.h"
+#include "recordbuilders.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,6 +34,7 @@ private slots:
     void linePage();
     void emptyAndHostileData();
     void realWhatsAppPages();
+    void typedTextsShowAsTyped();
 
 private:
     // The rendered body of folder/page (with an optional "#/..." route),
@@ -330,6 +332,82 @@ void ChatPagesTest::realWhatsAppPages()
     QFile data(root + QStringLiteral("/json/group/contacts.js"));
     QVERIFY(data.open(QIODevice::ReadOnly));
     QVERIFY(!data.readAll().contains("205690463334636"));
+}
+
+
+// What was typed, entities and markup included, is what each page shows: the
+// store keeps "&", "<" and ">" of messages and WhatsApp texts escaped, LINE
+// texts as they are.
+void ChatPagesTest::typedTextsShowAsTyped()
+{
+    const QStringList typed{QStringLiteral("&lt;"), QStringLiteral("&amp;"), QStringLiteral("<b>"),
+                            QStringLiteral("a & b")};
+    auto stored = [](QString text) {
+        RecordBuilders::escapeMessageText(text);
+        return text;
+    };
+    ChatExportRecorder recorder;
+    const std::atomic<bool> running{true};
+
+    QList<SMSInfo> sms;
+    QList<QVariant> wa;
+    QList<LineInfo> line;
+    for (int i = 0; i < typed.size(); ++i) {
+        SMSInfo m;
+        m.text = stored(typed.at(i));
+        m.time = 1000 + i;
+        m.direction = 1;
+        m.participants = QStringLiteral("+4915100001");
+        sms << m;
+        WaMessageInfo w;
+        w.text = stored(typed.at(i));
+        w.date = 1700000000 + i;
+        w.direction = 1;
+        w.senderName = QStringLiteral("Ann");
+        wa << QVariant::fromValue(w);
+        LineInfo l;
+        l.text = typed.at(i);
+        l.time = 1700000000000 + i;
+        l.direction = 1;
+        line << l;
+    }
+    DeviceParser::instance()->setSmsMessages("chat", sms);
+    SMSSessionInfo smsChat;
+    smsChat.key = QStringLiteral("chat");
+    smsChat.displayName = QStringLiteral("Chat");
+    smsChat.time = 1000;
+    smsChat.count = 2; // checked
+    writeSmsDataFile(folder(), {QVariant::fromValue(smsChat)}, running);
+    writeMessagesPage();
+    const QString smsDom = render(QStringLiteral("Messages.html"));
+
+    DeviceParser::instance()->setSessionRecords(WhatsApp, 7, wa);
+    WaSessionInfo waChat;
+    waChat.id = 7;
+    waChat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
+    waChat.title = QStringLiteral("Ann");
+    waChat.spare2 = 2;
+    waChat.lastMessage = wa.last();
+    writeWhatsAppDataFiles(folder(), QStringLiteral("4917600009"), {QVariant::fromValue(waChat)}, running);
+    const QString waDom = render(QStringLiteral("Single Messages.html"));
+
+    DeviceParser::instance()->setLineSessions(3, line);
+    LineSessionInfo lineChat;
+    lineChat.id = 3;
+    lineChat.mid = QStringLiteral("u3");
+    lineChat.title = QStringLiteral("Aiko");
+    lineChat.spare2 = 2;
+    lineChat.lastMessage = QVariant::fromValue(line.last());
+    QDir(folder()).removeRecursively();
+    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat)}, running);
+    const QString lineDom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
+
+    for (const QString &text : typed) {
+        const QString shown = QStringLiteral("<span class=\"msg-text\">%1</span>").arg(text.toHtmlEscaped());
+        QVERIFY2(smsDom.contains(shown), qPrintable(text + " / " + smsDom));
+        QVERIFY2(waDom.contains(shown), qPrintable(text + " / " + waDom));
+        QVERIFY2(lineDom.contains(shown), qPrintable(text + " / " + lineDom));
+    }
 }
 
 QTEST_GUILESS_MAIN(ChatPagesTest)

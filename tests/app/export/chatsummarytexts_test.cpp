@@ -51,76 +51,77 @@ void ChatSummaryTextsTest::init()
     DeviceParser::instance()->clearAll();
 }
 
-// Every phrase, looked for on its own, is replaced by the translation of its
-// key; the keys keep their spelling (typos and U+2018 included).
+// Every sentence the engine writes becomes one translated sentence (marked
+// "[...]" by the test's translator) with the names as its arguments: no
+// English fragment is left around a translated one.
 void ChatSummaryTextsTest::systemPhraseRows_data()
 {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("key");
     const char *rows[][2] = {
-        {"You created group", nullptr},
-        {"created group", "careated group"},
-        {"You changed this group's icon", "You change this group's icon"},
-        {"changed this group's icon", "change this group's icon"},
-        {"You change the subject", "You changed the subject from"},
-        {"change the subject", "changed the subject from"},
-        {"You joined using this group's invite link", nullptr},
-        {"joined using this group's invite link", nullptr},
-        {"You changed the group description to", "You changed the group description"},
-        {"changed the group description to", "changed the group description"},
+        {"You created group \"Trip\"", "[You created group \"Trip\"]"},
+        {"Ann created group \"Trip\"", "[Ann created group \"Trip\"]"},
+        {"You changed this group's icon", "[You changed this group's icon]"},
+        {"Ann changed this group's icon", "[Ann changed this group's icon]"},
+        {"You change the subject \"Old\" to \"New\"", "[You changed the subject from \"Old\" to \"New\"]"},
+        {"Ann change the subject \"Old\" to \"New\"", "[Ann changed the subject from \"Old\" to \"New\"]"},
+        {"You joined using this group's invite link", "[You joined using this group's invite link]"},
+        {"Ann joined using this group's invite link", "[Ann joined using this group's invite link]"},
+        {"You changed the group description to \"Be kind\"", "[You changed the group description to \"Be kind\"]"},
+        {"Ann changed the group description to \"Be kind\"", "[Ann changed the group description to \"Be kind\"]"},
         {"You turned on disappearing messages. All new messages will disappear from this chat 24 hours after "
          "they're sent",
-         nullptr},
-        {"turned on disappearing messages. All new messages will disappear from this chat 24 hours after they're "
-         "sent",
-         nullptr},
-        {"turned off disappearing messages", nullptr},
-        {"changed this group's settings to allow only admins to edit this groups's info", nullptr},
-        {"changed this group's settings to allow only admins to send messages to this group", nullptr},
-        {"changed this group's settings to allow all participants to edit this group's info", nullptr},
-        {"You were added", nullptr},
-        {"You was added", nullptr},
-        {"was added", nullptr},
-        {"were added", nullptr},
-        {" added you", nullptr},
-        {" added You", nullptr},
-        {"You added ", nullptr},
-        {" added ", nullptr},
-        {"You removed ", nullptr},
-        {" removed ", nullptr},
-        {"You left", nullptr},
-        {" left", nullptr},
-        {" has joined", nullptr},
-        {"has been changed to", nullptr},
-        {"You started a call", nullptr},
-        {"started a call", nullptr},
-        {"You started a video call", nullptr},
-        {"started a video call", nullptr},
-        {"You blocked this contact", nullptr},
-        {"You unblocked this contact", nullptr},
-        {"You became an admin", "You\u2018re now an admin"},
-        {"became an admin", nullptr},
-        {"You became an non-admin", "You\u2018re no longer an admin"},
-        {"became an non-admin", nullptr},
-        {"You created a broadcast list", nullptr},
-        {"created a broadcast list", nullptr},
-        {"You create a broadcast list whith", nullptr},
-        {"create a broadcast list whith", "created a broadcast list with"},
-        {"changed this group's settings to allow all participants to send messages to this group", nullptr},
+         "[You turned on disappearing messages. All new messages will disappear from this chat 24 hours after "
+         "they're sent]"},
+        {"Ann turned on disappearing messages. All new messages will disappear from this chat 24 hours after "
+         "they're sent",
+         "[Ann turned on disappearing messages. All new messages will disappear from this chat 24 hours after "
+         "they're sent]"},
+        {"You turned off disappearing messages", "[You turned off disappearing messages]"},
+        {"Ann turned off disappearing messages", "[Ann turned off disappearing messages]"},
+        {"Ann changed this group's settings to allow only admins to edit this groups's info",
+         "[Ann changed this group's settings to allow only admins to edit this group's info]"},
+        {"You changed this group's settings to allow all participants to edit this group's info",
+         "[You changed this group's settings to allow all participants to edit this group's info]"},
+        {"Ann changed this group's settings to allow only admins to send messages to this group",
+         "[Ann changed this group's settings to allow only admins to send messages to this group]"},
+        {"You changed this group's settings to allow all participants to send messages to this group",
+         "[You changed this group's settings to allow all participants to send messages to this group]"},
+        {"You was added ", "[You were added]"},
+        {"Bob was added ", "[Bob was added]"},
+        {"somebody was added ", "[Somebody was added]"},
+        {"Ann added You", "[Ann added you]"},
+        {"somebody added Bob", "[[somebody] added Bob]"},
+        {"You added Bob", "[You added Bob]"},
+        {"Ann added Bob", "[Ann added Bob]"},
+        {"Ann added Bob,Cem and Dan", "[Ann added [Bob, Cem and Dan]]"},
+        {"Ann removed You", "[Ann removed you]"},
+        {"Ann removed Bob", "[Ann removed Bob]"},
+        {"You left", "[You left]"},
+        {"Ann left", "[Ann left]"},
+        {"Ann has joined", "[Ann has joined]"},
+        {"Ann started a call", "[Ann started a call]"},
+        {"You started a video call", "[You started a video call]"},
+        {"Ann started a video call", "[Ann started a video call]"},
+        {"You blocked this contact", "[You blocked this contact]"},
+        {"You unblocked this contact", "[You unblocked this contact]"},
+        {"You became an admin", "[You're now an admin]"},
+        {"Ann became an admin", "[Ann is now an admin]"},
+        {"You became an non-admin", "[You're no longer an admin]"},
+        {"Ann became an non-admin", "[Ann is no longer an admin]"},
+        {"You create a broadcast list whith 3 recipients", "[You created a broadcast list with 3 recipients]"},
+        {"Ann create a broadcast list whith 2 recipients", "[Ann created a broadcast list with 2 recipients]"},
     };
-    QCOMPARE(int(sizeof rows / sizeof rows[0]), 45);
     int n = 0;
-    for (const auto &row : rows) {
-        const QString phrase = QString::fromUtf8(row[0]);
-        QTest::addRow("%02d", ++n) << phrase << QString::fromUtf8(row[1] ? row[1] : row[0]);
-    }
+    for (const auto &row : rows)
+        QTest::addRow("%02d", ++n) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
 }
 
 void ChatSummaryTextsTest::systemPhraseRows()
 {
     QFETCH(QString, phrase);
     QFETCH(QString, key);
-    QCOMPARE(waSystemMessageText(phrase), QStringLiteral("[%1]").arg(key));
+    QCOMPARE(waSystemMessageText(phrase), key);
 }
 
 void ChatSummaryTextsTest::systemTexts_data()
@@ -129,23 +130,11 @@ void ChatSummaryTextsTest::systemTexts_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("unknown text unchanged") << "Hello there" << "Hello there";
     QTest::newRow("empty") << "" << "";
-    QTest::newRow("own group never reaches row 2") << "You created group \"Trip\"" << "[You created group] \"Trip\"";
-    QTest::newRow("other's group") << "Ann created group \"Trip\"" << "Ann [careated group] \"Trip\"";
-    QTest::newRow("subject with to") << "Ann change the subject Old to New"
-                                     << "Ann [changed the subject from] Old[ to ]New";
-    QTest::newRow("description drops to") << "Ann changed the group description to Be kind"
-                                           << "Ann [changed the group description] Be kind";
-    QTest::newRow("name was added stays row 19") << "Bob was added" << "Bob [was added]";
-    QTest::newRow("you were added is row 17") << "You were added by Ann" << "[You were added] by Ann";
-    QTest::newRow("plain call before video call") << "Ann started a call" << "Ann [started a call]";
-    QTest::newRow("video call") << "You started a video call" << "[You started a video call]";
-    QTest::newRow("every occurrence") << "Ann left, Bob left" << "Ann[ left], Bob[ left]";
+    QTest::newRow("a known sentence inside another text") << "Hello, You left" << "[Hello, You left]";
     QTest::newRow("case-sensitive") << "ANN LEFT" << "ANN LEFT";
-    QTest::newRow("broadcast recipients") << "You create a broadcast list whith 3 recipients"
-                                          << "[You create a broadcast list whith] 3[ recipients]";
-    QTest::newRow("other's broadcast") << "Ann create a broadcast list whith 2 recipients"
-                                       << "Ann [created a broadcast list with] 2[ recipients]";
-    QTest::newRow("markup-like text kept") << "<b>Ann</b> left" << "<b>Ann</b>[ left]";
+    QTest::newRow("markup-like name kept") << "<b>Ann</b> left" << "[<b>Ann</b> left]";
+    QTest::newRow("a name with a placeholder") << "%2 added Bob" << "[%2 added Bob]";
+    QTest::newRow("a name with a line break") << "Ann\nLee left" << "[Ann\nLee left]";
 }
 
 void ChatSummaryTextsTest::systemTexts()
@@ -164,7 +153,7 @@ void ChatSummaryTextsTest::waSummary_data()
     const QString text = QStringLiteral("Ann left");
     for (int type : {0, 6, 7}) {
         QTest::addRow("%d text", type) << type << false << QString() << text;
-        QTest::addRow("%d system", type) << type << true << QString() << "Ann[ left]";
+        QTest::addRow("%d system", type) << type << true << QString() << "[Ann left]";
     }
     for (int type : {1, 11, 38, 42})
         QTest::addRow("%d photo", type) << type << false << QString() << "[[Photos]]";
@@ -175,7 +164,7 @@ void ChatSummaryTextsTest::waSummary_data()
     QTest::newRow("4") << 4 << false << QString() << "[[Contact Card]]";
     QTest::newRow("5") << 5 << false << QString() << "[[Location]]";
     QTest::newRow("8") << 8 << false << QString() << "[[Documents]]";
-    QTest::newRow("10 without flag") << 10 << false << QString() << "Ann[ left]";
+    QTest::newRow("10 without flag") << 10 << false << QString() << "[Ann left]";
     QTest::newRow("12") << 12 << false << QString() << "[This file has expired!]";
     QTest::newRow("14") << 14 << false << QString() << "[This message has been deleted!]";
     QTest::newRow("15") << 15 << false << QString() << "[[Sticker]]";

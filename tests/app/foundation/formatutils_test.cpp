@@ -85,6 +85,7 @@ private slots:
         QTest::newRow("nanoseconds since 2001") << qint64(599529600999999999) << qint64(1577836800);
         QTest::newRow("before 2001") << qint64(-1) << qint64(978307199);
         QTest::newRow("before 1604") << qint64(-20000000000) << qint64(-20000000000 + 977659200);
+        QTest::newRow("zero is no date") << qint64(0) << qint64(0);
         QTest::newRow("short value") << qint64(12345) << qint64(-978307200);
         QTest::newRow("15 digits") << qint64(999999999999999) << qint64(999999 - 978307200);
         QTest::newRow("smallest") << std::numeric_limits<qint64>::min()
@@ -96,6 +97,38 @@ private slots:
         QFETCH(qint64, value);
         QFETCH(qint64, seconds);
         QCOMPARE(::toUnixSeconds(value), seconds);
+    }
+
+    // A field known to hold seconds since 2001, whatever their count of digits.
+    void appleTimestamp_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<bool>("keepFormat");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << false << "2001-01-01 00:00:00";
+        QTest::newRow("one") << qint64(1) << false << "2001-01-01 00:00:01";
+        QTest::newRow("eight digits") << qint64(43329600) << false << "2002-05-17 12:00:00";
+        QTest::newRow("largest eight digits") << qint64(99999999) << false << "2004-03-03 09:46:39";
+        QTest::newRow("nine digits") << qint64(100000000) << false << "2004-03-03 09:46:40";
+        QTest::newRow("ten digits") << qint64(1000000000) << false << "2032-09-09 01:46:40";
+        QTest::newRow("before 2001") << qint64(-493171200) << false << "1985-05-17";
+        QTest::newRow("before 2001, kept format") << qint64(-493171200) << true << "1985-05-17 00:00:00";
+        QTest::newRow("without a year") << qint64(-12517000000) << false << "05-09";
+        QTest::newRow("milliseconds since 1970") << qint64(1021593600000) << false << "2002-05-17 00:00:00";
+        QTest::newRow("nanoseconds since 2001, 17 digits") << qint64(43329600000000000) << false
+                                                           << "2002-05-17 12:00:00";
+        QTest::newRow("nanoseconds since 2001, 18 digits") << qint64(599529600123456789) << false
+                                                           << "2020-01-01 00:00:00";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << false
+                                 << QString::number(std::numeric_limits<qint64>::max());
+    }
+
+    void appleTimestamp()
+    {
+        QFETCH(qint64, value);
+        QFETCH(bool, keepFormat);
+        QFETCH(QString, text);
+        QCOMPARE(::formatAppleTimestamp(value, keepFormat, "yyyy-MM-dd hh:mm:ss"), text);
     }
 
     void formatDuration_data()

@@ -140,6 +140,9 @@ void RecordBuildersTest::escapedUtf8_data()
     QTest::newRow("angles in a block") << codes("ab<cdefg>hijklmn<") << true;
     QTest::newRow("angle first and eighth") << codes("<bcdefg>ijklmnop") << true;
     QTest::newRow("other punctuation") << codes("=?:;&\"'&lt;") << true;
+    QTest::newRow("ampersand eighth") << codes("abcdefg&ijklmnop") << true;
+    QTest::newRow("only ampersands") << codes("&&&&&&&&&&") << true;
+    QTest::newRow("typed entities") << codes("&lt;b&gt; &amp; a & b <b>") << true;
     QTest::newRow("edges of ASCII") << QVector<uint>({'a', 0x7f, 0x80, 'b', 'c', 'd', 'e', 'f', 'g', 'h'}) << true;
     QTest::newRow("two and three bytes after a block") << codes("abcdefghé中xyz") << true;
     QTest::newRow("four bytes") << codes("message 😀 and 👍🏽 end") << true;
@@ -164,7 +167,7 @@ void RecordBuildersTest::escapedUtf8()
     if (!written)
         return;
     QString expected = RecordBuilders::fromWide(text);
-    escapeHtml(expected);
+    RecordBuilders::escapeMessageText(expected);
     QCOMPARE(QString::fromUtf8(utf8.constData(), utf8.size()), expected);
     SmsMessageList list;
     list.appendUtf8(SMSInfo(), utf8.constData(), utf8.size());

@@ -174,7 +174,7 @@ class LanguagesTest : public QObject
                 QStringLiteral("Quenrow (iOS) > ") + ts.text("QObject", "Recover Data from iTunes Backup"),
                 ts.text("QObject", "Select All"),
                 ts.text("QObject", "Individual message"),
-                QStringLiteral("Ann ") + ts.text("QObject", "was added"),
+                ts.text("QObject", "%1 was added").arg(QStringLiteral("Ann")),
                 ts.text("RecoverAsCsv", "Call Type"),
                 ts.text("QObject", "Close")};
     }
@@ -259,8 +259,7 @@ private slots:
         window->switchLanguage(5);
         QCOMPARE(waSystemMessageText(QStringLiteral("Bob created group \"x\"")),
                  QStringLiteral("Bob created group \"x\""));
-        QCOMPARE(waSystemMessageText(QStringLiteral("You became an admin")),
-                 QString::fromUtf8("You’re now an admin"));
+        QCOMPARE(waSystemMessageText(QStringLiteral("You became an admin")), QStringLiteral("You're now an admin"));
         QCOMPARE(QCoreApplication::translate("DeviceParser", "%1 and %n other contact(s)", nullptr, 1).arg("Ann"),
                  QStringLiteral("Ann and 1 other contact"));
         QCOMPARE(QCoreApplication::translate("DeviceParser", "%1 and %n other contact(s)", nullptr, 3).arg("Ann"),

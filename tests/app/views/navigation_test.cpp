@@ -388,6 +388,42 @@ private slots:
         QCOMPARE(view.selectAllBox()->text(), QStringLiteral("All"));
     }
 
+    // A name longer than its row ends in "…" before the count; the row's tool
+    // tip and accessible name give it whole.
+    void longNamesAreElidedWithTheirToolTip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("fits") << "Contacts" << 200 << false;
+        QTest::newRow("long") << "Messages Attachment Messages Attachment" << 200 << true;
+        QTest::newRow("long, wide characters") << QString::fromUtf8("メッセージの添付ファイルメッセージ") << 160 << true;
+    }
+
+    void longNamesAreElidedWithTheirToolTip()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(bool, elided);
+        QFont font;
+        font.setPixelSize(16);
+        const QFontMetrics metrics(font);
+        const QString shown = NavigationItemDelegate::rowText(metrics, name, 250, width);
+        QVERIFY(shown.endsWith(QStringLiteral("(250)")));
+        QCOMPARE(shown.contains(QChar(0x2026)), elided);
+        QCOMPARE(shown == name + QStringLiteral("(250)"), !elided);
+        QVERIFY(metrics.horizontalAdvance(shown) <= width);
+    }
+
+    void rowsGiveTheirNameAsToolTip()
+    {
+        NavigationItemView view;
+        fillThree(view);
+        const QModelIndex calls = view.indexOfCategory(DeviceData::CallHistory);
+        QCOMPARE(calls.data(Qt::ToolTipRole).toString(), QStringLiteral("Call History"));
+        QCOMPARE(calls.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Call History"));
+    }
+
     void resetEmptiesTheList()
     {
         NavigationItemView view;

@@ -8,12 +8,18 @@
 #include "shots.h"
 #include "widgetkit.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 namespace
 {
@@ -143,6 +149,7 @@ private slots:
         bool stayedOpen = false;
         ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
             ModalDriver::clickButton(shown, QStringLiteral("Save"));
+            QTRY_VERIFY(!shown->isBusy());
             stayedOpen = shown->isVisible();
             shown->done(9);
         });
@@ -155,6 +162,75 @@ private slots:
         QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
         QVERIFY(!storedPath().isValid());
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("exports"))));
+    }
+
+    // The folder is made on another thread: the window goes on meanwhile,
+    // showing that it is busy, and ends once the folder exists.
+    void theGuiThreadNeverWaitsForTheFolder()
+    {
+        const QString folder = m_root.filePath(QStringLiteral("slow/volume"));
+        QSemaphore entered;
+        QSemaphore go;
+        std::atomic<bool> onGuiThread{true};
+        ExportDeployDialog::setFolderMaker([&](const QString &path) {
+            onGuiThread = QThread::currentThread() == qApp->thread();
+            entered.release();
+            // Bounded: a maker run on the GUI thread must not hang the test.
+            go.tryAcquire(1, 5000);
+            return QDir().mkpath(path);
+        });
+        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderMaker({}); });
+        ExportDeployDialog dialog;
+        pathEditOf(&dialog)->setText(folder);
+        ModalDriver::onNext<ExportDeployDialog>([&](ExportDeployDialog *shown) {
+            QPushButton *save = shown->findChild<QPushButton *>(QStringLiteral("FPushButton"));
+            QVERIFY(save);
+            QElapsedTimer clock;
+            clock.start();
+            save->click();
+            QVERIFY(clock.elapsed() < 4000);
+            QVERIFY(entered.tryAcquire(1, 10000));
+            QVERIFY(!onGuiThread);
+            QVERIFY(shown->isBusy());
+            QVERIFY(!save->isEnabled());
+            QCOMPARE(save->text(), QStringLiteral("Saving..."));
+            for (QPushButton *button : shown->findChildren<QPushButton *>())
+                QVERIFY2(!button->isEnabled() || button->objectName() == "TitleCloseButton", qPrintable(button->text()));
+            // The GUI thread turns while the folder is being made.
+            bool turned = false;
+            QTimer::singleShot(0, shown, [&turned] { turned = true; });
+            QTRY_VERIFY(turned);
+            QVERIFY(!storedPath().isValid());
+            saveShot(shown, QStringLiteral("export-settings-busy"));
+            go.release();
+        });
+        QCOMPARE(dialog.exec(), 0);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(storedPath().toString(), folder);
+    }
+
+    // Closed while the folder is made: nothing is stored, nothing is shown.
+    void closingWhileBusyKeepsTheSetting()
+    {
+        QSemaphore go;
+        ExportDeployDialog::setFolderMaker([&go](const QString &) {
+            go.tryAcquire(1, 5000);
+            return true;
+        });
+        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderMaker({}); });
+        MessageBoxScript script({});
+        ExportDeployDialog dialog;
+        pathEditOf(&dialog)->setText(m_root.filePath(QStringLiteral("never")));
+        ModalDriver::onNext<ExportDeployDialog>([&go](ExportDeployDialog *shown) {
+            ModalDriver::clickButton(shown, QStringLiteral("Save"));
+            QVERIFY(shown->isBusy());
+            QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("TitleCloseButton")));
+            go.release();
+        });
+        QCOMPARE(dialog.exec(), 255);
+        QTRY_VERIFY(!dialog.isBusy());
+        QVERIFY(!storedPath().isValid());
+        QVERIFY(script.shown().isEmpty());
     }
 
     void chooserFillsThePath()
