@@ -58,6 +58,9 @@ Rectangle {
             readonly property bool sentByMe: model.alignment === Qt.AlignRight
             x: sentByMe && item ? messageList.width - item.width : 0
             source: {
+                if (model.messageType !== SmsModel.MSG_Timestamp && model.messageType !== SmsModel.MSG_Text
+                        && !model.isExits)
+                    return "NatAbsentView.qml"
                 switch (model.messageType) {
                 case SmsModel.MSG_Timestamp: return "NatTimestampView.qml"
                 case SmsModel.MSG_Text: return "NatMessageView.qml"

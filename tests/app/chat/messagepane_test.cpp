@@ -5,6 +5,7 @@
 #include "messageboxscript.h"
 #include "natsmsmodel.h"
 #include "natsmsview.h"
+#include "recordbuilders.h"
 #include "shots.h"
 #include "widgetkit.h"
 
@@ -161,6 +162,47 @@ private slots:
         QTRY_VERIFY(imagesShowing(view, QStringLiteral("qrc:/Images/app_logo_128_gray.png")).size() >= 1);
         QTest::qWait(100);
         QVERIFY(!saveShot(&view, QStringLiteral("messages")).isEmpty());
+    }
+
+    // Attachments the backup lacks: the kind's placeholder, the name and a
+    // line that says so; never an empty bubble or a broken picture.
+    void absentAttachmentsSayTheyAreNotInTheBackup()
+    {
+        const QString picture = writePicture(QStringLiteral("here.png"));
+        auto absent = [](const QString &name, qint64 time) {
+            DeviceData::SMSInfo message = text(name, time);
+            RecordBuilders::markAbsentMessageAttachment(message, name);
+            return message;
+        };
+        NatSmsView &view = showConversation({
+            text(QStringLiteral("Me"), 1600000000, true),
+            absent(QStringLiteral("IMG_0177.JPG"), 1600000000),
+            absent(QStringLiteral("clip.MOV"), 1600000100),
+            absent(QStringLiteral("menu.pdf"), 1600000200),
+            attachment(DeviceData::ImageKind, QStringLiteral("here.png"), 1600000300, picture, picture),
+        });
+        const QString note = QStringLiteral("This attachment is not in the backup.");
+        auto notes = [&] {
+            return itemsOf(view, [&](QQuickItem *i) { return isText(i, note) && i->isVisible(); });
+        };
+        QTRY_COMPARE(notes().size(), 3);
+        for (const QString &name : {QStringLiteral("IMG_0177.JPG"), QStringLiteral("clip.MOV"),
+                                    QStringLiteral("menu.pdf")})
+            QVERIFY2(!itemsOf(view, [&](QQuickItem *i) { return isText(i, name); }).isEmpty(), qPrintable(name));
+        QTRY_COMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/media/photo.png")).size(), 1);
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/media/video.png")).size(), 1);
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/media/pdf.png")).size(), 1);
+        QTRY_COMPARE(imagesShowing(view, QUrl::fromLocalFile(picture).toString()).size(), 1);
+        // No broken picture, and nothing to export where there is no file.
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/app_logo_128_gray.png")).size(), 0);
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/native/export.png")).size(), 1);
+
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view.quickWidget());
+        QAccessibleInterface *bubble = nullptr;
+        QTRY_VERIFY((bubble = findAccessible(pane, QAccessible::StaticText, QStringLiteral("IMG_0177.JPG"))));
+        QCOMPARE(bubble->text(QAccessible::Description), note);
+        QTest::qWait(100);
+        QVERIFY(!saveShot(&view, QStringLiteral("absent-attachments")).isEmpty());
     }
 
     void markupInAMessageIsText()
