@@ -217,6 +217,16 @@ void NatSmsModel::fetchMore(const QModelIndex &parent)
     endInsertRows();
 }
 
+void NatSmsModel::loadAll()
+{
+    if (!canFetchMore(QModelIndex()))
+        return;
+    const int rows = 2 * shownMessages();
+    beginInsertRows(QModelIndex(), m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
 void NatSmsModel::showConversation(const SmsMessageList &messages, const QString &name, const QString &keyword)
 {
     cancelFilter();
