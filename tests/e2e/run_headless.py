@@ -99,15 +99,7 @@ def frame_with_button(app, name):
 
 
 def step_messages(session, app, window):
-    # The scan's end is told in a box of its own.
-    from flows import frames_holding
-    try:
-        summary = frames_holding(app, "push button", "OK")
-    except Failure:
-        return "the scan ended without its summary"
-    app.press(app.find(summary, "push button", "OK"))
-    wait_until(lambda: not any(node.name == "OK" for node in app.find_all(summary, "push button")), 10,
-               "the scan's summary to close")
+    # The scan step has answered the box that tells the scan's end.
     try:
         messages = app.find(app.find(window, "list", "Categories", timeout=2), "list item", "Messages", timeout=2)
     except Failure:
