@@ -145,7 +145,7 @@ QVariant NatSmsModel::messageData(const SMSInfo &message, int role) const
         if (type == MSG_Text)
             return ChatText::message(text, m_keyword);
         // Pictures and videos pass their file's name on to the export.
-        if (type == MSG_Image || type == MSG_Video)
+        if ((type == MSG_Image || type == MSG_Video) && !message.attachmentAbsent())
             return text;
         return ChatText::marked(text, m_keyword);
     }
@@ -174,6 +174,8 @@ QVariant NatSmsModel::messageData(const SMSInfo &message, int role) const
         return message.deleted;
     case IsForwardRole:
         return message.isForward;
+    case IsExitsRole:
+        return type != MSG_Text && !message.attachmentAbsent();
     case TypeRole:
         return int(message.mediaKind);
     case SendStateRole:
@@ -212,6 +214,16 @@ void NatSmsModel::fetchMore(const QModelIndex &parent)
     const int more = qMin(2 * shownMessages() - m_rows, qMax(2 * PageMessages, m_rows));
     beginInsertRows(QModelIndex(), m_rows, m_rows + more - 1);
     m_rows += more;
+    endInsertRows();
+}
+
+void NatSmsModel::loadAll()
+{
+    if (!canFetchMore(QModelIndex()))
+        return;
+    const int rows = 2 * shownMessages();
+    beginInsertRows(QModelIndex(), m_rows, rows - 1);
+    m_rows = rows;
     endInsertRows();
 }
 

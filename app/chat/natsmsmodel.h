@@ -92,6 +92,8 @@ public:
     bool isFiltering() const;
 
     Q_INVOKABLE void clear();
+    // Announces every row at once (a jump to the newest message).
+    Q_INVOKABLE void loadAll();
     // The pane's requests: "copy-message" puts value's text on the clipboard;
     // no type tells that the file must be exported to be viewed.
     Q_INVOKABLE void tryToUse(const QString &type = QString(), const QVariant &value = QVariant());

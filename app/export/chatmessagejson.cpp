@@ -115,7 +115,8 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     }
     bool copying = false;
     QJsonObject paths;
-    if (message.mediaKind != NoAttachmentKind) {
+    const bool absent = message.attachmentAbsent();
+    if (message.mediaKind != NoAttachmentKind && !absent) {
         copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, QString());
         if (message.mediaKind == VideoKind)
             ExportPages::copyThumbnail(folder, message.attachmentPreview, paths);
@@ -129,6 +130,9 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     appendNumber(out, "id", id);
     appendMember(out, "info");
     out.append('{');
+    if (absent)
+        //: Shown under the name of a message's attachment (photo, video, file) that the backup lacks.
+        appendText(out, "absent", QObject::tr("This attachment is not in the backup."));
     if (message.mediaKind != NoAttachmentKind)
         appendText(out, "local_path", paths.value(kLocalPath).toString());
     appendText(out, "message", plainMessageText(message.text));

@@ -169,6 +169,9 @@ void CopyProxyImpl::dispatch(const QList<Job> &jobs, quint64 jobGeneration)
 void CopyProxyImpl::runCopyTask(const QString &source, const QString &destination, quint64 jobGeneration)
 {
     auto worker = std::make_shared<taskWorker>();
+    // Without a current device, a file that is not on this computer is one
+    // the backup lacks.
+    worker->setDeviceCopies(CopyProxy::hasCurrentDevice());
     qint64 deviceId = 0;
     {
         std::unique_lock<std::mutex> locker(lock);
@@ -210,6 +213,8 @@ void CopyProxyImpl::onTaskDone(RecoverError::ErrorType err, const QString &sourc
         if (err != RecoverError::NoError)
             failed.insert(source, destination);
     }
+    if (err != RecoverError::NoError)
+        emit q->sigCopyFailed(source, destination, err);
     emit q->sigCopyFinished(err == RecoverError::NoError);
     emit q->sigError(err);
 
@@ -293,6 +298,11 @@ void CopyProxy::setExecutorFactory(ExecutorFactory factory)
 {
     std::unique_lock<std::mutex> locker(s_seamMutex);
     s_executorFactory = std::move(factory);
+}
+
+bool CopyProxy::hasCurrentDevice()
+{
+    return !currentDeviceId().isEmpty();
 }
 
 void CopyProxy::setDeviceIdProvider(DeviceIdProvider provider)

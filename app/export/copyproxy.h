@@ -54,12 +54,17 @@ public:
     // fail.
     static void setExecutorFactory(ExecutorFactory factory);
     static void setDeviceIdProvider(DeviceIdProvider provider);
+    // Whether a device is current: else a source that is not on this
+    // computer is not in the backup, and is never looked for elsewhere.
+    static bool hasCurrentDevice();
 
 public slots:
     void start();
 
 signals:
     void sigCopyOver();
+    // One file that was not written, before its sigCopyFinished.
+    void sigCopyFailed(QString source, QString destination, RecoverError::ErrorType err);
     void sigCopyFinished(bool bIsSuccess);
     void sigCopyProcess(QString strFile, QString strProcess);
     void sigError(RecoverError::ErrorType err);

@@ -4,7 +4,8 @@
 
 // The result of one exported file or of a writer: 0 copied, 3 not enough
 // space, 4 the destination folder does not exist, 5 empty source path,
-// 6 copy error, 7 download failed.
+// 6 copy error, 7 download failed, 8 the source file is not in the backup
+// (a local path that does not exist, and no device to copy from).
 namespace RecoverError
 {
     enum ErrorType : int
@@ -14,7 +15,8 @@ namespace RecoverError
         DiskNotFound = 4,
         EmptySource = 5,
         CopyFailed = 6,
-        DownloadFailed = 7
+        DownloadFailed = 7,
+        SourceMissing = 8
     };
 }
 

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -62,6 +63,14 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
     CopyProxy *proxy = CopyProxy::instance();
     QObject::connect(proxy, &CopyProxy::sigCopyProcess, q,
                      [this](const QString &file, const QString &text) { emit q->sigReocverFileProcess(file, text, QString()); });
+    // Direct: recorded before the batch's end reaches this thread.
+    QObject::connect(
+        proxy, &CopyProxy::sigCopyFailed, q,
+        [this](const QString &source, const QString &destination, RecoverError::ErrorType err) {
+            std::lock_guard<std::mutex> locker(failureMutex);
+            failures.append({source, destination, err});
+        },
+        Qt::DirectConnection);
     QObject::connect(proxy, &CopyProxy::sigCopyFinished, q, [this](bool success) {
         if (success)
             ++succeeded;
@@ -157,6 +166,11 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     errorType = 0;
     overEmitted = false;
     ++runId;
+    {
+        std::lock_guard<std::mutex> locker(failureMutex);
+        failures.clear();
+        logPath.clear();
+    }
     const QString root = exportRootFolder();
     std::unique_lock<std::mutex> locker(rootMutex);
     recoverPath = root;
@@ -313,6 +327,7 @@ void RecoverNatManagerPrivate::endCheck()
     running = false;
     progressTimer.stop();
     emitProgress();
+    writeFailureLog();
     const int delay = s_overDelay;
     if (delay > 0) {
         QEventLoop loop;
@@ -321,6 +336,28 @@ void RecoverNatManagerPrivate::endCheck()
     }
     SystemAwake::instance()->setRunning(SystemAwake::Recover, false);
     emit q->sigRecoverOver();
+}
+
+void RecoverNatManagerPrivate::writeFailureLog()
+{
+    QVector<RecoverFailure> list;
+    {
+        std::lock_guard<std::mutex> locker(failureMutex);
+        list = failures;
+    }
+    const QString root = rootPath();
+    // A stopped run's copies fail by being stopped: nothing to tell.
+    if (list.isEmpty() || stopped || !QFileInfo(root).isDir())
+        return;
+    QByteArray text;
+    for (const RecoverFailure &failure : list)
+        text += RecoverNatManager::failureLine(failure, root).toUtf8() + '\n';
+    const QString path = root + QStringLiteral("/export-log.txt");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return;
+    std::lock_guard<std::mutex> locker(failureMutex);
+    logPath = path;
 }
 
 void RecoverNatManagerPrivate::fail(RecoverError::ErrorType err)
@@ -417,6 +454,35 @@ void RecoverNatManager::stop()
 
 void RecoverNatManager::waitCopyProxy() { CopyProxy::instance()->waitIdle(); }
 void RecoverNatManager::clearCopyProxy() { CopyProxy::instance()->clear(); }
+
+QVector<RecoverFailure> RecoverNatManager::failures() const
+{
+    std::lock_guard<std::mutex> locker(d->failureMutex);
+    return d->failures;
+}
+
+QString RecoverNatManager::logFilePath() const
+{
+    std::lock_guard<std::mutex> locker(d->failureMutex);
+    return d->logPath;
+}
+
+QString RecoverNatManager::failureLine(const RecoverFailure &failure, const QString &root)
+{
+    const char *why = "could not be copied";
+    switch (failure.error) {
+    case RecoverError::SourceMissing:
+    case RecoverError::EmptySource: why = "not in the backup"; break;
+    case RecoverError::NotEnoughSpace: why = "could not be written: the disk is full"; break;
+    case RecoverError::DiskNotFound: why = "could not be written: the export folder is gone"; break;
+    default: break;
+    }
+    const QString prefix = root + QLatin1Char('/');
+    const QString file = !root.isEmpty() && failure.destination.startsWith(prefix)
+                             ? failure.destination.mid(prefix.size())
+                             : failure.destination;
+    return QStringLiteral("%1: %2").arg(QLatin1String(why), file);
+}
 
 int RecoverNatManager::totalCount() const { return static_cast<int>(d->total.load()); }
 int RecoverNatManager::processedCount() const { return static_cast<int>(d->processed.load()); }

@@ -10,6 +10,14 @@
 
 class RecoverNatManagerPrivate;
 
+// One file of a run that was not written.
+struct RecoverFailure
+{
+    QString source;
+    QString destination;
+    RecoverError::ErrorType error = RecoverError::CopyFailed;
+};
+
 // Runs an export of what the user checked: a fresh root folder, one
 // category job after another on a pool thread, the files handed to
 // CopyProxy, progress and the end as signals. Lives in the GUI thread.
@@ -36,6 +44,14 @@ public:
     // Why a run stopped: 3 not enough space, 4 destination not found, 0 none.
     int errorType() const;
     bool wasStopped() const;
+    // The files the last run did not write, in the order they failed.
+    QVector<RecoverFailure> failures() const;
+    // The last run's list of them, one line each (failureLine), in the
+    // export folder; empty when there were none or it could not be written.
+    QString logFilePath() const;
+    // "not in the backup: App Photos/IMG_0001.JPG": why, then the file as
+    // it would have been named under the export folder root.
+    static QString failureLine(const RecoverFailure &failure, const QString &root);
 
     void increaseTotal();
     void increaseProcessed();

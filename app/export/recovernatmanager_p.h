@@ -32,6 +32,8 @@ public:
     void endCheck();
     void fail(RecoverError::ErrorType err);
     void emitProgress();
+    // Writes the run's failures beside what was exported.
+    void writeFailureLog();
     // From any thread: a progress report within the interval.
     void requestProgress();
 
@@ -48,6 +50,11 @@ public:
     bool overEmitted = true;
     quint64 oversReceived = 0; // sigCopyOver seen by the manager's thread
     quint64 runId = 0;
+
+    // Reported by the copy threads as each file fails.
+    mutable std::mutex failureMutex;
+    QVector<RecoverFailure> failures;
+    QString logPath;
 
     mutable std::mutex rootMutex;
     QString recoverPath;

@@ -158,8 +158,21 @@ void taskWorker::copy(const QString &source, const QString &destination, Progres
     else if (source.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
              || source.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         download();
+    else if (!m_deviceCopies && source.startsWith('/'))
+        finishMissing();
     else
         copyFromDevice();
+}
+
+void taskWorker::setDeviceCopies(bool enabled)
+{
+    m_deviceCopies = enabled;
+}
+
+void taskWorker::finishMissing()
+{
+    vlogError(QStringLiteral("[local][Failed - Not in the backup] %1").arg(m_source));
+    finish(RecoverError::SourceMissing);
 }
 
 void taskWorker::finish(RecoverError::ErrorType err)

@@ -52,6 +52,9 @@ public:
     void setStop();
     void abortDownload();
     void setExecutor(std::shared_ptr<IDBExecutor> executor);
+    // Whether a source that is not on this computer is looked for on the
+    // current device (true) or is missing from the backup (false).
+    void setDeviceCopies(bool enabled);
     void clearExecutor();
     void setDeviceUserValue(UserValue value) { m_userValue = value; }
 
@@ -76,6 +79,7 @@ private:
     enum class Kind { Local, Device, Network };
 
     void finish(RecoverError::ErrorType err);
+    void finishMissing();
     RecoverError::ErrorType classify(Kind kind, qint64 sourceSize, int errorNumber);
     RecoverError::ErrorType reserveDestination(Kind kind, qint64 sourceSize, int &fd);
     void report(qint64 done, qint64 total);
@@ -92,6 +96,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_abort{false};
     bool m_finished = false;
+    bool m_deviceCopies = true;
     int m_lastPercent = -1;
     UserValue m_userValue{};
     mutable std::mutex m_executorMutex;

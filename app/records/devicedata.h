@@ -110,6 +110,9 @@ struct SMSInfo
     bool attachmentExists = false;
     bool deleted = false;
     bool isGroup = false;
+
+    // An attachment the backup does not hold: named and classified, no file.
+    bool attachmentAbsent() const { return mediaKind != NoAttachmentKind && attachmentPath.isEmpty(); }
 };
 
 // One Messages conversation (category 2).

@@ -255,9 +255,12 @@ void Intake::sms(int subType, const void *record)
     // The list keeps texts in UTF-8, written straight from the engine's
     // text, with no UTF-16 text made and dropped on the way.
     thread_local QByteArray utf8;
-    const bool inUtf8 = r->attachmentFile.empty() && escapedUtf8(r->text, utf8);
+    // An attachment's row is the attachment alone, named by its file: the
+    // message's text, with the attachment's place in it, is the text row's.
+    const bool isAttachment = subType == SMS_ATTACHMENT_SUBTYPE || !r->attachmentFile.empty();
+    const bool inUtf8 = !isAttachment && escapedUtf8(r->text, utf8);
     if (!inUtf8) {
-        message.text = fromWide(r->text);
+        message.text = fromWide(isAttachment ? r->attachmentName : r->text);
         escapeMessageText(message.text);
     }
     const auto append = [&](SmsMessageList &list) {
@@ -273,6 +276,8 @@ void Intake::sms(int subType, const void *record)
         message.attachmentSizeText = formatFileSize(quint64(message.attachmentExists ? file.size() : 0), 1);
         const MediaInfo media = buildMessageAttachment(message);
         store(MessagesAttachment, QVariant::fromValue(media), media.deleted);
+    } else if (isAttachment) {
+        markAbsentMessageAttachment(message, fromWide(r->attachmentName));
     } else {
         message.mediaKind = NoAttachmentKind;
     }

@@ -464,6 +464,20 @@ MediaInfo buildMessageAttachment(SMSInfo &message)
     return media;
 }
 
+void markAbsentMessageAttachment(SMSInfo &message, const QString &name)
+{
+    const int kind = mediaKindOf(name);
+    message.mediaKind = quint16(kind);
+    message.attachmentExists = false;
+    message.attachmentPath.clear();
+    message.attachmentSizeText.clear();
+    switch (kind) {
+    case ImageKind: message.attachmentPreview = QStringLiteral(":/Images/media/photo.png"); break;
+    case VideoKind: message.attachmentPreview = QStringLiteral(":/Images/media/video.png"); break;
+    default: message.attachmentPreview = mediaIconOf(kind); break;
+    }
+}
+
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, MediaInfo &media)
 {
     if (path.isEmpty())

@@ -69,6 +69,9 @@ QString copyThumbnail(const QString &existingThumb, const QString &folder, const
 // Classifies the message's attachment, fills the message's kind, text and
 // preview and returns the attachment record to store in category 3.
 DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message);
+// A message's attachment whose file the backup does not hold: its kind by
+// the name's extension, not present, and the kind's placeholder as preview.
+void markAbsentMessageAttachment(DeviceData::SMSInfo &message, const QString &name);
 // Notes, calendar and reminder attachments: named by secondPath's file name
 // where there is one, else by the file's. False for an empty path.
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, DeviceData::MediaInfo &media);

@@ -1,11 +1,14 @@
 #include "docstablemodel.h"
 
+#include "copyproxy.h"
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
 #include "viewtext.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QFileInfo>
 
 using DeviceData::DocumentInfo;
 
@@ -87,6 +90,16 @@ QVariant DocsTableModel::recordData(const QVariant &record, int column, int role
         return documentOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
     case SizeRole:
         return column == SizeColumn ? QVariant(documentOf(record).size) : QVariant();
+    case Qt::AccessibleDescriptionRole: {
+        // Asked by assistive tools only, a row at a time. With a device
+        // current, a file that is not here may be on the phone.
+        if (column != NameColumn || CopyProxy::hasCurrentDevice())
+            return QVariant();
+        const QString &path = documentOf(record).path;
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            return QVariant();
+        return QCoreApplication::translate("MediaListModel", "not in the backup");
+    }
     default:
         return QVariant();
     }

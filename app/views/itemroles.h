@@ -16,5 +16,6 @@ enum ItemRole : int
     ColorRole = 361,              // QColor: a row colour
     RecordRole = 362,             // QVariant: the whole record
     ThumbnailSilentRole = 364,    // QPixmap, set without a change notification
-    ThumbnailRole = 365           // QPixmap, set with one
+    ThumbnailRole = 365,          // QPixmap, set with one
+    AbsentRole = 366              // bool: the record's file is not in the backup
 };

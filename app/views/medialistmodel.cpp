@@ -52,6 +52,7 @@ void MediaListModel::setDataList(const QList<QVariant> &records)
     if (!m_records.isSharedWith(records))
         m_records = records;
     m_thumbnails.clear();
+    m_absent.clear();
     m_shown = std::min<int>(m_records.size(), PageSize);
     endResetModel();
 }
@@ -61,6 +62,7 @@ void MediaListModel::clear()
     beginResetModel();
     m_records.clear();
     m_thumbnails.clear();
+    m_absent.clear();
     m_shown = 0;
     endResetModel();
 }
@@ -158,6 +160,11 @@ QVariant MediaListModel::data(const QModelIndex &index, int role) const
         return mediaOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51, 255);
     case Qt::AccessibleTextRole:
         return mediaOf(record).name;
+    case Qt::AccessibleDescriptionRole:
+        //: Read by screen readers for a photo or video tile whose file the backup does not hold.
+        return m_absent.contains(index.row()) ? tr("not in the backup") : QString();
+    case AbsentRole:
+        return m_absent.contains(index.row());
     case Qt::CheckStateRole:
         return DeviceData::checkState(record) == 2 ? Qt::Checked : Qt::Unchecked;
     case DeletedRole:
@@ -187,6 +194,15 @@ bool MediaListModel::setData(const QModelIndex &index, const QVariant &value, in
     case CheckStateRole:
         if (!DeviceData::setCheckState(m_records[row], value.toInt()))
             return false;
+        emit dataChanged(index, index);
+        return true;
+    case AbsentRole:
+        if (value.toBool() == m_absent.contains(row))
+            return true;
+        if (value.toBool())
+            m_absent.insert(row);
+        else
+            m_absent.remove(row);
         emit dataChanged(index, index);
         return true;
     case ThumbnailSilentRole:

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QVariant>
 
 namespace DeviceData {
@@ -23,7 +24,9 @@ struct MediaInfo;
 // setData takes CheckableRole and CheckStateRole (dataChanged), and a
 // thumbnail as ThumbnailRole (dataChanged) or ThumbnailSilentRole (none); a
 // null pixmap removes the row's thumbnail. Qt::CheckStateRole is refused,
-// so a click reaches the view's own toggle once.
+// so a click reaches the view's own toggle once. AbsentRole (set by the
+// view once a tile's file was looked for) marks a file the backup lacks:
+// Qt::AccessibleDescriptionRole then says so.
 class MediaListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -70,5 +73,6 @@ private:
     QString m_keyword;
     QList<QVariant> m_records;
     QHash<int, QPixmap> m_thumbnails;
+    QSet<int> m_absent;
     int m_shown = 0;
 };

@@ -1,5 +1,6 @@
 #include "mediatableview.h"
 
+#include "copyproxy.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "filtrationdialog.h"
@@ -11,6 +12,7 @@
 #include "thumbnailloader.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -616,11 +618,15 @@ void MediaTableView::requestThumbnail(int sourceRow)
     const MediaInfo &media = MediaListModel::mediaOf(record);
     // A video's picture is its still, made elsewhere; the video itself is
     // never decoded here.
-    if (media.mediaKind == DeviceData::VideoKind && media.preview.isEmpty())
+    if (media.mediaKind == DeviceData::VideoKind && media.preview.isEmpty()) {
+        markAbsence(sourceRow);
         return;
+    }
     const QString path = MediaListModel::picturePath(record);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        markAbsence(sourceRow);
         return;
+    }
     ThumbnailLoader *loader = d->loader;
     if (!loader)
         return;
@@ -629,6 +635,8 @@ void MediaTableView::requestThumbnail(int sourceRow)
     if (loader->lookup(path, media.suffix, spec, &image)) {
         if (!image.isNull())
             d->model->setData(d->model->index(sourceRow), QPixmap::fromImage(image), ThumbnailRole);
+        else
+            markAbsence(sourceRow);
         return;
     }
     const quint64 generation = d->generation;
@@ -639,10 +647,26 @@ void MediaTableView::requestThumbnail(int sourceRow)
 
 void MediaTableView::onThumbnail(quint64 generation, int sourceRow, const QString &path, const QImage &image)
 {
-    if (generation != d->generation || d->stopped || image.isNull() || !d->windowSet.contains(sourceRow)
+    if (generation != d->generation || d->stopped || !d->windowSet.contains(sourceRow)
         || sourceRow >= d->model->recordCount() || MediaListModel::picturePath(d->model->recordAt(sourceRow)) != path)
         return;
-    d->model->setData(d->model->index(sourceRow), QPixmap::fromImage(image), ThumbnailRole);
+    if (image.isNull())
+        markAbsence(sourceRow);
+    else
+        d->model->setData(d->model->index(sourceRow), QPixmap::fromImage(image), ThumbnailRole);
+}
+
+// Only for a tile without a picture, so only a few files are looked for.
+void MediaTableView::markAbsence(int sourceRow)
+{
+    // With a device current, a file that is not here may be on the phone.
+    if (CopyProxy::hasCurrentDevice())
+        return;
+    const MediaInfo &media = MediaListModel::mediaOf(d->model->recordAt(sourceRow));
+    // The file the export copies.
+    const QString file = media.mediaKind == DeviceData::ImageKind && media.path.isEmpty() ? media.preview : media.path;
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        d->model->setData(d->model->index(sourceRow), true, AbsentRole);
 }
 
 void MediaTableView::applyFiltration()

@@ -93,6 +93,8 @@ private:
     int lastVisibleRow(int first) const;
     void requestThumbnail(int sourceRow);
     void onThumbnail(quint64 generation, int sourceRow, const QString &path, const QImage &image);
+    // Marks the tile when the backup lacks its file.
+    void markAbsence(int sourceRow);
     void applyFiltration();
     int writeStoreStates(const QVector<int> &rows, int state);
 

@@ -2,6 +2,8 @@
 
 #include "analyticstracker.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 RecoverSuccessDialog::RecoverSuccessDialog(QWidget *parent)
@@ -9,27 +11,75 @@ RecoverSuccessDialog::RecoverSuccessDialog(QWidget *parent)
 {
 }
 
-void RecoverSuccessDialog::setResult(int total, int, int succeeded, bool connectionHint)
+void RecoverSuccessDialog::setResult(int total, int processed, int succeeded, bool connectionHint)
+{
+    setResult(total, processed, succeeded, connectionHint, {}, QString());
+}
+
+QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &failures)
+{
+    int missing = 0;
+    int diskFull = 0;
+    int folderGone = 0;
+    int other = 0;
+    for (const RecoverFailure &failure : failures) {
+        switch (failure.error) {
+        case RecoverError::SourceMissing:
+        case RecoverError::EmptySource: ++missing; break;
+        case RecoverError::NotEnoughSpace: ++diskFull; break;
+        case RecoverError::DiskNotFound: ++folderGone; break;
+        default: ++other; break;
+        }
+    }
+    QStringList lines;
+    if (missing > 0)
+        lines << tr("%n files are not in the backup.", nullptr, missing);
+    if (diskFull > 0)
+        lines << tr("%n files could not be written: the disk is full.", nullptr, diskFull);
+    if (folderGone > 0)
+        lines << tr("%n files could not be written: the export folder is gone.", nullptr, folderGone);
+    if (other > 0)
+        lines << tr("%n files could not be copied.", nullptr, other);
+    // The rest is in the log.
+    return lines.mid(0, 2);
+}
+
+void RecoverSuccessDialog::setResult(int total, int, int succeeded, bool connectionHint,
+                                     const QVector<RecoverFailure> &failures, const QString &logFile)
 {
     // More written than counted must not read as a negative failure.
     const int failed = std::max(0, total - succeeded);
+    const QStringList reasons = reasonLines(failures);
     QString label;
-    if (succeeded == total) {
-        setText(tr("%n data restored successfully!", nullptr, total));
+    QString text;
+    if (succeeded == total && failures.isEmpty()) {
+        text = tr("%n data restored successfully!", nullptr, total);
         label = QStringLiteral("AllDataSucceed");
-    } else if (succeeded == 0) {
-        setText(tr("Recover failed! Please try again."));
+    } else if (succeeded == 0 && total > 0) {
+        // Trying again cannot bring back what the backup lacks.
+        text = reasons.isEmpty() ? tr("Recover failed! Please try again.")
+                                 : tr("None of the %n data could be restored.", nullptr, total);
         label = QStringLiteral("AllFailed");
     } else {
-        setText(connectionHint ? tr("%1 data restored successful, but %2 data restored failed.\nplease keep your "
-                                    "device connection stable and try again later.")
-                                     .arg(succeeded)
-                                     .arg(failed)
-                               : tr("%1 data restored successful, but %2 data restored failed.")
-                                     .arg(succeeded)
-                                     .arg(failed));
+        text = connectionHint ? tr("%1 data restored successful, but %2 data restored failed.\nplease keep your "
+                                   "device connection stable and try again later.")
+                                    .arg(succeeded)
+                                    .arg(failed)
+                              : tr("%1 data restored successful, but %2 data restored failed.")
+                                    .arg(succeeded)
+                                    .arg(failed);
         label = QStringLiteral("SomeFailed");
     }
-    setPicture(QStringLiteral(":/Images/icon_success.png"));
+    QStringList lines {text};
+    lines += reasons;
+    if (!logFile.isEmpty())
+        lines << tr("The list of these files is in \"%1\".").arg(QDir::toNativeSeparators(logFile));
+    setText(lines.join(QLatin1Char('\n')));
+    // Room for the reasons, and for a long path that wraps.
+    if (lines.size() > 1)
+        setFixedSize(580, 220 + 26 * (reasons.size() + (logFile.isEmpty() ? 0 : 2)));
+    const bool everyItemWritten = failed == 0 && failures.isEmpty();
+    setPicture(everyItemWritten ? QStringLiteral(":/Images/icon_success.png")
+                                : QStringLiteral(":/Images/icon_warning.png"));
     trackEvent(QStringLiteral("RecoverRate"), QStringLiteral("RecoverSuccess"), label);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "recovernatmanager.h"
 #include "recovernoticedialog.h"
 
+#include <QVector>
+
 // Tells how an export went: everything written, nothing written, or how
-// many records were written and how many failed.
+// many records were written and how many failed, and why files were not
+// written.
 class RecoverSuccessDialog : public RecoverNoticeDialog
 {
     Q_OBJECT
@@ -14,4 +18,11 @@ public:
     // processed is not shown. connectionHint adds the advice to keep the
     // device connected to a partial result.
     void setResult(int total, int processed, int succeeded, bool connectionHint);
+    // The same, with the files that were not written and the log that lists
+    // them: up to two lines of reasons, and where the list is.
+    void setResult(int total, int processed, int succeeded, bool connectionHint,
+                   const QVector<RecoverFailure> &failures, const QString &logFile);
+
+private:
+    static QStringList reasonLines(const QVector<RecoverFailure> &failures);
 };

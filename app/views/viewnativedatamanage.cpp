@@ -1311,7 +1311,8 @@ void ViewNativeDataManage::showRecoverResult()
     manager->stop();
     RecoverSuccessDialog dialog(this);
     dialog.setResult(manager->totalCount(), manager->processedCount(), manager->successCount(),
-                     isSelectiveDeviceFlow() && holdsPhotosOrVideos(d->exportIds));
+                     isSelectiveDeviceFlow() && holdsPhotosOrVideos(d->exportIds), manager->failures(),
+                     manager->logFilePath());
     if (dialog.exec() == RecoverPathunreadabilityDialog::OpenSettings) {
         openExportSettings();
     } else {

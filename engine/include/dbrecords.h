@@ -42,7 +42,13 @@ struct STSMS
     std::wstring text;
     std::wstring country;
     std::wstring attachmentFile; // local copy; empty when none or not found
+    // The attachment's file name: its transfer name, else the last part of
+    // its stored path; set also when the backup does not hold the file.
+    std::wstring attachmentName;
 };
+
+// DBAPP_SMS, sub-type 1: an STSMS of one attachment of a message.
+constexpr int SMS_ATTACHMENT_SUBTYPE = 1;
 
 // DBAPP_SMS, sub-type 2: one member of a group chat.
 constexpr int SMS_MEMBER_SUBTYPE = 2;

@@ -70,6 +70,9 @@ namespace
     // Newer iOS keeps many texts only in this archive; older tables lack it.
     const wchar_t *const SmsBodyColumn =
         L"SELECT attributedBody FROM message";
+    // The name the attachment was sent under; older tables lack it.
+    const wchar_t *const SmsTransferNameColumn =
+        L"SELECT transfer_name FROM attachment";
     const wchar_t *const SmsMembers =
         L"SELECT ch.chat_id,h.id,h.uncanonicalized_id,h.country,h.service FROM chat_handle_join AS ch LEFT JOIN handle AS h ON ch.handle_id = h.ROWID WHERE chat_id IN (SELECT c.ROWID FROM message AS m LEFT JOIN chat AS c ON m.cache_roomnames=c.room_name WHERE m.cache_roomnames IS NOT NULL AND (c.is_filtered = 0 OR c.successful_query = 1));";
     const wchar_t *const ContactPersons =
@@ -380,12 +383,17 @@ void AddSmsTask(const std::wstring &backupPath, DBTaskList &tasks)
     const std::optional<bool> withBody = prepares(db, SmsBodyColumn);
     if (!withBody)
         return;
+    const std::optional<bool> withTransferName = prepares(db, SmsTransferNameColumn);
+    if (!withTransferName)
+        return;
     std::wstring text = *withDeleted ? SmsTextA : SmsTextB;
     std::wstring attachments = *withDeleted ? SmsAttachmentA : SmsAttachmentB;
     if (*withBody) {
         text = withAttributedBody(std::move(text));
         attachments = withAttributedBody(std::move(attachments));
     }
+    if (*withTransferName)
+        replaceOnce(attachments, L" FROM message AS m", L", att.transfer_name FROM message AS m");
     appendTask(tasks, DBAPP_SMS, {{0, db, std::move(text)}, {1, db, std::move(attachments)}, {2, db, SmsMembers}},
                std::make_unique<CDBScanSMS>());
     VARDEX_LOG("Add scan task:SMS");

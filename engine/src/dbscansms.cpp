@@ -14,7 +14,7 @@ namespace
 {
     constexpr wchar_t ObjectReplacement = L'\uFFFC';
     constexpr int TextQuery = 0;
-    constexpr int AttachmentQuery = 1;
+    constexpr int AttachmentQuery = SMS_ATTACHMENT_SUBTYPE;
     constexpr int MemberQuery = SMS_MEMBER_SUBTYPE;
     // Where the statements carry the archived text, it follows their other columns.
     constexpr int TextBodyColumn = 13;
@@ -62,6 +62,7 @@ void CDBScanSMS::ProcessAttachmentMessage(sqlite3_stmt *row, void *user, DBExecu
     ReadMessageColumns(row, 10, record);
     record.text = MessageText(row, AttachmentBodyColumn);
     record.attachmentFile = CopyAttachment(storedPath);
+    record.attachmentName = AttachmentName(row, storedPath);
     // Delivered also when the backup does not hold the file.
     Deliver(callback, DBAPP_SMS, queryIndex, &record, user);
 }
@@ -109,6 +110,28 @@ std::wstring CDBScanSMS::MessageText(sqlite3_stmt *row, int bodyColumn)
     const void *body = sqlite3_column_blob(row, bodyColumn);
     const int size = sqlite3_column_bytes(row, bodyColumn);
     return body ? StreamTypedText(static_cast<const uint8_t *>(body), size_t(size)) : text;
+}
+
+std::wstring CDBScanSMS::AttachmentName(sqlite3_stmt *row, const std::wstring &storedPath)
+{
+    // The optional columns follow the fixed ones, in an order that depends
+    // on the table: found by name.
+    const int count = sqlite3_column_count(row);
+    for (int column = AttachmentBodyColumn; column < count; ++column) {
+        const char *name = sqlite3_column_name(row, column);
+        if (!name || std::strcmp(name, "transfer_name") != 0)
+            continue;
+        std::wstring transferName = TextColumn(row, column);
+        // A transfer name is a bare name; anything with a folder in it is not trusted as one.
+        const size_t slash = transferName.find_last_of(L"/\\");
+        if (slash != std::wstring::npos)
+            transferName.erase(0, slash + 1);
+        if (!transferName.empty())
+            return transferName;
+        break;
+    }
+    const size_t slash = storedPath.rfind(L'/');
+    return slash == std::wstring::npos ? storedPath : storedPath.substr(slash + 1);
 }
 
 std::wstring CDBScanSMS::AttachmentRelativePath(const std::wstring &storedPath)

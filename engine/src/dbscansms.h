@@ -29,4 +29,7 @@ private:
     // The message's text: its text column, else its archived attributedBody.
     static std::wstring MessageText(sqlite3_stmt *row, int bodyColumn);
     static std::wstring CopyAttachment(const std::wstring &storedPath);
+    // The transfer name where the statement carries one, else the stored
+    // path's last part.
+    static std::wstring AttachmentName(sqlite3_stmt *row, const std::wstring &storedPath);
 };

@@ -43,6 +43,7 @@ namespace
             .add("text", r.text)
             .add("country", r.country)
             .add("attachmentFile", r.attachmentFile)
+            .add("attachmentName", r.attachmentName)
             .str();
     }
 

@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>nicht im Backup</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1986,6 +1994,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>Dieser Anhang ist nicht im Backup.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2401,6 +2414,45 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
             <numerusform>%n Eintrag wurde erfolgreich wiederhergestellt.</numerusform>
             <numerusform>%n Einträge wurden erfolgreich wiederhergestellt.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n Datei ist nicht im Backup.</numerusform>
+            <numerusform>%n Dateien sind nicht im Backup.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden: Der Datenträger ist voll.</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden: Der Datenträger ist voll.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden: Der Exportordner ist nicht mehr da.</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden: Der Exportordner ist nicht mehr da.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht kopiert werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht kopiert werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>%n Eintrag konnte nicht wiederhergestellt werden.</numerusform>
+            <numerusform>Keiner der %n Einträge konnte wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>Die Liste dieser Dateien steht in „%1“.</translation>
     </message>
 </context>
 <context>

@@ -506,6 +506,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>not in the backup</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1985,6 +1993,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>This attachment is not in the backup.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2400,6 +2413,45 @@ please keep your device connection stable and try again later.</translation>
             <numerusform>%n data restored successfully!</numerusform>
             <numerusform>%n data restored successfully!</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n file is not in the backup.</numerusform>
+            <numerusform>%n files are not in the backup.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>%n file could not be written: the disk is full.</numerusform>
+            <numerusform>%n files could not be written: the disk is full.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>%n file could not be written: the export folder is gone.</numerusform>
+            <numerusform>%n files could not be written: the export folder is gone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>%n file could not be copied.</numerusform>
+            <numerusform>%n files could not be copied.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>%n item could not be restored.</numerusform>
+            <numerusform>None of the %n data could be restored.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>The list of these files is in &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>no está en la copia de seguridad</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1986,6 +1994,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>Este adjunto no está en la copia de seguridad.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2401,6 +2414,45 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
             <numerusform>Se ha recuperado %n elemento correctamente.</numerusform>
             <numerusform>Se han recuperado %n elementos correctamente.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n archivo no está en la copia de seguridad.</numerusform>
+            <numerusform>%n archivos no están en la copia de seguridad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>No se ha podido escribir %n archivo: el disco está lleno.</numerusform>
+            <numerusform>No se han podido escribir %n archivos: el disco está lleno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>No se ha podido escribir %n archivo: la carpeta de exportación ya no existe.</numerusform>
+            <numerusform>No se han podido escribir %n archivos: la carpeta de exportación ya no existe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>No se ha podido copiar %n archivo.</numerusform>
+            <numerusform>No se han podido copiar %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>No se ha podido recuperar %n elemento.</numerusform>
+            <numerusform>No se ha podido recuperar ninguno de los %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>La lista de estos archivos está en «%1».</translation>
     </message>
 </context>
 <context>

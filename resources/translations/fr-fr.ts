@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>absent de la sauvegarde</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1986,6 +1994,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1&#xa0;: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>Cette pièce jointe est absente de la sauvegarde.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2401,6 +2414,45 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
             <numerusform>%n élément récupéré avec succès.</numerusform>
             <numerusform>%n éléments récupérés avec succès.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n fichier est absent de la sauvegarde.</numerusform>
+            <numerusform>%n fichiers sont absents de la sauvegarde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être écrit : le disque est plein.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être écrits : le disque est plein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être écrit : le dossier d&apos;exportation n&apos;existe plus.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être écrits : le dossier d&apos;exportation n&apos;existe plus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être copié.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être copiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être récupéré.</numerusform>
+            <numerusform>Aucun des %n éléments n&apos;a pu être récupéré.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>La liste de ces fichiers se trouve dans « %1 ».</translation>
     </message>
 </context>
 <context>

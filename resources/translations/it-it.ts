@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>non presente nel backup</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1986,6 +1994,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>Questo allegato non è presente nel backup.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2401,6 +2414,45 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
             <numerusform>%n elemento recuperato correttamente.</numerusform>
             <numerusform>%n elementi recuperati correttamente.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n file non è presente nel backup.</numerusform>
+            <numerusform>%n file non sono presenti nel backup.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>Impossibile scrivere %n file: il disco è pieno.</numerusform>
+            <numerusform>Impossibile scrivere %n file: il disco è pieno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>Impossibile scrivere %n file: la cartella di esportazione non esiste più.</numerusform>
+            <numerusform>Impossibile scrivere %n file: la cartella di esportazione non esiste più.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>Impossibile copiare %n file.</numerusform>
+            <numerusform>Impossibile copiare %n file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>Impossibile recuperare %n elemento.</numerusform>
+            <numerusform>Nessuno dei %n elementi è stato recuperato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>L&apos;elenco di questi file si trova in «%1».</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>não está na cópia de segurança</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1986,6 +1994,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>Este anexo não está na cópia de segurança.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2401,6 +2414,45 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
             <numerusform>Foi recuperado %n item com êxito.</numerusform>
             <numerusform>Foram recuperados %n itens com êxito.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n ficheiro não está na cópia de segurança.</numerusform>
+            <numerusform>%n ficheiros não estão na cópia de segurança.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>Não foi possível escrever %n ficheiro: o disco está cheio.</numerusform>
+            <numerusform>Não foi possível escrever %n ficheiros: o disco está cheio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>Não foi possível escrever %n ficheiro: a pasta de exportação já não existe.</numerusform>
+            <numerusform>Não foi possível escrever %n ficheiros: a pasta de exportação já não existe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>Não foi possível copiar %n ficheiro.</numerusform>
+            <numerusform>Não foi possível copiar %n ficheiros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>Não foi possível recuperar %n item.</numerusform>
+            <numerusform>Não foi possível recuperar nenhum dos %n itens.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>A lista destes ficheiros está em «%1».</translation>
     </message>
 </context>
 <context>

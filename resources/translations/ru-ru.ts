@@ -508,6 +508,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>нет в резервной копии</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1989,6 +1997,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>Этого вложения нет в резервной копии.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2405,6 +2418,50 @@ please keep your device connection stable and try again later.</source>
             <numerusform>Восстановлено %n элемента.</numerusform>
             <numerusform>Восстановлено %n элементов.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n файла нет в резервной копии.</numerusform>
+            <numerusform>%n файлов нет в резервной копии.</numerusform>
+            <numerusform>%n файлов нет в резервной копии.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>Не удалось записать %n файл: диск заполнен.</numerusform>
+            <numerusform>Не удалось записать %n файла: диск заполнен.</numerusform>
+            <numerusform>Не удалось записать %n файлов: диск заполнен.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>Не удалось записать %n файл: папка экспорта исчезла.</numerusform>
+            <numerusform>Не удалось записать %n файла: папка экспорта исчезла.</numerusform>
+            <numerusform>Не удалось записать %n файлов: папка экспорта исчезла.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>Не удалось скопировать %n файл.</numerusform>
+            <numerusform>Не удалось скопировать %n файла.</numerusform>
+            <numerusform>Не удалось скопировать %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>Не удалось восстановить ни одного из %n элемента.</numerusform>
+            <numerusform>Не удалось восстановить ни одного из %n элементов.</numerusform>
+            <numerusform>Не удалось восстановить ни одного из %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>Список этих файлов находится в «%1».</translation>
     </message>
 </context>
 <context>

@@ -506,6 +506,14 @@
     </message>
 </context>
 <context>
+    <name>MediaListModel</name>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <translation>不在备份中</translation>
+    </message>
+</context>
+<context>
     <name>MediaTableView</name>
     <message>
         <source>Messages Attachment</source>
@@ -1983,6 +1991,11 @@
         <extracomment>A label before its value in a detail pane (the value follows). Write the separator as your language does.</extracomment>
         <translation>%1：</translation>
     </message>
+    <message>
+        <source>This attachment is not in the backup.</source>
+        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <translation>此附件不在备份中。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>
@@ -2397,6 +2410,40 @@ please keep your device connection stable and try again later.</source>
         <translation>
             <numerusform>已成功恢复 %n 项数据！</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are not in the backup.</source>
+        <translation>
+            <numerusform>%n 个文件不在备份中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the disk is full.</source>
+        <translation>
+            <numerusform>%n 个文件无法写入：磁盘已满。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written: the export folder is gone.</source>
+        <translation>
+            <numerusform>%n 个文件无法写入：导出文件夹已不存在。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be copied.</source>
+        <translation>
+            <numerusform>%n 个文件无法复制。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n data could be restored.</source>
+        <translation>
+            <numerusform>%n 项数据均未能恢复。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of these files is in &quot;%1&quot;.</source>
+        <translation>这些文件的列表位于“%1”。</translation>
     </message>
 </context>
 <context>

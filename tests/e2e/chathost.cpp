@@ -1,7 +1,7 @@
 // A window holding the Messages view over a small store, so that its QML
 // pane is reached over the accessibility bus before the scan-result page
 // exists: "Chat host", with Ann's conversation (a message written as markup,
-// a link, a picture) and Bob's.
+// a link, a picture) and Bob's; with "--long", Cara's of 500 messages too.
 #include "chatinit.h"
 #include "devicedata.h"
 #include "deviceparser.h"
@@ -57,7 +57,15 @@ int main(int argc, char *argv[])
                               true)}),
         conversation(QStringLiteral("+15550002"), QStringLiteral("Bob"),
                      {message(QStringLiteral("+15550002"), QStringLiteral("pizza at eight"), 1600000120, false)})};
-    DeviceParser::instance()->setRecords(DeviceData::DeviceGroup, DeviceData::Messages, list);
+    QList<QVariant> records = list;
+    if (app.arguments().contains(QStringLiteral("--long"))) {
+        QList<DeviceData::SMSInfo> messages;
+        for (int i = 1; i <= 500; ++i)
+            messages.append(message(QStringLiteral("+15550003"), QStringLiteral("Cara message %1").arg(i),
+                                    1500000000 + i * 60, i % 2 == 0));
+        records.prepend(conversation(QStringLiteral("+15550003"), QStringLiteral("Cara"), messages));
+    }
+    DeviceParser::instance()->setRecords(DeviceData::DeviceGroup, DeviceData::Messages, records);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Chat host"));

@@ -47,15 +47,15 @@ namespace
         " (7, 'm7', 'Filtered group', 3, NULL, 'SMS', 7, 0, 0, 0, 'chat901'),"
         " (8, 'm8', 'From nowhere', 99, NULL, NULL, 8, 0, 0, 0, NULL),"
         " (9, 'm9', '', 1, NULL, 'iMessage', 9, 0, 0, 0, NULL);"
-        "INSERT INTO attachment (ROWID, guid, created_date, filename, hide_attachment) VALUES"
-        " (1, 'a1', 4294967297, '~/Library/SMS/Attachments/a1/01/IMG_0001.JPG', 0),"
-        " (2, 'a2', 2, '/var/mobile/Library/SMS/Attachments/b2/02/Audio Message.caf', 0),"
-        " (3, 'a3', 3, '~/Library/SMS/Attachments/c3/03/menu.pdf', 0),"
-        " (4, 'a4', 4, '~/Library/SMS/Attachments/d4/04/Bob''s party.png', 0),"
-        " (5, 'a5', 5, '~/Library/SMS/Attachments/e5/05/gone.mov', 0),"
-        " (6, 'a6', 6, '~/Library/SMS/Attachments/f6/06/hidden.jpg', 1),"
-        " (7, 'a7', 7, '~/Library/SMS/Attachments/g7/', 0),"
-        " (8, 'a8', 8, '', 0);"
+        "INSERT INTO attachment (ROWID, guid, created_date, filename, hide_attachment, transfer_name) VALUES"
+        " (1, 'a1', 4294967297, '~/Library/SMS/Attachments/a1/01/IMG_0001.JPG', 0, NULL),"
+        " (2, 'a2', 2, '/var/mobile/Library/SMS/Attachments/b2/02/Audio Message.caf', 0, ''),"
+        " (3, 'a3', 3, '~/Library/SMS/Attachments/c3/03/menu.pdf', 0, 'menu.pdf'),"
+        " (4, 'a4', 4, '~/Library/SMS/Attachments/d4/04/Bob''s party.png', 0, 'Party!.png'),"
+        " (5, 'a5', 5, '~/Library/SMS/Attachments/e5/05/gone.mov', 0, NULL),"
+        " (6, 'a6', 6, '~/Library/SMS/Attachments/f6/06/hidden.jpg', 1, NULL),"
+        " (7, 'a7', 7, '~/Library/SMS/Attachments/g7/', 0, NULL),"
+        " (8, 'a8', 8, '', 0, NULL);"
         "INSERT INTO message_attachment_join VALUES (4, 1), (5, 2), (6, 3), (6, 4), (6, 5), (6, 6), (6, 7), (6, 8);";
 
     const std::string Deleted = "INSERT INTO chat_recoverable_message_join (chat_id, message_id, delete_date)"
@@ -156,7 +156,8 @@ TEST(SmsScan, TextMessageRecordCarriesEveryField)
     const std::string first = "{\"isDeleted\":false,\"isGroup\":false,\"groupId\":0,\"isFromMe\":0,\"isForward\":0,"
                               "\"error\":0,\"date\":700000000123456789,\"id\":\"+15551230001\","
                               "\"uncanonicalizedId\":\"5551230001\",\"service\":\"iMessage\",\"subject\":\"Greeting\","
-                              "\"text\":\"Hello there \xF0\x9F\x91\x8B\",\"country\":\"us\",\"attachmentFile\":\"\"}";
+                              "\"text\":\"Hello there \xF0\x9F\x91\x8B\",\"country\":\"us\",\"attachmentFile\":\"\","
+                              "\"attachmentName\":\"\"}";
     EXPECT_NE(std::find(lines.begin(), lines.end(), line(0, first)), lines.end());
 }
 
@@ -224,8 +225,14 @@ TEST(SmsScan, TextsKeptOnlyInTheArchivedBody)
     EXPECT_EQ(subType(lines, 0), sorted({line(0, from(L"Only in the body \U0001F600", 1)),
                                          line(0, from(L"Empty text column", 2)), line(0, from(L"The text column", 3)),
                                          line(0, from(L"Caption", 5)), line(0, from(L"Edited", 7))}));
-    EXPECT_EQ(subType(lines, 1), sorted({line(1, from(L"\uFFFC", 40)), line(1, from(L"\uFFFCCaption", 50)),
-                                         line(1, from(L"", 60))}));
+    auto attachment = [&from](const std::wstring &text, int64_t date, const std::wstring &name) {
+        STSMS r = from(text, date);
+        r.attachmentName = name;
+        return r;
+    };
+    EXPECT_EQ(subType(lines, 1), sorted({line(1, attachment(L"\uFFFC", 40, L"IMG_1.JPG")),
+                                         line(1, attachment(L"\uFFFCCaption", 50, L"IMG_2.JPG")),
+                                         line(1, attachment(L"", 60, L"IMG_3.JPG"))}));
 }
 
 // Older databases, without the column, scan as before. Both scans copy
@@ -261,20 +268,25 @@ TEST(SmsScan, AttachmentsAreCopiedOutByStoredPathOrBareName)
 
         STSMS photo = message(2, true, L"bob@example.com", L"", L"us", L"iMessage", L"\uFFFC\uFFFC", AttachmentDate);
         photo.attachmentFile = widen(copyOf(out, "a1/01/IMG_0001.JPG", ".JPG"));
+        photo.attachmentName = L"IMG_0001.JPG";
         STSMS voice = message(0, false, L"", L"", L"", L"SMS", L"", 2);
         voice.isFromMe = 1;
         voice.isForward = 1;
         voice.error = 4;
         voice.attachmentFile = widen(copyOf(out, "b2/02/Audio Message.caf", ".caf"));
-        auto fromLook = [](int64_t date, const std::string &copy) {
+        voice.attachmentName = L"Audio Message.caf";
+        auto fromLook = [](int64_t date, const std::string &copy, const std::wstring &name) {
             STSMS r = message(0, false, L"+4930123456", L"030123456", L"de", L"SMS", L"Take a look", date);
             r.attachmentFile = widen(copy);
+            r.attachmentName = name;
             return r;
         };
-        const STSMS menu = fromLook(3, copyOf(out, "zz/99/menu.pdf", ".pdf"));
-        const STSMS party = fromLook(4, copyOf(out, "d4/04/Bob's party.png", ".png"));
-        const STSMS gone = fromLook(5, "");
-        const STSMS folderOnly = fromLook(7, "");
+        const STSMS menu = fromLook(3, copyOf(out, "zz/99/menu.pdf", ".pdf"), L"menu.pdf");
+        // Sent under another name than the phone stored it by.
+        const STSMS party = fromLook(4, copyOf(out, "d4/04/Bob's party.png", ".png"), L"Party!.png");
+        // Not in the backup: still named, by its stored path.
+        const STSMS gone = fromLook(5, "", L"gone.mov");
+        const STSMS folderOnly = fromLook(7, "", L"");
         EXPECT_EQ(subType(lines, 1), sorted({line(1, photo), line(1, voice), line(1, menu), line(1, party),
                                              line(1, gone), line(1, folderOnly)}));
 
@@ -310,13 +322,14 @@ TEST(SmsScan, BareNameFindsOnlyAFileOfThatWholeName)
     const std::string out = freshFolder("sms-barename-out");
     const auto lines = scanEvents({backup.folder(), out, DBAPP_SMS, DBMODE_BACKUP});
 
-    auto attachment = [](int64_t date, const std::string &copy) {
+    auto attachment = [](int64_t date, const std::string &copy, const std::wstring &name) {
         STSMS r = message(0, false, L"+15550100", L"", L"", L"SMS", L"pics", date);
         r.attachmentFile = widen(copy);
+        r.attachmentName = name;
         return r;
     };
-    EXPECT_EQ(subType(lines, 1),
-              sorted({line(1, attachment(1, "")), line(1, attachment(2, copyOf(out, "zz/09/2.jpg", ".jpg")))}));
+    EXPECT_EQ(subType(lines, 1), sorted({line(1, attachment(1, "", L"1.jpg")),
+                                         line(1, attachment(2, copyOf(out, "zz/09/2.jpg", ".jpg"), L"2.jpg"))}));
 }
 
 TEST(SmsScan, AttachmentPathsFromEitherHomeNotation)

@@ -246,8 +246,10 @@ TEST(TaskBuilders, MessagesProbePicksTheVariant)
         for (int i : {0, 1}) {
             EXPECT_EQ(contains(queries[i].sql, "chat_recoverable_message_join"), c.deletedMarks) << i;
             EXPECT_EQ(contains(queries[i].sql, "(0) AS 'is_deleted'"), !c.deletedMarks) << i;
-            EXPECT_EQ(contains(queries[i].sql, "m.attributedBody FROM"), c.bodyColumn) << i;
+            EXPECT_EQ(contains(queries[i].sql, ", m.attributedBody"), c.bodyColumn) << i;
         }
+        // The name an attachment was sent under, where the table has it.
+        EXPECT_EQ(contains(queries[1].sql, ", att.transfer_name FROM"), !c.sql.empty());
         EXPECT_EQ(contains(queries[0].sql, "OR m.attributedBody IS NOT NULL"), c.bodyColumn);
         if (!c.sql.empty()) {
             // Every statement of the chosen variant runs on its database.

@@ -283,6 +283,15 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     int status = scanStatus;
+    // Each file that was not written, and why (a stopped run's copies fail
+    // by being stopped).
+    const QVector<RecoverFailure> failures =
+        manager->wasStopped() ? QVector<RecoverFailure>() : manager->failures();
+    for (const RecoverFailure &failure : failures)
+        std::fprintf(stderr, "%s\n",
+                     RecoverNatManager::failureLine(failure, manager->recoverPath()).toUtf8().constData());
+    if (!failures.isEmpty())
+        status = 3;
     if (manager->errorType() != 0) {
         std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager->errorType())));
         status = 1;

@@ -1,10 +1,14 @@
-import QtQuick 2.9
+import QtQuick 2.12
 import QtQuick.Controls 2.5
 import QtQuick.Layouts 1.3
 import VxRecover 1.0
+import "../chat"
+import "../chat/listkeys.js" as ListKeys
 
 // The conversation pane of the message view: the recipients line, then the
-// messages of smsModelObj, one loaded row per time stamp or message.
+// messages of smsModelObj, one loaded row per time stamp or message. The
+// list takes the keyboard (Tab, a click): Home, End, Page Up/Down and the
+// arrows move through the messages, and a frame shows the current one.
 Rectangle {
     id: pane
     color: "white"
@@ -52,12 +56,47 @@ Rectangle {
         Accessible.role: Accessible.List
         Accessible.name: qsTranslate("QObject", "Messages")
 
+        focus: true
+        activeFocusOnTab: true
+        highlightFollowsCurrentItem: true
+        highlightMoveDuration: 0
+        highlight: FocusFrame { list: messageList }
+        topMargin: 6
+        bottomMargin: 6
+        // Row 0 is the first message's time stamp.
+        onActiveFocusChanged: ListKeys.focused(messageList, 1, 2)
+        onCountChanged: ListKeys.focused(messageList, 1, 2)
+
+        // After End the list stays at its end while rows still load.
+        property bool stickToEnd: false
+        onMovementStarted: stickToEnd = false
+        onContentHeightChanged: if (stickToEnd) positionViewAtEnd()
+
+        Keys.onPressed: {
+            // Cleared first: moving may change the content's height.
+            stickToEnd = false
+            if (!ListKeys.handle(messageList, event.key, 1, 2, function () { smsModelObj.loadAll() }))
+                return
+            stickToEnd = event.key === Qt.Key_End
+            event.accepted = true
+        }
+
+        // A click anywhere in the list gives it the keyboard, and leaves the
+        // click to what is under it.
+        TapHandler {
+            gesturePolicy: TapHandler.DragThreshold
+            onPressedChanged: if (pressed) messageList.forceActiveFocus(Qt.MouseFocusReason)
+        }
+
         delegate: Loader {
             id: row
             readonly property real listWidth: messageList.width
             readonly property bool sentByMe: model.alignment === Qt.AlignRight
             x: sentByMe && item ? messageList.width - item.width : 0
             source: {
+                if (model.messageType !== SmsModel.MSG_Timestamp && model.messageType !== SmsModel.MSG_Text
+                        && !model.isExits)
+                    return "NatAbsentView.qml"
                 switch (model.messageType) {
                 case SmsModel.MSG_Timestamp: return "NatTimestampView.qml"
                 case SmsModel.MSG_Text: return "NatMessageView.qml"

@@ -1,11 +1,13 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import "listkeys.js" as ListKeys
 
 // The conversation pane the LINE and WhatsApp documents share: the title bar
 // above the list of rows. Each row is loaded from the messenger's own
 // component (componentFor); the loader hands it the row's values (row).
-// End jumps to the last row, Home to the first.
+// The list takes the keyboard (Tab, a click): Home, End, Page Up/Down and
+// the arrows move through the messages, and a frame shows the current one.
 Item {
     id: pane
     property var chatModel
@@ -60,17 +62,30 @@ Item {
             onMovementStarted: stickToEnd = false
             onContentHeightChanged: if (stickToEnd) positionViewAtEnd()
 
+            activeFocusOnTab: true
+            highlightFollowsCurrentItem: true
+            highlightMoveDuration: 0
+            highlight: FocusFrame { list: messageList }
+            topMargin: 6
+            bottomMargin: 6
+            onActiveFocusChanged: ListKeys.focused(messageList, 0, 1)
+            onCountChanged: ListKeys.focused(messageList, 0, 1)
+
             Keys.onPressed: {
-                if (event.key === Qt.Key_End) {
-                    pane.chatModel.loadAll()
-                    messageList.positionViewAtEnd()
-                    stickToEnd = true
-                    event.accepted = true
-                } else if (event.key === Qt.Key_Home) {
-                    stickToEnd = false
-                    messageList.positionViewAtBeginning()
-                    event.accepted = true
-                }
+                // Cleared first: moving may change the content's height.
+                stickToEnd = false
+                if (!ListKeys.handle(messageList, event.key, 0, 1, function () { pane.chatModel.loadAll() }))
+                    return
+                // After End the list stays at its end while rows still load.
+                stickToEnd = event.key === Qt.Key_End
+                event.accepted = true
+            }
+
+            // A click anywhere in the list gives it the keyboard, and leaves
+            // the click to what is under it.
+            TapHandler {
+                gesturePolicy: TapHandler.DragThreshold
+                onPressedChanged: if (pressed) messageList.forceActiveFocus(Qt.MouseFocusReason)
             }
 
             // Each row holds its loader. Until the row's component is made

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -161,6 +162,59 @@ private slots:
         QCOMPARE(images(pane, [](const QString &s) { return s.endsWith("video_call.png"); }).size(), 1);
         QTest::qWait(100);
         QVERIFY(!saveShot(view.get(), QStringLiteral("whatsapp-end")).isEmpty());
+    }
+
+    // The keys of the LINE and WhatsApp pane: first, last, a screen, a row.
+    void keyboardMovesThroughTheChat()
+    {
+        QList<WaMessageInfo> messages;
+        for (int i = 0; i < 300; ++i)
+            messages.append(waText(QStringLiteral("Line %1").arg(i), Start + i * 60, i % 3 == 0));
+        auto view = showWhatsApp(messages);
+        QQuickWidget *pane = view->quickWidget();
+        QQuickItem *list = byName(pane, QStringLiteral("messageList"));
+        QVERIFY(list);
+        auto onScreen = [&](const QString &body) {
+            for (QQuickItem *item : texts(pane, body)) {
+                if (item->property("text").toString() != body)
+                    continue;
+                const QRectF box = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+                if (box.top() >= -1 && box.bottom() <= list->height() + 1)
+                    return true;
+            }
+            return false;
+        };
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(pane, key);
+            QTest::qWait(20);
+        };
+        auto current = [&] { return list->property("currentIndex").toInt(); };
+
+        QApplication::setActiveWindow(view.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        pane->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QQuickItem *frame = nullptr;
+        QTRY_VERIFY((frame = list->property("highlightItem").value<QQuickItem *>()));
+        QTRY_VERIFY(frame->isVisible());
+
+        press(Qt::Key_End);
+        QTRY_VERIFY(onScreen(QStringLiteral("Line 299")));
+        QTRY_COMPARE(current(), list->property("count").toInt() - 1);
+        press(Qt::Key_Home);
+        QTRY_VERIFY(onScreen(QStringLiteral("Line 0")));
+        QCOMPARE(current(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(current(), 1);
+        const qreal top = list->property("contentY").toReal();
+        press(Qt::Key_PageDown);
+        QVERIFY(qAbs(list->property("contentY").toReal() - top - list->height()) < 1);
+        QVERIFY(!onScreen(QStringLiteral("Line 0")));
+        press(Qt::Key_PageUp);
+        QCOMPARE(list->property("contentY").toReal(), top);
+        QVERIFY(onScreen(QStringLiteral("Line 0")));
+        QTest::qWait(50);
+        QVERIFY(!saveShot(view.get(), QStringLiteral("whatsapp-keyboard")).isEmpty());
     }
 
     void markupInAMessageIsText()

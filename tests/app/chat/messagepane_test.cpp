@@ -10,6 +10,7 @@
 #include "widgetkit.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -162,6 +163,123 @@ private slots:
         QTRY_VERIFY(imagesShowing(view, QStringLiteral("qrc:/Images/app_logo_128_gray.png")).size() >= 1);
         QTest::qWait(100);
         QVERIFY(!saveShot(&view, QStringLiteral("messages")).isEmpty());
+    }
+
+    // Attachments the backup lacks: the kind's placeholder, the name and a
+    // line that says so; never an empty bubble or a broken picture.
+    void absentAttachmentsSayTheyAreNotInTheBackup()
+    {
+        const QString picture = writePicture(QStringLiteral("here.png"));
+        auto absent = [](const QString &name, qint64 time) {
+            DeviceData::SMSInfo message = text(name, time);
+            RecordBuilders::markAbsentMessageAttachment(message, name);
+            return message;
+        };
+        NatSmsView &view = showConversation({
+            text(QStringLiteral("Me"), 1600000000, true),
+            absent(QStringLiteral("IMG_0177.JPG"), 1600000000),
+            absent(QStringLiteral("clip.MOV"), 1600000100),
+            absent(QStringLiteral("menu.pdf"), 1600000200),
+            attachment(DeviceData::ImageKind, QStringLiteral("here.png"), 1600000300, picture, picture),
+        });
+        const QString note = QStringLiteral("This attachment is not in the backup.");
+        auto notes = [&] {
+            return itemsOf(view, [&](QQuickItem *i) { return isText(i, note) && i->isVisible(); });
+        };
+        QTRY_COMPARE(notes().size(), 3);
+        for (const QString &name : {QStringLiteral("IMG_0177.JPG"), QStringLiteral("clip.MOV"),
+                                    QStringLiteral("menu.pdf")})
+            QVERIFY2(!itemsOf(view, [&](QQuickItem *i) { return isText(i, name); }).isEmpty(), qPrintable(name));
+        QTRY_COMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/media/photo.png")).size(), 1);
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/media/video.png")).size(), 1);
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/media/pdf.png")).size(), 1);
+        QTRY_COMPARE(imagesShowing(view, QUrl::fromLocalFile(picture).toString()).size(), 1);
+        // No broken picture, and nothing to export where there is no file.
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/app_logo_128_gray.png")).size(), 0);
+        QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/native/export.png")).size(), 1);
+
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view.quickWidget());
+        QAccessibleInterface *bubble = nullptr;
+        QTRY_VERIFY((bubble = findAccessible(pane, QAccessible::StaticText, QStringLiteral("IMG_0177.JPG"))));
+        QCOMPARE(bubble->text(QAccessible::Description), note);
+        QTest::qWait(100);
+        QVERIFY(!saveShot(&view, QStringLiteral("absent-attachments")).isEmpty());
+    }
+
+    // Without a mouse wheel: Tab reaches the list, and the keys move it.
+    void keyboardMovesThroughTheConversation()
+    {
+        QList<DeviceData::SMSInfo> messages;
+        for (int i = 0; i < 300; ++i)
+            messages.append(text(QStringLiteral("Message %1").arg(i), 1600000000 + i * 60, i % 2 == 0));
+        NatSmsView &view = showConversation(messages);
+        QQuickWidget *quick = view.quickWidget();
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = itemsOf(view, [](QQuickItem *i) { return i->objectName() == "messageList"; }).value(0)));
+        auto current = [&] { return list->property("currentIndex").toInt(); };
+        // A message's bubble lies inside the list's window.
+        auto onScreen = [&](const QString &body) {
+            for (QQuickItem *item : itemsOf(view, [&](QQuickItem *i) { return isText(i, body) && i->isVisible(); })) {
+                const QRectF box = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+                if (box.top() >= -1 && box.bottom() <= list->height() + 1)
+                    return true;
+            }
+            return false;
+        };
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(quick, key);
+            QTest::qWait(20);
+        };
+
+        // Tab from the conversation list reaches the pane's list.
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.listView()->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 8 && !quick->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(quick->hasFocus());
+        QTRY_VERIFY(list->hasActiveFocus());
+        // The current message is framed while the list has the keyboard.
+        QQuickItem *frame = nullptr;
+        QTRY_VERIFY((frame = list->property("highlightItem").value<QQuickItem *>()));
+        QTRY_VERIFY(frame->isVisible());
+
+        press(Qt::Key_End);
+        QTRY_VERIFY(onScreen(QStringLiteral("Message 299")));
+        QCOMPARE(current(), 2 * 300 - 1);
+        QQuickItem *currentItem = list->property("currentItem").value<QQuickItem *>();
+        QTRY_COMPARE(frame->y(), currentItem->y());
+        QVERIFY(!saveShot(&view, QStringLiteral("keyboard-end")).isEmpty());
+
+        press(Qt::Key_Home);
+        QTRY_VERIFY(onScreen(QStringLiteral("Message 0")));
+        QCOMPARE(current(), 1);
+        press(Qt::Key_Up); // already the first
+        QCOMPARE(current(), 1);
+        press(Qt::Key_Down);
+        QCOMPARE(current(), 3);
+        QVERIFY(onScreen(QStringLiteral("Message 1")));
+
+        // A screen down and back.
+        const qreal top = list->property("contentY").toReal();
+        press(Qt::Key_PageDown);
+        const qreal down = list->property("contentY").toReal();
+        QVERIFY2(qAbs(down - top - list->height()) < 1, qPrintable(QString::number(down - top)));
+        QVERIFY(!onScreen(QStringLiteral("Message 0")));
+        QVERIFY(current() > 3 && current() % 2 == 1);
+        QVERIFY(list->property("currentItem").value<QQuickItem *>()->y() >= down - 1);
+        press(Qt::Key_PageUp);
+        QCOMPARE(list->property("contentY").toReal(), top);
+        QVERIFY(onScreen(QStringLiteral("Message 0")));
+
+        // Elsewhere, then a click in the pane: the list has the keyboard again.
+        view.listView()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!list->hasActiveFocus());
+        QVERIFY(!frame->isVisible());
+        QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier, list->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_VERIFY(list->hasActiveFocus());
+        press(Qt::Key_End);
+        QTRY_VERIFY(onScreen(QStringLiteral("Message 299")));
     }
 
     void markupInAMessageIsText()

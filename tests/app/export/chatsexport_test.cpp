@@ -64,6 +64,7 @@ class ChatsExportTest : public QObject
 
 private slots:
     void messagesFolder();
+    void messagesWhoseFilesAreNotInTheBackup();
     void whatsAppFolders();
 };
 
@@ -141,6 +142,52 @@ void ChatsExportTest::messagesFolder()
     QCOMPARE(readAll(folder + '/' + photo.value("local_path").toString()), QByteArray::fromStdString(Jpeg));
     QCOMPARE(document.value("messageType").toInt(), 6);
     QCOMPARE(readAll(folder + '/' + document.value("local_path").toString()), QByteArray::fromStdString(Pdf));
+}
+
+// A text with a photo and a photo alone; the backup holds neither file.
+void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
+                       std::string(SmsSchema)
+                           + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                             "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                             " (1, 'm1', 'Me\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
+                             " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0);"
+                             "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+                             " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
+                             " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0178.JPG', NULL);"
+                             "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);");
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+    QCOMPARE(summary.value("error").toInt(), 0);
+    const QString folder = summary.value("root").toString() + "/Messages";
+    const QByteArray script = readAll(folder + "/json/message.js");
+    QVERIFY2(!script.contains("\xEF\xBF\xBC"), script.constData());
+    const QJsonArray dict = evaluateDict(script);
+    QCOMPARE(dict.size(), 1);
+    QStringList texts, photos;
+    for (const QJsonValue &value : dict.first().toObject().value("messages").toArray()) {
+        const QJsonObject info = value.toObject().value("info").toObject();
+        if (info.value("messageType").toInt() == 2) {
+            texts << info.value("message").toString();
+            QVERIFY(!info.contains("absent"));
+            continue;
+        }
+        QCOMPARE(info.value("messageType").toInt(), 3);
+        QCOMPARE(info.value("absent").toString(), QStringLiteral("This attachment is not in the backup."));
+        QVERIFY(info.value("local_path").toString().isEmpty());
+        QVERIFY(!value.toObject().value("isExist").toBool());
+        photos << info.value("message").toString();
+    }
+    photos.sort();
+    QCOMPARE(texts, QStringList {"Me"});
+    QCOMPARE(photos, QStringList({"IMG_0177.JPG", "IMG_0178.JPG"}));
+    QVERIFY(QDir(folder + "/resource/Attachment").isEmpty());
 }
 
 void ChatsExportTest::whatsAppFolders()

@@ -125,7 +125,8 @@ private slots:
         QDir().mkpath(path("out"));
         m_proxy->clear();
         m_noExecutor = false;
-        m_udid.clear();
+        // A device is current, as in the device flow.
+        m_udid = QStringLiteral("00008030-00AA00BB00CC00DD");
         QMutexLocker locker(&m_device.mutex);
         m_device.files.clear();
         m_device.connectIds.clear();
@@ -222,6 +223,7 @@ private slots:
         QTest::newRow("device path without executor") << "no executor" << 6;
         QTest::newRow("device file missing") << "device missing" << 6;
         QTest::newRow("not enough space") << "no space" << 3;
+        QTest::newRow("local file missing, no device") << "not in backup" << 8;
     }
 
     void failuresEndWithTheirCode()
@@ -250,6 +252,9 @@ private slots:
             source = "/DCIM/100APPLE/IMG_0001.JPG";
         } else if (kind == "device missing") {
             source = "/DCIM/100APPLE/IMG_0002.JPG";
+        } else if (kind == "not in backup") {
+            m_udid.clear();
+            source = path("src/gone.bin");
         } else if (kind == "no space") {
             taskWorker::setFreeSpaceQuery([](const QString &) { return qint64(10); });
         }
@@ -349,6 +354,7 @@ private slots:
 
     void withoutDeviceFiveAttemptsWithEmptyId()
     {
+        m_udid.clear();
         m_device.connectResult = 1;
         m_proxy->start();
         m_device.connectResult = 0;

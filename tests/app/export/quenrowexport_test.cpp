@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -38,6 +39,23 @@ namespace
         }
         outcome.errors = process.readAllStandardError();
         return outcome;
+    }
+
+    QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // The lines that tell of a file not written.
+    QList<QByteArray> notWritten(const QByteArray &text)
+    {
+        QList<QByteArray> lines;
+        for (const QByteArray &line : text.split('\n')) {
+            if (line.startsWith("not in the backup: ") || line.startsWith("could not be "))
+                lines.append(line);
+        }
+        return lines;
     }
 
     QByteArray digestOf(const QString &path)
@@ -169,7 +187,8 @@ private slots:
         QVERIFY(!records.isEmpty());
         QDir().mkpath(path("out"));
         const Outcome outcome = run(exportArgs(path("out")));
-        QCOMPARE(outcome.exitCode, 0);
+        // Files the backup lacks were not written.
+        QCOMPARE(outcome.exitCode, 3);
         QCOMPARE(outcome.line.value("error").toInt(), 0);
         QCOMPARE(outcome.line.value("stopped").toBool(), false);
         QVERIFY(outcome.line.value("seconds").toDouble() >= 0);
@@ -210,6 +229,7 @@ private slots:
             QVERIFY2(files.isEmpty(), qPrintable(files.join(", ")));
             QVERIFY(presentHere < it.value().size() || it.key() != 0x2); // the lost clip
         }
+        expectedFolders.append("export-log.txt");
         expectedFolders.sort();
         QStringList folders = QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         folders.sort();
@@ -218,7 +238,62 @@ private slots:
         QCOMPARE(outcome.line.value("processed").toInt(), total);
         QCOMPARE(outcome.line.value("succeeded").toInt(), present);
         QVERIFY(present < total);
+        // One line per file not written, on stderr and in the run's log.
+        const QList<QByteArray> told = notWritten(outcome.errors);
+        QCOMPARE(told.size(), total - present);
+        QVERIFY2(told.contains("not in the backup: App Audios/gone.m4a"), outcome.errors.constData());
+        QVERIFY2(told.contains("could not be copied: App Documents/folder.pdf"), outcome.errors.constData());
+        QCOMPARE(notWritten(bytesOf(root + "/export-log.txt")), told);
         QCOMPARE(folderSnapshot(m_backup), before);
+    }
+
+    // App photos that Manifest.db names: all, some or none of them held.
+    void filesTheBackupLacks_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::newRow("all written") << 3;
+        QTest::newRow("some written") << 1;
+        QTest::newRow("none written") << 0;
+    }
+
+    void filesTheBackupLacks()
+    {
+        QFETCH(int, held);
+        const QString folder = path(QStringLiteral("lacking-%1").arg(held));
+        BackupBuilder backup(folder.toStdString());
+        const std::string app = "AppDomain-com.example.photos";
+        QStringList names {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"};
+        for (int i = 0; i < names.size(); ++i) {
+            const std::string relative = "Media/DCIM/" + names.at(i).toStdString();
+            if (i < held)
+                backup.addFile(app, relative, "photo " + std::to_string(i));
+            else
+                backup.addManifestRow(fileIdOf(app, relative), app, relative);
+        }
+        backup.write();
+        const QString out = path(QStringLiteral("lacking-out-%1").arg(held));
+        QDir().mkpath(out);
+        const Outcome outcome = run({"--backup", folder, "--categories", "8192", "--out", out});
+        QCOMPARE(outcome.exitCode, held == 3 ? 0 : 3);
+        QCOMPARE(outcome.line.value("error").toInt(), 0);
+        QCOMPARE(outcome.line.value("total").toInt(), 3);
+        QCOMPARE(outcome.line.value("succeeded").toInt(), held);
+
+        QList<QByteArray> expected;
+        for (int i = held; i < names.size(); ++i)
+            expected << "not in the backup: App Photos/" + names.at(i).toUtf8();
+        QList<QByteArray> told = notWritten(outcome.errors);
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told, expected);
+        const QString root = outcome.line.value("root").toString();
+        const QString log = root + "/export-log.txt";
+        QCOMPARE(QFileInfo::exists(log), held < 3);
+        if (held < 3) {
+            QList<QByteArray> logged = notWritten(bytesOf(log));
+            std::sort(logged.begin(), logged.end());
+            QCOMPARE(logged, expected);
+        }
+        QCOMPARE(QDir(root + "/App Photos").entryList(QDir::Files).size(), held);
     }
 
     void relativeFoldersAreTheCurrentFolders()
@@ -227,7 +302,7 @@ private slots:
         process.setWorkingDirectory(m_dir->path());
         process.start(QUENROW_EXPORT_PATH, {"--backup", "backup", "--categories", "65536", "--out", "relative"});
         const Outcome outcome = finish(process);
-        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.exitCode, 3); // gone.m4a
         QVERIFY(outcome.line.value("root").toString().startsWith(path("relative") + '/'));
         QVERIFY(outcome.line.value("succeeded").toInt() >= 3);
     }
@@ -239,8 +314,8 @@ private slots:
         std::unique_ptr<QProcess> second(start(exportArgs(path("both"))));
         const Outcome one = finish(*first);
         const Outcome two = finish(*second);
-        QCOMPARE(one.exitCode, 0);
-        QCOMPARE(two.exitCode, 0);
+        QCOMPARE(one.exitCode, 3);
+        QCOMPARE(two.exitCode, 3);
         const QString rootOne = one.line.value("root").toString();
         const QString rootTwo = two.line.value("root").toString();
         QVERIFY(rootOne != rootTwo);

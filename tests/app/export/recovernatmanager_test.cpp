@@ -165,7 +165,12 @@ private slots:
         QCOMPARE(entriesUnder(root),
                  (QStringList{"App Documents", "App Documents/a_.._.._b.txt", "App Documents/empty.txt", "Photos",
                               "Photos/IMG.JPG", "Photos/_", "Photos/img(1).jpg", "Photos/no_colon.jpg",
-                              "Photos/second.jpg"}));
+                              "Photos/second.jpg", "export-log.txt"}));
+        // The one file not written, and why.
+        QCOMPARE(readAll(root + "/export-log.txt"), QByteArray("not in the backup: Photos/missing.jpg\n"));
+        QCOMPARE(m_manager->logFilePath(), root + "/export-log.txt");
+        QCOMPARE(m_manager->failures().size(), 1);
+        QCOMPARE(m_manager->failures().first().error, RecoverError::SourceMissing);
         QCOMPARE(readAll(root + "/Photos/IMG.JPG"), QByteArray("photo one"));
         QCOMPARE(readAll(root + "/Photos/img(1).jpg"), QByteArray("photo two"));
         QCOMPARE(readAll(root + "/Photos/second.jpg"), QByteArray("from the second path"));
@@ -334,7 +339,8 @@ private slots:
         QCOMPARE(m_manager->successCount(), 0);
         QVERIFY(m_manager->processedCount() >= 1);
         QVERIFY(m_manager->processedCount() <= 30 + CopyProxy::instance()->threadCount());
-        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "Photos"}));
+        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "Photos", "export-log.txt"}));
+        QVERIFY(readAll(onlyRoot() + "/export-log.txt").startsWith("could not be written: the disk is full: Photos/"));
     }
 
     void unusableFolderEndsWithFour()

@@ -214,6 +214,8 @@ private slots:
     void conversationsAndContacts();
     void countsOnly();
     void attachmentsKeepTheirNames();
+    void messageAttachmentsWithOrWithoutTheirFiles_data();
+    void messageAttachmentsWithOrWithoutTheirFiles();
     void damagedInput_data();
     void damagedInput();
     void whatsAppChats();
@@ -343,6 +345,74 @@ void StoreDumpTest::attachmentsKeepTheirNames()
             QVERIFY(attachments.isEmpty());
         }
     }
+}
+
+// A text with a photo and a photo alone, as phones that keep their messages
+// in the cloud leave them: the database names files the backup may lack.
+const std::string PhotoMessages =
+    "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+    "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+    " (1, 'm1', 'Me\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
+    " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0);"
+    "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+    " (1, 'a1', 700000000, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
+    " (2, 'a2', 700000100, '~/Library/SMS/Attachments/0b/11/IMG_0178.jpeg', NULL);"
+    "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);";
+
+void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles_data()
+{
+    QTest::addColumn<bool>("filesInBackup");
+    QTest::newRow("files absent") << false;
+    QTest::newRow("files present") << true;
+}
+
+void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles()
+{
+    QFETCH(bool, filesInBackup);
+    BackupBuilder backup(freshFolder("photo-messages"));
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db", std::string(SmsSchema) + PhotoMessages);
+    if (filesInBackup) {
+        backup.addFile("MediaDomain", "Library/SMS/Attachments/0a/10/IMG_0177.JPG", "jpeg");
+        backup.addFile("MediaDomain", "Library/SMS/Attachments/0b/11/IMG_0178.jpeg", "heic");
+    }
+    backup.write();
+    const QString out = QString::fromStdString(freshFolder("photo-messages-out"));
+    const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "2", "--out", out});
+    QCOMPARE(dump.exitCode, 0);
+
+    // The text once, without the attachment's place; each photo one row.
+    const QList<QJsonObject> messages = dump.messages("+15550001");
+    QCOMPARE(messages.size(), 3);
+    QStringList textRows;
+    QList<QJsonObject> photos;
+    for (const QJsonObject &line : messages) {
+        const QJsonObject m = line.value("record").toObject();
+        QVERIFY2(!m.value("text").toString().contains(QChar(0xFFFC)), qPrintable(m.value("text").toString()));
+        if (m.value("mediaKind").toInt() == 11)
+            textRows << m.value("text").toString();
+        else
+            photos << m;
+    }
+    QCOMPARE(textRows, QStringList {"Me"});
+    QCOMPARE(photos.size(), 2);
+    for (const QJsonObject &photo : photos) {
+        QCOMPARE(photo.value("mediaKind").toInt(), 2);
+        QCOMPARE(photo.value("attachmentExists").toBool(), filesInBackup);
+        QCOMPARE(photo.value("attachmentPath").toString().isEmpty(), !filesInBackup);
+        QVERIFY(!photo.value("attachmentPreview").toString().isEmpty());
+    }
+    if (!filesInBackup) {
+        // Named by the name it was sent under, else by its stored path.
+        QStringList names;
+        for (const QJsonObject &photo : photos) {
+            names << photo.value("text").toString();
+            QCOMPARE(photo.value("attachmentPreview").toString(), QStringLiteral(":/Images/media/photo.png"));
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"IMG_0177.JPG", "IMG_0178.jpeg"}));
+    }
+    // Only files the backup holds are in "Messages Attachment".
+    QCOMPARE(dump.records(3).size(), filesInBackup ? 2 : 0);
 }
 
 void StoreDumpTest::damagedInput_data()

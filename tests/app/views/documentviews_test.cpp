@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTextDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -143,6 +144,32 @@ private slots:
         QCOMPARE(view->tableView()->accessibleName(), name);
         QCOMPARE(view->typeId(), type);
         QVERIFY(!view->tableView()->checkableHeader()->checkBox()->isEnabled());
+    }
+
+    // A row whose file is not here says so to assistive tools.
+    void rowsOfFilesNotInTheBackupSaySo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath("kept.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF");
+        file.close();
+        auto withPath = [](QVariant record, const QString &path) {
+            DeviceData::DocumentInfo document = record.value<DeviceData::DocumentInfo>();
+            document.path = path;
+            return QVariant::fromValue(document);
+        };
+        auto view = viewFor(DeviceData::AppDocuments);
+        view->setDataList({withPath(document("kept.pdf", "pdf", 4), dir.filePath("kept.pdf")),
+                           withPath(document("gone.pdf", "pdf", 4), dir.filePath("gone.pdf"))});
+        QAbstractItemModel *proxy = view->proxyModel();
+        QMap<QString, QString> descriptions;
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            descriptions.insert(proxy->index(row, 1).data(Qt::DisplayRole).toString(),
+                                proxy->index(row, 1).data(Qt::AccessibleDescriptionRole).toString());
+        QCOMPARE(descriptions.value("gone.pdf"), QStringLiteral("not in the backup"));
+        QCOMPARE(descriptions.value("kept.pdf"), QString());
     }
 
     void attachmentPagesAreNamedByTheirTab_data()

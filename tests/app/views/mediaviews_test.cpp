@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -314,6 +315,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         saveShot(&view, QStringLiteral("long-name"));
         QCOMPARE(view.proxyModel()->index(0, 0).data(Qt::AccessibleTextRole).toString(), name);
+    }
+
+    // A tile whose file is not here says so to assistive tools; one that
+    // is, and one whose picture fails while its file is here, do not.
+    void tilesOfFilesNotInTheBackupSaySo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString here = dir.filePath("here.png");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(here, "PNG"));
+        const QString damaged = dir.filePath("damaged.jpg");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        MediaTableView view(0, DeviceData::AppPhotos);
+        view.setDataList({media("here.png", DeviceData::ImageKind, here),
+                          media("IMG_0001.JPG", DeviceData::ImageKind, dir.filePath("gone/IMG_0001.JPG")),
+                          media("damaged.jpg", DeviceData::ImageKind, damaged),
+                          media("IMG_0002.MOV", DeviceData::VideoKind, dir.filePath("gone/IMG_0002.MOV"))});
+        view.resize(700, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto description = [&](const QString &name) {
+            for (int row = 0; row < view.proxyModel()->rowCount(); ++row) {
+                const QModelIndex index = view.proxyModel()->index(row, 0);
+                if (index.data(Qt::AccessibleTextRole).toString() == name)
+                    return index.data(Qt::AccessibleDescriptionRole).toString();
+            }
+            return QStringLiteral("<no tile>");
+        };
+        QTRY_COMPARE(description("IMG_0001.JPG"), QStringLiteral("not in the backup"));
+        QTRY_COMPARE(description("IMG_0002.MOV"), QStringLiteral("not in the backup"));
+        QTRY_VERIFY(view.mediaModel()->hasThumbnail(0));
+        QCOMPARE(description("here.png"), QString());
+        QCOMPARE(description("damaged.jpg"), QString());
+        saveShot(&view, QStringLiteral("not-in-the-backup"));
     }
 
     // The grid.

@@ -104,9 +104,70 @@ private slots:
         QCOMPARE(dialog.text(), text);
         QCOMPARE(textLabelOf(dialog)->text(), text);
         QCOMPARE(textLabelOf(dialog)->textFormat(), Qt::PlainText);
-        QCOMPARE(pictureOf(dialog), QImage(":/Images/icon_success.png").convertToFormat(pictureOf(dialog).format()));
+        // The tick only where nothing failed.
+        const QString icon = total > succeeded ? ":/Images/icon_warning.png" : ":/Images/icon_success.png";
+        QCOMPARE(pictureOf(dialog), QImage(icon).convertToFormat(pictureOf(dialog).format()));
         QVERIFY(m_analytics.waitFor("RecoverRate/RecoverSuccess/" + label));
         showDialog(dialog);
+        saveShot(&dialog, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(','));
+    }
+
+    // Files that were not written: the counts, why, and where the list is.
+    void reasonsOfFilesNotWritten_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("succeeded");
+        QTest::addColumn<QVector<int>>("errors"); // one per file not written
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tick");
+        const QString log = QStringLiteral("/home/ann/Desktop/iPhone 8_20261212/export-log.txt");
+        const QString listed = QStringLiteral("\nThe list of these files is in \"%1\".").arg(log);
+        QTest::newRow("every file written") << 90 << 90 << QVector<int>() << QString()
+                                            << "90 data restored successfully!" << true;
+        QTest::newRow("some not in the backup, some on a full disk")
+            << 90 << 3 << (QVector<int>(84, RecoverError::SourceMissing) << QVector<int>(3, RecoverError::NotEnoughSpace))
+            << log
+            << "3 data restored successful, but 87 data restored failed.\n84 files are not in the backup.\n"
+               "3 files could not be written: the disk is full." + listed
+            << false;
+        QTest::newRow("none in the backup") << 84 << 0 << QVector<int>(84, RecoverError::SourceMissing) << log
+                                            << "None of the 84 data could be restored.\n84 files are not in the "
+                                               "backup." + listed
+                                            << false;
+        // Two lines of reasons at most: the rest is in the list.
+        QTest::newRow("three reasons")
+            << 9 << 3
+            << QVector<int> {RecoverError::EmptySource, RecoverError::SourceMissing, RecoverError::DiskNotFound,
+                             RecoverError::DiskNotFound, RecoverError::CopyFailed, RecoverError::DownloadFailed}
+            << log
+            << "3 data restored successful, but 6 data restored failed.\n2 files are not in the backup.\n"
+               "2 files could not be written: the export folder is gone." + listed
+            << false;
+    }
+
+    void reasonsOfFilesNotWritten()
+    {
+        QFETCH(int, total);
+        QFETCH(int, succeeded);
+        QFETCH(QVector<int>, errors);
+        QFETCH(QString, log);
+        QFETCH(QString, text);
+        QFETCH(bool, tick);
+        QVector<RecoverFailure> failures;
+        for (int error : errors)
+            failures.append({QStringLiteral("/backup/ab/ab01"), QStringLiteral("/out/App Photos/IMG_0001.JPG"),
+                             RecoverError::ErrorType(error)});
+        RecoverSuccessDialog dialog;
+        dialog.setResult(total, total, succeeded, false, failures, log);
+        QCOMPARE(dialog.text(), text);
+        const QString icon = tick ? ":/Images/icon_success.png" : ":/Images/icon_warning.png";
+        QCOMPARE(pictureOf(dialog), QImage(icon).convertToFormat(pictureOf(dialog).format()));
+        showDialog(dialog);
+        // Every line shows whole, above the button.
+        QLabel *label = textLabelOf(dialog);
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(label->mapTo(&dialog, QPoint(0, label->height())).y() <= okOf(dialog)->mapTo(&dialog, QPoint()).y());
         saveShot(&dialog, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(','));
     }
 
