@@ -559,18 +559,10 @@ void ViewNativeDataManage::showCategory(int type)
         view = DataViewFactory::create(type);
 
     d->switching = true;
-    if (onlyFailure) {
-        // Nothing was read: the line says why, in place of an empty list.
-        d->current = type;
-        d->feed->follow(-1);
-        d->stack->setCurrentWidget(d->blank);
-        refreshTypeCounts(true);
-        showFailureLine();
-        d->switching = false;
-        return;
-    }
     if (!view) {
-        d->current = -1;
+        // A category of which nothing was read shows the line that says why,
+        // in place of an empty list.
+        d->current = onlyFailure ? type : -1;
         d->feed->follow(-1);
         d->stack->setCurrentWidget(d->blank);
         refreshTypeCounts(true);
