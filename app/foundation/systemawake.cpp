@@ -49,20 +49,20 @@ SystemAwake::SystemAwake()
 void SystemAwake::setRunning(Work work, bool running)
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         const int before = m_running;
         m_running = running ? (m_running | work) : (m_running & ~work);
         if ((before == 0) == (m_running == 0))
             return;
     }
-    QMetaObject::invokeMethod(this, &SystemAwake::update, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
 }
 
 void SystemAwake::update()
 {
     bool wanted;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         wanted = m_running != 0;
     }
     if (wanted && !m_asked)

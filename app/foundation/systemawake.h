@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 class QDBusPendingCallWatcher;
 
@@ -37,16 +38,21 @@ signals:
     // An inhibitor was taken or given back.
     void changed();
 
+private slots:
+    // Invoked by name: the queued call is then made inside Qt, in the same
+    // way from any thread.
+    void update();
+
 private:
     SystemAwake();
-    void update();
     void ask();
     void giveBack();
     void onSleepReply(QDBusPendingCallWatcher *watcher, int round);
     void onScreenReply(QDBusPendingCallWatcher *watcher, int round);
     void noteAnswer(bool held);
 
-    QMutex m_mutex; // m_running
+    // A standard mutex: its ordering is visible to ThreadSanitizer, Qt's is not.
+    std::mutex m_mutex; // m_running
     int m_running = 0;
 
     // The object's thread only.
