@@ -3,7 +3,9 @@
 #include "attachmenttableview.h"
 #include "chatfixtures.h"
 #include "chatinit.h"
+#include "csortfilterproxymodel.h"
 #include "docsv1tableview.h"
+#include "medialistmodel.h"
 #include "mediav1tableview.h"
 #include "shots.h"
 #include "widgetkit.h"
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using VxLineAttachment::AttachmentHeadView;
@@ -49,10 +52,19 @@ namespace
     }
 
     // The store's attachment lists of the category, by kind.
-    void storeAttachments(const QMap<int, QList<QVariant>> &lists)
+    void storeAttachments(const QMap<int, QList<QVariant>> &lists, int owner = Owner)
     {
         for (auto it = lists.cbegin(); it != lists.cend(); ++it)
-            DeviceParser::instance()->setSessionRecords(Owner, it.key(), it.value());
+            DeviceParser::instance()->setSessionRecords(owner, it.key(), it.value());
+    }
+
+    // The record with its file at path.
+    template <typename Info>
+    QVariant withPath(QVariant record, const QString &path)
+    {
+        Info info = record.value<Info>();
+        info.path = path;
+        return QVariant::fromValue(info);
     }
 
     QList<int> recordCounts(AttachmentTableView &view)
@@ -218,6 +230,72 @@ private slots:
         QCOMPARE(view.currentPage(), 0);
         QTest::qWait(300);
         QVERIFY(!saveShot(&view, QStringLiteral("attachments")).isEmpty());
+    }
+
+    void attachmentsNotInTheBackupSaySo_data()
+    {
+        QTest::addColumn<int>("owner");
+        QTest::newRow("WhatsApp") << int(DeviceData::WhatsAppAttachment);
+        QTest::newRow("LINE") << int(DeviceData::LineAttachment);
+    }
+
+    // On every page, a tile or row whose file is not here says so to
+    // assistive tools before anything is recovered; one whose file is here
+    // does not.
+    void attachmentsNotInTheBackupSaySo()
+    {
+        QFETCH(int, owner);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(dir.filePath("here.png"), "PNG"));
+        for (const char *name : {"here.m4a", "here.zip"}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("data");
+        }
+        const QString gone = dir.filePath("gone/");
+        using DeviceData::DocumentInfo;
+        using DeviceData::MediaInfo;
+        storeAttachments({{DeviceData::ImageKind,
+                           {withPath<MediaInfo>(media("here.png", 2), dir.filePath("here.png")),
+                            withPath<MediaInfo>(media("IMG_0177.JPG", 2), gone + "IMG_0177.JPG")}},
+                          {DeviceData::VideoKind, {withPath<MediaInfo>(media("IMG_0178.MOV", 0), gone + "IMG_0178.MOV")}},
+                          {DeviceData::AudioKind,
+                           {withPath<DocumentInfo>(document("here.m4a"), dir.filePath("here.m4a")),
+                            withPath<DocumentInfo>(document("gone.m4a"), gone + "gone.m4a")}},
+                          {12, {withPath<DocumentInfo>(document("gone.pdf"), gone + "gone.pdf")}},
+                          {7, {withPath<DocumentInfo>(document("here.zip"), dir.filePath("here.zip"))}}},
+                         owner);
+        AttachmentTableView view(owner);
+        view.resize(900, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setDataList({});
+        // The description of the record of that name on a page, once shown.
+        auto description = [&](int page, const QString &name) {
+            if (view.currentPage() != page)
+                QTest::mouseClick(view.headView()->button(page), Qt::LeftButton);
+            const bool tiles = page < 2;
+            QAbstractItemModel *proxy = view.page(page)->proxyModel();
+            for (int row = 0; row < proxy->rowCount(); ++row) {
+                const QModelIndex index = proxy->index(row, tiles ? 0 : 1);
+                if (index.data(tiles ? int(Qt::AccessibleTextRole) : int(Qt::DisplayRole)).toString() == name)
+                    return index.data(Qt::AccessibleDescriptionRole).toString();
+            }
+            return QStringLiteral("<no record>");
+        };
+        const QString absent = QStringLiteral("not in the backup");
+        QTRY_COMPARE(description(0, "IMG_0177.JPG"), absent);
+        QTRY_VERIFY(static_cast<MediaV1TableView *>(view.page(0))->mediaModel()->hasThumbnail(0));
+        QCOMPARE(description(0, "here.png"), QString());
+        QVERIFY(!saveShot(&view, QStringLiteral("not-in-the-backup-") + QTest::currentDataTag()).isEmpty());
+        QTRY_COMPARE(description(1, "IMG_0178.MOV"), absent);
+        QCOMPARE(description(2, "gone.m4a"), absent);
+        QCOMPARE(description(2, "here.m4a"), QString());
+        QCOMPARE(description(3, "gone.pdf"), absent);
+        QCOMPARE(description(3, "here.zip"), QString());
     }
 };
 
