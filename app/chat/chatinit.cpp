@@ -5,6 +5,9 @@
 #include "quickwidgetaccessible.h"
 #include "wachatinfomodel.h"
 
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml>
 
 // At global scope, as Q_INIT_RESOURCE requires.
@@ -21,6 +24,19 @@ void initChat()
         qmlRegisterType<LineChatInfoModel>("VxLineRecover", 1, 0, "LineChatModel");
         qmlRegisterType<WaChatInfoModel>("VxWaRecover", 1, 0, "WaChatModel");
         QuickWidgetAccessible::install();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+void selectQuickBackend()
+{
+    static const bool done = [] {
+        if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE"))
+            return true;
+        QOpenGLContext context;
+        if (!context.create())
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         return true;
     }();
     Q_UNUSED(done);
