@@ -15,6 +15,20 @@ best_of() {
   echo "$best"
 }
 
+# take_turns RUNS: the caller's ours_run and reference_run take turns RUNS
+# times, so that a slow moment of the machine does not fall on one side only;
+# prints the best wall time of each, ours first.
+take_turns() {
+  local ours= theirs= a b
+  for _ in $(seq "$1"); do
+    a=$(best_of 1 ours_run)
+    b=$(best_of 1 reference_run)
+    ours=$(awk -v a="$ours" -v b="$a" 'BEGIN { print (a == "" || b < a) ? b : a }')
+    theirs=$(awk -v a="$theirs" -v b="$b" 'BEGIN { print (a == "" || b < a) ? b : a }')
+  done
+  echo "$ours $theirs"
+}
+
 # peak_kib COMMAND...: the peak resident memory of one run, in KiB.
 peak_kib() {
   /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -n 1

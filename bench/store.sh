@@ -13,8 +13,9 @@ trap 'rm -rf "$work"' EXIT
 compare() {
   local name=$1 mask=$2 category=$3 small=$4 small_count=$5 large=$6 large_count=$7
   local ours reference small_kib large_kib
-  ours=$(best_of 3 "$build/bin/quenrow-store-dump" --count --categories "$category" --backup "$large" --out "$work/out")
-  reference=$(best_of 3 "$build/bin/vardex-scan" --count --mask "$mask" --backup "$large" --out "$work/out")
+  ours_run() { "$build/bin/quenrow-store-dump" --count --categories "$category" --backup "$large" --out "$work/out"; }
+  reference_run() { "$build/bin/vardex-scan" --count --mask "$mask" --backup "$large" --out "$work/out"; }
+  read -r ours reference < <(take_turns 5)
   awk -v n="$name" -v c="$large_count" -v a="$ours" -v b="$reference" -v t="$8" 'BEGIN { r = a / b
     printf "store %s %d messages: quenrow-store-dump %.3f s, vardex-scan %.3f s, ratio %.2f (target <= %s) %s\n",
       n, c, a, b, r, t, (r <= t ? "ok" : "SLOW") }'

@@ -16,8 +16,9 @@ mkdir -p "$work/small" "$work/large" "$work/out"
 make_whatsapp_backup "$work/small" 20000 200 > /dev/null
 large_db=$(make_whatsapp_backup "$work/large" 200000 200)
 
-ours=$(best_of 3 "$build/bin/vardex-scan" --count --mask 0x80000 --backup "$work/large" --out "$work/out")
-reference=$(best_of 3 sqlite3 "$large_db" "$statements")
-report "whatsapp 200,000 messages" "$ours" "$reference" 3
+ours_run() { "$build/bin/vardex-scan" --count --mask 0x80000 --backup "$work/large" --out "$work/out"; }
+reference_run() { sqlite3 "$large_db" "$statements"; }
+read -r ours reference < <(take_turns 5)
+report "whatsapp 200,000 messages" "$ours" "$reference" 1.5
 
 memory_growth "whatsapp" "20,000 messages" "200,000 messages" 0x80000 "$work/small" "$work/large" "$work/out"

@@ -5,6 +5,11 @@
 #include "quickwidgetaccessible.h"
 #include "wachatinfomodel.h"
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml>
 
 // At global scope, as Q_INIT_RESOURCE requires.
@@ -21,6 +26,41 @@ void initChat()
         qmlRegisterType<LineChatInfoModel>("VxLineRecover", 1, 0, "LineChatModel");
         qmlRegisterType<WaChatInfoModel>("VxWaRecover", 1, 0, "WaChatModel");
         QuickWidgetAccessible::install();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// Whether an OpenGL context can be made, and its drawing is not done by a
+// software rasterizer: one would compile the scenes' shaders on the GUI
+// thread, for a tenth of a second and more, to draw no faster than Qt
+// Quick's own software back end.
+static bool drawsOnGraphicsHardware()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface))
+        return false;
+    const QByteArray renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    context.doneCurrent();
+    for (const char *rasterizer : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (renderer.contains(rasterizer))
+            return false;
+    }
+    return true;
+}
+
+void selectQuickBackend()
+{
+    static const bool done = [] {
+        if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE"))
+            return true;
+        if (!drawsOnGraphicsHardware())
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         return true;
     }();
     Q_UNUSED(done);

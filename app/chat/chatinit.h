@@ -6,3 +6,10 @@
 // Idempotent; the pages' registration and the chat tests call it once the
 // QApplication exists, and each chat view does too.
 void initChat();
+
+// Qt Quick's back end, chosen once before the first chat view's scene: the
+// scenes draw in software where no OpenGL context can be made (offscreen, a
+// bare X server) or OpenGL itself draws in software, unless the user chose a
+// back end. Left to the first chat view: making a context loads the OpenGL
+// libraries, which the program's start does not need.
+void selectQuickBackend();

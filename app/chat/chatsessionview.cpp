@@ -72,6 +72,7 @@ ChatSessionView::ChatSessionView(int typeId, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     initChat();
+    selectQuickBackend();
 }
 
 ChatSessionView::~ChatSessionView()

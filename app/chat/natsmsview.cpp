@@ -144,6 +144,7 @@ NatSmsView::NatSmsView(int typeId, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     initChat();
+    selectQuickBackend();
     setupUi();
     connect(d->list, &QListView::clicked, this, &NatSmsView::onRowChosen);
     connect(d->list->selectionModel(), &QItemSelectionModel::currentChanged, this,

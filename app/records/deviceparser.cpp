@@ -280,12 +280,14 @@ void DeviceParser::setSessionRecords(int scanType, int key, const QList<QVariant
 {
     WriteLock lock(d->lock);
     d->sessionStore[scanType][key] = list;
+    d->waOrderedChats.clear();
 }
 
 void DeviceParser::setSessionRecord(int scanType, int key, int row, const QVariant &value)
 {
     WriteLock lock(d->lock);
     replaceRow(d->sessionStore, scanType, key, row, value);
+    d->waOrderedChats.clear();
 }
 
 int DeviceParser::appendRecord(int group, int type, const QVariant &value)
@@ -353,6 +355,7 @@ void DeviceParser::resetRecords(int group)
     d->scanErrors.remove(group);
     for (int scanType : DeviceParserPrivate::chatScanTypes())
         d->sessionStore[scanType] = RecordLists();
+    d->waOrderedChats.clear();
 }
 
 void DeviceParser::reset()
@@ -377,6 +380,7 @@ void DeviceParser::reset()
     d->pendingNames.clear();
     d->sessionStore.clear();
     d->nextSessionId = DeviceParserPrivate::FirstStarredSessionId;
+    d->waOrderedChats.clear();
 }
 
 void DeviceParser::clearAll()
@@ -387,6 +391,7 @@ void DeviceParser::clearAll()
     WriteLock lock(d->lock);
     ++d->resets;
     d->sessionStore.clear();
+    d->waOrderedChats.clear();
     d->store.clear();
     d->scanErrors.clear();
     d->lineMessages.clear();

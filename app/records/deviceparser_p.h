@@ -115,6 +115,10 @@ public:
     QMap<QString, WaPushName> cachedNames;
     QMap<QString, QString> pendingNames;
     QMap<int, RecordLists> sessionStore;
+    // WhatsApp chats whose lists only the intake appended to, replies in
+    // date order, by the last reply's date: their order needs no check when
+    // the category ends. Emptied whenever a list changes otherwise.
+    QHash<int, qint64> waOrderedChats;
     int nextSessionId = FirstStarredSessionId;
     QMap<int, int> filesWithoutId; // engine category -> its app files without a backup file
     mutable std::shared_mutex lock;

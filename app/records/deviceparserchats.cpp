@@ -107,6 +107,8 @@ private:
 
     void waMessage(const STWhatsAppMessage &message);
     void storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo &&info);
+    // Before a reply is appended to its chat's list: whether the list stays in order.
+    void noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply);
     QString chatNameOf(int sessionId, bool *group) const;
     void waMedia(const WaMessageInfo &info, int kind, const QString &preview);
     void waDocument(const WaMessageInfo &info, int kind);
@@ -403,9 +405,25 @@ void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo 
 
     // The lookup above may have added lists: find the chat's again.
     QList<QVariant> &list = chats[stored.chatSession];
+    noteWaOrder(list, stored);
     list.append(value);
     if (message.hasQuote != 0 && message.quoted)
         list.append(QVariant::fromValue(buildWaMessage(*d, *message.quoted, true)));
+}
+
+void ChatIntake::noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply)
+{
+    if (list.isEmpty()) {
+        d->waOrderedChats.insert(reply.chatSession, reply.date);
+        return;
+    }
+    const auto last = d->waOrderedChats.find(reply.chatSession);
+    if (last == d->waOrderedChats.end())
+        return;
+    if (reply.date < *last)
+        d->waOrderedChats.erase(last);
+    else
+        *last = reply.date;
 }
 
 void ChatIntake::waMedia(const WaMessageInfo &info, int kind, const QString &preview)

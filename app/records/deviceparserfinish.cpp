@@ -103,7 +103,7 @@ void finishSessions(QList<QVariant> &sessions, Messages &messages, Sort sortMess
                     bool (*sessionBefore)(const QVariant &, const QVariant &))
 {
     for (auto it = messages.begin(); it != messages.end(); ++it)
-        sortMessages(it.value());
+        sortMessages(it.key(), it.value());
     for (QVariant &entry : sessions) {
         Session session = entry.value<Session>();
         session.finished = true;
@@ -291,7 +291,7 @@ void DeviceParser::finishCategory(int engineCategory)
         type = Line;
         finishSessions<LineSessionInfo>(
             lists[Line], d->lineMessages,
-            [](QList<LineInfo> &list) {
+            [](int, QList<LineInfo> &list) {
                 if (!std::is_sorted(list.cbegin(), list.cend(), lineMessageBefore))
                     std::stable_sort(list.begin(), list.end(), lineMessageBefore);
             },
@@ -307,7 +307,10 @@ void DeviceParser::finishCategory(int engineCategory)
         type = WhatsApp;
         finishSessions<WaSessionInfo>(
             lists[WhatsApp], d->sessionStore[WhatsApp],
-            sortWaMessages,
+            [this](int chat, QList<QVariant> &list) {
+                if (!d->waOrderedChats.contains(chat))
+                    sortWaMessages(list);
+            },
             [](const QList<QVariant> &list, WaSessionInfo &session) {
                 // A quoted copy is older than the reply it follows.
                 int last = list.size() - 1;
@@ -320,6 +323,7 @@ void DeviceParser::finishCategory(int engineCategory)
             waSessionBefore);
         finishChatAttachments(d->sessionStore[WhatsAppAttachment]);
         d->pendingNames.clear();
+        d->waOrderedChats.clear();
         d->nextSessionId = DeviceParserPrivate::FirstStarredSessionId;
         break;
     default:

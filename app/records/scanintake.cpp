@@ -15,42 +15,129 @@ namespace {
 constexpr int BatchRecords = 1000;
 constexpr size_t MaxWaiting = 8;
 
+// The WhatsApp records by the index of the query that gave them.
+enum WaRecord
+{
+    WaPushNameRecord = 0,
+    WaGroupMemberRecord = 1,
+    WaSessionRecord = 2,
+    WaMessageRecord = 3
+};
+
 } // namespace
 
-struct ScanIntake::Batch
+namespace {
+
+// A record list whose texts keep their room from batch to batch; the
+// batch's records point into it.
+template <typename Record>
+struct Pool
 {
-    quint64 resets = 0; // the store's reset count the records came under
-    // The records in the engine's order; a message or member points into
-    // the lists below, whose texts keep their room from batch to batch.
-    QVector<QPair<int, const void *>> records;
-    std::vector<STSMS> messages;
-    std::vector<STSMSmember> members;
-    size_t messageCount = 0;
-    size_t memberCount = 0;
+    std::vector<Record> list;
+    size_t count = 0;
 
-    void clear()
-    {
-        records.clear();
-        messageCount = 0;
-        memberCount = 0;
-    }
+    // Room for a whole batch from the start: nothing moves once pointed to.
+    Pool() { list.reserve(BatchRecords); }
 
-    // Room for a whole batch from the start: the records point into it.
-    Batch()
-    {
-        records.reserve(BatchRecords);
-        messages.reserve(BatchRecords);
-        members.reserve(BatchRecords);
-    }
-
-    template <typename Record>
-    const Record *copy(std::vector<Record> &list, size_t &count, const Record &record)
+    const Record *add(const Record &record)
     {
         if (count == list.size())
             list.push_back(record);
         else
             list[count] = record;
         return &list[count++];
+    }
+};
+
+// The engine's message owns the chain of messages it quotes, and copies
+// none: every field copied, the chain too, into the room to's chain had.
+void copyWaMessage(STWhatsAppMessage &to, const STWhatsAppMessage &from)
+{
+    to.pk = from.pk;
+    to.isFromMe = from.isFromMe;
+    to.messageStatus = from.messageStatus;
+    to.messageType = from.messageType;
+    to.groupEventType = from.groupEventType;
+    to.groupMember = from.groupMember;
+    to.starred = from.starred;
+    to.chatSession = from.chatSession;
+    to.sessionName = from.sessionName;
+    to.hasQuote = from.hasQuote;
+    to.date = from.date;
+    to.peerJid = from.peerJid;
+    to.text = from.text;
+    to.movieDuration = from.movieDuration;
+    to.fileSize = from.fileSize;
+    to.title = from.title;
+    to.mediaTitle = from.mediaTitle;
+    to.mediaFile = from.mediaFile;
+    to.thumbnailFile = from.thumbnailFile;
+    to.mediaSectionId = from.mediaSectionId;
+    to.latitude = from.latitude;
+    to.longitude = from.longitude;
+    to.isSystemText = from.isSystemText;
+    to.reserved = from.reserved;
+    if (!from.quoted) {
+        delete to.quoted;
+        to.quoted = nullptr;
+        return;
+    }
+    if (!to.quoted)
+        to.quoted = new STWhatsAppMessage;
+    copyWaMessage(*to.quoted, *from.quoted);
+}
+
+} // namespace
+
+struct ScanIntake::Batch
+{
+    int category = DBAPP_SMS;
+    quint64 resets = 0; // the store's reset count the records came under
+    // The records in the engine's order, pointing into the pools below.
+    QVector<QPair<int, const void *>> records;
+    Pool<STSMS> messages;
+    Pool<STSMSmember> members;
+    Pool<STWhatsAppPushName> pushNames;
+    Pool<STWhatsAppGroupMember> groupMembers;
+    Pool<STWhatsAppSession> sessions;
+    std::vector<std::unique_ptr<STWhatsAppMessage>> waMessages;
+    size_t waMessageCount = 0;
+
+    Batch() { records.reserve(BatchRecords); }
+
+    void clear()
+    {
+        records.clear();
+        messages.count = 0;
+        members.count = 0;
+        pushNames.count = 0;
+        groupMembers.count = 0;
+        sessions.count = 0;
+        waMessageCount = 0;
+    }
+
+    const void *copy(int subType, const void *record)
+    {
+        if (!record)
+            return nullptr;
+        if (category == DBAPP_SMS) {
+            if (subType == SMS_MEMBER_SUBTYPE)
+                return members.add(*static_cast<const STSMSmember *>(record));
+            return messages.add(*static_cast<const STSMS *>(record));
+        }
+        switch (subType) {
+        case WaPushNameRecord: return pushNames.add(*static_cast<const STWhatsAppPushName *>(record));
+        case WaGroupMemberRecord: return groupMembers.add(*static_cast<const STWhatsAppGroupMember *>(record));
+        case WaSessionRecord: return sessions.add(*static_cast<const STWhatsAppSession *>(record));
+        case WaMessageRecord: {
+            if (waMessageCount == waMessages.size())
+                waMessages.push_back(std::make_unique<STWhatsAppMessage>());
+            STWhatsAppMessage &to = *waMessages[waMessageCount++];
+            copyWaMessage(to, *static_cast<const STWhatsAppMessage *>(record));
+            return &to;
+        }
+        default: return nullptr; // a kind the store does not read either
+        }
     }
 };
 
@@ -64,18 +151,18 @@ ScanIntake::~ScanIntake()
 void ScanIntake::onEngineCallback(int group, int status, int kind, int value, const void *record)
 {
     // Records after a stop are the store's to drop, with its log line.
-    if (status == DBSTATUS_RECORD && kind == DBAPP_SMS && m_parser->takesEngineRecords()) {
-        stage(value, record);
+    if (status == DBSTATUS_RECORD && (kind == DBAPP_SMS || kind == DBAPP_WHATSAPP) && m_parser->takesEngineRecords()) {
+        stage(kind, value, record);
         return;
     }
     drain();
     m_parser->onEngineCallback(group, status, kind, value, record);
 }
 
-void ScanIntake::stage(int subType, const void *record)
+void ScanIntake::stage(int category, int subType, const void *record)
 {
     const quint64 resets = m_parser->resetCount();
-    if (m_current && m_current->resets != resets)
+    if (m_current && (m_current->resets != resets || m_current->category != category))
         handOver();
     if (!m_current) {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -86,14 +173,10 @@ void ScanIntake::stage(int subType, const void *record)
             m_spare.pop_back();
         }
         m_current->resets = resets;
+        m_current->category = category;
     }
     Batch &batch = *m_current;
-    const void *copied = nullptr;
-    if (record && subType == SMS_MEMBER_SUBTYPE)
-        copied = batch.copy(batch.members, batch.memberCount, *static_cast<const STSMSmember *>(record));
-    else if (record)
-        copied = batch.copy(batch.messages, batch.messageCount, *static_cast<const STSMS *>(record));
-    batch.records.append({subType, copied});
+    batch.records.append({subType, batch.copy(subType, record)});
     if (batch.records.size() >= BatchRecords)
         handOver();
 }
@@ -137,7 +220,7 @@ void ScanIntake::run()
             m_full.pop_front();
         }
         m_space.notify_one();
-        m_parser->parseEngineRecords(DBAPP_SMS, batch->resets, batch->records);
+        m_parser->parseEngineRecords(batch->category, batch->resets, batch->records);
         batch->clear();
         std::lock_guard<std::mutex> guard(m_mutex);
         m_spare.push_back(std::move(batch));

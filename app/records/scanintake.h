@@ -1,6 +1,7 @@
 #pragma once
 
-// The store's intake for one scan thread. Message records, the most
+// The store's intake for one scan thread. Message records (SMS and
+// WhatsApp's, with the chats and members before them), the most
 // numerous by far, are copied into batches on the scan thread and converted
 // into the store by a worker thread beside the engine's reading; every other
 // engine event first waits until the messages before it are stored, then
@@ -33,7 +34,7 @@ public:
 private:
     struct Batch;
 
-    void stage(int subType, const void *record);
+    void stage(int category, int subType, const void *record);
     void handOver();
     void run();
 

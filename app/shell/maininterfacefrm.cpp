@@ -546,16 +546,19 @@ void MainInterfaceFrm::onReady()
         moveToCenter(this, screen->geometry().width(), screen->geometry().height());
     switchLanguage(SettingsEntry::instance()->value(SettingsKey::Language, SettingsEntry::LanguageIdScope).toInt());
 
-    MobileDeviceConnect *devices = MobileDeviceConnect::instance();
-    devices->startAppleMobileDeviceService();
-    devices->startIOSListen();
-
     openWelcomePageOnce();
     QTimer::singleShot(5000, this, [] { iTunesSessionKiller()->resume(); });
-    // Its verdict comes back as event 1013.
-    checkOnLineToolsVersion::instance()->checkUpdate();
     openBackupFromCommandLine(QCoreApplication::arguments());
     show();
+    // The home page needs neither the device listener nor the update check:
+    // they start once the window is up.
+    QTimer::singleShot(0, this, [] {
+        MobileDeviceConnect *devices = MobileDeviceConnect::instance();
+        devices->startAppleMobileDeviceService();
+        devices->startIOSListen();
+        // Its verdict comes back as event 1013.
+        checkOnLineToolsVersion::instance()->checkUpdate();
+    });
 }
 
 void MainInterfaceFrm::openWelcomePageOnce()

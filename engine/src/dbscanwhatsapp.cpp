@@ -53,11 +53,11 @@ namespace
     constexpr int MetadataMinimum = 32; // a blob must be longer than this to name a quote
     constexpr int MaxStanzaIdLength = 40;
 
+    // The message's media item, and the blob naming the message it quotes.
     const char *const MediaSql =
         "select ZFILESIZE,ZMOVIEDURATION,ZLATITUDE,ZLONGITUDE,ZAUTHORNAME,ZMEDIALOCALPATH,ZXMPPTHUMBPATH,ZTITLE,"
-        "ZVCARDSTRING,ZVCARDNAME from ZWAMEDIAITEM,ZWAMESSAGE where ZWAMESSAGE.ZMEDIAITEM = ZWAMEDIAITEM.Z_PK and "
-        "ZWAMESSAGE.Z_PK = ?";
-    const char *const MetadataSql = "select ZMETADATA from ZWAMEDIAITEM where Z_PK = ?";
+        "ZVCARDSTRING,ZVCARDNAME,ZMETADATA from ZWAMEDIAITEM where Z_PK = ?";
+    constexpr int MetadataColumn = 10;
     const char *const QuoteSql =
         "SELECT M.Z_PK, M.ZMESSAGETYPE, M.ZGROUPEVENTTYPE, M.ZISFROMME, M.ZMESSAGESTATUS, M.ZSTARRED, "
         "M.ZCHATSESSION, M.ZGROUPMEMBER, M.ZMEDIAITEM, M.ZMESSAGEDATE, M.ZFROMJID, M.ZMEDIASECTIONID, M.ZTEXT, "
@@ -153,6 +153,12 @@ public:
             sqlite3_bind_int64(m_stmt, index, value);
         return *this;
     }
+    Statement &bind(int index, const sqlite3_value *value)
+    {
+        if (m_stmt)
+            sqlite3_bind_value(m_stmt, index, value);
+        return *this;
+    }
     Statement &bind(int index, const std::string &text)
     {
         if (m_stmt)
@@ -189,11 +195,12 @@ CDBScanWhatsApp::CDBScanWhatsApp() = default;
 CDBScanWhatsApp::~CDBScanWhatsApp()
 {
     m_media.reset();
-    m_metadata.reset();
     m_quotes.clear();
     m_previousSubject.reset();
     m_sessionName.reset();
     m_pushName.reset();
+    if (m_db)
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_db);
 }
 
@@ -212,8 +219,10 @@ sqlite3 *CDBScanWhatsApp::ChatDatabase()
         return m_db = nullptr;
     m_busyWait = BusyWait {StopFlag(), StopFlag() ? -1 : 30000};
     WaitWhileBusy(m_db, &m_busyWait);
+    // One read transaction for the whole scan: otherwise every look-up
+    // starts its own and reads the file's header again.
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
     m_media = std::make_unique<Statement>(m_db, MediaSql);
-    m_metadata = std::make_unique<Statement>(m_db, MetadataSql);
     m_previousSubject = std::make_unique<Statement>(m_db, PreviousSubjectSql);
     m_sessionName = std::make_unique<Statement>(m_db, SessionNameSql);
     m_pushName = std::make_unique<Statement>(m_db, PushNameSql);
@@ -298,8 +307,9 @@ std::unique_ptr<STWhatsAppMessage> CDBScanWhatsApp::BuildMessage(sqlite3_stmt *r
     message->peerJid = !memberJid.empty() ? memberJid : !toJid.empty() ? toJid : TextColumn(row, FromJid);
 
     // A NULL ZMEDIAITEM joins no media item: the lookup would find no row.
+    std::string quotedStanzaId;
     if (sqlite3_column_type(row, MediaItem) != SQLITE_NULL)
-        GetMediaInfomation(message.get());
+        GetMediaInfomation(row, message.get(), quotedStanzaId);
     message->isSystemText = 0;
     if (message->messageType == 6 || message->messageType == 10)
         GetIOSSystemInforText(row, message.get());
@@ -307,7 +317,7 @@ std::unique_ptr<STWhatsAppMessage> CDBScanWhatsApp::BuildMessage(sqlite3_stmt *r
 
     if (mediaItem != 0) {
         chain.push_back(message->pk);
-        FindQuote(*message, mediaItem, chain);
+        FindQuote(*message, quotedStanzaId, chain);
         chain.pop_back();
     }
     message->hasQuote = message->quoted ? 1 : 0;
@@ -318,15 +328,10 @@ std::unique_ptr<STWhatsAppMessage> CDBScanWhatsApp::BuildMessage(sqlite3_stmt *r
     return message;
 }
 
-std::string CDBScanWhatsApp::QuotedStanzaId(int32_t mediaItem)
+std::string CDBScanWhatsApp::QuotedStanzaId(sqlite3_stmt *media)
 {
-    if (!ChatDatabase())
-        return {};
-    ResetOnExit<Statement> reset {*m_metadata};
-    if (!m_metadata->bind(1, mediaItem).step())
-        return {};
-    const auto *blob = static_cast<const unsigned char *>(sqlite3_column_blob(m_metadata->get(), 0));
-    const size_t size = size_t(sqlite3_column_bytes(m_metadata->get(), 0));
+    const auto *blob = static_cast<const unsigned char *>(sqlite3_column_blob(media, MetadataColumn));
+    const size_t size = size_t(sqlite3_column_bytes(media, MetadataColumn));
     if (!blob || size <= size_t(MetadataMinimum))
         return {};
     // The id follows the first '*' of the blob's text part, after one length byte.
@@ -341,14 +346,11 @@ std::string CDBScanWhatsApp::QuotedStanzaId(int32_t mediaItem)
     return std::string(reinterpret_cast<const char *>(id), length);
 }
 
-void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, int32_t mediaItem, std::vector<int32_t> &chain)
+void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, const std::string &stanzaId, std::vector<int32_t> &chain)
 {
     // chain holds this message and those that quote it.
     const size_t depth = chain.size() - 1;
-    if (depth >= size_t(MaxQuoteDepth))
-        return;
-    const std::string stanzaId = QuotedStanzaId(mediaItem);
-    if (stanzaId.empty())
+    if (depth >= size_t(MaxQuoteDepth) || stanzaId.empty() || !m_db)
         return;
     while (m_quotes.size() <= depth)
         m_quotes.push_back(std::make_unique<Statement>(m_db, QuoteSql));
@@ -362,7 +364,8 @@ void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, int32_t mediaItem, s
     message.quoted = BuildMessage(quote.get(), chain).release();
 }
 
-void CDBScanWhatsApp::GetMediaInfomation(STWhatsAppMessage *message)
+void CDBScanWhatsApp::GetMediaInfomation(sqlite3_stmt *messageRow, STWhatsAppMessage *message,
+                                         std::string &quotedStanzaId)
 {
     if (!message) {
         VARDEX_LOG("[GetMediaInfomation] STWhatsAppMessage is nullptr");
@@ -377,9 +380,11 @@ void CDBScanWhatsApp::GetMediaInfomation(STWhatsAppMessage *message)
         return;
     }
     ResetOnExit<Statement> reset {*m_media};
-    if (!m_media->bind(1, message->pk).step())
+    // The row's own value, compared as the join of the message with its item would.
+    if (!m_media->bind(1, sqlite3_column_value(messageRow, MediaItem)).step())
         return;
     sqlite3_stmt *row = m_media->get();
+    quotedStanzaId = QuotedStanzaId(row);
     message->fileSize = Int64Column(row, 0);
     message->movieDuration = IntColumn(row, 1);
     message->latitude = float(DoubleColumn(row, 2));

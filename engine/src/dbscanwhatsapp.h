@@ -25,7 +25,9 @@ public:
     // A new message from a row of the message query (or of the quote
     // lookup), with its quote chain; null for a row that is not shown.
     std::unique_ptr<STWhatsAppMessage> BuildMessage(sqlite3_stmt *row);
-    void GetMediaInfomation(STWhatsAppMessage *message);
+    // The media item of the message on messageRow; quotedStanzaId gets the
+    // id of the message it quotes, when the item names one.
+    void GetMediaInfomation(sqlite3_stmt *messageRow, STWhatsAppMessage *message, std::string &quotedStanzaId);
     // 0 when the message's text became an event sentence, -1 otherwise.
     int GetIOSSystemInforText(sqlite3_stmt *row, STWhatsAppMessage *message);
 
@@ -41,8 +43,8 @@ private:
     void ProcessMessage(sqlite3_stmt *row, void *user, DBExecutorCallback callback);
 
     std::unique_ptr<STWhatsAppMessage> BuildMessage(sqlite3_stmt *row, std::vector<int32_t> &chain);
-    void FindQuote(STWhatsAppMessage &message, int32_t mediaItem, std::vector<int32_t> &chain);
-    std::string QuotedStanzaId(int32_t mediaItem);
+    void FindQuote(STWhatsAppMessage &message, const std::string &stanzaId, std::vector<int32_t> &chain);
+    static std::string QuotedStanzaId(sqlite3_stmt *media);
     std::wstring PreviousSubject(const STWhatsAppMessage &message);
     std::wstring AddedMembersSentence(const std::wstring &text);
     std::wstring WriteContactCard(int32_t pk, const std::string &vcard);
@@ -56,7 +58,6 @@ private:
     bool m_mediaOpenLogged = false;
     bool m_eventOpenLogged = false;
     std::unique_ptr<Statement> m_media;
-    std::unique_ptr<Statement> m_metadata;
     std::vector<std::unique_ptr<Statement>> m_quotes; // one per level: the levels are stepped nested
     std::unique_ptr<Statement> m_previousSubject;
     std::unique_ptr<Statement> m_sessionName;

@@ -2,11 +2,22 @@
 
 #include <openssl/evp.h>
 
+namespace
+{
+    // Fetched once: an implicit fetch on every digest costs more than hashing
+    // a file id's key. Kept to the end of the process.
+    const EVP_MD *sha1Method()
+    {
+        static const EVP_MD *const method = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+        return method ? method : EVP_sha1();
+    }
+}
+
 CSHA1::CSHA1()
     : m_context(EVP_MD_CTX_new())
 {
     if (m_context)
-        EVP_DigestInit_ex(m_context, EVP_sha1(), nullptr);
+        EVP_DigestInit_ex(m_context, sha1Method(), nullptr);
 }
 
 CSHA1::~CSHA1()
@@ -26,7 +37,7 @@ std::string CSHA1::HexDigest()
     unsigned int length = 0;
     if (!m_context || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
         return {};
-    EVP_DigestInit_ex(m_context, EVP_sha1(), nullptr);
+    EVP_DigestInit_ex(m_context, sha1Method(), nullptr);
     static const char hexDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(length * 2);

@@ -77,6 +77,7 @@ private slots:
     void whatsAppMessageTypes();
     void whatsAppSessionsMembersAndStarredEntries();
     void whatsAppRepliesKeepTheirQuoteAfterTheEnd();
+    void whatsAppOrderAfterAListWasReplaced();
     void contactCards();
     void contactCardTitle_data();
     void contactCardTitle();
@@ -410,6 +411,32 @@ void ChatIntakeTest::whatsAppRepliesKeepTheirQuoteAfterTheEnd()
     const WaSessionInfo session = recordsOf<WaSessionInfo>(WhatsApp).first();
     QCOMPARE(session.time, qint64(1700000500));
     QCOMPARE(session.lastMessage.value<WaMessageInfo>().text, QStringLiteral("answer"));
+}
+
+// The intake vouches for the order of lists only it appended to: a list
+// replaced during the scan is put in order at the end like any other.
+void ChatIntakeTest::whatsAppOrderAfterAListWasReplaced()
+{
+    const STWhatsAppSession single{3, 0, 0, 0, L"111@s.whatsapp.net", L"Ann"};
+    auto early = waMessage(1, 0, 3, 1700000100000, L"early");
+    auto late = waMessage(2, 0, 3, 1700000200000, L"late");
+    onWorker([&] {
+        record(DBAPP_WHATSAPP, 2, &single);
+        record(DBAPP_WHATSAPP, 3, early.get());
+    });
+    WaMessageInfo newest;
+    newest.chatSession = 3;
+    newest.date = 1700000900;
+    newest.text = QStringLiteral("newest");
+    parser()->setSessionRecords(WhatsApp, 3, {QVariant::fromValue(newest)});
+    onWorker([&] {
+        record(DBAPP_WHATSAPP, 3, late.get());
+        categoryEnd(DBAPP_WHATSAPP);
+    });
+    QStringList order;
+    for (const WaMessageInfo &m : sessionOf<WaMessageInfo>(WhatsApp, 3))
+        order << m.text;
+    QCOMPARE(order, QStringList({"late", "newest"}));
 }
 
 void ChatIntakeTest::contactCards()

@@ -63,6 +63,55 @@ void giveEnd(const Give &give)
     give(DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_END, DBAPP_SMS, nullptr);
 }
 
+// WhatsApp's chats in the engine's order: names, members, chats, then
+// messages, one in seven quoting one that quotes another, one in 31 starred.
+void giveWhatsApp(const Give &give, int messages)
+{
+    for (int n = 1; n <= 6; ++n) {
+        STWhatsAppPushName name;
+        name.jid = L"1555000" + std::to_wstring(n) + L"@s.whatsapp.net";
+        name.number = L"1555000" + std::to_wstring(n);
+        name.pushName = L"Member " + std::to_wstring(n);
+        give(DBSTATUS_RECORD, DBAPP_WHATSAPP, 0, &name);
+        STWhatsAppGroupMember member;
+        member.groupJid = L"120363000@g.us";
+        member.memberJid = name.jid;
+        give(DBSTATUS_RECORD, DBAPP_WHATSAPP, 1, &member);
+    }
+    for (int n = 1; n <= 3; ++n) {
+        STWhatsAppSession session;
+        session.sessionId = n;
+        session.isGroup = n == 3;
+        session.contactJid = n == 3 ? L"120363000@g.us" : L"1555000" + std::to_wstring(n) + L"@s.whatsapp.net";
+        session.partnerName = L"Chat " + std::to_wstring(n);
+        give(DBSTATUS_RECORD, DBAPP_WHATSAPP, 2, &session);
+    }
+    for (int n = 1; n <= messages; ++n) {
+        STWhatsAppMessage m;
+        m.pk = n;
+        m.chatSession = n % 3 + 1;
+        m.isFromMe = n % 2;
+        m.starred = n % 31 == 0;
+        m.date = 1600000000000 + qint64(n) * 1000;
+        m.peerJid = L"1555000" + std::to_wstring(n % 6 + 1) + L"@s.whatsapp.net";
+        m.groupMember = m.chatSession == 3 ? n % 6 + 1 : 0;
+        m.sessionName = L"Chat " + std::to_wstring(m.chatSession);
+        m.text = L"message " + std::to_wstring(n) + (n % 11 == 0 ? L" Grüße 中 😀" : L"");
+        if (n % 7 == 0) {
+            m.hasQuote = 1;
+            m.quoted = new STWhatsAppMessage;
+            m.quoted->pk = n - 1;
+            m.quoted->text = L"quoted " + std::to_wstring(n - 1);
+            m.quoted->hasQuote = 1;
+            m.quoted->quoted = new STWhatsAppMessage;
+            m.quoted->quoted->pk = n - 2;
+            m.quoted->quoted->text = L"quoted twice " + std::to_wstring(n - 2);
+        }
+        give(DBSTATUS_RECORD, DBAPP_WHATSAPP, 3, &m);
+    }
+    give(DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_END, DBAPP_WHATSAPP, nullptr);
+}
+
 QList<QByteArray> storeLines()
 {
     QList<QByteArray> lines;
@@ -106,6 +155,13 @@ void ScanIntakeTest::sameStoreAsTheDirectIntake_data()
         giveMessages(give, 1, 1234);
         parser()->setScanFinished(DeviceGroup, true);
         giveMessages(give, 1234, 1300);
+        giveEnd(give);
+    });
+    // A batch holds one category's records; chats quote a chain of messages.
+    QTest::newRow("WhatsApp between messages") << Scan([](const Give &give) {
+        giveMessages(give, 1, 1200);
+        giveWhatsApp(give, 2500);
+        giveMessages(give, 1200, 1300);
         giveEnd(give);
     });
     // Records given before the store is emptied do not come back after it.
