@@ -129,6 +129,9 @@ ScaniTunesBackupManage::ScaniTunesBackupManage(ScanVardex::Sink sink, ScanVardex
 
 ScaniTunesBackupManage::~ScaniTunesBackupManage()
 {
+    // The worker, a child, ends after this object is gone: what it tells
+    // while it stops (its thread's end among it) must not reach this object.
+    m_scanner->disconnect(this);
     // Listing jobs use this object.
     QMutexLocker locker(&m_foldersMutex);
     const QList<QFuture<void>> listings = m_listings;
