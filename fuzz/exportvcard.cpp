@@ -1,7 +1,8 @@
 // A contact from a device written as a vCard 3.0 card, as the export writes
 // the address book, and read back: the card has exactly the lines the writer
-// means (no text ends it or adds a property), and every value reads back as
-// its text, line breaks as "\n".
+// means (no text ends it or adds a property, no property is written without
+// a value, no line is longer than 75 octets before it is unfolded), and
+// every value reads back as its text, line breaks as "\n".
 #include "devicedata.h"
 #include "fuzzsupport.h"
 #include "recoverasvcf.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -136,6 +138,17 @@ namespace
 
         void expect(const QString &name, const QString &value) { expect(name, QStringList {value}); }
 
+        // A property whose every component is empty is not written at all.
+        bool expectIfAny(const QString &name, const QStringList &texts)
+        {
+            if (std::all_of(texts.begin(), texts.end(), [](const QString &t) { return t.isEmpty(); }))
+                return false;
+            expect(name, texts);
+            return true;
+        }
+
+        bool expectIfAny(const QString &name, const QString &value) { return expectIfAny(name, QStringList {value}); }
+
         void end()
         {
             if (m_at != m_lines.size())
@@ -172,6 +185,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     contact.emails = entries(input);
     contact.urls = entries(input);
     contact.addresses = entries(input);
+    // Addresses kept in their parts, or only as their joined lines.
+    if (input.ConsumeBool()) {
+        for (int i = 0; i < contact.addresses.size(); ++i) {
+            DeviceData::PostalAddress address;
+            for (QString *part : {&address.street, &address.subLocality, &address.city, &address.state, &address.zip,
+                                  &address.country, &address.countryCode})
+                *part = text(input);
+            contact.postalAddresses.append(address);
+        }
+    }
     contact.dates = entries(input);
     contact.relatedNames = entries(input);
     contact.socialProfiles = entries(input);
@@ -188,50 +211,71 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_wrote = QString::fromUtf8(bytes.constData(), bytes.size()); // NULs included
     if (!g_wrote.endsWith(QLatin1String("\r\n")))
         fail("no line break at the end");
-    QStringList lines = g_wrote.split(QLatin1String("\r\n"));
-    lines.removeLast();
+    // Unfolded: a line that starts with a space goes on the line before.
+    QStringList lines;
+    QStringList physical = g_wrote.split(QLatin1String("\r\n"));
+    physical.removeLast();
+    for (const QString &line : physical) {
+        if (line.toUtf8().size() > 75)
+            fail("a line of over 75 octets: " + line);
+        if (!line.startsWith(' '))
+            lines << line;
+        else if (lines.isEmpty())
+            fail("the card starts with a folded line");
+        else
+            lines.last() += line.mid(1);
+    }
 
     Card card(lines);
     card.expect("BEGIN", "VCARD");
     card.expect("VERSION", "3.0");
-    card.expect("FN", contact.sortName);
+    QStringList nameParts {contact.firstName, contact.middleName, contact.lastName};
+    nameParts.removeAll(QString());
+    card.expectIfAny("FN", contact.sortName.isEmpty() ? nameParts.join(' ') : contact.sortName);
     card.expect("N", QStringList {contact.lastName, contact.firstName, contact.middleName});
-    card.expect("ORG", contact.organization);
-    card.expect("NICKNAME", contact.nickname);
-    card.expect("BDAY", contact.birthday);
+    card.expectIfAny("ORG", contact.organization);
+    card.expectIfAny("NICKNAME", contact.nickname);
+    card.expectIfAny("BDAY", contact.birthday);
     for (const auto &entry : contact.phones)
-        card.expect("TEL", entry.second);
+        card.expectIfAny("TEL", entry.second);
     for (const auto &entry : contact.emails)
-        card.expect("EMAIL", entry.second);
+        card.expectIfAny("EMAIL", entry.second);
     for (const auto &entry : contact.urls)
-        card.expect("URL", entry.second);
+        card.expectIfAny("URL", entry.second);
     int item = 1;
-    for (const auto &entry : contact.addresses) {
-        // The stored lines, last first, the last one set apart by an empty component.
-        QStringList lines = entry.second.split(QStringLiteral("<br>"));
-        std::reverse(lines.begin(), lines.end());
-        if (lines.size() > 1)
-            lines.insert(lines.size() - 1, QString());
-        const QString group = QStringLiteral("item%1.").arg(item++);
-        card.expect(group + "ADR", lines);
-        card.expect(group + "X-ABADR", contact.countryCode);
-    }
-    for (const auto *list : {&contact.dates, &contact.relatedNames}) {
-        for (const auto &entry : *list) {
-            const QString group = QStringLiteral("item%1.").arg(item++);
-            card.expect(group + (list == &contact.dates ? "X-ABDATE" : "X-ABRELATEDNAMES"), entry.second);
-            card.expect(group + "X-ABLABEL", entry.first);
+    // Each written property of a group takes the next number, its companion
+    // line the same one when it has a value.
+    const auto expectItem = [&](const QString &name, const QStringList &value, const QString &companion,
+                                const QString &companionValue) {
+        const QString group = QStringLiteral("item%1.").arg(item);
+        if (!card.expectIfAny(group + name, value))
+            return;
+        card.expectIfAny(group + companion, companionValue);
+        ++item;
+    };
+    for (int i = 0; i < contact.addresses.size(); ++i) {
+        // The seven components; joined lines stand in the street.
+        QStringList components {QString(), QString(), QString(), QString(), QString(), QString(), QString()};
+        QString code = contact.countryCode;
+        if (!contact.postalAddresses.isEmpty()) {
+            const DeviceData::PostalAddress &a = contact.postalAddresses.at(i);
+            components = QStringList {QString(), a.subLocality, a.street, a.city, a.state, a.zip, a.country};
+            if (!a.countryCode.isEmpty())
+                code = a.countryCode;
+        } else {
+            components[2] = contact.addresses.at(i).second.split(QStringLiteral("<br>")).join('\n');
         }
+        expectItem("ADR", components, "X-ABADR", code);
     }
+    for (const auto &entry : contact.dates)
+        expectItem("X-ABDATE", {entry.second}, "X-ABLABEL", entry.first);
+    for (const auto &entry : contact.relatedNames)
+        expectItem("X-ABRELATEDNAMES", {entry.second}, "X-ABLABEL", entry.first);
     for (const auto *list : {&contact.socialProfiles, &contact.instantMessaging}) {
-        for (const auto &entry : *list) {
-            const QString group = QStringLiteral("item%1.").arg(item++);
-            card.expect(group + "IMPP", entry.second);
-            card.expect(group + "X-ABLABEL", QString());
-        }
+        for (const auto &entry : *list)
+            expectItem("IMPP", {entry.second}, "X-ABLABEL", QString());
     }
-    card.expect("NOTE", contact.note);
-    card.expect("PHOTO", QString());
+    card.expectIfAny("NOTE", contact.note);
     card.expect("END", "VCARD");
     card.end();
     return 0;
