@@ -114,8 +114,15 @@ namespace
             runFrom(next);
         };
         // Connected before the look, so that an end in between is not missed.
-        QObject::connect(manager, &ScaniTunesBackupManage::sigScanWorkerEnded, context, [resume] { resume(true); },
-                         Qt::QueuedConnection);
+        // The worker's end is told from its thread just before that thread
+        // ends: the join that follows is that short.
+        QObject::connect(
+            manager, &ScaniTunesBackupManage::sigScanWorkerEnded, context,
+            [resume, manager] {
+                manager->waitScanQuit(ULONG_MAX);
+                resume(true);
+            },
+            Qt::QueuedConnection);
         if (manager->waitScanQuit(kShortJoinMs)) {
             resume(true);
             return;
