@@ -57,5 +57,12 @@ bool PrivateBuses::startStandIns(const QString &log)
     standIns->start(QCoreApplication::applicationDirPath() + "/bus-standins", {log});
     const bool ready = standIns->waitForReadyRead(10000) && standIns->readLine() == QByteArray("ready\n");
     m_processes.push_back(std::move(standIns));
+    m_standInLog = log;
     return ready;
+}
+
+QString PrivateBuses::standInCalls() const
+{
+    QFile file(m_standInLog);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }

@@ -23,8 +23,11 @@ public:
     // Starts the stand-ins, which append every call to log; false when
     // they did not say they are ready.
     bool startStandIns(const QString &log);
+    // What the stand-ins have logged so far.
+    QString standInCalls() const;
 
 private:
     QString m_folder;
+    QString m_standInLog;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

@@ -56,11 +56,7 @@ private:
     std::unique_ptr<PrivateBuses> m_buses;
     QString m_log;
 
-    QString log() const
-    {
-        QFile file(m_log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString log() const { return m_buses->standInCalls(); }
 
 private slots:
     void initTestCase()

@@ -62,11 +62,7 @@ private:
     QString m_log;
     QList<QUrl> m_opened;
 
-    QString log() const
-    {
-        QFile file(m_log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString log() const { return m_buses->standInCalls(); }
 
 private slots:
     void initTestCase()
