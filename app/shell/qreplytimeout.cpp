@@ -8,6 +8,8 @@ QReplyTimeout::QReplyTimeout(QNetworkReply *reply, int milliseconds)
     if (reply && reply->isRunning()) {
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, &QReplyTimeout::onTimeout);
+        // Once the reply is over there is nothing left to abort.
+        connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
         m_timer.start(milliseconds);
     }
 }

@@ -200,10 +200,12 @@ private slots:
         m_server.setReply("/quick", LoopbackHttpServer::Reply::ok("x"));
         QNetworkAccessManager network;
         QNetworkReply *reply = network.get(QNetworkRequest(QUrl(m_server.url("/quick"))));
-        auto *guard = new QReplyTimeout(reply, 50);
+        // Generous, so a loaded machine still answers first; the guard must
+        // then stand down rather than fire later at a finished reply.
+        auto *guard = new QReplyTimeout(reply, 30000);
         QSignalSpy fired(guard, &QReplyTimeout::timeout);
-        QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(5000) || reply->isFinished());
-        QTest::qWait(150);
+        QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(20000) || reply->isFinished());
+        QVERIFY(!guard->isActive());
         QCOMPARE(fired.count(), 0);
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         // A guard made for a reply that is over never starts.
