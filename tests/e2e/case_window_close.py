@@ -12,6 +12,21 @@ from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, set_t
 from harness import check, run_case, wait_until
 
 NAME = "Locked phone"
+QUESTIONS = ("Scanning data, are you sure you want to exit the program?",
+             "The scanning process is complete, are you sure you want to exit? "
+             "If you exit, the scan results will not be saved.")
+
+
+def any_frame_holding(app, role, names):
+    from harness import walk
+    for frame in app.frames():
+        for node in walk(frame):
+            try:
+                if node.getRoleName() == role and node.name in names:
+                    return frame
+            except Exception:
+                continue
+    return None
 
 
 def private_application_folder(session):
@@ -62,7 +77,9 @@ def body(session):
     wait_until(lambda: os.path.isdir(cache), 20, "the media cache")
 
     app.ask_to_close()
-    question = frames_holding(app, "label", "Scanning data, are you sure you want to exit the program?")
+    # On a loaded machine the scan may end before the close arrives; the
+    # question then is the finished scan's, and the way out is the same.
+    question = wait_until(lambda: any_frame_holding(app, "label", QUESTIONS), 15, "the quit question")
     session.shot("question")
     check(app.running(), "the program waits for the answer")
     app.press(app.find(question, "push button", "Exit"))

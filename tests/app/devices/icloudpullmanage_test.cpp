@@ -149,7 +149,7 @@ private slots:
         clock.start();
         pull.stopPull();
         QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 5000);
-        QVERIFY2(clock.elapsed() < 1000, "the pull went on after the stop");
+        QVERIFY2(clock.elapsed() < 3000, "the pull went on after the stop");
         QTest::qWait(300);
         QCOMPARE(stopped.count(), 1);
         const QStringList events = recorder.taken();

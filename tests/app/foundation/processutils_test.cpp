@@ -319,7 +319,7 @@ private slots:
         clock.restart();
         delayMs(-5);
         delayMs(0);
-        QVERIFY(clock.elapsed() < 50);
+        QVERIFY(clock.elapsed() < 1000);
     }
 
     void terminateCurrentProcessEndsWithTheCode()

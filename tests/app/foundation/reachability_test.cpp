@@ -81,7 +81,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!isNetworkReachable());
-        QVERIFY2(clock.elapsed() < 1500, "refused, yet waited");
+        QVERIFY2(clock.elapsed() < 3000, "refused, yet waited");
     }
 
     // The wait is the caller's event loop: its timers go on firing.

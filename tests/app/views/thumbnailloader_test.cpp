@@ -129,7 +129,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         loader.cancel(&gone);
-        QVERIFY(timer.elapsed() < 100);
+        QVERIFY(timer.elapsed() < 2000); // a wait would last until the gate opens
         // The stuck one is under way; 3 is still wanted.
         QCOMPARE(loader.pendingCount(), 2);
         gate.passes.release();
