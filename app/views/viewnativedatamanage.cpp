@@ -8,6 +8,7 @@
 #include "analysingdatafrm.h"
 #include "analysisdatanullfrm.h"
 #include "analyticstracker.h"
+#include "categorytable.h"
 #include "ctoolbar.h"
 #include "devicedata.h"
 #include "deviceparser.h"
@@ -63,19 +64,9 @@ namespace ScanPage
     }
 
 
-    bool isSessionStore(int type)
-    {
-        return type == WhatsAppAttachment || type == LineAttachment;
-    }
-
-    bool holdsPhotosOrVideos(const QList<int> &ids)
-    {
-        return ids.contains(Photos) || ids.contains(AlbumVideos);
-    }
-
     int storedCount(DeviceParser *store, int type)
     {
-        if (!isSessionStore(type))
+        if (!CategoryTable::isChatFiles(type))
             return store->records(DeviceGroup, type).size();
         int total = 0;
         const QMap<int, QList<QVariant>> lists = store->sessionMap(type);

@@ -39,8 +39,6 @@ namespace ScanPage
     bool isSelectiveDeviceFlow();
     // One moment of the scan, as each flow names it.
     void trackFlowEvent(const char *deviceLabel, const char *cloudAction, const char *itunesAction);
-    bool isSessionStore(int type);
-    bool holdsPhotosOrVideos(const QList<int> &ids);
     // The records a category holds in the store.
     int storedCount(DeviceParser *store, int type);
 }

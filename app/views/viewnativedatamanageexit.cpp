@@ -7,6 +7,7 @@
 #include "analysingdatafrm.h"
 #include "analysisdatanullfrm.h"
 #include "analyticstracker.h"
+#include "categorytable.h"
 #include "ctoolbar.h"
 #include "devicedata.h"
 #include "deviceparser.h"
@@ -174,7 +175,7 @@ void ViewNativeDataManage::setDeviceDisconnected(MobileDeviceObject *device, boo
                              {QObject::tr("OK")});
         return;
     }
-    if (holdsPhotosOrVideos(d->navigation->checkedCategories())) {
+    if (CategoryTable::anyFromPhone(d->navigation->checkedCategories())) {
         RecoverNatManager::instance()->waitCopyProxy();
         XMessageBox::warning(this, QString(),
                              QObject::tr("The device (<font style='color:#558AF8;'>%1</font>) is disconnected, some "

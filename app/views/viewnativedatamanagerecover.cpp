@@ -6,6 +6,7 @@
 
 #include "analyticstracker.h"
 #include "appevent.h"
+#include "categorytable.h"
 #include "ctoolbar.h"
 #include "devicedata.h"
 #include "fileutils.h"
@@ -197,7 +198,7 @@ void ViewNativeDataManage::showRecoverResult()
     manager->stop();
     RecoverSuccessDialog dialog(this);
     dialog.setResult(manager->totalCount(), manager->processedCount(), manager->successCount(),
-                     isSelectiveDeviceFlow() && holdsPhotosOrVideos(d->exportIds), manager->failures(),
+                     isSelectiveDeviceFlow() && CategoryTable::anyFromPhone(d->exportIds), manager->failures(),
                      manager->logFilePath());
     if (dialog.exec() == RecoverPathunreadabilityDialog::OpenSettings) {
         openExportSettings();

@@ -79,7 +79,7 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
         QList<int> media;
         QList<int> rest;
         for (int id : ids)
-            (id == Photos || id == AlbumVideos ? media : rest).append(id);
+            (CategoryTable::isFromPhone(id) ? media : rest).append(id);
         d->mediaPending = !rest.isEmpty();
         if (!media.isEmpty()) {
             d->workerBusy = true;
@@ -253,7 +253,7 @@ void ViewNativeDataManage::applyScanResult(int run)
         // list again, so that a tick on row r is the store's record r.
         reloadCurrent();
         view->setCheckEnabled(true);
-        if (d->current != WhatsApp && d->current != Line) {
+        if (!CategoryTable::isChats(d->current)) {
             view->resetMessages();
             view->setMessageList(DeviceParser::instance()->records(DeviceGroup, d->current));
         }
@@ -371,8 +371,7 @@ void ViewNativeDataManage::backupReady(const QString &folder)
 void ViewNativeDataManage::scanBackupPart(const QString &folder)
 {
     QList<int> rest = DeviceParser::instance()->scanCategories(DeviceGroup).toList();
-    rest.removeAll(Photos);
-    rest.removeAll(AlbumVideos);
+    rest.erase(std::remove_if(rest.begin(), rest.end(), CategoryTable::isFromPhone), rest.end());
     d->mediaPending = false;
     d->workerBusy = true;
     scanner()->scanBackupsDb(rest, folder, QString(), false);

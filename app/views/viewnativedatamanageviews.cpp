@@ -32,7 +32,8 @@ void ViewNativeDataManage::reloadCurrent()
         return;
     DeviceParser *store = DeviceParser::instance();
     const QList<QVariant> records = store->records(DeviceGroup, d->current);
-    d->loadedCounts[d->current] = isSessionStore(d->current) ? storedCount(store, d->current) : records.size();
+    d->loadedCounts[d->current] =
+        CategoryTable::isChatFiles(d->current) ? storedCount(store, d->current) : records.size();
     const bool wasSwitching = d->switching;
     d->switching = true;
     view->setDataList(records);
@@ -90,7 +91,7 @@ void ViewNativeDataManage::showCategory(int type)
     DeviceParser *store = DeviceParser::instance();
     const QList<QVariant> records = store->records(DeviceGroup, type);
     const bool finished = !d->toolBar->isScanning() && store->isScanFinished(DeviceGroup);
-    d->loadedCounts[type] = isSessionStore(type) ? storedCount(store, type) : records.size();
+    d->loadedCounts[type] = CategoryTable::isChatFiles(type) ? storedCount(store, type) : records.size();
 
     if (d->stack->indexOf(view) < 0) {
         connect(view, &AbstractDataView::checkStateChanged, this, [this, view] {
@@ -126,7 +127,7 @@ void ViewNativeDataManage::refreshTypeCounts(bool newPage)
     DeviceParser *store = DeviceParser::instance();
     if (!row) {
         // An id without a view counts nothing.
-    } else if (isSessionStore(type)) {
+    } else if (CategoryTable::isChatFiles(type)) {
         const QMap<int, QList<QVariant>> lists = store->sessionMap(type);
         for (const QVariant &record : lists.value(ImageKind)) {
             if (record.value<MediaInfo>().deleted)
@@ -134,7 +135,7 @@ void ViewNativeDataManage::refreshTypeCounts(bool newPage)
             else
                 ++existing;
         }
-    } else if (type == WhatsApp || type == Line) {
+    } else if (CategoryTable::isChats(type)) {
         // The chat view counts the sessions of its tab's kind.
         QList<int> counts;
         if (currentView()
@@ -169,7 +170,7 @@ void ViewNativeDataManage::setCategoryChecked(int type, int state)
     // No view holds the category: the store's lists take the state, each
     // written once.
     DeviceParser *store = DeviceParser::instance();
-    if (isSessionStore(type)) {
+    if (CategoryTable::isChatFiles(type)) {
         const QMap<int, QList<QVariant>> lists = store->sessionMap(type);
         for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
             QList<QVariant> list = it.value();
