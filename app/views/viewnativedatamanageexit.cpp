@@ -78,14 +78,7 @@ void ViewNativeDataManage::leavePage()
     // A stopped scan's end shows nothing, and the page says it no longer scans.
     if (d->toolBar->isScanning())
         d->toolBar->stopScanning();
-    clearViews();
-    d->loadedCounts.clear();
-    d->keyword.clear();
-    d->current = -1;
-    d->failures.clear();
-    showFailureLine();
-    d->feed->clear();
-    d->navigation->reset();
+    clearResults();
 
     DeviceParser::instance()->clearAll();
     ThumbnailSessionManager::instance()->clearTasks();

@@ -39,14 +39,7 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     DeviceParser *store = DeviceParser::instance();
     const QList<int> ids = store->scanCategories(DeviceGroup).toList();
     ++d->run;
-    clearViews();
-    d->navigation->reset();
-    d->loadedCounts.clear();
-    d->keyword.clear();
-    d->current = -1;
-    d->failures.clear();
-    showFailureLine();
-    d->feed->clear();
+    clearResults();
 
     d->recover->setEnabled(false);
     d->navigation->setCategories(ids);

@@ -192,6 +192,18 @@ void ViewNativeDataManage::removeView(AbstractDataView *view)
     view->deleteLater();
 }
 
+void ViewNativeDataManage::clearResults()
+{
+    clearViews();
+    d->navigation->reset();
+    d->loadedCounts.clear();
+    d->keyword.clear();
+    d->current = -1;
+    d->failures.clear();
+    showFailureLine();
+    d->feed->clear();
+}
+
 void ViewNativeDataManage::clearViews()
 {
     QList<AbstractDataView *> views;
