@@ -273,10 +273,9 @@ void RecoverNatManagerPrivate::run(const QVector<int> &categoryIds)
         if (!running)
             break; // stopped: no more folders, copies or pages
         const ExportJobs::Entry *entry = ExportJobs::findJob(id);
-        const CategoryTable::Row *category = CategoryTable::find(id);
-        if (!entry || !category)
+        if (!entry || !CategoryTable::find(id))
             continue;
-        const QString name = QObject::tr(category->name);
+        const QString name = CategoryTable::folderName(id);
         entry->job(this, rootPath() + '/' + name, name, id);
     }
     if (running)

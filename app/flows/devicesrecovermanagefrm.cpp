@@ -3,6 +3,7 @@
 #include "analyticstracker.h"
 #include "appevent.h"
 #include "backupdataflowtemplate.h"
+#include "categorytable.h"
 #include "deviceparser.h"
 #include "fileutils.h"
 #include "flowdevice.h"
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace
 {
@@ -227,8 +230,8 @@ void DevicesRecoverManageFrm::startBackup()
         udid = PlaceholderDeviceId;
     QVector<int> categories = DeviceParser::instance()->scanCategories(0);
     // Photos and album videos are read from the phone itself.
-    categories.removeAll(16);
-    categories.removeAll(32);
+    categories.erase(std::remove_if(categories.begin(), categories.end(), CategoryTable::isFromPhone),
+                     categories.end());
     if (categories.isEmpty()) {
         d->pendingFolder.clear();
         emit sigBackupFinish(folder);

@@ -1,5 +1,6 @@
 #include "icloudstartingpage.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "typeselectcheckbox.h"
 #include "typeselectionview.h"
@@ -13,22 +14,9 @@
 
 namespace
 {
-    struct CloudCard
-    {
-        int id;
-        const char *name;
-        const char *icon;
-    };
-
-    // What the iCloud library can pull; the names are translated when painted.
-    const CloudCard kCards[] = {
-        {DeviceData::Photos, QT_TRANSLATE_NOOP("QObject", "Photos"), "native/Photo.png"},
-        {DeviceData::AlbumVideos, QT_TRANSLATE_NOOP("QObject", "Video in album"), "native/Video.png"},
-        {DeviceData::Contacts, QT_TRANSLATE_NOOP("QObject", "Contacts"), "native/Contacts.png"},
-        {DeviceData::Notes, QT_TRANSLATE_NOOP("QObject", "Notes"), "native/Notes.png"},
-        {DeviceData::Calendars, QT_TRANSLATE_NOOP("QObject", "Calendars"), "native/Calendar.png"},
-        {DeviceData::Reminders, QT_TRANSLATE_NOOP("QObject", "Reminders"), "native/Reminder.png"},
-    };
+    // What the iCloud library can pull, in the order the page shows it.
+    const int kCards[] = {DeviceData::Photos, DeviceData::AlbumVideos, DeviceData::Contacts,
+                          DeviceData::Notes,  DeviceData::Calendars,   DeviceData::Reminders};
 
     const char *const kSelectAll = QT_TRANSLATE_NOOP("QObject", "Select ALL");
 }
@@ -63,8 +51,9 @@ iCloudStartingPage::iCloudStartingPage(QWidget *parent)
     d->view->setDisplayMode(3);
     d->view->setItemSize(QSize(145, 115));
     d->view->setFixedHeight(360);
-    for (const CloudCard &card : kCards)
-        d->view->addItem(card.id, QString::fromLatin1(card.name), QStringLiteral(":/Images/%1").arg(card.icon),
+    // The names are translated when they are painted.
+    for (int id : kCards)
+        d->view->addItem(id, QString::fromLatin1(CategoryTable::find(id)->name), CategoryTable::iconPath(id),
                          QSize(54, 54), Qt::Checked);
     d->checkedCount = d->view->model()->rowCount();
 

@@ -1,5 +1,6 @@
 #include "typecardlistview.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "typeitemdelegate.h"
 
@@ -29,7 +30,7 @@ QString TypeCardListView::cardName(int row) const
     if (!model())
         return QString();
     const auto info = model()->index(row, 0).data(Qt::DisplayRole).value<Vx::DataItemInfo>();
-    return QCoreApplication::translate("QObject", info.name.toUtf8().constData());
+    return CategoryTable::translated(info.name);
 }
 
 bool TypeCardListView::isCardChecked(int row) const

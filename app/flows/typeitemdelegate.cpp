@@ -1,5 +1,6 @@
 #include "typeitemdelegate.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 
 #include <QAbstractItemModel>
@@ -76,7 +77,7 @@ void TypeItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setPen(QColor(0x33, 0x33, 0x33));
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
     style->drawItemText(painter, r.adjusted(0, 30, 0, 0), Qt::AlignCenter, option.palette, true,
-                        QObject::tr(info.name.toUtf8().constData()));
+                        CategoryTable::translated(info.name));
     painter->restore();
 }
 

@@ -1,5 +1,6 @@
 #include "typeselectstartingpage.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "typeselectcheckbox.h"
 #include "typeselectionview.h"
@@ -14,56 +15,37 @@
 
 namespace
 {
+    // The cards in the order the page shows them, with their first state.
     struct CategoryCard
     {
-        bool system;
         int id;
-        const char *name;
-        const char *icon;
         int state;
     };
 
-    // The names are translated when they are painted.
     const CategoryCard kCards[] = {
-        {true, DeviceData::Photos, QT_TRANSLATE_NOOP("QObject", "Photos"), "native/Photo.png", Qt::Checked},
-        {true, DeviceData::AlbumVideos, QT_TRANSLATE_NOOP("QObject", "Video in album"), "native/Video.png",
-         Qt::Checked},
-        {true, DeviceData::Contacts, QT_TRANSLATE_NOOP("QObject", "Contacts"), "native/Contacts.png", Qt::Checked},
-        {true, DeviceData::Messages, QT_TRANSLATE_NOOP("QObject", "Messages"), "native/Messages.png", Qt::Checked},
-        {true, DeviceData::Voicemails, QT_TRANSLATE_NOOP("QObject", "Voicemails"), "native/VoiceMail.png",
-         Qt::Checked},
-        {true, DeviceData::Notes, QT_TRANSLATE_NOOP("QObject", "Notes"), "native/Notes.png", Qt::Checked},
-        {true, DeviceData::Reminders, QT_TRANSLATE_NOOP("QObject", "Reminders"), "native/Reminder.png",
-         Qt::Checked},
-        {true, DeviceData::Calendars, QT_TRANSLATE_NOOP("QObject", "Calendars"), "native/Calendar.png",
-         Qt::Checked},
-        {true, DeviceData::VoiceMemos, QT_TRANSLATE_NOOP("QObject", "Voice Memos"), "native/VoiceMemos.png",
-         Qt::Checked},
-        {true, DeviceData::SafariBookmarks, QT_TRANSLATE_NOOP("QObject", "Safari Bookmarks"), "native/Safari.png",
-         Qt::Checked},
+        {DeviceData::Photos, Qt::Checked},
+        {DeviceData::AlbumVideos, Qt::Checked},
+        {DeviceData::Contacts, Qt::Checked},
+        {DeviceData::Messages, Qt::Checked},
+        {DeviceData::Voicemails, Qt::Checked},
+        {DeviceData::Notes, Qt::Checked},
+        {DeviceData::Reminders, Qt::Checked},
+        {DeviceData::Calendars, Qt::Checked},
+        {DeviceData::VoiceMemos, Qt::Checked},
+        {DeviceData::SafariBookmarks, Qt::Checked},
         // These three need an encrypted backup on newer iOS: chosen only on purpose.
-        {true, DeviceData::SafariHistory, QT_TRANSLATE_NOOP("QObject", "Safari History"), "native/Safari.png",
-         Qt::Unchecked},
-        {true, DeviceData::CallHistory, QT_TRANSLATE_NOOP("QObject", "Call History"), "native/CallHistory.png",
-         Qt::Unchecked},
-        {true, DeviceData::FaceTime, QT_TRANSLATE_NOOP("QObject", "FaceTime"), "native/FaceTime.png",
-         Qt::Unchecked},
-        {false, DeviceData::AppPhotos, QT_TRANSLATE_NOOP("QObject", "App Photos"), "native/AppImage.png",
-         Qt::Checked},
-        {false, DeviceData::AppVideos, QT_TRANSLATE_NOOP("QObject", "App Videos"), "native/AppVideo.png",
-         Qt::Checked},
-        {false, DeviceData::AppAudios, QT_TRANSLATE_NOOP("QObject", "App Audios"), "native/AppAudio.png",
-         Qt::Checked},
-        {false, DeviceData::AppDocuments, QT_TRANSLATE_NOOP("QObject", "App Documents"), "native/AppDoc.png",
-         Qt::Checked},
-        {false, DeviceData::WhatsApp, QT_TRANSLATE_NOOP("QObject", "WhatsApp"), "native/AppWhatsApp.png",
-         Qt::Checked},
-        {false, DeviceData::Line, QT_TRANSLATE_NOOP("QObject", "LINE"), "native/AppLine.png", Qt::Checked},
+        {DeviceData::SafariHistory, Qt::Unchecked},
+        {DeviceData::CallHistory, Qt::Unchecked},
+        {DeviceData::FaceTime, Qt::Unchecked},
+        {DeviceData::AppPhotos, Qt::Checked},
+        {DeviceData::AppVideos, Qt::Checked},
+        {DeviceData::AppAudios, Qt::Checked},
+        {DeviceData::AppDocuments, Qt::Checked},
+        {DeviceData::WhatsApp, Qt::Checked},
+        {DeviceData::Line, Qt::Checked},
     };
 
     const char *const kSelectAll = QT_TRANSLATE_NOOP("QObject", "Select ALL");
-    const char *const kSystemData = QT_TRANSLATE_NOOP("QObject", "System Data");
-    const char *const kAppData = QT_TRANSLATE_NOOP("QObject", "Third-party App Data");
 
     QFrame *line(QWidget *parent)
     {
@@ -107,8 +89,8 @@ TypeSelectStartingPage::TypeSelectStartingPage(QWidget *parent)
     d->system = new TypeSelectCheckBox(panel);
     d->app = new TypeSelectCheckBox(panel);
     d->selectAll->setText(QObject::tr(kSelectAll));
-    d->system->setText(QObject::tr(kSystemData));
-    d->app->setText(QObject::tr(kAppData));
+    d->system->setText(CategoryTable::tr(CategoryTable::groupName(CategoryTable::SystemData)));
+    d->app->setText(CategoryTable::tr(CategoryTable::groupName(CategoryTable::AppData)));
     for (QCheckBox *box : {static_cast<QCheckBox *>(d->selectAll), static_cast<QCheckBox *>(d->system),
                            static_cast<QCheckBox *>(d->app)}) {
         box->setTristate(true);
@@ -123,9 +105,11 @@ TypeSelectStartingPage::TypeSelectStartingPage(QWidget *parent)
     }
     d->systemView->setFixedHeight(230);
     for (const CategoryCard &card : kCards) {
-        TypeSelectionView *view = card.system ? d->systemView : d->appView;
-        view->addItem(card.id, QString::fromLatin1(card.name), QStringLiteral(":/Images/%1").arg(card.icon),
-                      QSize(54, 54), card.state);
+        // The names are translated when they are painted.
+        const CategoryTable::Row *row = CategoryTable::find(card.id);
+        TypeSelectionView *view = row->group == CategoryTable::SystemData ? d->systemView : d->appView;
+        view->addItem(card.id, QString::fromLatin1(row->name), CategoryTable::iconPath(card.id), QSize(54, 54),
+                      card.state);
     }
     d->app->setCheckState(Qt::Checked);
     d->system->setCheckState(Qt::PartiallyChecked);
@@ -231,8 +215,8 @@ bool TypeSelectStartingPage::isAnalyzingShown() const
 void TypeSelectStartingPage::retranslate()
 {
     d->selectAll->setAccessibleName(QObject::tr(kSelectAll));
-    d->system->setAccessibleName(QObject::tr(kSystemData));
-    d->app->setAccessibleName(QObject::tr(kAppData));
+    d->system->setAccessibleName(CategoryTable::tr(CategoryTable::groupName(CategoryTable::SystemData)));
+    d->app->setAccessibleName(CategoryTable::tr(CategoryTable::groupName(CategoryTable::AppData)));
 }
 
 QCheckBox *TypeSelectStartingPage::selectAllBox() const

@@ -4,40 +4,74 @@
 
 #include <idbexecutor.h>
 
+#include <QList>
 #include <QtGlobal>
+
+#include <algorithm>
 
 using namespace DeviceData;
 
+namespace
+{
+    const QString kIconFolder = QStringLiteral(":/Images/native/");
+}
+
 const QVector<CategoryTable::Row> &CategoryTable::rows()
 {
-    // The names are the export's folder names, translated where they are shown.
+    // The names are shown in the windows and name the export's folders;
+    // they are translated where they are shown.
     static const QVector<Row> table = {
-        {Contacts, DBAPP_ADDRESSBOOK, QT_TRANSLATE_NOOP("QObject", "Contacts"), 0},
-        {Messages, DBAPP_SMS, QT_TRANSLATE_NOOP("QObject", "Messages"), MessagesAttachment},
-        {MessagesAttachment, DBAPP_SMS, QT_TRANSLATE_NOOP("QObject", "Messages Attachment"), 0},
-        {Voicemails, DBAPP_VOICEMAIL, QT_TRANSLATE_NOOP("QObject", "Voicemails"), 0},
-        {VoiceMemos, DBAPP_VOICEMEMO, QT_TRANSLATE_NOOP("QObject", "Voice Memos"), 0},
-        //: Category of pictures; also a tab of chat attachments and the name of an exported folder.
-        {Photos, DBAPP_PHOTOS, QT_TRANSLATE_NOOP("QObject", "Photos"), 0},
-        {AlbumVideos, DBAPP_VIDEO, QT_TRANSLATE_NOOP("QObject", "Videos"), 0},
-        {FaceTime, DBAPP_FACETIME, QT_TRANSLATE_NOOP("QObject", "FaceTime"), 0},
-        {SafariBookmarks, DBAPP_BOOKMARKS, QT_TRANSLATE_NOOP("QObject", "Safari Bookmarks"), 0},
-        {SafariHistory, DBAPP_SAFARI_HISTORY, QT_TRANSLATE_NOOP("QObject", "Safari History"), 0},
-        {Notes, DBAPP_NOTES, QT_TRANSLATE_NOOP("QObject", "Notes"), NotesAttachment},
-        {NotesAttachment, DBAPP_NOTES, QT_TRANSLATE_NOOP("QObject", "Notes Attachment"), 0},
-        {CallHistory, DBAPP_CALL_HISTORY, QT_TRANSLATE_NOOP("QObject", "Call History"), 0},
-        {Calendars, DBAPP_CALENDAR, QT_TRANSLATE_NOOP("QObject", "Calendars"), CalendarsAttachment},
-        {CalendarsAttachment, DBAPP_CALENDAR, QT_TRANSLATE_NOOP("QObject", "Calendars Attachment"), 0},
-        {Reminders, DBAPP_REMINDERS, QT_TRANSLATE_NOOP("QObject", "Reminders"), RemindersAttachment},
-        {RemindersAttachment, DBAPP_REMINDERS, QT_TRANSLATE_NOOP("QObject", "Reminders Attachment"), 0},
-        {AppPhotos, DBAPP_3RD_IMAGE, QT_TRANSLATE_NOOP("QObject", "App Photos"), 0},
-        {AppVideos, DBAPP_3RD_VIDEO, QT_TRANSLATE_NOOP("QObject", "App Videos"), 0},
-        {AppAudios, DBAPP_3RD_AUDIO, QT_TRANSLATE_NOOP("QObject", "App Audios"), 0},
-        {AppDocuments, DBAPP_3RD_DOCUMENT, QT_TRANSLATE_NOOP("QObject", "App Documents"), 0},
-        {WhatsApp, DBAPP_WHATSAPP, QT_TRANSLATE_NOOP("QObject", "WhatsApp"), WhatsAppAttachment},
-        {WhatsAppAttachment, DBAPP_WHATSAPP, QT_TRANSLATE_NOOP("QObject", "WhatsApp Attachment"), 0},
-        {Line, DBAPP_LINE, QT_TRANSLATE_NOOP("QObject", "LINE"), LineAttachment},
-        {LineAttachment, DBAPP_LINE, QT_TRANSLATE_NOOP("QObject", "LINE Attachment"), 0},
+        {Contacts, DBAPP_ADDRESSBOOK, QT_TRANSLATE_NOOP("CategoryTable", "Contacts"), nullptr, 0, SystemData, Table,
+         Records, false, "Contacts.png", nullptr},
+        {Messages, DBAPP_SMS, QT_TRANSLATE_NOOP("CategoryTable", "Messages"), nullptr, MessagesAttachment, SystemData,
+         Pane, Records, false, "Messages.png", nullptr},
+        {MessagesAttachment, DBAPP_SMS, QT_TRANSLATE_NOOP("CategoryTable", "Messages Attachment"), nullptr, 0,
+         SystemData, Grid, Records, false, "Messages.png", nullptr},
+        {Voicemails, DBAPP_VOICEMAIL, QT_TRANSLATE_NOOP("CategoryTable", "Voicemails"), nullptr, 0, SystemData, Table,
+         Records, false, "VoiceMail.png", nullptr},
+        {VoiceMemos, DBAPP_VOICEMEMO, QT_TRANSLATE_NOOP("CategoryTable", "Voice Memos"), nullptr, 0, SystemData, Table,
+         Records, false, "VoiceMemos.png", nullptr},
+        //: Category of pictures, as the lists show it and as its exported folder is named.
+        {Photos, DBAPP_PHOTOS, QT_TRANSLATE_NOOP("CategoryTable", "Photos"), nullptr, 0, SystemData, Grid, Records,
+         true, "Photo.png", nullptr},
+        {AlbumVideos, DBAPP_VIDEO, QT_TRANSLATE_NOOP("CategoryTable", "Video in album"),
+         QT_TRANSLATE_NOOP("CategoryTable", "Videos"), 0, SystemData, Grid, Records, true, "Video.png", nullptr},
+        {FaceTime, DBAPP_FACETIME, QT_TRANSLATE_NOOP("CategoryTable", "FaceTime"), nullptr, 0, SystemData, Table,
+         Records, false, "FaceTime.png", nullptr},
+        {SafariBookmarks, DBAPP_BOOKMARKS, QT_TRANSLATE_NOOP("CategoryTable", "Safari Bookmarks"), nullptr, 0,
+         SystemData, Table, Records, false, "Safari.png", "Safari_Min.png"},
+        {SafariHistory, DBAPP_SAFARI_HISTORY, QT_TRANSLATE_NOOP("CategoryTable", "Safari History"), nullptr, 0,
+         SystemData, Table, Records, false, "Safari.png", "Safari_Min.png"},
+        {Notes, DBAPP_NOTES, QT_TRANSLATE_NOOP("CategoryTable", "Notes"), nullptr, NotesAttachment, SystemData, Table,
+         Records, false, "Notes.png", "Notes_Min.png"},
+        {NotesAttachment, DBAPP_NOTES, QT_TRANSLATE_NOOP("CategoryTable", "Notes Attachment"), nullptr, 0, SystemData,
+         Grid, Records, false, "Notes.png", nullptr},
+        {CallHistory, DBAPP_CALL_HISTORY, QT_TRANSLATE_NOOP("CategoryTable", "Call History"), nullptr, 0, SystemData,
+         Table, Records, false, "CallHistory.png", nullptr},
+        {Calendars, DBAPP_CALENDAR, QT_TRANSLATE_NOOP("CategoryTable", "Calendars"), nullptr, CalendarsAttachment,
+         SystemData, Table, Records, false, "Calendar.png", nullptr},
+        {CalendarsAttachment, DBAPP_CALENDAR, QT_TRANSLATE_NOOP("CategoryTable", "Calendars Attachment"), nullptr, 0,
+         SystemData, Grid, Records, false, "Calendar.png", nullptr},
+        {Reminders, DBAPP_REMINDERS, QT_TRANSLATE_NOOP("CategoryTable", "Reminders"), nullptr, RemindersAttachment,
+         SystemData, Table, Records, false, "Reminder.png", nullptr},
+        {RemindersAttachment, DBAPP_REMINDERS, QT_TRANSLATE_NOOP("CategoryTable", "Reminders Attachment"), nullptr, 0,
+         SystemData, Grid, Records, false, "Reminder.png", nullptr},
+        {AppPhotos, DBAPP_3RD_IMAGE, QT_TRANSLATE_NOOP("CategoryTable", "App Photos"), nullptr, 0, AppData, Grid,
+         Records, false, "AppImage.png", nullptr},
+        {AppVideos, DBAPP_3RD_VIDEO, QT_TRANSLATE_NOOP("CategoryTable", "App Videos"), nullptr, 0, AppData, Grid,
+         Records, false, "AppVideo.png", nullptr},
+        {AppAudios, DBAPP_3RD_AUDIO, QT_TRANSLATE_NOOP("CategoryTable", "App Audios"), nullptr, 0, AppData, Table,
+         Records, false, "AppAudio.png", nullptr},
+        {AppDocuments, DBAPP_3RD_DOCUMENT, QT_TRANSLATE_NOOP("CategoryTable", "App Documents"), nullptr, 0, AppData,
+         Table, Records, false, "AppDoc.png", nullptr},
+        {WhatsApp, DBAPP_WHATSAPP, QT_TRANSLATE_NOOP("CategoryTable", "WhatsApp"), nullptr, WhatsAppAttachment, AppData,
+         Pane, Chats, false, "AppWhatsApp.png", nullptr},
+        {WhatsAppAttachment, DBAPP_WHATSAPP, QT_TRANSLATE_NOOP("CategoryTable", "WhatsApp Attachment"), nullptr, 0,
+         AppData, Pane, ChatFiles, false, "AppWhatsApp.png", nullptr},
+        {Line, DBAPP_LINE, QT_TRANSLATE_NOOP("CategoryTable", "LINE"), nullptr, LineAttachment, AppData, Pane, Chats,
+         false, "AppLine.png", nullptr},
+        {LineAttachment, DBAPP_LINE, QT_TRANSLATE_NOOP("CategoryTable", "LINE Attachment"), nullptr, 0, AppData, Pane,
+         ChatFiles, false, "AppLine.png", nullptr},
     };
     return table;
 }
@@ -71,4 +105,61 @@ int CategoryTable::engineBit(int id)
 int CategoryTable::scanBit(int id)
 {
     return isAttachment(id) ? 0 : engineBit(id);
+}
+
+QString CategoryTable::displayName(int id)
+{
+    const Row *row = find(id);
+    return row ? tr(row->name) : QString();
+}
+
+QString CategoryTable::folderName(int id)
+{
+    const Row *row = find(id);
+    return row ? tr(row->folder ? row->folder : row->name) : QString();
+}
+
+const char *CategoryTable::groupName(Group group)
+{
+    return group == AppData ? QT_TRANSLATE_NOOP("CategoryTable", "Third-party App Data") : QT_TRANSLATE_NOOP("CategoryTable", "System Data");
+}
+
+QString CategoryTable::translated(const QString &name)
+{
+    return tr(name.toUtf8().constData());
+}
+
+QString CategoryTable::iconPath(int id)
+{
+    const Row *row = find(id);
+    return row ? kIconFolder + QLatin1String(row->icon) : QString();
+}
+
+QString CategoryTable::listIconPath(int id)
+{
+    const Row *row = find(id);
+    return row ? kIconFolder + QLatin1String(row->listIcon ? row->listIcon : row->icon) : QString();
+}
+
+bool CategoryTable::isChatFiles(int id)
+{
+    const Row *row = find(id);
+    return row && row->store == ChatFiles;
+}
+
+bool CategoryTable::isChats(int id)
+{
+    const Row *row = find(id);
+    return row && row->store == Chats;
+}
+
+bool CategoryTable::isFromPhone(int id)
+{
+    const Row *row = find(id);
+    return row && row->fromPhone;
+}
+
+bool CategoryTable::anyFromPhone(const QList<int> &ids)
+{
+    return std::any_of(ids.cbegin(), ids.cend(), isFromPhone);
 }

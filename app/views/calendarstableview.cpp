@@ -2,6 +2,7 @@
 
 #include "calendarsproxymodel.h"
 #include "calendarstablemodel.h"
+#include "categorytable.h"
 #include "checkabletableview.h"
 #include "checktoggleselectionmodel.h"
 #include "devicedata.h"
@@ -25,7 +26,7 @@ CalendarsTableView::CalendarsTableView(int group, int typeId, QWidget *parent)
 
 void CalendarsTableView::nameTable()
 {
-    tableView()->setAccessibleName(typeId() == DeviceData::Calendars ? tr("Calendars") : tr("Reminders"));
+    tableView()->setAccessibleName(CategoryTable::displayName(typeId()));
 }
 
 void CalendarsTableView::changeEvent(QEvent *event)

@@ -1,5 +1,6 @@
 #include "contactview.h"
 
+#include "categorytable.h"
 #include "contactinfodelegate.h"
 #include "contactitemdelegate.h"
 #include "contactlabels.h"
@@ -172,7 +173,7 @@ QWidget *ContactView::buildDetailPane()
 
 void ContactView::nameAccessibleTexts()
 {
-    listView()->setAccessibleName(tr("Contacts"));
+    listView()->setAccessibleName(CategoryTable::displayName(typeId()));
     d->fieldList->setAccessibleName(tr("Details"));
 }
 

@@ -1,6 +1,7 @@
 #include "dataviewfactory.h"
 
 #include "calendarsremindersview.h"
+#include "categorytable.h"
 #include "contactview.h"
 #include "devicedata.h"
 #include "docstableview.h"
@@ -25,28 +26,29 @@ namespace
     // Tool bar pages: 3 Messages, 1 photos and videos, 2 every other view.
     QList<DataViewFactory::Row> &rows()
     {
-        static QList<DataViewFactory::Row> table{
-            {Voicemails, 2, tableView<VoiceMailMemoView>},
-            {VoiceMemos, 2, tableView<VoiceMailMemoView>},
-            {FaceTime, 2, tableView<FaceTimeCallHistorView>},
-            {CallHistory, 2, tableView<FaceTimeCallHistorView>},
-            {MessagesAttachment, 2, tableView<MediaTableView>},
-            {Photos, 1, tableView<MediaTableView>},
-            {AlbumVideos, 1, tableView<MediaTableView>},
-            {NotesAttachment, 2, tableView<MediaTableView>},
-            {CalendarsAttachment, 2, tableView<MediaTableView>},
-            {RemindersAttachment, 2, tableView<MediaTableView>},
-            {AppPhotos, 2, tableView<MediaTableView>},
-            {AppVideos, 2, tableView<MediaTableView>},
-            {SafariBookmarks, 2, tableView<SafariView>},
-            {SafariHistory, 2, tableView<SafariView>},
-            {AppAudios, 2, tableView<DocsTableView>},
-            {AppDocuments, 2, tableView<DocsTableView>},
-            {Contacts, 2, tableView<ContactView>},
-            {Calendars, 2, tableView<calendarsRemindersView>},
-            {Reminders, 2, tableView<calendarsRemindersView>},
-            {Notes, 2, [](int typeId) -> AbstractDataView * { return new MemoView(0, typeId); }},
-        };
+        static QList<DataViewFactory::Row> table = [] {
+            QList<DataViewFactory::Row> views{
+                {Voicemails, 2, tableView<VoiceMailMemoView>},
+                {VoiceMemos, 2, tableView<VoiceMailMemoView>},
+                {FaceTime, 2, tableView<FaceTimeCallHistorView>},
+                {CallHistory, 2, tableView<FaceTimeCallHistorView>},
+                {SafariBookmarks, 2, tableView<SafariView>},
+                {SafariHistory, 2, tableView<SafariView>},
+                {AppAudios, 2, tableView<DocsTableView>},
+                {AppDocuments, 2, tableView<DocsTableView>},
+                {Contacts, 2, tableView<ContactView>},
+                {Calendars, 2, tableView<calendarsRemindersView>},
+                {Reminders, 2, tableView<calendarsRemindersView>},
+                {Notes, 2, [](int typeId) -> AbstractDataView * { return new MemoView(0, typeId); }},
+            };
+            // Every grid of tiles is a MediaTableView.
+            for (const CategoryTable::Row &category : CategoryTable::rows()) {
+                if (category.shape == CategoryTable::Grid)
+                    views.append({category.id, category.id == Photos || category.id == AlbumVideos ? 1 : 2,
+                                  tableView<MediaTableView>});
+            }
+            return views;
+        }();
         return table;
     }
 }

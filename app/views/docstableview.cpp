@@ -1,5 +1,6 @@
 #include "docstableview.h"
 
+#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "docsproxymodel.h"
@@ -8,7 +9,7 @@
 DocsTableView::DocsTableView(int group, int typeId, QWidget *parent)
     : DocsTableView(group, new DocsTableModel(group, typeId), new DocsProxyModel(group, typeId), parent)
 {
-    tableView()->setAccessibleName(typeId == DeviceData::AppAudios ? tr("App Audios") : tr("App Documents"));
+    tableView()->setAccessibleName(CategoryTable::displayName(typeId));
 }
 
 DocsTableView::DocsTableView(int group, DocsTableModel *model, DocsProxyModel *proxy, QWidget *parent)

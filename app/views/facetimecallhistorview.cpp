@@ -1,5 +1,6 @@
 #include "facetimecallhistorview.h"
 
+#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "facetimecallhistormodel.h"
@@ -10,5 +11,5 @@ FaceTimeCallHistorView::FaceTimeCallHistorView(int group, int typeId, QWidget *p
                     parent)
 {
     setColumnWidths({50, 190, 190, 190, 160});
-    tableView()->setAccessibleName(typeId == DeviceData::FaceTime ? tr("FaceTime") : tr("Call History"));
+    tableView()->setAccessibleName(CategoryTable::displayName(typeId));
 }

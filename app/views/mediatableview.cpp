@@ -1,5 +1,6 @@
 #include "mediatableview.h"
 
+#include "categorytable.h"
 #include "copyproxy.h"
 #include "devicedata.h"
 #include "deviceparser.h"
@@ -61,30 +62,6 @@ namespace
         std::function<void(const QModelIndex &)> m_toggle;
     };
 
-    QString gridName(int typeId)
-    {
-        switch (typeId) {
-        case DeviceData::MessagesAttachment:
-            return MediaTableView::tr("Messages Attachment");
-        case DeviceData::Photos:
-            return MediaTableView::tr("Photos");
-        case DeviceData::AlbumVideos:
-            return MediaTableView::tr("Video in album");
-        case DeviceData::NotesAttachment:
-            return MediaTableView::tr("Notes Attachment");
-        case DeviceData::CalendarsAttachment:
-            return MediaTableView::tr("Calendars Attachment");
-        case DeviceData::RemindersAttachment:
-            return MediaTableView::tr("Reminders Attachment");
-        case DeviceData::AppPhotos:
-            return MediaTableView::tr("App Photos");
-        case DeviceData::AppVideos:
-            return MediaTableView::tr("App Videos");
-        default:
-            return QString();
-        }
-    }
-
     constexpr int ScrollPause = 200; // ms without scrolling before decoding
     constexpr int FillPause = 100;   // ms between looks at an unfilled grid
 }
@@ -120,7 +97,7 @@ public:
 MediaTableView::MediaTableView(int group, int typeId, QWidget *parent)
     : MediaTableView(group, typeId, new MediaListModel, new MediaProxyModel(group, typeId), nullptr, parent)
 {
-    d->listView->setAccessibleName(gridName(typeId));
+    d->listView->setAccessibleName(CategoryTable::displayName(typeId));
 }
 
 MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, MediaProxyModel *proxy,

@@ -1,5 +1,6 @@
 #include "memoview.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "memoinfodelegate.h"
 #include "memoitemdelegate.h"
@@ -92,7 +93,7 @@ QWidget *MemoView::buildDetailPane()
 
 void MemoView::nameAccessibleTexts()
 {
-    listView()->setAccessibleName(tr("Notes"));
+    listView()->setAccessibleName(CategoryTable::displayName(typeId()));
     d->detailList->setAccessibleName(tr("Details"));
 }
 

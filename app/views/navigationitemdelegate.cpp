@@ -1,5 +1,6 @@
 #include "navigationitemdelegate.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "viewstyle.h"
 
@@ -49,7 +50,7 @@ void NavigationItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     if (!index.isValid())
         return;
     const Vx::DataItemInfo info = index.data(Qt::DisplayRole).value<Vx::DataItemInfo>();
-    const QString name = tr(info.name.toUtf8().constData());
+    const QString name = CategoryTable::translated(info.name);
     const QRect rect = option.rect;
     QStyle *style = option.widget ? option.widget->style() : QApplication::style();
 

@@ -1,5 +1,6 @@
 #include "navigationitemmodel.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "itemroles.h"
 
@@ -51,7 +52,7 @@ QVariant NavigationItemModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         // The delegate translates the name the same way when it paints.
-        return QCoreApplication::translate("NavigationItemDelegate", infoOf(stored).name.toUtf8().constData());
+        return CategoryTable::translated(infoOf(stored).name);
     case Qt::AccessibleDescriptionRole: {
         const Vx::DataItemInfo info = infoOf(stored);
         if (info.isHeading)

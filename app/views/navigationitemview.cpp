@@ -1,5 +1,6 @@
 #include "navigationitemview.h"
 
+#include "categorytable.h"
 #include "devicedata.h"
 #include "kitlistaccessible.h"
 #include "navigationitemdelegate.h"
@@ -18,66 +19,6 @@
 
 namespace
 {
-    // Each category's row, and the attachment row some get after them.
-    struct CategoryRow
-    {
-        int id;
-        const char *name;
-        const char *icon;
-        int extraId;
-        const char *extraName;
-        const char *extraIcon;
-    };
-
-    // The names are translated by the delegate when it paints them.
-    const CategoryRow kCategoryRows[] = {
-        {DeviceData::Contacts, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Contacts"), "Contacts.png", 0, nullptr,
-         nullptr},
-        {DeviceData::Messages, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Messages"), "Messages.png",
-         DeviceData::MessagesAttachment, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Messages Attachment"),
-         "Messages.png"},
-        {DeviceData::Voicemails, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Voicemails"), "VoiceMail.png", 0,
-         nullptr, nullptr},
-        {DeviceData::VoiceMemos, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Voice Memos"), "VoiceMemos.png", 0,
-         nullptr, nullptr},
-        {DeviceData::Photos, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Photos"), "Photo.png", 0, nullptr,
-         nullptr},
-        {DeviceData::AlbumVideos, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Video in album"), "Video.png", 0,
-         nullptr, nullptr},
-        {DeviceData::FaceTime, QT_TRANSLATE_NOOP("NavigationItemDelegate", "FaceTime"), "FaceTime.png", 0, nullptr,
-         nullptr},
-        {DeviceData::SafariBookmarks, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Safari Bookmarks"),
-         "Safari_Min.png", 0, nullptr, nullptr},
-        {DeviceData::SafariHistory, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Safari History"), "Safari_Min.png",
-         0, nullptr, nullptr},
-        {DeviceData::Notes, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Notes"), "Notes_Min.png",
-         DeviceData::NotesAttachment, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Notes Attachment"), "Notes.png"},
-        {DeviceData::CallHistory, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Call History"), "CallHistory.png", 0,
-         nullptr, nullptr},
-        {DeviceData::Calendars, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Calendars"), "Calendar.png",
-         DeviceData::CalendarsAttachment, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Calendars Attachment"),
-         "Calendar.png"},
-        {DeviceData::Reminders, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Reminders"), "Reminder.png",
-         DeviceData::RemindersAttachment, QT_TRANSLATE_NOOP("NavigationItemDelegate", "Reminders Attachment"),
-         "Reminder.png"},
-        {DeviceData::AppPhotos, QT_TRANSLATE_NOOP("NavigationItemDelegate", "App Photos"), "AppImage.png", 0, nullptr,
-         nullptr},
-        {DeviceData::AppVideos, QT_TRANSLATE_NOOP("NavigationItemDelegate", "App Videos"), "AppVideo.png", 0, nullptr,
-         nullptr},
-        {DeviceData::AppAudios, QT_TRANSLATE_NOOP("NavigationItemDelegate", "App Audios"), "AppAudio.png", 0, nullptr,
-         nullptr},
-        {DeviceData::AppDocuments, QT_TRANSLATE_NOOP("NavigationItemDelegate", "App Documents"), "AppDoc.png", 0,
-         nullptr, nullptr},
-        {DeviceData::WhatsApp, QT_TRANSLATE_NOOP("NavigationItemDelegate", "WhatsApp"), "AppWhatsApp.png",
-         DeviceData::WhatsAppAttachment, QT_TRANSLATE_NOOP("NavigationItemDelegate", "WhatsApp Attachment"),
-         "AppWhatsApp.png"},
-        {DeviceData::Line, QT_TRANSLATE_NOOP("NavigationItemDelegate", "LINE"), "AppLine.png",
-         DeviceData::LineAttachment, QT_TRANSLATE_NOOP("NavigationItemDelegate", "LINE Attachment"), "AppLine.png"},
-    };
-
-    const char *const kSystemGroup = QT_TRANSLATE_NOOP("NavigationItemDelegate", "System Data");
-    const char *const kAppGroup = QT_TRANSLATE_NOOP("NavigationItemDelegate", "Third-party App Data");
-
     Vx::DataItemInfo infoAt(const NavigationItemModel *model, int row)
     {
         return model->item(row).value<Vx::DataItemInfo>();
@@ -166,33 +107,30 @@ NavigationItemView::~NavigationItemView() = default;
 
 void NavigationItemView::setCategories(const QList<int> &ids)
 {
-    bool systemHeader = false;
-    bool appHeader = false;
+    bool headers[2] = {false, false};
     for (int id : ids) {
-        const CategoryRow *found = nullptr;
-        for (const CategoryRow &row : kCategoryRows) {
-            if (row.id == id)
-                found = &row;
-        }
-        if (!found)
+        const CategoryTable::Row *row = CategoryTable::find(id);
+        // An attachment category comes with its owner.
+        if (!row || CategoryTable::isAttachment(id))
             continue;
-        bool &headerAdded = id >= DeviceData::AppPhotos ? appHeader : systemHeader;
-        if (!headerAdded) {
-            headerAdded = true;
+        if (!headers[row->group]) {
+            headers[row->group] = true;
+            // The names are translated when they are shown.
             Vx::DataItemInfo header;
-            header.name = QString::fromLatin1(id >= DeviceData::AppPhotos ? kAppGroup : kSystemGroup);
+            header.name = QString::fromLatin1(CategoryTable::groupName(row->group));
             header.isHeading = 1;
             d->model->appendItem(QVariant::fromValue(header));
         }
-        addCategory(found->id, QString::fromLatin1(found->name), QString::fromLatin1(found->icon));
-        if (found->extraId)
-            addCategory(found->extraId, QString::fromLatin1(found->extraName), QString::fromLatin1(found->extraIcon));
+        addCategory(row->id, QString::fromLatin1(row->name), CategoryTable::listIconPath(row->id));
+        if (row->attachmentId)
+            addCategory(row->attachmentId, QString::fromLatin1(CategoryTable::find(row->attachmentId)->name),
+                        CategoryTable::listIconPath(row->attachmentId));
     }
 }
 
 void NavigationItemView::addCategory(int id, const QString &name, const QString &icon)
 {
-    const QPixmap picture = QPixmap(QStringLiteral(":/Images/native/") + icon)
+    const QPixmap picture = QPixmap(icon)
                                 .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int row = d->model->count();
     d->delegate->activeIcons.insert(row, picture);

@@ -102,6 +102,8 @@ private:
     void setCategoryChecked(int type, int state);
     void reloadCurrent();
     void clearViews();
+    // Views, counts, failures, feed and list of the last scan gone.
+    void clearResults();
     void removeView(AbstractDataView *view);
     // The device flow's backup part: the folder of a finished backup,
     // decrypted here when it is encrypted, then scanned after the phone's part.

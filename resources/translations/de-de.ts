@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>Nachrichtenanhänge</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>Sprachmemos</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>Videos im Album</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Safari-Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari-Verlauf</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>Notizanhänge</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Anrufliste</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>Kalender</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>Kalenderanhänge</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>Erinnerungsanhänge</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>App-Fotos</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>App-Videos</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>App-Audiodateien</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>App-Dokumente</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>WhatsApp-Anhänge</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>LINE-Anhänge</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>Daten von Drittanbieter-Apps</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>Kontakte</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -357,17 +458,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>App-Audiodateien</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>App-Dokumente</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -415,17 +505,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>Ausgehender Anruf</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Anrufliste</translation>
     </message>
 </context>
 <context>
@@ -515,41 +594,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Nachrichtenanhänge</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Videos im Album</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Notizanhänge</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Kalenderanhänge</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Erinnerungsanhänge</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>App-Fotos</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>App-Videos</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -562,10 +606,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>Details</translation>
@@ -585,117 +625,6 @@
     <message>
         <source>Attachments</source>
         <translation>Anhänge</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>Kontakte</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Nachrichtenanhänge</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Sprachmemos</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Videos im Album</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari-Lesezeichen</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari-Verlauf</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Notizanhänge</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Anrufliste</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Kalenderanhänge</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Erinnerungen</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Erinnerungsanhänge</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>App-Fotos</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>App-Videos</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>App-Audiodateien</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>App-Dokumente</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp-Anhänge</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE-Anhänge</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Systemdaten</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Daten von Drittanbieter-Apps</translation>
     </message>
 </context>
 <context>
@@ -1110,92 +1039,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Videos im Album</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Erinnerungen</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Sprachmemos</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari-Lesezeichen</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari-Verlauf</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Anrufliste</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>App-Fotos</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>App-Videos</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>App-Audiodateien</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>App-Dokumente</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Systemdaten</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Daten von Drittanbieter-Apps</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1701,30 +1553,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>Bitte wählen Sie die Datentypen aus, die Sie wiederherstellen möchten.</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Nachrichtenanhänge</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Notizanhänge</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Kalenderanhänge</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Erinnerungsanhänge</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp-Anhänge</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE-Anhänge</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2475,17 +2303,6 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari-Verlauf</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari-Lesezeichen</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2568,17 +2385,6 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
     <message>
         <source>Number</source>
         <translation>Nummer</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Sprachmemos</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Voicemail</translation>
     </message>
 </context>
 <context>

@@ -17,14 +17,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>Messages Attachment</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>Voicemails</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>Voice Memos</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>Video in album</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Safari Bookmarks</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari History</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>Notes Attachment</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Call History</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>Calendars</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>Calendars Attachment</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>Reminders Attachment</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>App Photos</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>App Videos</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>App Audios</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>App Documents</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>WhatsApp Attachment</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>LINE Attachment</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>Third-party App Data</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>System Data</translation>
     </message>
 </context>
 <context>
@@ -297,10 +402,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -356,17 +457,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>App Audios</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>App Documents</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -414,17 +504,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>Outgoing Call</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Call History</translation>
     </message>
 </context>
 <context>
@@ -514,41 +593,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Messages Attachment</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Video in album</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Notes Attachment</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Calendars Attachment</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Reminders Attachment</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>App Photos</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>App Videos</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -561,10 +605,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>Details</translation>
@@ -584,117 +624,6 @@
     <message>
         <source>Attachments</source>
         <translation>Attachments</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Messages Attachment</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Voicemails</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Voice Memos</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Video in album</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari Bookmarks</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari History</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Notes Attachment</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Call History</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendars</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Calendars Attachment</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Reminders</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Reminders Attachment</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>App Photos</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>App Videos</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>App Audios</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>App Documents</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp Attachment</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE Attachment</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>System Data</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Third-party App Data</translation>
     </message>
 </context>
 <context>
@@ -1109,92 +1038,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Video in album</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>Voicemails</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Reminders</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendars</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Voice Memos</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari Bookmarks</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari History</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Call History</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>App Photos</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>App Videos</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>App Audios</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>App Documents</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>Select ALL</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>System Data</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Third-party App Data</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1700,30 +1552,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>Please select the data types you want to recover.</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Messages Attachment</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Notes Attachment</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Calendars Attachment</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Reminders Attachment</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp Attachment</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE Attachment</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2474,17 +2302,6 @@ please keep your device connection stable and try again later.</translation>
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari History</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari Bookmarks</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2567,17 +2384,6 @@ please keep your device connection stable and try again later.</translation>
     <message>
         <source>Number</source>
         <translation>Number</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Voice Memos</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Voicemails</translation>
     </message>
 </context>
 <context>

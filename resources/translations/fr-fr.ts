@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>Pièces jointes des messages</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>Mémos vocaux</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>Vidéos de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Signets Safari</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Historique Safari</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>Pièces jointes des notes</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Historique des appels</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>Calendriers</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>Pièces jointes des calendriers</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>Pièces jointes des rappels</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>Photos des apps</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>Vidéos des apps</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>Audio des apps</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>Documents des apps</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>Pièces jointes WhatsApp</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>Pièces jointes LINE</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>Données des apps tierces</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Données système</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1&#xa0;:</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -357,17 +458,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>Audio des apps</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documents des apps</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -415,17 +505,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>Appel sortant</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Historique des appels</translation>
     </message>
 </context>
 <context>
@@ -515,41 +594,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Pièces jointes des messages</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Vidéos de l&apos;album</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Pièces jointes des notes</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Pièces jointes des calendriers</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Pièces jointes des rappels</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Photos des apps</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Vidéos des apps</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -562,10 +606,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>Détails</translation>
@@ -585,117 +625,6 @@
     <message>
         <source>Attachments</source>
         <translation>Pièces jointes</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Pièces jointes des messages</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Messagerie vocale</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Mémos vocaux</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Vidéos de l&apos;album</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Signets Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Historique Safari</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Pièces jointes des notes</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Historique des appels</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendriers</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Pièces jointes des calendriers</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Rappels</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Pièces jointes des rappels</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Photos des apps</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Vidéos des apps</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Audio des apps</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documents des apps</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Pièces jointes WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Pièces jointes LINE</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Données système</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Données des apps tierces</translation>
     </message>
 </context>
 <context>
@@ -1110,92 +1039,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Vidéos de l&apos;album</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>Messagerie vocale</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Rappels</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendriers</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Mémos vocaux</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Signets Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Historique Safari</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Historique des appels</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Photos des apps</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Vidéos des apps</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Audio des apps</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documents des apps</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Données système</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Données des apps tierces</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1701,30 +1553,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>Choisissez les types de données à récupérer.</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Pièces jointes des messages</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Pièces jointes des notes</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Pièces jointes des calendriers</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Pièces jointes des rappels</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Pièces jointes WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Pièces jointes LINE</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2475,17 +2303,6 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Historique Safari</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Signets Safari</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2568,17 +2385,6 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
     <message>
         <source>Number</source>
         <translation>Numéro</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Mémos vocaux</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Messagerie vocale</translation>
     </message>
 </context>
 <context>

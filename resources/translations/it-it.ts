@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>Allegati dei messaggi</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>Segreteria</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>Memo vocali</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>Video nell&apos;album</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Preferiti di Safari</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Cronologia di Safari</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>Allegati delle note</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Registro chiamate</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>Calendari</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>Allegati dei calendari</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>Allegati dei promemoria</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>Foto delle app</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>Video delle app</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>Audio delle app</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>Documenti delle app</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>Allegati di WhatsApp</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>Allegati di LINE</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>Dati delle app di terze parti</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dati di sistema</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>Contatti</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
@@ -357,17 +458,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>Audio delle app</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documenti delle app</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -415,17 +505,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>Chiamata in uscita</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Registro chiamate</translation>
     </message>
 </context>
 <context>
@@ -515,41 +594,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Allegati dei messaggi</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Video nell&apos;album</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Allegati delle note</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Allegati dei calendari</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Allegati dei promemoria</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Foto delle app</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Video delle app</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -562,10 +606,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>Note</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>Dettagli</translation>
@@ -585,117 +625,6 @@
     <message>
         <source>Attachments</source>
         <translation>Allegati</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>Contatti</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Messaggi</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Allegati dei messaggi</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Segreteria</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Memo vocali</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Video nell&apos;album</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Preferiti di Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Cronologia di Safari</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Allegati delle note</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Registro chiamate</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendari</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Allegati dei calendari</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Promemoria</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Allegati dei promemoria</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Foto delle app</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Video delle app</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Audio delle app</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documenti delle app</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Allegati di WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Allegati di LINE</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Dati di sistema</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Dati delle app di terze parti</translation>
     </message>
 </context>
 <context>
@@ -1110,92 +1039,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Video nell&apos;album</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contatti</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>Messaggi</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>Segreteria</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Promemoria</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendari</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Memo vocali</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Preferiti di Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Cronologia di Safari</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Registro chiamate</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Foto delle app</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Video delle app</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Audio delle app</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documenti delle app</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Dati di sistema</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Dati delle app di terze parti</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1701,30 +1553,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>Selezionare i tipi di dati da recuperare.</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Allegati dei messaggi</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Allegati delle note</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Allegati dei calendari</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Allegati dei promemoria</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Allegati di WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Allegati di LINE</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2475,17 +2303,6 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Cronologia di Safari</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Preferiti di Safari</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2568,17 +2385,6 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
     <message>
         <source>Number</source>
         <translation>Numero</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Memo vocali</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Segreteria</translation>
     </message>
 </context>
 <context>

@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>メッセージの添付ファイル</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>ボイスメール</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>ボイスメモ</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>アルバムのビデオ</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Safari ブックマーク</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari 履歴</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>メモの添付ファイル</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通話履歴</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>カレンダー</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>カレンダーの添付ファイル</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>リマインダーの添付ファイル</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>アプリの写真</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>アプリのビデオ</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>アプリのオーディオ</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>アプリの書類</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>WhatsApp の添付ファイル</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>LINE の添付ファイル</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>サードパーティ製アプリのデータ</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1：</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>連絡先</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
@@ -356,17 +457,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>アプリのオーディオ</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>アプリの書類</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -414,17 +504,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>発信</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>通話履歴</translation>
     </message>
 </context>
 <context>
@@ -514,41 +593,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>メッセージの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>アルバムのビデオ</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>メモの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>カレンダーの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>リマインダーの添付ファイル</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>アプリの写真</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>アプリのビデオ</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -561,10 +605,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>詳細</translation>
@@ -584,117 +624,6 @@
     <message>
         <source>Attachments</source>
         <translation>添付ファイル</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>連絡先</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>メッセージの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>ボイスメール</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>ボイスメモ</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>アルバムのビデオ</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari ブックマーク</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari 履歴</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>メモの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>通話履歴</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>カレンダー</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>カレンダーの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>リマインダー</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>リマインダーの添付ファイル</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>アプリの写真</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>アプリのビデオ</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>アプリのオーディオ</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>アプリの書類</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp の添付ファイル</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE の添付ファイル</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>システムデータ</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>サードパーティ製アプリのデータ</translation>
     </message>
 </context>
 <context>
@@ -1109,92 +1038,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>写真</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>アルバムのビデオ</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>連絡先</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>メッセージ</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>ボイスメール</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>リマインダー</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>カレンダー</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>ボイスメモ</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari ブックマーク</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari 履歴</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>通話履歴</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>アプリの写真</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>アプリのビデオ</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>アプリのオーディオ</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>アプリの書類</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>システムデータ</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>サードパーティ製アプリのデータ</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1700,30 +1552,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>復元するデータの種類を選択してください。</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>メッセージの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>メモの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>カレンダーの添付ファイル</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>リマインダーの添付ファイル</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp の添付ファイル</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE の添付ファイル</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2466,17 +2294,6 @@ please keep your device connection stable and try again later.</source>
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari 履歴</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari ブックマーク</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2559,17 +2376,6 @@ please keep your device connection stable and try again later.</source>
     <message>
         <source>Number</source>
         <translation>電話番号</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>ボイスメモ</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>ボイスメール</translation>
     </message>
 </context>
 <context>

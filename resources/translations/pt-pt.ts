@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>Anexos de Mensagens</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>Correio de voz</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>Memos de voz</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>Vídeos do álbum</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Marcadores do Safari</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Histórico do Safari</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>Anexos de Notas</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Histórico de chamadas</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>Calendários</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>Anexos de Calendários</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>Anexos de Lembretes</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>Fotos de apps</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>Vídeos de apps</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>Áudios de apps</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>Documentos de apps</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>Anexos do WhatsApp</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>Anexos do LINE</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>Dados de apps de terceiros</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dados do sistema</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>Contactos</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
@@ -357,17 +458,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>Áudios de apps</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documentos de apps</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -415,17 +505,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>Chamada efetuada</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Histórico de chamadas</translation>
     </message>
 </context>
 <context>
@@ -515,41 +594,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Anexos de Mensagens</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Vídeos do álbum</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Anexos de Notas</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Anexos de Calendários</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Anexos de Lembretes</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Fotos de apps</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Vídeos de apps</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -562,10 +606,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>Detalhes</translation>
@@ -585,117 +625,6 @@
     <message>
         <source>Attachments</source>
         <translation>Anexos</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>Contactos</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Mensagens</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Anexos de Mensagens</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Correio de voz</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Memos de voz</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Vídeos do álbum</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Marcadores do Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Histórico do Safari</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Anexos de Notas</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Histórico de chamadas</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendários</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Anexos de Calendários</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Lembretes</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Anexos de Lembretes</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Fotos de apps</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Vídeos de apps</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Áudios de apps</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documentos de apps</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Anexos do WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Anexos do LINE</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Dados do sistema</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Dados de apps de terceiros</translation>
     </message>
 </context>
 <context>
@@ -1110,92 +1039,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Vídeos do álbum</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contactos</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>Mensagens</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>Correio de voz</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Lembretes</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Calendários</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Memos de voz</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Marcadores do Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Histórico do Safari</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Histórico de chamadas</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Fotos de apps</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Vídeos de apps</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Áudios de apps</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Documentos de apps</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Dados do sistema</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Dados de apps de terceiros</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1701,30 +1553,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>Selecione os tipos de dados que pretende recuperar.</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Anexos de Mensagens</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Anexos de Notas</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Anexos de Calendários</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Anexos de Lembretes</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Anexos do WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Anexos do LINE</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2475,17 +2303,6 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Histórico do Safari</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Marcadores do Safari</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2568,17 +2385,6 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
     <message>
         <source>Number</source>
         <translation>Número</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Memos de voz</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Correio de voz</translation>
     </message>
 </context>
 <context>

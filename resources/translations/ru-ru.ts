@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>Вложения сообщений</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>Голосовая почта</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>Диктофон</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>Видео в альбоме</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Закладки Safari</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>История Safari</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>Вложения заметок</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Журнал вызовов</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>Календари</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>Вложения календарей</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>Напоминания</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>Вложения напоминаний</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>Фото приложений</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>Видео приложений</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>Аудио приложений</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>Документы приложений</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>Вложения WhatsApp</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>Вложения LINE</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>Данные сторонних приложений</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>Контакты</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>Подробности</translation>
     </message>
@@ -358,17 +459,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>Аудио приложений</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Документы приложений</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -416,17 +506,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>Исходящий</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Журнал вызовов</translation>
     </message>
 </context>
 <context>
@@ -516,41 +595,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Вложения сообщений</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Фото</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Видео в альбоме</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Вложения заметок</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Вложения календарей</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Вложения напоминаний</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Фото приложений</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Видео приложений</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -563,10 +607,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>Подробности</translation>
@@ -586,117 +626,6 @@
     <message>
         <source>Attachments</source>
         <translation>Вложения</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>Контакты</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>Сообщения</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Вложения сообщений</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Голосовая почта</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Диктофон</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Фото</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Видео в альбоме</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Закладки Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>История Safari</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Вложения заметок</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Журнал вызовов</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Календари</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Вложения календарей</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Напоминания</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Вложения напоминаний</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Фото приложений</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Видео приложений</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Аудио приложений</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Документы приложений</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Вложения WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Вложения LINE</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Системные данные</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Данные сторонних приложений</translation>
     </message>
 </context>
 <context>
@@ -1111,92 +1040,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>Фото</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>Видео в альбоме</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Контакты</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>Сообщения</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>Голосовая почта</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>Напоминания</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>Календари</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Диктофон</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Закладки Safari</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>История Safari</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>Журнал вызовов</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>Фото приложений</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>Видео приложений</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>Аудио приложений</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>Документы приложений</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>Системные данные</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>Данные сторонних приложений</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1702,30 +1554,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>Выберите типы данных, которые нужно восстановить.</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>Вложения сообщений</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>Вложения заметок</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>Вложения календарей</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>Вложения напоминаний</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>Вложения WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>Вложения LINE</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2484,17 +2312,6 @@ please keep your device connection stable and try again later.</source>
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>История Safari</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Закладки Safari</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2577,17 +2394,6 @@ please keep your device connection stable and try again later.</source>
     <message>
         <source>Number</source>
         <translation>Номер</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>Диктофон</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>Голосовая почта</translation>
     </message>
 </context>
 <context>

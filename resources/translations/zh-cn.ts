@@ -18,14 +18,119 @@
     </message>
 </context>
 <context>
-    <name>CalendarsTableView</name>
+    <name>CategoryTable</name>
+    <message>
+        <source>Contacts</source>
+        <translation>通讯录</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Messages Attachment</source>
+        <translation>信息附件</translation>
+    </message>
+    <message>
+        <source>Voicemails</source>
+        <translation>语音留言</translation>
+    </message>
+    <message>
+        <source>Voice Memos</source>
+        <translation>语音备忘录</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>Category of pictures, as the lists show it and as its exported folder is named.</extracomment>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Video in album</source>
+        <translation>相簿视频</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>FaceTime</source>
+        <translation>FaceTime</translation>
+    </message>
+    <message>
+        <source>Safari Bookmarks</source>
+        <translation>Safari 书签</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari 历史记录</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备忘录</translation>
+    </message>
+    <message>
+        <source>Notes Attachment</source>
+        <translation>备忘录附件</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
     <message>
         <source>Calendars</source>
         <translation>日历</translation>
     </message>
     <message>
+        <source>Calendars Attachment</source>
+        <translation>日历附件</translation>
+    </message>
+    <message>
         <source>Reminders</source>
         <translation>提醒事项</translation>
+    </message>
+    <message>
+        <source>Reminders Attachment</source>
+        <translation>提醒事项附件</translation>
+    </message>
+    <message>
+        <source>App Photos</source>
+        <translation>应用照片</translation>
+    </message>
+    <message>
+        <source>App Videos</source>
+        <translation>应用视频</translation>
+    </message>
+    <message>
+        <source>App Audios</source>
+        <translation>应用音频</translation>
+    </message>
+    <message>
+        <source>App Documents</source>
+        <translation>应用文档</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WhatsApp Attachment</source>
+        <translation>WhatsApp 附件</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>LINE Attachment</source>
+        <translation>LINE 附件</translation>
+    </message>
+    <message>
+        <source>Third-party App Data</source>
+        <translation>第三方应用数据</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系统数据</translation>
     </message>
 </context>
 <context>
@@ -298,10 +403,6 @@
         <translation>%1：</translation>
     </message>
     <message>
-        <source>Contacts</source>
-        <translation>通讯录</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
@@ -356,17 +457,6 @@
     </message>
 </context>
 <context>
-    <name>DocsTableView</name>
-    <message>
-        <source>App Audios</source>
-        <translation>应用音频</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>应用文档</translation>
-    </message>
-</context>
-<context>
     <name>DocsV1TableView</name>
     <message>
         <source>Audios</source>
@@ -414,17 +504,6 @@
     <message>
         <source>Outgoing Call</source>
         <translation>呼出电话</translation>
-    </message>
-</context>
-<context>
-    <name>FaceTimeCallHistorView</name>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>通话记录</translation>
     </message>
 </context>
 <context>
@@ -514,41 +593,6 @@
     </message>
 </context>
 <context>
-    <name>MediaTableView</name>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>信息附件</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>照片</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>相簿视频</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>备忘录附件</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>日历附件</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>提醒事项附件</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>应用照片</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>应用视频</translation>
-    </message>
-</context>
-<context>
     <name>MediaV1TableView</name>
     <message>
         <source>Videos</source>
@@ -561,10 +605,6 @@
 </context>
 <context>
     <name>MemoView</name>
-    <message>
-        <source>Notes</source>
-        <translation>备忘录</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>详细信息</translation>
@@ -584,117 +624,6 @@
     <message>
         <source>Attachments</source>
         <translation>附件</translation>
-    </message>
-</context>
-<context>
-    <name>NavigationItemDelegate</name>
-    <message>
-        <source>Contacts</source>
-        <translation>通讯录</translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>信息附件</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>语音留言</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>语音备忘录</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>照片</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>相簿视频</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari 书签</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari 历史记录</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备忘录</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>备忘录附件</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>通话记录</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>日历</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>日历附件</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>提醒事项</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>提醒事项附件</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>应用照片</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>应用视频</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>应用音频</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>应用文档</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp 附件</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE 附件</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>系统数据</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>第三方应用数据</translation>
     </message>
 </context>
 <context>
@@ -1109,92 +1038,15 @@
     </message>
     <message>
         <source>Photos</source>
-        <extracomment>Category of pictures; also a tab of chat attachments and the name of an exported folder.</extracomment>
         <translation>照片</translation>
-    </message>
-    <message>
-        <source>Video in album</source>
-        <translation>相簿视频</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>通讯录</translation>
     </message>
     <message>
         <source>Messages</source>
         <translation>信息</translation>
     </message>
     <message>
-        <source>Voicemails</source>
-        <translation>语音留言</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备忘录</translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation>提醒事项</translation>
-    </message>
-    <message>
-        <source>Calendars</source>
-        <translation>日历</translation>
-    </message>
-    <message>
-        <source>Voice Memos</source>
-        <translation>语音备忘录</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari 书签</translation>
-    </message>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari 历史记录</translation>
-    </message>
-    <message>
-        <source>Call History</source>
-        <translation>通话记录</translation>
-    </message>
-    <message>
-        <source>FaceTime</source>
-        <translation>FaceTime</translation>
-    </message>
-    <message>
-        <source>App Photos</source>
-        <translation>应用照片</translation>
-    </message>
-    <message>
-        <source>App Videos</source>
-        <translation>应用视频</translation>
-    </message>
-    <message>
-        <source>App Audios</source>
-        <translation>应用音频</translation>
-    </message>
-    <message>
-        <source>App Documents</source>
-        <translation>应用文档</translation>
-    </message>
-    <message>
-        <source>WhatsApp</source>
-        <translation>WhatsApp</translation>
-    </message>
-    <message>
-        <source>LINE</source>
-        <translation>LINE</translation>
-    </message>
-    <message>
         <source>Select ALL</source>
         <translation>全选</translation>
-    </message>
-    <message>
-        <source>System Data</source>
-        <translation>系统数据</translation>
-    </message>
-    <message>
-        <source>Third-party App Data</source>
-        <translation>第三方应用数据</translation>
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
@@ -1700,30 +1552,6 @@
     <message>
         <source>Please select the data types you want to recover.</source>
         <translation>请选择要恢复的数据类型。</translation>
-    </message>
-    <message>
-        <source>Messages Attachment</source>
-        <translation>信息附件</translation>
-    </message>
-    <message>
-        <source>Notes Attachment</source>
-        <translation>备忘录附件</translation>
-    </message>
-    <message>
-        <source>Calendars Attachment</source>
-        <translation>日历附件</translation>
-    </message>
-    <message>
-        <source>Reminders Attachment</source>
-        <translation>提醒事项附件</translation>
-    </message>
-    <message>
-        <source>WhatsApp Attachment</source>
-        <translation>WhatsApp 附件</translation>
-    </message>
-    <message>
-        <source>LINE Attachment</source>
-        <translation>LINE 附件</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -2466,17 +2294,6 @@ please keep your device connection stable and try again later.</source>
     </message>
 </context>
 <context>
-    <name>SafariView</name>
-    <message>
-        <source>Safari History</source>
-        <translation>Safari 历史记录</translation>
-    </message>
-    <message>
-        <source>Safari Bookmarks</source>
-        <translation>Safari 书签</translation>
-    </message>
-</context>
-<context>
     <name>ScanFailures</name>
     <message>
         <source>a database it needs stayed locked by another program</source>
@@ -2559,17 +2376,6 @@ please keep your device connection stable and try again later.</source>
     <message>
         <source>Number</source>
         <translation>号码</translation>
-    </message>
-</context>
-<context>
-    <name>VoiceMailMemoView</name>
-    <message>
-        <source>Voice Memos</source>
-        <translation>语音备忘录</translation>
-    </message>
-    <message>
-        <source>Voicemails</source>
-        <translation>语音留言</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,14 @@ void CategoryTableTest::rowsKeepTheirRules()
 
         // Each export folder is named after its category: one name each,
         // usable as a folder's name.
-        const QString name = QString::fromLatin1(row.name);
+        const QString name = CategoryTable::folderName(row.id);
         QVERIFY2(!name.isEmpty() && !name.contains('/') && name.trimmed() == name, where);
         QVERIFY2(!names.contains(name.toLower()), where);
         names.insert(name.toLower());
+        // Every row has its name and picture for the windows.
+        QVERIFY2(row.name && *row.name && CategoryTable::displayName(row.id) == QLatin1String(row.name), where);
+        QVERIFY2(row.icon && CategoryTable::iconPath(row.id).endsWith(QLatin1String(".png")), where);
+        QVERIFY2(row.group == (row.id >= AppPhotos ? CategoryTable::AppData : CategoryTable::SystemData), where);
 
         if (CategoryTable::isAttachment(row.id)) {
             // Right after its owner, filled by the owner's engine category.
@@ -84,6 +88,8 @@ void CategoryTableTest::rowsKeepTheirRules()
             QCOMPARE(row.id, owner.id + 1);
             QCOMPARE(row.engineBit, owner.engineBit);
             QCOMPARE(row.attachmentId, 0);
+            QCOMPARE(row.group, owner.group);
+            QCOMPARE(row.fromPhone, false);
             QCOMPARE(CategoryTable::scanBit(row.id), 0);
         } else {
             // One engine category per chosen one, so that a mask of them
@@ -97,6 +103,13 @@ void CategoryTableTest::rowsKeepTheirRules()
         }
     }
     QCOMPARE(scanBits.size(), 19);
+    // The device flow's own reading of the phone, and the export's one
+    // folder that is not named as the category is shown.
+    QVERIFY(CategoryTable::anyFromPhone({Contacts, AlbumVideos}));
+    QVERIFY(!CategoryTable::anyFromPhone({Contacts, AppPhotos, AppVideos, MessagesAttachment}));
+    QCOMPARE(CategoryTable::folderName(AlbumVideos), QStringLiteral("Videos"));
+    QCOMPARE(CategoryTable::displayName(AlbumVideos), QStringLiteral("Video in album"));
+    QCOMPARE(CategoryTable::displayName(5), QString());
 }
 
 QTEST_APPLESS_MAIN(CategoryTableTest)
