@@ -123,12 +123,12 @@ int RecordListView::checkedCount(bool visibleOnly) const
 
 void RecordListView::appendItem(const QVariant &record)
 {
-    d->model->appendRecord(record);
+    d->model->appendItem(record);
 }
 
 void RecordListView::setDataList(const QList<QVariant> &records)
 {
-    d->model->setRecords(records);
+    d->model->setDataList(records);
     d->checkedAll = int(std::count_if(records.cbegin(), records.cend(),
                                       [](const QVariant &record) { return DeviceData::checkState(record) == 2; }));
     d->checkedShown = d->checkedAll;
@@ -200,7 +200,7 @@ void RecordListView::clear()
 {
     AbstractDataView::setFilterMode(0);
     AbstractDataView::setFilterFlag(0);
-    d->model->clearRecords();
+    d->model->clear();
     d->proxy->setKeyword(QString());
     d->proxy->refilter();
     d->delegate->setCurrentRow(-1);
