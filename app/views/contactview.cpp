@@ -12,7 +12,6 @@
 #include "ximagebox.h"
 #include "xlabel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
@@ -174,13 +173,6 @@ void ContactView::nameAccessibleTexts()
 {
     listView()->setAccessibleName(tr("Contacts"));
     d->fieldList->setAccessibleName(tr("Details"));
-}
-
-void ContactView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        nameAccessibleTexts();
-    RecordListView::changeEvent(event);
 }
 
 void ContactView::clearDetailPane()

@@ -9,7 +9,6 @@
 #include "viewtext.h"
 #include "xlabel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
@@ -94,13 +93,6 @@ void MemoView::nameAccessibleTexts()
 {
     listView()->setAccessibleName(tr("Notes"));
     d->detailList->setAccessibleName(tr("Details"));
-}
-
-void MemoView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        nameAccessibleTexts();
-    RecordListView::changeEvent(event);
 }
 
 void MemoView::clearDetailPane()

@@ -204,6 +204,17 @@ bool RecordListView::eventFilter(QObject *watched, QEvent *event)
     return AbstractDataView::eventFilter(watched, event);
 }
 
+void RecordListView::nameAccessibleTexts()
+{
+}
+
+void RecordListView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameAccessibleTexts();
+    AbstractDataView::changeEvent(event);
+}
+
 void RecordListView::showFirstRow()
 {
     if (d->proxy->rowCount() == 0) {
