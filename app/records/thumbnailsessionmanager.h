@@ -13,7 +13,7 @@
 // converter (QUENROW_FFMPEG, else the setting "FfmpegProgram", else "ffmpeg"
 // beside the program, else on PATH), a few conversions at a time. Only the
 // conversions it started itself are ever ended.
-class ThumbnailSessionManager : public QObject
+class ThumbnailSessionManager : public QObject, public ThumbnailJobSource
 {
     Q_OBJECT
 
@@ -38,16 +38,16 @@ public:
     // Ends everything and waits for it; no job starts afterwards.
     void stopAll();
 
-    // A conversion still running after this long is killed.
+    // A conversion still running after this long is killed; a change counts
+    // from the next conversion on.
     void setTimeLimitMs(int milliseconds);
     int timeLimitMs() const;
 
     QString converterProgram() const;
 
-    // For the tasks: whether a job of this generation may still run, and the
-    // next queued job for a task's thread (false: the thread is done).
-    bool isCurrent(quint64 generation) const;
-    bool takeNextJob(ThumbnailJob &next);
+    // For the tasks.
+    bool isCurrent(quint64 generation) const override;
+    bool takeNextJob(ThumbnailJob &next) override;
 
 private:
     // Guards the queue, the running count and m_stopped. A standard mutex,

@@ -1,7 +1,5 @@
 #include "thumbnailsessiontask.h"
 
-#include "thumbnailsessionmanager.h"
-
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -11,24 +9,24 @@ namespace
     const int kPollMs = 50;
 }
 
-ThumbnailSessionTask::ThumbnailSessionTask(ThumbnailSessionManager *manager)
+ThumbnailSessionTask::ThumbnailSessionTask(ThumbnailJobSource *source)
 {
     setAutoDelete(true);
-    m_manager.store(manager, std::memory_order_release);
+    m_source.store(source, std::memory_order_release);
 }
 
 void ThumbnailSessionTask::run()
 {
-    ThumbnailSessionManager *manager = m_manager.load(std::memory_order_acquire);
+    ThumbnailJobSource *source = m_source.load(std::memory_order_acquire);
     ThumbnailJob job;
-    while (manager->takeNextJob(job))
-        convert(job, *manager);
+    while (source->takeNextJob(job))
+        convert(job, *source);
 }
 
-void ThumbnailSessionTask::convert(const ThumbnailJob &job, const ThumbnailSessionManager &manager)
+void ThumbnailSessionTask::convert(const ThumbnailJob &job, const ThumbnailJobSource &source)
 {
     QProcess converter;
-    converter.setProgram(manager.converterProgram());
+    converter.setProgram(job.program);
     // A list of arguments, never a command line: file names may hold
     // quotes, blanks and anything else.
     converter.setArguments({"-nostdin", "-i", job.videoPath, "-y", "-f", "image2", "-t", "0.001", "-s", "200x200",
@@ -42,7 +40,7 @@ void ThumbnailSessionTask::convert(const ThumbnailJob &job, const ThumbnailSessi
     QElapsedTimer clock;
     clock.start();
     while (!converter.waitForFinished(kPollMs) && converter.state() != QProcess::NotRunning) {
-        if (!manager.isCurrent(job.generation) || clock.elapsed() >= manager.timeLimitMs()) {
+        if (!source.isCurrent(job.generation) || clock.elapsed() >= job.timeLimitMs) {
             // Killed from its own thread, before it is reaped: the id can
             // not yet belong to anyone else.
             converter.kill();

@@ -109,3 +109,10 @@ void AbstractDataView::clear()
 void AbstractDataView::showCurrent()
 {
 }
+
+void AbstractDataView::announceRowCounts(int existing, int deleted)
+{
+    emit indexCountChanged(0, existing + deleted);
+    emit indexCountChanged(1, existing);
+    emit indexCountChanged(2, deleted);
+}

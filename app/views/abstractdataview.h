@@ -79,6 +79,10 @@ signals:
     // The checked records or the set of shown rows changed.
     void checkStateChanged();
 
+protected:
+    // indexCountChanged for the filter's rows, in its order.
+    void announceRowCounts(int existing, int deleted);
+
 private:
     QScopedPointer<AbstractDataViewPrivate> d;
 };

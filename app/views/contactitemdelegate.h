@@ -24,7 +24,6 @@ public:
     explicit ContactItemDelegate(RecordListProxyModel *proxy);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The document the name of a row is laid out in (for tests).
     static QString nameHtml(const QString &fullName, const QString &keyword);

@@ -13,7 +13,6 @@
 #include "ximagebox.h"
 #include "xlabel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
@@ -175,13 +174,6 @@ void ContactView::nameAccessibleTexts()
 {
     listView()->setAccessibleName(CategoryTable::displayName(typeId()));
     d->fieldList->setAccessibleName(tr("Details"));
-}
-
-void ContactView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        nameAccessibleTexts();
-    RecordListView::changeEvent(event);
 }
 
 void ContactView::clearDetailPane()

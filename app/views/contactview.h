@@ -33,12 +33,11 @@ public:
 protected:
     void showRecord(const QModelIndex &proxyIndex) override;
     void clearDetailPane() override;
-    void changeEvent(QEvent *event) override;
+    void nameAccessibleTexts() override;
 
 private:
     QWidget *buildDetailPane();
     void showPicture(const QString &path);
-    void nameAccessibleTexts();
 
     QScopedPointer<ContactViewPrivate> d;
 };

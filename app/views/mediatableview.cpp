@@ -11,6 +11,7 @@
 #include "mediaproxymodel.h"
 #include "recordaccess.h"
 #include "thumbnailloader.h"
+#include "tickcounts.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -76,8 +77,7 @@ public:
     int group = 0;
     QTimer scrollTimer;
     QTimer fillTimer;
-    int checkedAll = 0;   // checked records of the whole list
-    int checkedShown = 0; // checked records among the proxy's rows
+    TickCounts ticks;
     QVector<int> window;  // record rows whose thumbnails are wanted
     QSet<int> windowSet;
     quint64 generation = 0; // raised whenever the rows change under the requests
@@ -239,11 +239,7 @@ void MediaTableView::setDataList(const QList<QVariant> &records)
     d->window.clear();
     d->windowSet.clear();
     d->model->setDataList(records);
-    int checked = 0;
-    for (const QVariant &record : d->model->records())
-        checked += DeviceData::checkState(record) == 2 ? 1 : 0;
-    d->checkedAll = checked;
-    d->checkedShown = checked;
+    d->ticks.reset(TickCounts::checkedIn(d->model->records(), 0, d->model->recordCount()));
     loadVisibleThumbnails(true);
     if (d->announceLists)
         emit checkStateChanged();
@@ -266,10 +262,7 @@ void MediaTableView::setAllChecked(int checkState, bool visibleOnly, bool)
     const bool onlyShown = visibleOnly && !d->proxy->canFetchMore(QModelIndex());
     QVector<int> rows;
     if (onlyShown) {
-        const int shown = d->proxy->rowCount();
-        rows.reserve(shown);
-        for (int row = 0; row < shown; ++row)
-            rows.append(d->proxy->mapToSource(d->proxy->index(row, 0)).row());
+        rows = TickCounts::shownSourceRows(*d->proxy);
     } else {
         rows.reserve(d->model->recordCount());
         for (int row = 0; row < d->model->recordCount(); ++row)
@@ -284,15 +277,10 @@ void MediaTableView::setAllChecked(int checkState, bool visibleOnly, bool)
         }
     }
     writeStoreStates(rows, checkState);
-    if (onlyShown) {
-        const int delta = checkState == 2 ? changed : -changed;
-        d->checkedAll = std::max(0, d->checkedAll + delta);
-        d->checkedShown = std::max(0, d->checkedShown + delta);
-    } else {
-        const bool checked = checkState == 2;
-        d->checkedAll = checked ? d->model->recordCount() : 0;
-        d->checkedShown = checked ? shownAfterCheckingAll() : 0;
-    }
+    if (onlyShown)
+        d->ticks.changed(checkState, changed);
+    else
+        d->ticks.setEvery(checkState, d->model->recordCount(), shownAfterCheckingAll());
     d->listView->viewport()->update();
 }
 
@@ -304,18 +292,8 @@ int MediaTableView::shownAfterCheckingAll() const
 
 int MediaTableView::checkState(bool visibleOnly) const
 {
-    int checked = 0;
-    int total = 0;
-    if (visibleOnly && !d->proxy->canFetchMore(QModelIndex())) {
-        checked = d->checkedShown;
-        total = d->proxy->rowCount();
-    } else {
-        checked = visibleOnly ? d->checkedShown : d->checkedAll;
-        total = d->model->recordCount();
-    }
-    if (checked == 0 || total == 0)
-        return Qt::Unchecked;
-    return checked >= total ? Qt::Checked : Qt::PartiallyChecked;
+    const bool allShown = !d->proxy->canFetchMore(QModelIndex());
+    return d->ticks.state(visibleOnly, visibleOnly && allShown ? d->proxy->rowCount() : d->model->recordCount());
 }
 
 CSortFilterProxyModel *MediaTableView::proxyModel() const
@@ -482,9 +460,7 @@ void MediaTableView::toggle(const QModelIndex &proxyIndex)
     const int state = source.data(CheckStateRole).toInt() != 0 ? 0 : 2;
     if (!d->model->setData(source, state, CheckStateRole))
         return;
-    const int delta = state == 2 ? 1 : -1;
-    d->checkedAll = std::max(0, d->checkedAll + delta);
-    d->checkedShown = std::max(0, d->checkedShown + delta);
+    d->ticks.changed(state, 1);
     writeStoreStates({source.row()}, state);
     emit checkStateChanged();
 }
@@ -516,26 +492,9 @@ int MediaTableView::writeStoreStates(const QVector<int> &rows, int state)
 
 void MediaTableView::recountChecked(bool emitCounts)
 {
-    int checked = 0;
-    int existing = 0;
-    int deleted = 0;
-    const int shown = d->proxy->rowCount();
-    const QList<QVariant> &records = d->model->records();
-    for (int row = 0; row < shown; ++row) {
-        const int source = d->proxy->mapToSource(d->proxy->index(row, 0)).row();
-        const QVariant &record = records.at(source);
-        checked += DeviceData::checkState(record) == 2 ? 1 : 0;
-        if (DeviceData::isDeleted(record))
-            ++deleted;
-        else
-            ++existing;
-    }
-    d->checkedShown = checked;
-    if (emitCounts) {
-        emit indexCountChanged(0, existing + deleted);
-        emit indexCountChanged(1, existing);
-        emit indexCountChanged(2, deleted);
-    }
+    const TickCounts::Shown counts = d->ticks.recount(*d->proxy, d->model->records());
+    if (emitCounts)
+        announceRowCounts(counts.existing, counts.deleted);
 }
 
 void MediaTableView::fetchAll()

@@ -18,7 +18,6 @@ public:
     explicit MemoItemDelegate(RecordListProxyModel *proxy);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The document a row's title or preview is laid out in (for tests).
     static QString lineHtml(const QString &text, const QString &keyword);

@@ -10,7 +10,6 @@
 #include "viewtext.h"
 #include "xlabel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
@@ -95,13 +94,6 @@ void MemoView::nameAccessibleTexts()
 {
     listView()->setAccessibleName(CategoryTable::displayName(typeId()));
     d->detailList->setAccessibleName(tr("Details"));
-}
-
-void MemoView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        nameAccessibleTexts();
-    RecordListView::changeEvent(event);
 }
 
 void MemoView::clearDetailPane()

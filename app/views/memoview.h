@@ -29,11 +29,10 @@ public:
 protected:
     void showRecord(const QModelIndex &proxyIndex) override;
     void clearDetailPane() override;
-    void changeEvent(QEvent *event) override;
+    void nameAccessibleTexts() override;
 
 private:
     QWidget *buildDetailPane();
-    void nameAccessibleTexts();
 
     QScopedPointer<MemoViewPrivate> d;
 };

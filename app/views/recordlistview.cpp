@@ -5,13 +5,12 @@
 #include "recordlistmodel.h"
 #include "recordlistproxymodel.h"
 #include "recordrowdelegate.h"
+#include "tickcounts.h"
 #include "viewstyle.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListView>
-
-#include <algorithm>
 
 class RecordListViewPrivate
 {
@@ -21,19 +20,8 @@ public:
     RecordListProxyModel *proxy = nullptr;
     RecordRowDelegate *delegate = nullptr;
     int group = 0;
-    int checkedAll = 0;   // checked records of the whole list
-    int checkedShown = 0; // checked records among the shown rows
+    TickCounts ticks;
     bool skipClick = false; // the click that follows a box's click
-
-    QVector<int> shownSourceRows() const
-    {
-        const int rows = proxy->rowCount();
-        QVector<int> sourceRows;
-        sourceRows.reserve(rows);
-        for (int row = 0; row < rows; ++row)
-            sourceRows.append(proxy->mapToSource(proxy->index(row, 0)).row());
-        return sourceRows;
-    }
 };
 
 RecordListView::RecordListView(int group, int typeId, RecordListModel *model, RecordListProxyModel *proxy,
@@ -118,20 +106,18 @@ RecordListProxyModel *RecordListView::listProxy() const
 
 int RecordListView::checkedCount(bool visibleOnly) const
 {
-    return visibleOnly ? d->checkedShown : d->checkedAll;
+    return visibleOnly ? d->ticks.shown : d->ticks.all;
 }
 
 void RecordListView::appendItem(const QVariant &record)
 {
-    d->model->appendRecord(record);
+    d->model->appendItem(record);
 }
 
 void RecordListView::setDataList(const QList<QVariant> &records)
 {
-    d->model->setRecords(records);
-    d->checkedAll = int(std::count_if(records.cbegin(), records.cend(),
-                                      [](const QVariant &record) { return DeviceData::checkState(record) == 2; }));
-    d->checkedShown = d->checkedAll;
+    d->model->setDataList(records);
+    d->ticks.reset(TickCounts::checkedIn(records, 0, records.size()));
     showFirstRow();
     emit checkStateChanged();
 }
@@ -145,27 +131,20 @@ void RecordListView::setCheckEnabled(bool enabled)
 void RecordListView::setAllChecked(int checkState, bool visibleOnly, bool)
 {
     if (visibleOnly && d->model->allLoaded()) {
-        const int changed = d->model->setRowsCheckState(d->shownSourceRows(), checkState);
-        const int delta = checkState == 2 ? changed : -changed;
-        d->checkedAll = std::max(0, d->checkedAll + delta);
-        d->checkedShown = std::max(0, d->checkedShown + delta);
+        d->ticks.changed(checkState, d->model->setRowsCheckState(TickCounts::shownSourceRows(*d->proxy), checkState));
     } else {
         d->model->setAllRowsCheckState(checkState);
-        const bool checked = checkState == 2;
-        d->checkedAll = checked ? d->model->recordCount() : 0;
         // Rows still to be loaded count as shown: no filter hides any yet.
-        d->checkedShown = !checked ? 0 : d->model->allLoaded() ? d->proxy->rowCount() : d->model->recordCount();
+        const int records = d->model->recordCount();
+        d->ticks.setEvery(checkState, records, d->model->allLoaded() ? d->proxy->rowCount() : records);
     }
     d->list->viewport()->update();
 }
 
 int RecordListView::checkState(bool visibleOnly) const
 {
-    const int checked = visibleOnly ? d->checkedShown : d->checkedAll;
-    const int total = visibleOnly && d->model->allLoaded() ? d->proxy->rowCount() : d->model->recordCount();
-    if (checked == 0 || total == 0)
-        return Qt::Unchecked;
-    return checked >= total ? Qt::Checked : Qt::PartiallyChecked;
+    return d->ticks.state(visibleOnly,
+                          visibleOnly && d->model->allLoaded() ? d->proxy->rowCount() : d->model->recordCount());
 }
 
 CSortFilterProxyModel *RecordListView::proxyModel() const
@@ -200,7 +179,7 @@ void RecordListView::clear()
 {
     AbstractDataView::setFilterMode(0);
     AbstractDataView::setFilterFlag(0);
-    d->model->clearRecords();
+    d->model->clear();
     d->proxy->setKeyword(QString());
     d->proxy->refilter();
     d->delegate->setCurrentRow(-1);
@@ -225,6 +204,17 @@ bool RecordListView::eventFilter(QObject *watched, QEvent *event)
     return AbstractDataView::eventFilter(watched, event);
 }
 
+void RecordListView::nameAccessibleTexts()
+{
+}
+
+void RecordListView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameAccessibleTexts();
+    AbstractDataView::changeEvent(event);
+}
+
 void RecordListView::showFirstRow()
 {
     if (d->proxy->rowCount() == 0) {
@@ -240,24 +230,9 @@ void RecordListView::showFirstRow()
 
 void RecordListView::recount(bool withSignals)
 {
-    int checked = 0;
-    int existing = 0;
-    int deleted = 0;
-    const QList<QVariant> &records = d->model->records();
-    for (int row : d->shownSourceRows()) {
-        const QVariant &record = records.at(row);
-        checked += DeviceData::checkState(record) == 2 ? 1 : 0;
-        if (DeviceData::isDeleted(record))
-            ++deleted;
-        else
-            ++existing;
-    }
-    d->checkedShown = checked;
-    if (withSignals) {
-        emit indexCountChanged(0, existing + deleted);
-        emit indexCountChanged(1, existing);
-        emit indexCountChanged(2, deleted);
-    }
+    const TickCounts::Shown counts = d->ticks.recount(*d->proxy, d->model->records());
+    if (withSignals)
+        announceRowCounts(counts.existing, counts.deleted);
 }
 
 void RecordListView::onRowClicked(const QModelIndex &proxyIndex)
@@ -280,8 +255,6 @@ void RecordListView::onRowBoxClicked(const QModelIndex &proxyIndex)
     const int state = DeviceData::checkState(record) != 0 ? Qt::Unchecked : Qt::Checked;
     if (!d->model->setRowCheckState(source.row(), state))
         return;
-    const int delta = state == Qt::Checked ? 1 : -1;
-    d->checkedAll = std::max(0, d->checkedAll + delta);
-    d->checkedShown = std::max(0, d->checkedShown + delta);
+    d->ticks.changed(state, 1);
     emit checkStateChanged();
 }

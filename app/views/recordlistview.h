@@ -63,7 +63,11 @@ protected:
     // The pane right of the list and its one-pixel separator, twice as wide
     // as the list.
     void setDetailPane(QWidget *pane);
+    // Names the list and the pane for assistive tools; again on a change of
+    // language.
+    virtual void nameAccessibleTexts();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showFirstRow();

@@ -1,16 +1,28 @@
 #include "recordrowdelegate.h"
 
+#include "checkabletableitemdelegate.h"
+#include "recordaccess.h"
 #include "recordlistproxymodel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
-RecordRowDelegate::RecordRowDelegate(RecordListProxyModel *proxy)
+RecordRowDelegate::RecordRowDelegate(RecordListProxyModel *proxy, int rowHeight)
     : QStyledItemDelegate(proxy)
     , m_proxy(proxy)
+    , m_rowHeight(rowHeight)
     , m_checked(QStringLiteral(":/Images/check.png"))
     , m_unchecked(QStringLiteral(":/Images/check_no.png"))
 {
+}
+
+QSize RecordRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(m_rowHeight);
+    return size;
 }
 
 RecordListProxyModel *RecordRowDelegate::proxy() const
@@ -44,6 +56,49 @@ void RecordRowDelegate::drawCheckBox(QPainter *painter, const QRect &row, int st
     if (!enabled)
         painter->setOpacity(0.5);
     painter->drawPixmap(checkRect(row), state == Qt::Checked ? m_checked : m_unchecked);
+    painter->restore();
+}
+
+QFont RecordRowDelegate::beginRow(QPainter *painter, const QStyleOptionViewItem &opt, const QModelIndex &index,
+                                  const QVariant &record, QStyle::StateFlag highlight) const
+{
+    painter->save();
+    QFont font = painter->font();
+    font.setPixelSize(16);
+    painter->setFont(font);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+
+    if (index.row() == currentRow())
+        painter->fillRect(opt.rect, QColor(QStringLiteral("#F1F6FF")));
+    else if (opt.state & highlight)
+        painter->fillRect(opt.rect, QColor(QStringLiteral("#F2F2F2")));
+
+    drawCheckBox(painter, opt.rect, DeviceData::checkState(record), DeviceData::isCheckable(record));
+    return font;
+}
+
+void RecordRowDelegate::endRow(QPainter *painter, const QRect &row)
+{
+    painter->setPen(QColor(240, 240, 240));
+    painter->drawLine(row.x(), row.bottom(), row.x() + row.width(), row.bottom());
+    painter->restore();
+}
+
+void RecordRowDelegate::drawHtml(QPainter *painter, const QStyleOptionViewItem &opt, const QRect &rect,
+                                 const QString &html, const QFont &font, const QColor &colour, int narrower)
+{
+    const QWidget *widget = opt.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    QStyleOptionViewItem textOption(opt);
+    textOption.rect = rect;
+    const QRect textRect =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &textOption, widget).adjusted(0, 0, -narrower, 0);
+    QTextDocument document;
+    CheckableTableItemDelegate::layoutCellText(document, html, font, textRect.width(), colour);
+    painter->save();
+    painter->translate(textRect.topLeft());
+    painter->setClipRect(QRect(QPoint(0, 0), textRect.size()));
+    document.drawContents(painter);
     painter->restore();
 }
 

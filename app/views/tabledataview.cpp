@@ -5,6 +5,7 @@
 #include "checkableheaderview.h"
 #include "checkabletableview.h"
 #include "recordaccess.h"
+#include "tickcounts.h"
 
 #include <QCheckBox>
 #include <QTimer>
@@ -19,8 +20,7 @@ public:
     CategoryTableModel *model = nullptr;
     CategorySortModel *proxy = nullptr;
     int group = 0;
-    int checkedAll = 0;   // checked records of the whole list
-    int checkedShown = 0; // checked records among the shown rows
+    TickCounts ticks;
 
     // A new list's checked records are counted a slice per turn of the event
     // loop, so that setting a list costs its first page only; whatever needs
@@ -38,11 +38,9 @@ public:
     {
         const QList<QVariant> &records = model->records();
         const int end = std::min({countEnd, countedRows + rows, int(records.size())});
-        int checked = 0;
-        for (int row = countedRows; row < end; ++row)
-            checked += DeviceData::checkState(records.at(row)) == 2 ? 1 : 0;
-        checkedAll += checked;
-        checkedShown += checked;
+        const int checked = TickCounts::checkedIn(records, countedRows, end);
+        ticks.all += checked;
+        ticks.shown += checked;
         countedRows = end;
         if (end < countEnd && end == records.size())
             countEnd = end;
@@ -106,7 +104,7 @@ CategoryTableModel *TableDataView::tableModel() const
 int TableDataView::checkedCount(bool visibleOnly) const
 {
     d->finishCount();
-    return visibleOnly ? d->checkedShown : d->checkedAll;
+    return visibleOnly ? d->ticks.shown : d->ticks.all;
 }
 
 void TableDataView::appendItem(const QVariant &record)
@@ -117,8 +115,7 @@ void TableDataView::appendItem(const QVariant &record)
 void TableDataView::setDataList(const QList<QVariant> &records)
 {
     d->model->setDataList(records);
-    d->checkedAll = 0;
-    d->checkedShown = 0;
+    d->ticks.reset(0);
     d->countedRows = 0;
     d->countEnd = d->model->recordCount();
     d->countSlice(TableDataViewPrivate::CountSlice);
@@ -163,16 +160,12 @@ void TableDataView::setAllChecked(int checkState, bool visibleOnly, bool refresh
 {
     d->finishCount();
     if (visibleOnly && allRowsLoaded()) {
-        const int changed = d->model->setRowsCheckState(shownSourceRows(), checkState);
-        const int delta = checkState == 2 ? changed : -changed;
-        d->checkedAll = std::max(0, d->checkedAll + delta);
-        d->checkedShown = std::max(0, d->checkedShown + delta);
+        d->ticks.changed(checkState, d->model->setRowsCheckState(TickCounts::shownSourceRows(*d->proxy), checkState));
     } else {
         d->model->setAllRowsCheckState(checkState);
-        const bool checked = checkState == 2;
-        d->checkedAll = checked ? d->model->recordCount() : 0;
         // Rows still to be loaded count as shown: no filter hides any yet.
-        d->checkedShown = !checked ? 0 : allRowsLoaded() ? d->proxy->rowCount() : d->model->recordCount();
+        const int records = d->model->recordCount();
+        d->ticks.setEvery(checkState, records, allRowsLoaded() ? d->proxy->rowCount() : records);
     }
     if (refreshHeader)
         refreshHeaderBox();
@@ -182,11 +175,8 @@ void TableDataView::setAllChecked(int checkState, bool visibleOnly, bool refresh
 int TableDataView::checkState(bool visibleOnly) const
 {
     d->finishCount();
-    const int checked = visibleOnly ? d->checkedShown : d->checkedAll;
-    const int total = visibleOnly && allRowsLoaded() ? d->proxy->rowCount() : d->model->recordCount();
-    if (checked == 0 || total == 0)
-        return Qt::Unchecked;
-    return checked >= total ? Qt::Checked : Qt::PartiallyChecked;
+    return d->ticks.state(visibleOnly,
+                          visibleOnly && allRowsLoaded() ? d->proxy->rowCount() : d->model->recordCount());
 }
 
 CSortFilterProxyModel *TableDataView::proxyModel() const
@@ -248,44 +238,21 @@ bool TableDataView::allRowsLoaded() const
     return d->model->allLoaded();
 }
 
-QVector<int> TableDataView::shownSourceRows() const
-{
-    const int rows = d->proxy->rowCount();
-    QVector<int> sourceRows;
-    sourceRows.reserve(rows);
-    for (int row = 0; row < rows; ++row)
-        sourceRows.append(d->proxy->mapToSource(d->proxy->index(row, 0)).row());
-    return sourceRows;
-}
-
 void TableDataView::recount(bool withSignals)
 {
     d->finishCount();
-    int checked = 0;
-    int existing = 0;
-    int deleted = 0;
-    for (int row : shownSourceRows()) {
-        checked += d->model->rowCheckState(row) == 2 ? 1 : 0;
-        if (d->model->isRowDeleted(row))
-            ++deleted;
-        else
-            ++existing;
-    }
-    d->checkedShown = checked;
-    if (withSignals) {
-        emit indexCountChanged(0, existing + deleted);
-        emit indexCountChanged(1, existing);
-        emit indexCountChanged(2, deleted);
-    }
+    const TickCounts::Shown counts = d->ticks.recount(*d->proxy, d->model->records());
+    if (withSignals)
+        announceRowCounts(counts.existing, counts.deleted);
 }
 
 void TableDataView::refreshHeaderBox()
 {
     d->finishCount();
     Qt::CheckState state = Qt::Unchecked;
-    if (d->checkedShown > 0) {
+    if (d->ticks.shown > 0) {
         const int total = allRowsLoaded() ? d->proxy->rowCount() : d->model->recordCount();
-        state = d->checkedShown >= total ? Qt::Checked : Qt::PartiallyChecked;
+        state = d->ticks.shown >= total ? Qt::Checked : Qt::PartiallyChecked;
     }
     QCheckBox *box = d->table->checkableHeader()->checkBox();
     const QSignalBlocker quiet(box);
@@ -312,9 +279,7 @@ void TableDataView::onRowBoxClicked(const QModelIndex &proxyIndex)
     const int state = d->model->rowCheckState(source.row()) == 2 ? Qt::Unchecked : Qt::Checked;
     if (!d->model->setRowCheckState(source.row(), state))
         return;
-    const int delta = state == Qt::Checked ? 1 : -1;
-    d->checkedAll = std::max(0, d->checkedAll + delta);
-    d->checkedShown = std::max(0, d->checkedShown + delta);
+    d->ticks.changed(state, 1);
     refreshHeaderBox();
     emit checkStateChanged();
 }

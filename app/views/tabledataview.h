@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QScopedPointer>
-#include <QVector>
 
 class CategorySortModel;
 class CategoryTableModel;
@@ -58,7 +57,6 @@ protected:
 
 private:
     bool allRowsLoaded() const;
-    QVector<int> shownSourceRows() const;
     void recount(bool withSignals);
     void refreshHeaderBox();
     void continueCount();

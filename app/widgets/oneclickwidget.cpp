@@ -4,13 +4,10 @@
 #include "xlabel.h"
 
 #include <QBoxLayout>
-#include <QMouseEvent>
 
 class OneClickWidgetPrivate
 {
 public:
-    bool pressed = false;
-    bool hovered = false;
     int layoutKind = 0;
     XImageBox *image = nullptr;
     XLabel *title = nullptr;
@@ -20,7 +17,7 @@ public:
 };
 
 OneClickWidget::OneClickWidget(int layoutKind, QWidget *parent)
-    : QWidget(parent)
+    : ClickCard(parent)
     , d(new OneClickWidgetPrivate)
 {
     d->layoutKind = layoutKind;
@@ -137,25 +134,9 @@ int OneClickWidget::layoutKind() const
     return d->layoutKind;
 }
 
-bool OneClickWidget::isHovered() const
-{
-    return d->hovered;
-}
-
-bool OneClickWidget::isPressed() const
-{
-    return d->pressed;
-}
-
-void OneClickWidget::click()
-{
-    if (isEnabled())
-        emit clicked();
-}
-
 void OneClickWidget::applyLook()
 {
-    if (d->hovered) {
+    if (isHovered()) {
         d->title->setStyleSheet(QStringLiteral("font-weight:bold;font-size:22px;color:#ffffff;"));
         d->description->setStyleSheet(QStringLiteral("font-size:16px;color:#ffffff;"));
         setStyleSheet(QStringLiteral("QWidget#ModuleStyleFrm{border: 0px solid "
@@ -167,44 +148,4 @@ void OneClickWidget::applyLook()
         setStyleSheet(QStringLiteral(
             "QWidget#ModuleStyleFrm{border: 1px solid rgba(153,153,153,0.5);background:#FFFFFF;border-radius: 20px;}"));
     }
-}
-
-void OneClickWidget::enterEvent(QEvent *event)
-{
-    d->hovered = true;
-    applyLook();
-    emit entered();
-    QWidget::enterEvent(event);
-}
-
-void OneClickWidget::leaveEvent(QEvent *event)
-{
-    d->hovered = false;
-    applyLook();
-    emit leaved();
-    QWidget::leaveEvent(event);
-}
-
-void OneClickWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    d->pressed = true;
-    update();
-    event->accept();
-}
-
-void OneClickWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!isEnabled() || !d->pressed) {
-        event->ignore();
-        return;
-    }
-    d->pressed = false;
-    update();
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        emit clicked();
-    event->accept();
 }

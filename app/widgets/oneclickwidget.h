@@ -1,9 +1,10 @@
 #pragma once
 
+#include "clickcard.h"
+
 #include <QPixmap>
 #include <QScopedPointer>
 #include <QSize>
-#include <QWidget>
 
 class OneClickWidgetPrivate;
 
@@ -14,10 +15,9 @@ class OneClickWidgetPrivate;
 //
 // Layout kinds: 0 tall (picture low in the card), 2 compact, any other a row
 // with the picture at the left.
-class OneClickWidget : public QWidget
+class OneClickWidget : public ClickCard
 {
     Q_OBJECT
-    Q_PROPERTY(bool pressed READ isPressed)
 
 public:
     explicit OneClickWidget(int layoutKind = 0, QWidget *parent = nullptr);
@@ -37,25 +37,11 @@ public:
     void setTopMargin(int top);
 
     int layoutKind() const;
-    bool isHovered() const;
-    bool isPressed() const;
-
-    // What a left click does, when enabled; assistive tools' Press calls it.
-    Q_INVOKABLE void click();
-
-signals:
-    void clicked();
-    void entered();
-    void leaved();
 
 protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void applyLook() override;
 
 private:
-    void applyLook();
 
     QScopedPointer<OneClickWidgetPrivate> d;
 };

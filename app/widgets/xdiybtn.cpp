@@ -5,14 +5,11 @@
 
 #include <QAccessible>
 #include <QGraphicsDropShadowEffect>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 class XDiyBtnPrivate
 {
 public:
-    bool pressed = false;
-    bool hovered = false;
     bool checked = false;
     XImageBox *image = nullptr;
     XLabel *text = nullptr;
@@ -22,7 +19,7 @@ public:
 };
 
 XDiyBtn::XDiyBtn(QWidget *parent)
-    : QWidget(parent)
+    : ClickCard(parent)
     , d(new XDiyBtnPrivate)
 {
     d->card = new QWidget(this);
@@ -45,7 +42,6 @@ XDiyBtn::XDiyBtn(QWidget *parent)
     d->cardLayout->addStretch();
 
     d->outerLayout = new QVBoxLayout(this);
-    d->outerLayout->setContentsMargins(10, 10, 10, 10);
     d->outerLayout->addWidget(d->card);
 
     applyLook();
@@ -99,11 +95,6 @@ bool XDiyBtn::isCheckable() const
     return true;
 }
 
-bool XDiyBtn::isPressed() const
-{
-    return d->pressed;
-}
-
 void XDiyBtn::click()
 {
     if (!isEnabled())
@@ -115,7 +106,10 @@ void XDiyBtn::click()
 
 void XDiyBtn::applyLook()
 {
-    const bool lit = d->hovered || d->checked;
+    // The card grows while hovered.
+    const int margin = isHovered() ? 5 : 10;
+    d->outerLayout->setContentsMargins(margin, margin, margin, margin);
+    const bool lit = isHovered() || d->checked;
     auto *shadow = new QGraphicsDropShadowEffect(d->card);
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(10);
@@ -127,46 +121,4 @@ void XDiyBtn::applyLook()
                              "rgb(229,245,242);border-radius: 16px;}")
             : QStringLiteral("QWidget#shadowWidget {background-color: rgb(255,255,255);border: 1px solid "
                              "rgb(255,255,255);border-radius: 16px;}"));
-}
-
-void XDiyBtn::enterEvent(QEvent *event)
-{
-    d->hovered = true;
-    d->outerLayout->setContentsMargins(5, 5, 5, 5);
-    applyLook();
-    emit entered();
-    QWidget::enterEvent(event);
-}
-
-void XDiyBtn::leaveEvent(QEvent *event)
-{
-    d->hovered = false;
-    d->outerLayout->setContentsMargins(10, 10, 10, 10);
-    applyLook();
-    emit leaved();
-    QWidget::leaveEvent(event);
-}
-
-void XDiyBtn::mousePressEvent(QMouseEvent *event)
-{
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    d->pressed = true;
-    update();
-    event->accept();
-}
-
-void XDiyBtn::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!isEnabled() || !d->pressed) {
-        event->ignore();
-        return;
-    }
-    d->pressed = false;
-    update();
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        click();
-    event->accept();
 }

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "clickcard.h"
+
 #include <QScopedPointer>
 #include <QSize>
-#include <QWidget>
 
 class XDiyBtnPrivate;
 
 // A card-like check button: a picture over a caption on a rounded card that
 // grows while hovered and turns green once checked. Clicking checks it; only
 // setChecked() unchecks it.
-class XDiyBtn : public QWidget
+class XDiyBtn : public ClickCard
 {
     Q_OBJECT
     Q_PROPERTY(bool checkable READ isCheckable CONSTANT)
     Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkChanged)
-    Q_PROPERTY(bool pressed READ isPressed)
 
 public:
     explicit XDiyBtn(QWidget *parent = nullptr);
@@ -31,25 +31,17 @@ public:
     void setChecked(bool checked);
     bool isChecked() const;
     bool isCheckable() const;
-    bool isPressed() const;
 
-    // What a left click does; assistive tools' Press calls it.
-    Q_INVOKABLE void click();
+    // What a left click does: checks it and emits clicked(), when enabled.
+    void click() override;
 
 signals:
-    void clicked();
-    void entered();
-    void leaved();
     void checkChanged();
 
 protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void applyLook() override;
 
 private:
-    void applyLook();
 
     QScopedPointer<XDiyBtnPrivate> d;
 };

@@ -86,7 +86,7 @@ private slots:
     void pagesAHundredAtATime()
     {
         ContactListModel model;
-        model.setRecords(contacts(250));
+        model.setDataList(contacts(250));
         QList<int> shown{model.rowCount()};
         for (int i = 0; i < 3; ++i) {
             model.fetchMore(QModelIndex());
