@@ -39,9 +39,38 @@ namespace
     }
 }
 
-ChatInfoModel::ChatInfoModel(QObject *parent)
+ChatInfoModel::ChatInfoModel(const char *providerName, QObject *parent)
     : ChatPaneModel(FirstRows, PageRows, parent)
+    , m_imageUrlPrefix(QStringLiteral("image://%1/").arg(QLatin1String(providerName)))
 {
+}
+
+QHash<int, QByteArray> ChatInfoModel::sharedRoles(const char *present)
+{
+    return {{MessageTypeRole, "messageType"},     {MessageRole, "message"},
+            {AlignmentRole, "alignment"},         {LocalPathRole, "localPath"},
+            {ThumbnailPathRole, "thumbnailPath"}, {MediaNameRole, "mediaName"},
+            {AttachmentSizeRole, "attachmentSize"}, {IsDeletedRole, "isDeleted"},
+            {IsPresentRole, present},             {IsQuoteRole, "isQuote"},
+            {SendStateRole, "sendState"},         {SenderRole, "sender"},
+            {MediaDurationRole, "mediaDuration"}, {MediaCaptionRole, "mediaCaption"},
+            {IsMediaCaptionRole, "isMediaCaption"}};
+}
+
+QVariant ChatInfoModel::roleDefault(const QByteArray &name)
+{
+    if (name == "messageType" || name == "sendState" || name == "callType")
+        return 0;
+    if (name == "alignment")
+        return 1;
+    if (name == "mediaDuration")
+        return QStringLiteral("00:00");
+    if (name == "sourceRowId")
+        return -1;
+    // Every flag of both tables, and nothing else, is named is...
+    if (name.startsWith("is"))
+        return false;
+    return QString();
 }
 
 ChatInfoModel::~ChatInfoModel() = default;
@@ -123,7 +152,7 @@ QVariant ChatInfoModel::rowData(const Row &row, int role) const
         QString path = roleValue(hash, type == MSG_Video ? kThumbnailPath : kLocalPath).toString();
         if (path.isEmpty())
             path = roleValue(hash, kLocalPath).toString();
-        return QUrl(imageUrlPrefix() + ImageProvider::idOf(path));
+        return QUrl(m_imageUrlPrefix + ImageProvider::idOf(path));
     }
     case ShortMessageRole: {
         const int type = roleValue(hash, kMessageType).toInt();

@@ -54,6 +54,28 @@ public:
     };
     Q_ENUM(MessageType)
 
+    // The roles of both apps' rows; each adds its own from IsPresentRole on.
+    enum Role
+    {
+        MessageTypeRole = Qt::UserRole + 1,
+        MessageRole,
+        AlignmentRole,
+        LocalPathRole,
+        ThumbnailPathRole,
+        MediaNameRole,
+        AttachmentSizeRole,
+        IsDeletedRole = Qt::UserRole + 9,
+        // Named by each app: whether the file is there.
+        IsPresentRole,
+        IsQuoteRole,
+        SendStateRole,
+        SenderRole,
+        MediaDurationRole,
+        MediaCaptionRole,
+        IsMediaCaptionRole,
+        FirstAppRole
+    };
+
     enum ExtraRole
     {
         // What assistive tools read of the row.
@@ -74,7 +96,6 @@ public:
     // Alignment of the time stamp rows: centred (0x84).
     static constexpr int TimestampAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 
-    explicit ChatInfoModel(QObject *parent = nullptr);
     ~ChatInfoModel() override;
 
     QHash<int, QByteArray> roleNames() const override;
@@ -117,15 +138,18 @@ signals:
     void visibleTitle(bool on);
 
 protected:
-    // The subclass's role table: id to name, and the name's default.
+    // The image provider the pane's pictures come through.
+    ChatInfoModel(const char *providerName, QObject *parent);
+
+    // The roles from MessageTypeRole to IsMediaCaptionRole, IsPresentRole
+    // named present.
+    static QHash<int, QByteArray> sharedRoles(const char *present);
+    // The subclass's role table: id to name.
     virtual const QHash<int, QByteArray> &roleTable() const = 0;
-    virtual QVariant roleDefault(const QByteArray &name) const = 0;
     // A message's text before markup.
     virtual QString messageText(const QString &text, int messageType) const = 0;
     // The time stamp row (message false) or message row of a record.
     virtual QVariantHash recordRow(int record, bool message) const = 0;
-    // "image://<name>/".
-    virtual QString imageUrlPrefix() const = 0;
 
     // Replaces every row by those of recordCount records. With everyRecord
     // each record has both rows and no index is made; else task makes it.
@@ -138,8 +162,11 @@ protected:
 private:
     const QVariantHash &rowHash(const Row &row) const;
     QVariant roleValue(const QVariantHash &hash, const QByteArray &name) const;
+    static QVariant roleDefault(const QByteArray &name);
     QString plainTextOf(const QVariantHash &hash) const;
 
+    // "image://<name>/".
+    const QString m_imageUrlPrefix;
     bool m_enabled = false;
     QString m_keyword;
     // The record row last asked for (record << 1 | message) and its hash:
