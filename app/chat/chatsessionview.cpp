@@ -221,13 +221,13 @@ void ChatSessionView::setDataList(const QList<QVariant> &records)
 
 void ChatSessionView::updateItem(const QString &key, const QVariant &record)
 {
-    d->sessions->setRecord(d->sessions->rowOfKey(key), record, false);
+    d->sessions->replace(d->sessions->rowOfKey(key), record);
     d->list->viewport()->update();
 }
 
 void ChatSessionView::setMessageList(const QList<QVariant> &records)
 {
-    d->sessions->setListAll(records, true);
+    d->sessions->setList(records, true);
     d->proxy->refilter();
 }
 
@@ -238,7 +238,7 @@ void ChatSessionView::setCheckEnabled(bool enabled)
         if (DeviceData::isCheckable(record) == enabled)
             continue;
         DeviceData::setCheckable(record, enabled);
-        d->sessions->setRecord(row, record, false);
+        d->sessions->replace(row, record);
     }
     d->messages->setEnabled(enabled);
     d->list->viewport()->update();
@@ -288,7 +288,7 @@ void ChatSessionView::setAllChecked(int checkState, bool visibleOnly, bool)
             if (DeviceData::checkState(record) == checkState)
                 continue;
             DeviceData::setCheckState(record, checkState);
-            d->sessions->setRecord(source, record, false);
+            d->sessions->replace(source, record);
             changed.insert(d->sessions->sessionIdOf(record), true);
             const int step = checkState == 2 ? 1 : -1;
             d->checked += step;
@@ -309,7 +309,7 @@ void ChatSessionView::setAllChecked(int checkState, bool visibleOnly, bool)
             if (DeviceData::checkState(record) == checkState)
                 continue;
             DeviceData::setCheckState(record, checkState);
-            d->sessions->setRecord(row, record, false);
+            d->sessions->replace(row, record);
         }
         QList<QVariant> stored = store->records(DeviceData::DeviceGroup, typeId());
         if (DeviceData::setCheckStates(stored, checkState) > 0)

@@ -212,7 +212,7 @@ void NatSmsView::setupUi()
 
 void NatSmsView::appendItem(const QVariant &record)
 {
-    d->listModel->appendRecord(record);
+    d->listModel->append(record);
     if (DeviceData::checkState(record) == 2) {
         ++d->checked;
         ++d->shownChecked;
@@ -226,19 +226,19 @@ void NatSmsView::setDataList(const QList<QVariant> &records)
     for (const QVariant &record : records)
         d->checked += DeviceData::checkState(record) == 2 ? 1 : 0;
     d->shownChecked = d->checked;
-    d->listModel->setPagedList(records);
+    d->listModel->setList(records, false);
     selectFirst();
     emit checkStateChanged();
 }
 
 void NatSmsView::updateItem(const QString &key, const QVariant &record)
 {
-    d->listModel->replaceRecord(d->listModel->rowOfKey(key), record);
+    d->listModel->replace(d->listModel->rowOfKey(key), record);
 }
 
 void NatSmsView::setMessageList(const QList<QVariant> &records)
 {
-    d->listModel->setFullList(records);
+    d->listModel->setList(records, true);
     keepShownCurrent();
 }
 
@@ -323,7 +323,7 @@ void NatSmsView::setAllChecked(int checkState, bool visibleOnly, bool)
             if (DeviceData::checkState(record) == checkState)
                 continue;
             DeviceData::setCheckState(record, checkState);
-            d->listModel->replaceRecord(source, record);
+            d->listModel->replace(source, record);
             changed.insert(NatSmsListModel::session(record).key, true);
             const int step = checkState == 2 ? 1 : -1;
             d->checked += step;
@@ -347,7 +347,7 @@ void NatSmsView::setAllChecked(int checkState, bool visibleOnly, bool)
         for (QVariant &record : stored)
             DeviceData::setCheckState(record, checkState);
         store->setRecords(DeviceData::DeviceGroup, typeId(), stored);
-        d->checked = checkState == 2 ? d->listModel->recordCount() : 0;
+        d->checked = checkState == 2 ? d->listModel->count() : 0;
         d->shownChecked = checkState == 2 ? d->proxy->rowCount() : 0;
     }
     d->list->viewport()->update();
@@ -356,7 +356,7 @@ void NatSmsView::setAllChecked(int checkState, bool visibleOnly, bool)
 int NatSmsView::checkState(bool visibleOnly) const
 {
     int checked = d->checked;
-    int total = d->listModel->recordCount();
+    int total = d->listModel->count();
     if (visibleOnly) {
         checked = d->shownChecked;
         if (!d->proxy->canFetchMore(QModelIndex()))
