@@ -2,7 +2,6 @@
 
 #include "chatsummarytexts.h"
 #include "deviceparser.h"
-#include "linechatdelegate.h"
 #include "linechatinfomodel.h"
 #include "linechatmodel.h"
 #include "linechatproxymodel.h"
@@ -14,7 +13,6 @@ using DeviceData::LineSessionInfo;
 LineChat::LineChat(int typeId, QWidget *parent)
     : ChatSessionView(typeId, parent)
 {
-    auto *delegate = new LineChatDelegate(this);
     m_sessions = new LineChatModel(this);
     m_proxy = new LineChatProxyModel(this);
     m_messages = new LineChatInfoModel(this);
@@ -22,22 +20,15 @@ LineChat::LineChat(int typeId, QWidget *parent)
     Parts parts;
     parts.sessions = m_sessions;
     parts.proxy = m_proxy;
-    parts.delegate = delegate;
     parts.messages = m_messages;
     parts.contextName = QStringLiteral("LineModelObj");
     parts.providerName = QLatin1String(LineChatInfoModel::ProviderName);
     parts.source = QUrl(QStringLiteral("qrc:/qml/line/LineChat.qml"));
     parts.otherPage = m_keep;
     connect(m_keep, &LineKeepTableHeaderView::sigClickedKeepType, this, &LineChat::onKeepType);
-    setupUi(parts, {{QStringLiteral(":/Images/native/tabBar/persion.png"),
-                     QStringLiteral(":/Images/native/tabBar/persion_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Individual message")},
-                    {QStringLiteral(":/Images/native/tabBar/group.png"),
-                     QStringLiteral(":/Images/native/tabBar/group_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Group message")},
-                    {QStringLiteral(":/Images/native/tabBar/keep.png"),
-                     QStringLiteral(":/Images/native/tabBar/keep_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "LINE Keep")}});
+    setupUi(parts, {QStringLiteral(":/Images/native/tabBar/keep.png"),
+                    QStringLiteral(":/Images/native/tabBar/keep_gray.png"), QT_TRANSLATE_NOOP("QObject", "LINE Keep"),
+                    KeepKind});
 }
 
 int LineChat::currentSessionKind() const
@@ -63,15 +54,6 @@ LineChatInfoModel *LineChat::lineMessages() const
 LineKeepTableHeaderView *LineChat::keepHeader() const
 {
     return m_keep;
-}
-
-int LineChat::kindOfTab(int tab) const
-{
-    switch (tab) {
-    case GroupTab: return 2;
-    case KeepTab: return KeepKind;
-    default: return 0;
-    }
 }
 
 void LineChat::tabChosen(int tab)

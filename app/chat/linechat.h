@@ -36,7 +36,6 @@ public:
     LineKeepTableHeaderView *keepHeader() const;
 
 protected:
-    int kindOfTab(int tab) const override;
     void fillPane(const QVariant &session) override;
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;

@@ -4,7 +4,6 @@
 #include "chattext.h"
 #include "deviceparser.h"
 #include "recordorder.h"
-#include "wachatdelegate.h"
 #include "wachatinfomodel.h"
 #include "wachatmodel.h"
 #include "wachatproxymodel.h"
@@ -35,27 +34,19 @@ namespace
 WhatsAppChat::WhatsAppChat(int typeId, QWidget *parent)
     : ChatSessionView(typeId, parent)
 {
-    auto *delegate = new WaChatDelegate(this);
     m_sessions = new WaChatModel(this);
     m_proxy = new WaChatProxyModel(this);
     m_messages = new WaChatInfoModel(this);
     Parts parts;
     parts.sessions = m_sessions;
     parts.proxy = m_proxy;
-    parts.delegate = delegate;
     parts.messages = m_messages;
     parts.contextName = QStringLiteral("WaModelObj");
     parts.providerName = QLatin1String(WaChatInfoModel::ProviderName);
     parts.source = QUrl(QStringLiteral("qrc:/qml/whatsApp/WhatsAppChat.qml"));
-    setupUi(parts, {{QStringLiteral(":/Images/native/tabBar/persion.png"),
-                     QStringLiteral(":/Images/native/tabBar/persion_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Individual message")},
-                    {QStringLiteral(":/Images/native/tabBar/group.png"),
-                     QStringLiteral(":/Images/native/tabBar/group_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Group message")},
-                    {QStringLiteral(":/Images/native/tabBar/star.png"),
-                     QStringLiteral(":/Images/native/tabBar/star_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Starred message")}});
+    setupUi(parts, {QStringLiteral(":/Images/native/tabBar/star.png"),
+                    QStringLiteral(":/Images/native/tabBar/star_gray.png"),
+                    QT_TRANSLATE_NOOP("QObject", "Starred message"), StarredType});
     owner().views.append(this);
 }
 
@@ -97,15 +88,6 @@ WaChatProxyModel *WhatsAppChat::waProxy() const
 WaChatInfoModel *WhatsAppChat::waMessages() const
 {
     return m_messages;
-}
-
-int WhatsAppChat::kindOfTab(int tab) const
-{
-    switch (tab) {
-    case IndividualTab: return 0;
-    case StarredTab: return StarredType;
-    default: return 2;
-    }
 }
 
 void WhatsAppChat::tabChosen(int tab)

@@ -39,7 +39,6 @@ public:
     static QString ownerNumber();
 
 protected:
-    int kindOfTab(int tab) const override;
     void fillPane(const QVariant &session) override;
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;

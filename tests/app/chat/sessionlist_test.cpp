@@ -135,7 +135,7 @@ private slots:
         view.search(QStringLiteral("kiwi"));
         // It returns at once; the result comes with the finish.
         QCOMPARE(spies.started.count(), 1);
-        QVERIFY(view.isReloading());
+        QVERIFY(view.isSearching());
         waitForReload(spies, 1);
         // A name is not searched; Carol is found by her newest message, Ann by
         // an older one, which she now previews.
