@@ -99,3 +99,39 @@ private:
     QString m_keyword;
     QMap<int, Counts> m_counts;
 };
+
+// The fields both apps' session records (LineSessionInfo, WaSessionInfo)
+// name alike; each app's model adds the rest.
+template <class Info>
+class ChatSessionRecords : public ChatSessionModel
+{
+public:
+    // The record's session; an empty one for a variant of another type.
+    static const Info &session(const QVariant &record)
+    {
+        static const Info empty;
+        if (record.userType() != qMetaTypeId<Info>())
+            return empty;
+        return *static_cast<const Info *>(record.constData());
+    }
+
+    int sessionIdOf(const QVariant &record) const override { return session(record).id; }
+    int kindOf(const QVariant &record) const override { return session(record).chatKind; }
+    bool isVisible(const QVariant &record) const override { return session(record).valid; }
+    qint64 timeOf(const QVariant &record) const override { return session(record).time; }
+
+protected:
+    using ChatSessionModel::ChatSessionModel;
+
+    QString nameOf(const QVariant &record) const override { return session(record).title; }
+    bool isGroup(const QVariant &record) const override { return !session(record).members.isEmpty(); }
+    void apply(QVariant &record, const Found &found) const override
+    {
+        Info info = session(record);
+        info.valid = found.visible;
+        info.lastMessage = found.lastMessage;
+        if (found.timeChanged)
+            info.time = found.time;
+        record = QVariant::fromValue(info);
+    }
+};
