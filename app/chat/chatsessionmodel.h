@@ -100,9 +100,10 @@ private:
     QMap<int, Counts> m_counts;
 };
 
-// The fields both apps' session records (LineSessionInfo, WaSessionInfo)
-// name alike; each app's model adds the rest.
-template <class Info>
+// The fields of both apps' session records (LineSessionInfo, WaSessionInfo):
+// those they name alike, and their key and picture path, named by Key and
+// Picture. Each app's model adds the rest.
+template <class Info, QString Info::*Key, QString Info::*Picture>
 class ChatSessionRecords : public ChatSessionModel
 {
 public:
@@ -116,6 +117,7 @@ public:
     }
 
     int sessionIdOf(const QVariant &record) const override { return session(record).id; }
+    QString keyOf(const QVariant &record) const override { return session(record).*Key; }
     int kindOf(const QVariant &record) const override { return session(record).chatKind; }
     bool isVisible(const QVariant &record) const override { return session(record).valid; }
     qint64 timeOf(const QVariant &record) const override { return session(record).time; }
@@ -124,6 +126,13 @@ protected:
     using ChatSessionModel::ChatSessionModel;
 
     QString nameOf(const QVariant &record) const override { return session(record).title; }
+    QString pictureOf(const QVariant &record) const override { return session(record).*Picture; }
+    void setPicture(QVariant &record, const QString &path) const override
+    {
+        Info info = session(record);
+        info.*Picture = path;
+        record = QVariant::fromValue(info);
+    }
     bool isGroup(const QVariant &record) const override { return !session(record).members.isEmpty(); }
     void apply(QVariant &record, const Found &found) const override
     {

@@ -19,18 +19,8 @@ namespace
 }
 
 LineChatModel::LineChatModel(QObject *parent)
-    : ChatSessionRecords(parent)
+    : LineSessionRecords(parent)
 {
-}
-
-QString LineChatModel::keyOf(const QVariant &record) const
-{
-    return session(record).mid;
-}
-
-QString LineChatModel::pictureOf(const QVariant &record) const
-{
-    return session(record).pictureFile;
 }
 
 QString LineChatModel::timeTextOf(const QVariant &record) const
@@ -44,13 +34,6 @@ QString LineChatModel::summaryOf(const QVariant &record) const
     if (!info.lastMessage.isValid())
         return QString();
     return lineMessageSummary(lastMessageOf(info));
-}
-
-void LineChatModel::setPicture(QVariant &record, const QString &path) const
-{
-    LineSessionInfo info = session(record);
-    info.pictureFile = path;
-    record = QVariant::fromValue(info);
 }
 
 ChatSessionModel::Matcher LineChatModel::matcher() const

@@ -21,18 +21,8 @@ namespace
 }
 
 WaChatModel::WaChatModel(QObject *parent)
-    : ChatSessionRecords(parent)
+    : WaSessionRecords(parent)
 {
-}
-
-QString WaChatModel::keyOf(const QVariant &record) const
-{
-    return session(record).contactJid;
-}
-
-QString WaChatModel::pictureOf(const QVariant &record) const
-{
-    return session(record).spare;
 }
 
 bool WaChatModel::isStarred(const QVariant &record) const
@@ -51,13 +41,6 @@ QString WaChatModel::summaryOf(const QVariant &record) const
     if (!info.lastMessage.isValid())
         return QString();
     return ChatText::plain(waMessageSummary(lastMessageOf(info)));
-}
-
-void WaChatModel::setPicture(QVariant &record, const QString &path) const
-{
-    WaSessionInfo info = session(record);
-    info.spare = path;
-    record = QVariant::fromValue(info);
 }
 
 ChatSessionModel::Matcher WaChatModel::matcher() const
