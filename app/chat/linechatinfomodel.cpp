@@ -52,7 +52,9 @@ const QHash<int, QByteArray> &LineChatInfoModel::roleTable() const
 {
     static const QHash<int, QByteArray> roles = [] {
         QHash<int, QByteArray> table = sharedRoles("isExits");
-        table.insert({{CallTypeRole, "callType"}, {IsGroupMessageRole, "isGroupMessage"}, {SourceRowIdRole, "sourceRowId"}});
+        table.insert({{CallTypeRole, "callType"},
+                      {IsGroupMessageRole, "isGroupMessage"},
+                      {SourceRowIdRole, "sourceRowId"}});
         return table;
     }();
     return roles;

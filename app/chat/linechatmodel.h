@@ -4,7 +4,8 @@
 #include "devicedata.h"
 
 using LineSessionRecords =
-    ChatSessionRecords<DeviceData::LineSessionInfo, &DeviceData::LineSessionInfo::mid, &DeviceData::LineSessionInfo::pictureFile>;
+    ChatSessionRecords<DeviceData::LineSessionInfo, &DeviceData::LineSessionInfo::mid,
+                       &DeviceData::LineSessionInfo::pictureFile>;
 
 // The LINE view's sessions (DeviceData::LineSessionInfo): one-to-one chats
 // (kind 0), groups (2) and LINE Keep (100). A reload finds each session's

@@ -54,7 +54,10 @@ const QHash<int, QByteArray> &WaChatInfoModel::roleTable() const
 {
     static const QHash<int, QByteArray> roles = [] {
         QHash<int, QByteArray> table = sharedRoles("isExist");
-        table.insert({{IsGifRole, "isGif"}, {SourceRowIdRole, "sourceRowId"}, {SendStatusImgRole, "sendstatusImg"}, {CallTypeRole, "callType"}});
+        table.insert({{IsGifRole, "isGif"},
+                      {SourceRowIdRole, "sourceRowId"},
+                      {SendStatusImgRole, "sendstatusImg"},
+                      {CallTypeRole, "callType"}});
         return table;
     }();
     return roles;

@@ -4,7 +4,8 @@
 #include "devicedata.h"
 
 using WaSessionRecords =
-    ChatSessionRecords<DeviceData::WaSessionInfo, &DeviceData::WaSessionInfo::contactJid, &DeviceData::WaSessionInfo::spare>;
+    ChatSessionRecords<DeviceData::WaSessionInfo, &DeviceData::WaSessionInfo::contactJid,
+                       &DeviceData::WaSessionInfo::spare>;
 
 // The WhatsApp view's sessions (DeviceData::WaSessionInfo): individual chats
 // (type 0), group chats (2) and starred messages (101). A reload finds each
