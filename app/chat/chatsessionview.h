@@ -96,3 +96,34 @@ private:
 
     QScopedPointer<ChatSessionViewPrivate> d;
 };
+
+// One app's view over its own session model, proxy and pane model: it makes
+// them, and its accessors give them typed.
+template <class Sessions, class Proxy, class Messages>
+class ChatAppView : public ChatSessionView
+{
+public:
+    Sessions *sessionModel() const { return static_cast<Sessions *>(ChatSessionView::sessionModel()); }
+    Proxy *sessionProxy() const { return static_cast<Proxy *>(ChatSessionView::sessionProxy()); }
+    Messages *messageModel() const { return static_cast<Messages *>(ChatSessionView::messageModel()); }
+
+protected:
+    ChatAppView(int typeId, QWidget *parent)
+        : ChatSessionView(typeId, parent)
+    {
+    }
+
+    // The parts with new models, the pane's context property contextName,
+    // its document source and the pane model's image provider.
+    Parts newParts(const QString &contextName, const QString &source)
+    {
+        Parts parts;
+        parts.sessions = new Sessions(this);
+        parts.proxy = new Proxy(this);
+        parts.messages = new Messages(this);
+        parts.contextName = contextName;
+        parts.providerName = QLatin1String(Messages::ProviderName);
+        parts.source = QUrl(source);
+        return parts;
+    }
+};

@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     view->show();
     view->setDataList(sessions);
     view->setCheckEnabled(true);
-    WaChatInfoModel *model = view->waMessages();
+    WaChatInfoModel *model = view->messageModel();
     QQuickItem *list = messageList(*view);
     // End, as a person presses it in the pane.
     view->activateWindow();
