@@ -1,17 +1,11 @@
 #include "chatinfomodel.h"
 
-#include "chatsearchpool.h"
 #include "chattext.h"
 #include "fileutils.h"
-#include "guithreadmailbox.h"
 #include "imageprovider.h"
-#include "threadpool.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QUrl>
-
-#include <stdexcept>
 
 namespace
 {
@@ -45,59 +39,41 @@ namespace
     }
 }
 
-struct ChatInfoModel::FilterJob
-{
-    std::atomic<bool> cancelled{false};
-};
-
-ChatInfoModel::ChatInfoModel(QObject *parent)
-    : QAbstractListModel(parent)
+ChatInfoModel::ChatInfoModel(const char *providerName, QObject *parent)
+    : ChatPaneModel(FirstRows, PageRows, parent)
+    , m_imageUrlPrefix(QStringLiteral("image://%1/").arg(QLatin1String(providerName)))
 {
 }
 
-ChatInfoModel::~ChatInfoModel()
+QHash<int, QByteArray> ChatInfoModel::sharedRoles(const char *present)
 {
-    cancelFilter();
+    return {{MessageTypeRole, "messageType"},     {MessageRole, "message"},
+            {AlignmentRole, "alignment"},         {LocalPathRole, "localPath"},
+            {ThumbnailPathRole, "thumbnailPath"}, {MediaNameRole, "mediaName"},
+            {AttachmentSizeRole, "attachmentSize"}, {IsDeletedRole, "isDeleted"},
+            {IsPresentRole, present},             {IsQuoteRole, "isQuote"},
+            {SendStateRole, "sendState"},         {SenderRole, "sender"},
+            {MediaDurationRole, "mediaDuration"}, {MediaCaptionRole, "mediaCaption"},
+            {IsMediaCaptionRole, "isMediaCaption"}};
 }
 
-int ChatInfoModel::recordRows() const
+QVariant ChatInfoModel::roleDefault(const QByteArray &name)
 {
-    return m_everyRecord ? 2 * m_records : m_index.size();
+    if (name == "messageType" || name == "sendState" || name == "callType")
+        return 0;
+    if (name == "alignment")
+        return 1;
+    if (name == "mediaDuration")
+        return QStringLiteral("00:00");
+    if (name == "sourceRowId")
+        return -1;
+    // Every flag of both tables, and nothing else, is named is...
+    if (name.startsWith("is"))
+        return false;
+    return QString();
 }
 
-int ChatInfoModel::totalRows() const
-{
-    return recordRows() + m_hashes.size();
-}
-
-int ChatInfoModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_shown;
-}
-
-bool ChatInfoModel::canFetchMore(const QModelIndex &parent) const
-{
-    return !parent.isValid() && m_shown < totalRows();
-}
-
-void ChatInfoModel::fetchMore(const QModelIndex &parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    const int more = qMin(totalRows() - m_shown, PageRows);
-    beginInsertRows(QModelIndex(), m_shown, m_shown + more - 1);
-    m_shown += more;
-    endInsertRows();
-}
-
-void ChatInfoModel::loadAll()
-{
-    if (!canFetchMore(QModelIndex()))
-        return;
-    beginInsertRows(QModelIndex(), m_shown, totalRows() - 1);
-    m_shown = totalRows();
-    endInsertRows();
-}
+ChatInfoModel::~ChatInfoModel() = default;
 
 QHash<int, QByteArray> ChatInfoModel::roleNames() const
 {
@@ -108,23 +84,27 @@ QHash<int, QByteArray> ChatInfoModel::roleNames() const
     return names;
 }
 
-void ChatInfoModel::forgetCachedRow() const
+int ChatInfoModel::fetchStep(int) const
 {
-    m_cachedRow = -1;
-    m_cachedHash.clear();
+    return PageRows;
 }
 
-const QVariantHash &ChatInfoModel::rowHash(int row) const
+const QVariantHash &ChatInfoModel::rowHash(const Row &row) const
 {
-    const int records = recordRows();
-    if (row >= records)
-        return m_hashes.at(row - records);
-    if (row != m_cachedRow) {
-        const quint32 entry = m_everyRecord ? quint32(row) : m_index.at(row);
-        m_cachedHash = recordRow(int(entry >> 1), (entry & 1) != 0);
-        m_cachedRow = row;
+    if (row.hash)
+        return *row.hash;
+    const qint64 entry = (qint64(row.record) << 1) | (row.message ? 1 : 0);
+    if (entry != m_cachedEntry) {
+        m_cachedHash = recordRow(row.record, row.message);
+        m_cachedEntry = entry;
     }
     return m_cachedHash;
+}
+
+void ChatInfoModel::recordsCleared()
+{
+    m_cachedEntry = -1;
+    m_cachedHash.clear();
 }
 
 QVariant ChatInfoModel::roleValue(const QVariantHash &hash, const QByteArray &name) const
@@ -154,11 +134,8 @@ QString ChatInfoModel::plainTextOf(const QVariantHash &hash) const
     }
 }
 
-QVariant ChatInfoModel::data(const QModelIndex &index, int role) const
+QVariant ChatInfoModel::rowData(const Row &row, int role) const
 {
-    const int row = index.row();
-    if (!index.isValid() || row < 0 || row >= totalRows())
-        return QVariant();
     const QHash<int, QByteArray> &table = roleTable();
     const auto named = table.constFind(role);
     if (named == table.constEnd() && !extraRoles().contains(role))
@@ -175,7 +152,7 @@ QVariant ChatInfoModel::data(const QModelIndex &index, int role) const
         QString path = roleValue(hash, type == MSG_Video ? kThumbnailPath : kLocalPath).toString();
         if (path.isEmpty())
             path = roleValue(hash, kLocalPath).toString();
-        return QUrl(imageUrlPrefix() + ImageProvider::idOf(path));
+        return QUrl(m_imageUrlPrefix + ImageProvider::idOf(path));
     }
     case ShortMessageRole: {
         const int type = roleValue(hash, kMessageType).toInt();
@@ -208,142 +185,21 @@ void ChatInfoModel::setKeyword(const QString &keyword)
     m_keyword = keyword;
 }
 
-bool ChatInfoModel::isFiltering() const
-{
-    return m_filter != nullptr;
-}
-
 void ChatInfoModel::showRecords(int recordCount, bool everyRecord, const IndexTask &task)
 {
-    cancelFilter();
-    beginResetModel();
-    forgetCachedRow();
-    m_hashes.clear();
-    m_index.clear();
-    m_records = recordCount;
-    m_everyRecord = everyRecord;
-    m_shown = 0;
-    if (everyRecord || recordCount <= InlineRecords) {
-        if (!everyRecord) {
-            const std::atomic<bool> never{false};
-            task(never, m_index);
-        }
-        m_shown = qMin(totalRows(), FirstRows);
-        endResetModel();
-        emit conversationShown();
-        return;
-    }
-    endResetModel();
-
-    auto job = std::make_shared<FilterJob>();
-    m_filter = job;
-    QPointer<ChatInfoModel> self(this);
-    try {
-        chatSearchPool().commit([job, self, task] {
-            QVector<quint32> index;
-            if (!task(job->cancelled, index) || job->cancelled)
-                return;
-            runOnGuiThread([self, job, index] {
-                if (self)
-                    self->applyIndex(job, index);
-            });
-        });
-    } catch (const std::runtime_error &) {
-        // The pool has stopped: the program is ending.
-        m_filter.reset();
-    }
-}
-
-void ChatInfoModel::applyIndex(const std::shared_ptr<FilterJob> &job, const QVector<quint32> &index)
-{
-    if (job != m_filter)
-        return;
-    m_filter.reset();
-    beginResetModel();
-    forgetCachedRow();
-    m_index = index;
-    m_shown = qMin(totalRows(), FirstRows);
-    endResetModel();
-    emit conversationShown();
-}
-
-void ChatInfoModel::cancelFilter()
-{
-    if (m_filter) {
-        m_filter->cancelled = true;
-        m_filter.reset();
-    }
-}
-
-void ChatInfoModel::materializeIndex()
-{
-    if (!m_everyRecord)
-        return;
-    m_index.resize(2 * m_records);
-    for (int row = 0; row < m_index.size(); ++row)
-        m_index[row] = quint32(row);
-    m_everyRecord = false;
-}
-
-void ChatInfoModel::remove(int row)
-{
-    if (row < 0 || row >= totalRows())
-        return;
-    const bool announced = row < m_shown;
-    if (announced)
-        beginRemoveRows(QModelIndex(), row, row);
-    forgetCachedRow();
-    const int records = recordRows();
-    if (row >= records) {
-        m_hashes.removeAt(row - records);
-    } else {
-        materializeIndex();
-        m_index.remove(row);
-    }
-    if (announced) {
-        --m_shown;
-        endRemoveRows();
-    }
+    recordsCleared();
+    ChatPaneModel::showRecords(recordCount, everyRecord, task, InlineRecords);
 }
 
 void ChatInfoModel::append(const QList<QVariantHash> &hashs)
 {
-    cancelFilter();
-    beginResetModel();
-    forgetCachedRow();
-    m_records = 0;
-    m_everyRecord = false;
-    m_index.clear();
-    m_hashes = hashs;
-    m_shown = qMin(int(m_hashes.size()), PageRows);
-    endResetModel();
+    recordsCleared();
+    showHashes(hashs, PageRows);
 }
 
 void ChatInfoModel::append(const QVariantHash &hash)
 {
-    // The first rows are announced one by one; a row behind rows still to be
-    // fetched waits for its page.
-    if (m_shown <= PageRows && m_shown == totalRows()) {
-        beginInsertRows(QModelIndex(), m_shown, m_shown);
-        m_hashes.append(hash);
-        ++m_shown;
-        endInsertRows();
-        return;
-    }
-    m_hashes.append(hash);
-}
-
-void ChatInfoModel::clear()
-{
-    cancelFilter();
-    beginResetModel();
-    forgetCachedRow();
-    m_hashes.clear();
-    m_index.clear();
-    m_records = 0;
-    m_everyRecord = false;
-    m_shown = 0;
-    endResetModel();
+    ChatPaneModel::append(hash);
 }
 
 void ChatInfoModel::tryToUse(const QString &type, const QVariant &value)
@@ -369,19 +225,6 @@ void ChatInfoModel::exportFile(const QString &localPath, const QString &strFilen
 void ChatInfoModel::exportFile(const QString &localPath)
 {
     emit sigExportFile(localPath, QString());
-}
-
-QString ChatInfoModel::title() const
-{
-    return m_title;
-}
-
-void ChatInfoModel::setTitle(const QString &text)
-{
-    if (text == m_title)
-        return;
-    m_title = text;
-    emit titleChanged(m_title);
 }
 
 bool ChatInfoModel::isEnabled() const

@@ -5,11 +5,7 @@
 #include "checkabletableitemdelegate.h"
 #include "itemroles.h"
 #include "picturerequests.h"
-#include "viewstyle.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -24,33 +20,14 @@ namespace
 }
 
 ChatSessionDelegate::ChatSessionDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_checkBox(new QCheckBox)
-    , m_pictures(new PictureRequests({QSize(PictureSide, PictureSide), QSize(PictureSide, PictureSide)}, this))
+    : ChatRowDelegate(parent)
     , m_person(fitted(QStringLiteral(":/Images/wa/messgae/persion.png"), PictureSide))
     , m_group(fitted(QStringLiteral(":/Images/wa/messgae/group.png"), PictureSide))
     , m_asterisk(QStringLiteral(":/Images/wa/messgae/asterisk.png"))
 {
-    m_checkBox->setStyleSheet(ViewStyle::checkPictureSheet());
-    connect(m_pictures, &PictureRequests::arrived, this, &ChatSessionDelegate::pictureArrived);
 }
 
 ChatSessionDelegate::~ChatSessionDelegate() = default;
-
-int ChatSessionDelegate::currentRow() const
-{
-    return m_currentRow;
-}
-
-void ChatSessionDelegate::setCurrentRow(int row)
-{
-    m_currentRow = row;
-}
-
-QRect ChatSessionDelegate::checkBoxHitRect(const QRect &rowRect)
-{
-    return QRect(rowRect.x() + 20, rowRect.y() + (rowRect.height() - BoxSize) / 2, BoxSize, BoxSize);
-}
 
 void ChatSessionDelegate::drawText(QPainter *painter, const QRect &rect, const QString &plain, const QString &keyword,
                                    const QColor &colour, int pixelSize) const
@@ -68,36 +45,17 @@ void ChatSessionDelegate::drawText(QPainter *painter, const QRect &rect, const Q
     painter->restore();
 }
 
-void ChatSessionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ChatSessionDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return;
     const QRect rect = option.rect;
     const bool deleted = index.data(DeletedRole).toBool();
     const QColor itemColour = index.data(Qt::ForegroundRole).value<QColor>();
     const QString keyword = index.data(ChatSessionModel::KeywordRole).toString();
-
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font = painter->font();
-    font.setPixelSize(16);
-    painter->setFont(font);
-
-    if (index.row() == m_currentRow)
-        painter->fillRect(rect, QColor(QStringLiteral("#F1F6FF")));
-    else if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(rect, QColor(QStringLiteral("#F2F2F2")));
-
-    QStyleOptionButton box;
-    box.rect = QRect(rect.x() + 15, rect.y() + (rect.height() - BoxSize) / 2, BoxSize, BoxSize);
-    box.state = index.data(CheckStateRole).toInt() == 2 ? QStyle::State_On : QStyle::State_Off;
-    if (index.data(CheckableRole).toBool())
-        box.state |= QStyle::State_Enabled;
-    m_checkBox->style()->drawControl(QStyle::CE_CheckBox, &box, painter, m_checkBox.data());
+    const QFont font = painter->font();
 
     QImage picture;
-    m_pictures->find(index.data(ContactTextRole).toString(), &picture);
+    pictures()->find(index.data(ContactTextRole).toString(), &picture);
     const QRect place(rect.x() + 46, rect.y() + (rect.height() - PictureSide) / 2, PictureSide, PictureSide);
     if (!picture.isNull()) {
         painter->save();
@@ -133,25 +91,4 @@ void ChatSessionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     painter->setPen(QColor(240, 240, 240));
     painter->drawLine(rect.x(), rect.bottom(), rect.x() + rect.width(), rect.bottom());
-    painter->restore();
-}
-
-QSize ChatSessionDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(RowHeight);
-    return size;
-}
-
-bool ChatSessionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                                      const QModelIndex &index)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && checkBoxHitRect(option.rect).contains(mouse->pos())) {
-            emit checkBoxClicked(index);
-            return true;
-        }
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "chatlistmodel.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -10,24 +11,15 @@
 #include <atomic>
 #include <functional>
 
-// The chat sessions of the LINE or WhatsApp view, one row per session
-// record of the store, exposed 100 at a time (canFetchMore/fetchMore).
-// WaChatModel and LineChatModel read their own record type.
-//
-// Roles: Qt::DisplayRole the record; Qt::TextAlignmentRole; Qt::ForegroundRole
-// (red for a deleted session); the item roles DeletedRole 256, CheckableRole
-// 356, CheckStateRole 357, TimeRole 359, ContactTextRole 360 (picture path)
-// and 363 the model's keyword; the plain texts a row shows (NameRole ...).
-// For assistive tools Qt::AccessibleTextRole is the name as shown,
-// Qt::AccessibleDescriptionRole the time text and summary as shown joined by
-// " ", and Qt::CheckStateRole the check state with Qt::ItemIsUserCheckable
-// while the session is checkable; setData refuses Qt::CheckStateRole, so a
-// tick goes through the view's own path once.
+// The chat sessions of the LINE or WhatsApp view (ChatListModel), of the
+// kinds the tabs show. WaChatModel and LineChatModel read their own record
+// type. Beside the list's roles: 363 the model's keyword and the plain texts
+// a row shows (NameRole ...).
 //
 // A reload (search or filter) is made in two halves: reloadTask() gives a job
 // that works on a copy of the sessions off the GUI thread, and applyReload
 // takes its result back into the list by session id.
-class ChatSessionModel : public QAbstractListModel
+class ChatSessionModel : public ChatListModel
 {
     Q_OBJECT
 
@@ -73,33 +65,7 @@ public:
     using Matcher = std::function<bool(const QVariant &session, const QString &keyword,
                                        const std::atomic<bool> &cancelled, Found &found)>;
 
-    static constexpr int PageSize = 100;
-
     explicit ChatSessionModel(QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    // Qt::DisplayRole the picture path, CheckableRole, CheckStateRole.
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
-
-    // A reset showing every session or the first page.
-    void setList(const QList<QVariant> &sessions, bool showAll);
-    // Every session shown, inside a reset when reset.
-    void setListAll(const QList<QVariant> &sessions, bool reset);
-    // Replaces one session, inside a reset when reset, else silently.
-    void setRecord(int row, const QVariant &session, bool reset);
-    // Replaces the session at index; dataChanged when emitChanged.
-    void setRecord(const QModelIndex &index, const QVariant &session, bool emitChanged);
-    void append(const QVariant &session);
-    void clear();
-    int count() const;
-    QVariant record(int row) const;
-    const QList<QVariant> &records() const;
-    // The row of the session with that key (-1 none).
-    int rowOfKey(const QString &key) const;
 
     QString keyword() const;
     void setKeyword(const QString &keyword);
@@ -116,26 +82,65 @@ public:
 
     // Fields of the record type.
     virtual int sessionIdOf(const QVariant &session) const = 0;
-    virtual QString keyOf(const QVariant &session) const = 0;
     virtual int kindOf(const QVariant &session) const = 0;
     virtual bool isVisible(const QVariant &session) const = 0;
-    virtual qint64 timeOf(const QVariant &session) const = 0;
+    // The session id.
+    QString identityOf(const QVariant &session) const override;
 
 protected:
-    virtual QString nameOf(const QVariant &session) const = 0;
-    virtual QString pictureOf(const QVariant &session) const = 0;
     virtual bool isGroup(const QVariant &session) const = 0;
     virtual bool isStarred(const QVariant &session) const;
-    // The last message's time and summary as shown, plain.
-    virtual QString timeTextOf(const QVariant &session) const = 0;
-    virtual QString summaryOf(const QVariant &session) const = 0;
-    virtual void setPicture(QVariant &session, const QString &path) const = 0;
     virtual void apply(QVariant &session, const Found &found) const = 0;
     virtual Matcher matcher() const = 0;
+    QVariant extraData(const QVariant &session, int role) const override;
+    void cleared() override;
 
 private:
-    QList<QVariant> m_sessions;
-    int m_shown = 0;
     QString m_keyword;
     QMap<int, Counts> m_counts;
+};
+
+// The fields of both apps' session records (LineSessionInfo, WaSessionInfo):
+// those they name alike, and their key and picture path, named by Key and
+// Picture. Each app's model adds the rest.
+template <class Info, QString Info::*Key, QString Info::*Picture>
+class ChatSessionRecords : public ChatSessionModel
+{
+public:
+    // The record's session; an empty one for a variant of another type.
+    static const Info &session(const QVariant &record)
+    {
+        static const Info empty;
+        if (record.userType() != qMetaTypeId<Info>())
+            return empty;
+        return *static_cast<const Info *>(record.constData());
+    }
+
+    int sessionIdOf(const QVariant &record) const override { return session(record).id; }
+    QString keyOf(const QVariant &record) const override { return session(record).*Key; }
+    int kindOf(const QVariant &record) const override { return session(record).chatKind; }
+    bool isVisible(const QVariant &record) const override { return session(record).valid; }
+    qint64 timeOf(const QVariant &record) const override { return session(record).time; }
+
+protected:
+    using ChatSessionModel::ChatSessionModel;
+
+    QString nameOf(const QVariant &record) const override { return session(record).title; }
+    QString pictureOf(const QVariant &record) const override { return session(record).*Picture; }
+    void setPicture(QVariant &record, const QString &path) const override
+    {
+        Info info = session(record);
+        info.*Picture = path;
+        record = QVariant::fromValue(info);
+    }
+    bool isGroup(const QVariant &record) const override { return !session(record).members.isEmpty(); }
+    void apply(QVariant &record, const Found &found) const override
+    {
+        Info info = session(record);
+        info.valid = found.visible;
+        info.lastMessage = found.lastMessage;
+        if (found.timeChanged)
+            info.time = found.time;
+        record = QVariant::fromValue(info);
+    }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abstractdataview.h"
+#include "chatpaneview.h"
 
 #include <QScopedPointer>
 #include <QStringList>
@@ -12,64 +12,36 @@ class ChatSessionModel;
 class ChatSessionProxyModel;
 class ChatSessionViewPrivate;
 class CustomTabBar;
-class QListView;
-class QModelIndex;
-class QQuickImageProvider;
-class QQuickWidget;
-class QStackedLayout;
 
-// What the LINE and WhatsApp views share: on the left a tab bar over the
-// session list (or a page of the subclass's own), on the right a QML pane of
-// the chosen session's messages, and the scan-result page's operations.
-//
-// Check states follow the records: a tick is written into the record store's
-// row holding the same session id; ticking all writes only the check states
-// of the store's own list. A search or filter change never waits: it emits
-// started and hands a copy of the sessions to the search pool; the result
-// (each session's visible flag, last message and time, and the counts per
-// kind) is taken back by session id, then the view recounts, shows the
-// tab's first session and emits checkStateChanged and finish. A newer
-// search or filter change, clear or a new list cancels the running one
-// (which emits its finish at once); a tab change restarts it; destruction
-// cancels it silently.
-class ChatSessionView : public AbstractDataView
+// What the LINE and WhatsApp views share (ChatPaneView): a tab bar over the
+// session list (or a page of the subclass's own), one tab per session kind.
+// A search or filter change hands a copy of the sessions to the search pool;
+// the result (each session's visible flag, last message and time, and the
+// counts per kind) is taken back by session id. A tab change restarts a
+// running one.
+class ChatSessionView : public ChatPaneView
 {
     Q_OBJECT
 
 public:
     ~ChatSessionView() override;
 
-    void appendItem(const QVariant &record) override;
-    void setDataList(const QList<QVariant> &records) override;
-    // A session's record changed (its key, the record).
-    void updateItem(const QString &key, const QVariant &record) override;
     // Replaces the list, all of it shown; no recount.
     void setMessageList(const QList<QVariant> &records) override;
     void setCheckEnabled(bool enabled) override;
-    void setAllChecked(int checkState, bool visibleOnly, bool refreshHeader) override;
-    int checkState(bool visibleOnly) const override;
-    CSortFilterProxyModel *proxyModel() const override;
-    void setFilterMode(int mode) override;
-    void search(const QString &keyword) override;
     void clear() override;
 
     // The session kind of the current tab, which the scan-result page reads.
     Q_INVOKABLE int selectedCount() const;
     // "Show All", "Existing" and "Deleted" of the tab's sessions, as the
     // tab's counts show them.
-    Q_INVOKABLE QList<int> typeCounts() const;
+    Q_INVOKABLE QList<int> typeCounts() const override;
 
     CustomTabBar *tabBar() const;
-    QListView *listView() const;
-    QQuickWidget *quickWidget() const;
     ChatSessionModel *sessionModel() const;
     ChatSessionProxyModel *sessionProxy() const;
     ChatSessionDelegate *sessionDelegate() const;
     ChatInfoModel *messageModel() const;
-    // The checked sessions among all and among those the list shows.
-    int checkedCount() const;
-    int shownCheckedCount() const;
-    bool isReloading() const;
 
     struct Tab
     {
@@ -77,17 +49,15 @@ public:
         QString greyIcon;
         // Untranslated.
         const char *text;
+        // The kind of the sessions the tab shows.
+        int kind;
     };
-
-signals:
-    void exported(const QString &localPath, const QString &strFilename);
 
 protected:
     struct Parts
     {
         ChatSessionModel *sessions = nullptr;
         ChatSessionProxyModel *proxy = nullptr;
-        ChatSessionDelegate *delegate = nullptr;
         ChatInfoModel *messages = nullptr;
         // The pane's context property and image provider.
         QString contextName;
@@ -98,43 +68,62 @@ protected:
     };
 
     ChatSessionView(int typeId, QWidget *parent);
-    // Builds the view; tab 0 is chosen.
-    void setupUi(const Parts &parts, const QList<Tab> &tabs);
+    // Builds the view: the individual and group tabs, then third; tab 0 is
+    // chosen.
+    void setupUi(const Parts &parts, const Tab &third);
 
-    // The session kind of a tab.
-    virtual int kindOfTab(int tab) const = 0;
-    // Fills the pane with the session of the record (the pane is empty).
-    virtual void fillPane(const QVariant &session) = 0;
     // The text of message row of a session, for "copy-message".
     virtual QString messageText(int sessionId, int row) const = 0;
     // What a tab change does beside choosing the kind; the default shows the
     // list and the pane's title.
     virtual void tabChosen(int tab);
-    // Shows the first session of the tab, or an empty pane.
-    virtual void showFirst();
+
+    SearchTask searchTask(bool filterChange) override;
+    void keywordChanged(const QString &keyword) override;
+    void takeList(const QList<QVariant> &records) override;
+    bool rowsChoosable() const override;
+    void retranslate() override;
 
     void showListPage(bool list);
-    // Shows the session at the proxy index in the pane.
-    void showSession(const QModelIndex &proxyIndex);
-    void clearPane();
-    QString keyword() const;
     int currentTab() const;
+    int kindOfTab(int tab) const;
     // The session the pane shows, -1 none.
     int shownSessionId() const;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     void onTab(int tab);
-    void onRowChosen(const QModelIndex &proxyIndex);
-    void toggleRow(const QModelIndex &proxyIndex);
-    void writeCheckState(int sessionId, int state);
-    void startReload(bool announceCounts);
-    void cancelReload();
-    void recount(bool withSignals);
     void postChatRequest(const QString &type, const QVariant &value);
-    void retranslate();
 
     QScopedPointer<ChatSessionViewPrivate> d;
+};
+
+// One app's view over its own session model, proxy and pane model: it makes
+// them, and its accessors give them typed.
+template <class Sessions, class Proxy, class Messages>
+class ChatAppView : public ChatSessionView
+{
+public:
+    Sessions *sessionModel() const { return static_cast<Sessions *>(ChatSessionView::sessionModel()); }
+    Proxy *sessionProxy() const { return static_cast<Proxy *>(ChatSessionView::sessionProxy()); }
+    Messages *messageModel() const { return static_cast<Messages *>(ChatSessionView::messageModel()); }
+
+protected:
+    ChatAppView(int typeId, QWidget *parent)
+        : ChatSessionView(typeId, parent)
+    {
+    }
+
+    // The parts with new models, the pane's context property contextName,
+    // its document source and the pane model's image provider.
+    Parts newParts(const QString &contextName, const QString &source)
+    {
+        Parts parts;
+        parts.sessions = new Sessions(this);
+        parts.proxy = new Proxy(this);
+        parts.messages = new Messages(this);
+        parts.contextName = contextName;
+        parts.providerName = QLatin1String(Messages::ProviderName);
+        parts.source = QUrl(source);
+        return parts;
+    }
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "chatsessionview.h"
+#include "linechatinfomodel.h"
+#include "linechatmodel.h"
+#include "linechatproxymodel.h"
 
-class LineChatInfoModel;
-class LineChatModel;
-class LineChatProxyModel;
 class LineKeepTableHeaderView;
+
+using LineChatBase = ChatAppView<LineChatModel, LineChatProxyModel, LineChatInfoModel>;
 
 // The LINE category (0x40000): one-to-one chats, group chats and LINE Keep in
 // three tabs. A chat's messages show in the QML pane
@@ -13,7 +15,7 @@ class LineKeepTableHeaderView;
 // "To: " line; on the Keep tab the left column is the Keep selector and the
 // pane shows the kept items of the chosen kind from every Keep session,
 // without a title.
-class LineChat : public ChatSessionView
+class LineChat : public LineChatBase
 {
     Q_OBJECT
 
@@ -30,13 +32,9 @@ public:
 
     // The session kind of the current tab: 0, 2 or 100.
     int currentSessionKind() const;
-    LineChatModel *lineSessions() const;
-    LineChatProxyModel *lineProxy() const;
-    LineChatInfoModel *lineMessages() const;
     LineKeepTableHeaderView *keepHeader() const;
 
 protected:
-    int kindOfTab(int tab) const override;
     void fillPane(const QVariant &session) override;
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;
@@ -46,8 +44,5 @@ private:
     void onKeepType(int type);
     void loadKeep();
 
-    LineChatModel *m_sessions = nullptr;
-    LineChatProxyModel *m_proxy = nullptr;
-    LineChatInfoModel *m_messages = nullptr;
     LineKeepTableHeaderView *m_keep = nullptr;
 };

@@ -44,39 +44,20 @@ namespace
 }
 
 LineChatInfoModel::LineChatInfoModel(QObject *parent)
-    : ChatInfoModel(parent)
+    : ChatInfoModel(ProviderName, parent)
 {
 }
 
 const QHash<int, QByteArray> &LineChatInfoModel::roleTable() const
 {
-    static const QHash<int, QByteArray> roles = {
-        {MessageTypeRole, "messageType"},     {MessageRole, "message"},
-        {AlignmentRole, "alignment"},         {LocalPathRole, "localPath"},
-        {ThumbnailPathRole, "thumbnailPath"}, {MediaNameRole, "mediaName"},
-        {AttachmentSizeRole, "attachmentSize"}, {IsDeletedRole, "isDeleted"},
-        {IsExitsRole, "isExits"},             {IsQuoteRole, "isQuote"},
-        {SendStateRole, "sendState"},         {SenderRole, "sender"},
-        {MediaDurationRole, "mediaDuration"}, {MediaCaptionRole, "mediaCaption"},
-        {IsMediaCaptionRole, "isMediaCaption"}, {CallTypeRole, "callType"},
-        {IsGroupMessageRole, "isGroupMessage"}, {SourceRowIdRole, "sourceRowId"}};
+    static const QHash<int, QByteArray> roles = [] {
+        QHash<int, QByteArray> table = sharedRoles("isExits");
+        table.insert({{CallTypeRole, "callType"},
+                      {IsGroupMessageRole, "isGroupMessage"},
+                      {SourceRowIdRole, "sourceRowId"}});
+        return table;
+    }();
     return roles;
-}
-
-QVariant LineChatInfoModel::roleDefault(const QByteArray &name) const
-{
-    if (name == "messageType" || name == "sendState" || name == "callType")
-        return 0;
-    if (name == "alignment")
-        return 1;
-    if (name == "mediaDuration")
-        return QStringLiteral("00:00");
-    if (name == "sourceRowId")
-        return -1;
-    if (name == "isDeleted" || name == "isExits" || name == "isQuote" || name == "isMediaCaption"
-        || name == "isGroupMessage")
-        return false;
-    return QString();
 }
 
 QString LineChatInfoModel::messageText(const QString &text, int messageType) const
@@ -84,10 +65,6 @@ QString LineChatInfoModel::messageText(const QString &text, int messageType) con
     return messageType == MSG_SystemMessages ? callEndedText(text) : text;
 }
 
-QString LineChatInfoModel::imageUrlPrefix() const
-{
-    return QStringLiteral("image://%1/").arg(QLatin1String(ProviderName));
-}
 
 bool LineChatInfoModel::fitsKeepType(int keepType, int contentType)
 {
@@ -217,4 +194,11 @@ QVariantHash LineChatInfoModel::recordRow(int record, bool message) const
         return {};
     const LineInfo &info = conversation.messages.at(row);
     return message ? messageRow(info, conversation.session.id, row) : timestampRow(info);
+}
+
+QString LineChatInfoModel::lineMessageSummaryRegExp(const QRegExp &, const QVariant &message) const
+{
+    if (message.userType() != qMetaTypeId<LineInfo>())
+        return QString();
+    return lineMessageSummary(message.value<LineInfo>());
 }

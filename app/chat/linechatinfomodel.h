@@ -3,6 +3,8 @@
 #include "chatinfomodel.h"
 #include "devicedata.h"
 
+#include <QRegExp>
+
 // The conversation pane's rows of the LINE view ("VxLineRecover" 1.0
 // "LineChatModel", the context property "LineModelObj"): one session's
 // messages, or the kept items of the LINE Keep sessions of one kind. Its role
@@ -17,22 +19,8 @@ class LineChatInfoModel : public ChatInfoModel
 public:
     enum Role
     {
-        MessageTypeRole = Qt::UserRole + 1,
-        MessageRole,
-        AlignmentRole,
-        LocalPathRole,
-        ThumbnailPathRole,
-        MediaNameRole,
-        AttachmentSizeRole,
-        IsDeletedRole = Qt::UserRole + 9,
-        IsExitsRole,
-        IsQuoteRole,
-        SendStateRole,
-        SenderRole,
-        MediaDurationRole,
-        MediaCaptionRole,
-        IsMediaCaptionRole,
-        CallTypeRole,
+        IsExitsRole = IsPresentRole,
+        CallTypeRole = FirstAppRole,
         IsGroupMessageRole,
         SourceRowIdRole
     };
@@ -63,12 +51,14 @@ public:
     // Empty for a content type without a message row.
     static QVariantHash messageRow(const DeviceData::LineInfo &message, int sessionId, int row);
 
+    // lineMessageSummary of a message record (a LineInfo), for the pane's
+    // document; the expression is not used. Empty for another record.
+    Q_INVOKABLE QString lineMessageSummaryRegExp(const QRegExp &pattern, const QVariant &message) const;
+
 protected:
     const QHash<int, QByteArray> &roleTable() const override;
-    QVariant roleDefault(const QByteArray &name) const override;
     QString messageText(const QString &text, int messageType) const override;
     QVariantHash recordRow(int record, bool message) const override;
-    QString imageUrlPrefix() const override;
 
 private:
     void show(const QVector<Conversation> &conversations, int keepType, const QString &keyword);

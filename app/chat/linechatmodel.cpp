@@ -19,56 +19,8 @@ namespace
 }
 
 LineChatModel::LineChatModel(QObject *parent)
-    : ChatSessionModel(parent)
+    : LineSessionRecords(parent)
 {
-}
-
-const LineSessionInfo &LineChatModel::session(const QVariant &record)
-{
-    static const LineSessionInfo empty;
-    if (record.userType() != qMetaTypeId<LineSessionInfo>())
-        return empty;
-    return *static_cast<const LineSessionInfo *>(record.constData());
-}
-
-int LineChatModel::sessionIdOf(const QVariant &record) const
-{
-    return session(record).id;
-}
-
-QString LineChatModel::keyOf(const QVariant &record) const
-{
-    return session(record).mid;
-}
-
-int LineChatModel::kindOf(const QVariant &record) const
-{
-    return session(record).chatKind;
-}
-
-bool LineChatModel::isVisible(const QVariant &record) const
-{
-    return session(record).valid;
-}
-
-qint64 LineChatModel::timeOf(const QVariant &record) const
-{
-    return session(record).time;
-}
-
-QString LineChatModel::nameOf(const QVariant &record) const
-{
-    return session(record).title;
-}
-
-QString LineChatModel::pictureOf(const QVariant &record) const
-{
-    return session(record).pictureFile;
-}
-
-bool LineChatModel::isGroup(const QVariant &record) const
-{
-    return !session(record).members.isEmpty();
 }
 
 QString LineChatModel::timeTextOf(const QVariant &record) const
@@ -82,23 +34,6 @@ QString LineChatModel::summaryOf(const QVariant &record) const
     if (!info.lastMessage.isValid())
         return QString();
     return lineMessageSummary(lastMessageOf(info));
-}
-
-void LineChatModel::setPicture(QVariant &record, const QString &path) const
-{
-    LineSessionInfo info = session(record);
-    info.pictureFile = path;
-    record = QVariant::fromValue(info);
-}
-
-void LineChatModel::apply(QVariant &record, const Found &found) const
-{
-    LineSessionInfo info = session(record);
-    info.valid = found.visible;
-    info.lastMessage = found.lastMessage;
-    if (found.timeChanged)
-        info.time = found.time;
-    record = QVariant::fromValue(info);
 }
 
 ChatSessionModel::Matcher LineChatModel::matcher() const

@@ -1,14 +1,10 @@
 #include "natsmsitemdelegate.h"
 
 #include "chattext.h"
-#include "itemroles.h"
 #include "natsmslistmodel.h"
 #include "picturerequests.h"
-#include "viewstyle.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCheckBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextCursor>
@@ -16,33 +12,18 @@
 
 namespace
 {
-    constexpr int BoxSize = 20;
     const QString kEllipsis = QStringLiteral("...");
 }
 
 NatSmsItemDelegate::NatSmsItemDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_checkBox(new QCheckBox)
-    , m_pictures(new PictureRequests({QSize(AvatarSize, AvatarSize), QSize(AvatarSize, AvatarSize)}, this))
+    : ChatRowDelegate(parent)
 {
-    m_checkBox->setStyleSheet(ViewStyle::checkPictureSheet());
-    connect(m_pictures, &PictureRequests::arrived, this, &NatSmsItemDelegate::pictureArrived);
     const QPixmap picture(QStringLiteral(":/Images/defult-user.png"));
     if (!picture.isNull())
         m_defaultAvatar = picture.scaled(AvatarSize, AvatarSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 NatSmsItemDelegate::~NatSmsItemDelegate() = default;
-
-int NatSmsItemDelegate::currentRow() const
-{
-    return m_currentRow;
-}
-
-void NatSmsItemDelegate::setCurrentRow(int row)
-{
-    m_currentRow = row;
-}
 
 QString NatSmsItemDelegate::keyword() const
 {
@@ -54,18 +35,12 @@ void NatSmsItemDelegate::setKeyword(const QString &keyword)
     m_keyword = keyword;
 }
 
-QRect NatSmsItemDelegate::checkBoxHitRect(const QRect &rowRect)
-{
-    // The box is painted at x + 15; clicks count from x + 20.
-    return QRect(rowRect.x() + 20, rowRect.y() + (rowRect.height() - BoxSize) / 2, BoxSize, BoxSize);
-}
-
 QPixmap NatSmsItemDelegate::avatarFor(const QString &path) const
 {
     // Decoded by the loader, never while painting; the default picture
     // shows until the avatar arrives, and stays for one that cannot be read.
     QImage picture;
-    if (path.isEmpty() || !m_pictures->find(path, &picture) || picture.isNull())
+    if (path.isEmpty() || !pictures()->find(path, &picture) || picture.isNull())
         return m_defaultAvatar;
     return QPixmap::fromImage(picture);
 }
@@ -105,34 +80,14 @@ void NatSmsItemDelegate::drawText(QPainter *painter, const QRect &rect, const QS
     painter->restore();
 }
 
-void NatSmsItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void NatSmsItemDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return;
     const QVariant record = index.data(Qt::DisplayRole);
     const DeviceData::SMSSessionInfo &info = NatSmsListModel::session(record);
     const QColor itemColour = index.data(Qt::ForegroundRole).value<QColor>();
     const QRect rect = option.rect;
-
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font = painter->font();
-    font.setPixelSize(16);
-    painter->setFont(font);
-
-    if (index.row() == m_currentRow)
-        painter->fillRect(rect, QColor(QStringLiteral("#F1F6FF")));
-    else if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(rect, QColor(QStringLiteral("#F2F2F2")));
-
-    QStyleOptionButton box;
-    box.rect = QRect(rect.x() + 15, rect.y() + (rect.height() - BoxSize) / 2, BoxSize, BoxSize);
-    box.state = index.data(CheckStateRole).toInt() == 2 ? QStyle::State_On : QStyle::State_Off;
-    if (index.data(CheckableRole).toBool())
-        box.state |= QStyle::State_Enabled;
-    m_checkBox->style()->drawControl(QStyle::CE_CheckBox, &box, painter, m_checkBox.data());
+    const QFont font = painter->font();
 
     const QPixmap avatar = avatarFor(info.avatar);
     if (!avatar.isNull()) {
@@ -169,25 +124,4 @@ void NatSmsItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->setPen(QColor(240, 240, 240));
     painter->drawLine(rect.x(), rect.bottom(), rect.right(), rect.bottom());
-    painter->restore();
-}
-
-QSize NatSmsItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(RowHeight);
-    return size;
-}
-
-bool NatSmsItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                                     const QModelIndex &index)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && checkBoxHitRect(option.rect).contains(mouse->pos())) {
-            emit checkBoxClicked(index);
-            return true;
-        }
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

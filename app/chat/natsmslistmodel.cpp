@@ -1,16 +1,12 @@
 #include "natsmslistmodel.h"
 
 #include "chattext.h"
-#include "itemroles.h"
-#include "recordaccess.h"
-
-#include <QColor>
 
 using DeviceData::SMSInfo;
 using DeviceData::SMSSessionInfo;
 
 NatSmsListModel::NatSmsListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : ChatListModel(parent)
 {
 }
 
@@ -40,177 +36,44 @@ QString NatSmsListModel::previewText(const SMSInfo &message)
     }
 }
 
-int NatSmsListModel::rowCount(const QModelIndex &parent) const
+QString NatSmsListModel::identityOf(const QVariant &record) const
 {
-    return parent.isValid() ? 0 : m_shown;
+    return session(record).key;
 }
 
-QVariant NatSmsListModel::data(const QModelIndex &index, int role) const
+QString NatSmsListModel::keyOf(const QVariant &record) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_shown)
-        return QVariant();
-    const QVariant &record = m_records.at(index.row());
-    const SMSSessionInfo &info = session(record);
-    switch (role) {
-    case Qt::DisplayRole:
-        return record;
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::ForegroundRole:
-        return info.deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
-    case DeletedRole:
-        return info.deleted;
-    case CheckableRole:
-        return DeviceData::isCheckable(record);
-    case CheckStateRole:
-        return DeviceData::checkState(record);
-    case Qt::CheckStateRole:
-        return DeviceData::checkState(record) == 2 ? Qt::Checked : Qt::Unchecked;
-    case TimeRole:
-        return info.time;
-    case ContactTextRole:
-        return info.avatar;
-    case Qt::AccessibleTextRole:
-        return info.displayName.left(ShownLength);
-    case Qt::AccessibleDescriptionRole: {
-        const SMSInfo message = previewedMessage(info);
-        return message.dayText + QLatin1Char(' ') + previewText(message);
-    }
-    default:
-        return QVariant();
-    }
+    return session(record).key;
 }
 
-bool NatSmsListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+qint64 NatSmsListModel::timeOf(const QVariant &record) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_shown)
-        return false;
-    QVariant &record = m_records[index.row()];
-    switch (role) {
-    case Qt::DisplayRole: {
-        SMSSessionInfo info = session(record);
-        info.avatar = value.toString();
-        record = QVariant::fromValue(info);
-        break;
-    }
-    case CheckableRole:
-        DeviceData::setCheckable(record, value.toBool());
-        break;
-    case CheckStateRole:
-        DeviceData::setCheckState(record, value.toInt());
-        break;
-    default:
-        return false;
-    }
-    emit dataChanged(index, index);
-    return true;
+    return session(record).time;
 }
 
-Qt::ItemFlags NatSmsListModel::flags(const QModelIndex &index) const
+QString NatSmsListModel::nameOf(const QVariant &record) const
 {
-    Qt::ItemFlags flags = QAbstractListModel::flags(index);
-    if (index.isValid() && index.row() < m_shown && DeviceData::isCheckable(m_records.at(index.row())))
-        flags |= Qt::ItemIsUserCheckable;
-    return flags;
+    return session(record).displayName.left(ShownLength);
 }
 
-bool NatSmsListModel::canFetchMore(const QModelIndex &parent) const
+QString NatSmsListModel::timeTextOf(const QVariant &record) const
 {
-    return !parent.isValid() && m_shown < m_records.size();
+    return previewedMessage(session(record)).dayText;
 }
 
-void NatSmsListModel::fetchMore(const QModelIndex &parent)
+QString NatSmsListModel::summaryOf(const QVariant &record) const
 {
-    if (!canFetchMore(parent))
-        return;
-    const int more = qMin(int(m_records.size()) - m_shown, PageSize);
-    beginInsertRows(QModelIndex(), m_shown, m_shown + more - 1);
-    m_shown += more;
-    endInsertRows();
+    return previewText(previewedMessage(session(record)));
 }
 
-void NatSmsListModel::setPagedList(const QList<QVariant> &records)
+QString NatSmsListModel::pictureOf(const QVariant &record) const
 {
-    beginResetModel();
-    m_records = records;
-    m_shown = qMin(int(m_records.size()), PageSize);
-    endResetModel();
+    return session(record).avatar;
 }
 
-void NatSmsListModel::setFullList(const QList<QVariant> &records)
+void NatSmsListModel::setPicture(QVariant &record, const QString &path) const
 {
-    beginResetModel();
-    m_records = records;
-    m_shown = m_records.size();
-    endResetModel();
-}
-
-void NatSmsListModel::appendRecord(const QVariant &record)
-{
-    // The rows shown stay the first ones: a record beyond them waits for its
-    // page.
-    if (m_shown < m_records.size()) {
-        m_records.append(record);
-        return;
-    }
-    beginInsertRows(QModelIndex(), m_shown, m_shown);
-    m_records.append(record);
-    ++m_shown;
-    endInsertRows();
-}
-
-void NatSmsListModel::replaceRecord(int row, const QVariant &record)
-{
-    if (row >= 0 && row < m_records.size())
-        m_records[row] = record;
-}
-
-void NatSmsListModel::changeRecords(const std::function<void(QVariant &)> &change)
-{
-    for (QVariant &record : m_records)
-        change(record);
-}
-
-void NatSmsListModel::clear()
-{
-    beginResetModel();
-    m_records.clear();
-    m_shown = 0;
-    endResetModel();
-}
-
-void NatSmsListModel::loadAll()
-{
-    if (m_shown >= m_records.size())
-        return;
-    beginInsertRows(QModelIndex(), m_shown, m_records.size() - 1);
-    m_shown = m_records.size();
-    endInsertRows();
-}
-
-int NatSmsListModel::recordCount() const
-{
-    return m_records.size();
-}
-
-const QList<QVariant> &NatSmsListModel::records() const
-{
-    return m_records;
-}
-
-int NatSmsListModel::rowOfKey(const QString &key) const
-{
-    for (int row = 0; row < m_records.size(); ++row) {
-        if (session(m_records.at(row)).key == key)
-            return row;
-    }
-    return -1;
-}
-
-void NatSmsListModel::resetRecords(const QList<QVariant> &records)
-{
-    beginResetModel();
-    m_records = records;
-    m_shown = qMin(m_shown, int(m_records.size()));
-    endResetModel();
+    SMSSessionInfo info = session(record);
+    info.avatar = path;
+    record = QVariant::fromValue(info);
 }

@@ -1,18 +1,16 @@
 #include "natsmsmodel.h"
 
-#include "chatsearchpool.h"
 #include "chattext.h"
 #include "fileutils.h"
-#include "guithreadmailbox.h"
 #include "smsmatch.h"
-#include "threadpool.h"
 #include "xmessagebox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QPointer>
 #include <QUrl>
+
+#include <limits>
 
 using DeviceData::SMSInfo;
 using DeviceData::SmsMessageList;
@@ -70,53 +68,31 @@ namespace
     }
 }
 
-struct NatSmsModel::FilterJob
-{
-    std::atomic<bool> cancelled{false};
-};
-
 NatSmsModel::NatSmsModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : ChatPaneModel(2 * PageMessages, std::numeric_limits<int>::max(), parent)
 {
 }
 
-NatSmsModel::~NatSmsModel()
-{
-    cancelFilter();
-}
-
-int NatSmsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
-}
-
-int NatSmsModel::shownMessages() const
-{
-    return m_everyMessage ? m_messages.size() : m_matches.size();
-}
+NatSmsModel::~NatSmsModel() = default;
 
 int NatSmsModel::messageCount() const
 {
-    return shownMessages();
+    return recordRows() / 2;
 }
 
-bool NatSmsModel::isFiltering() const
+QVariant NatSmsModel::rowData(const Row &row, int role) const
 {
-    return m_filter != nullptr;
-}
-
-SMSInfo NatSmsModel::messageAt(int row) const
-{
-    const int position = row / 2;
-    return m_messages.at(m_everyMessage ? position : m_matches.at(position));
-}
-
-QVariant NatSmsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows)
-        return QVariant();
-    const SMSInfo message = messageAt(index.row());
-    return index.row() % 2 == 0 ? timestampData(message, role) : messageData(message, role);
+    if (row.hash) {
+        const QByteArray name = roleNames().value(role);
+        if (name.isEmpty())
+            return QVariant();
+        const auto found = row.hash->constFind(QString::fromLatin1(name));
+        return found == row.hash->constEnd() ? defaultOf(role) : found.value();
+    }
+    if (row.record < 0 || row.record >= m_messages.size())
+        return defaultOf(role);
+    const SMSInfo &message = m_messages.at(row.record);
+    return row.message ? messageData(message, role) : timestampData(message, role);
 }
 
 QVariant NatSmsModel::timestampData(const SMSInfo &message, int role) const
@@ -200,98 +176,36 @@ QHash<int, QByteArray> NatSmsModel::roleNames() const
             {PlainTextRole, "plainText"},       {ThumbnailUrlRole, "thumbnailUrl"}};
 }
 
-bool NatSmsModel::canFetchMore(const QModelIndex &parent) const
+int NatSmsModel::fetchStep(int shown) const
 {
-    return !parent.isValid() && m_rows < 2 * shownMessages();
-}
-
-void NatSmsModel::fetchMore(const QModelIndex &parent)
-{
-    if (!canFetchMore(parent))
-        return;
     // Growing pages: a jump to the end of a million messages takes a few
     // fetches, not thousands.
-    const int more = qMin(2 * shownMessages() - m_rows, qMax(2 * PageMessages, m_rows));
-    beginInsertRows(QModelIndex(), m_rows, m_rows + more - 1);
-    m_rows += more;
-    endInsertRows();
-}
-
-void NatSmsModel::loadAll()
-{
-    if (!canFetchMore(QModelIndex()))
-        return;
-    const int rows = 2 * shownMessages();
-    beginInsertRows(QModelIndex(), m_rows, rows - 1);
-    m_rows = rows;
-    endInsertRows();
+    return qMax(2 * PageMessages, shown);
 }
 
 void NatSmsModel::showConversation(const SmsMessageList &messages, const QString &name, const QString &keyword)
 {
-    cancelFilter();
-    beginResetModel();
     m_messages = messages;
     m_keyword = keyword;
-    m_matches.clear();
-    m_everyMessage = keyword.isEmpty() || name.contains(keyword, Qt::CaseInsensitive);
-    m_rows = m_everyMessage ? 2 * qMin(int(messages.size()), PageMessages) : 0;
-    endResetModel();
-    if (m_everyMessage) {
-        emit conversationShown();
-        return;
-    }
-
-    auto job = std::make_shared<FilterJob>();
-    m_filter = job;
-    QPointer<NatSmsModel> self(this);
-    chatSearchPool().commit([job, self, messages, keyword] {
-        QVector<int> matches;
-        for (int i = 0; i < messages.size(); ++i) {
-            if (i % CancelCheckEvery == 0 && job->cancelled)
-                return;
-            if (smsTextsMatchKeyword(messages.at(i), keyword))
-                matches.append(i);
-        }
-        if (job->cancelled)
-            return;
-        runOnGuiThread([self, job, matches] {
-            if (self)
-                self->applyMatches(job, matches);
-        });
-    });
+    const bool everyMessage = keyword.isEmpty() || name.contains(keyword, Qt::CaseInsensitive);
+    // Never at once: the walk of a large conversation stays off the GUI thread.
+    showRecords(messages.size(), everyMessage,
+                [messages, keyword](const std::atomic<bool> &cancelled, QVector<quint32> &index) {
+                    for (int i = 0; i < messages.size(); ++i) {
+                        if (i % CancelCheckEvery == 0 && cancelled)
+                            return false;
+                        if (smsTextsMatchKeyword(messages.at(i), keyword))
+                            index << quint32(i) * 2 << quint32(i) * 2 + 1;
+                    }
+                    return true;
+                },
+                -1);
 }
 
-void NatSmsModel::applyMatches(const std::shared_ptr<FilterJob> &job, const QVector<int> &matches)
+void NatSmsModel::recordsCleared()
 {
-    if (job != m_filter)
-        return;
-    m_filter.reset();
-    beginResetModel();
-    m_matches = matches;
-    m_rows = 2 * qMin(int(matches.size()), PageMessages);
-    endResetModel();
-    emit conversationShown();
-}
-
-void NatSmsModel::cancelFilter()
-{
-    if (m_filter) {
-        m_filter->cancelled = true;
-        m_filter.reset();
-    }
-}
-
-void NatSmsModel::clear()
-{
-    cancelFilter();
-    beginResetModel();
     m_messages.clear();
-    m_matches.clear();
     m_keyword.clear();
-    m_everyMessage = true;
-    m_rows = 0;
-    endResetModel();
 }
 
 void NatSmsModel::tryToUse(const QString &type, const QVariant &value)
@@ -322,19 +236,6 @@ void NatSmsModel::openLink(const QString &link)
     const QString target = ChatText::linkTarget(link);
     if (!target.isEmpty())
         openUrl(target);
-}
-
-QString NatSmsModel::title() const
-{
-    return m_title;
-}
-
-void NatSmsModel::setTitle(const QString &text)
-{
-    if (text == m_title)
-        return;
-    m_title = text;
-    emit titleChanged(text);
 }
 
 bool NatSmsModel::isEnabled() const

@@ -46,39 +46,21 @@ namespace
 }
 
 WaChatInfoModel::WaChatInfoModel(QObject *parent)
-    : ChatInfoModel(parent)
+    : ChatInfoModel(ProviderName, parent)
 {
 }
 
 const QHash<int, QByteArray> &WaChatInfoModel::roleTable() const
 {
-    static const QHash<int, QByteArray> roles = {
-        {MessageTypeRole, "messageType"},     {MessageRole, "message"},
-        {AlignmentRole, "alignment"},         {LocalPathRole, "localPath"},
-        {ThumbnailPathRole, "thumbnailPath"}, {MediaNameRole, "mediaName"},
-        {AttachmentSizeRole, "attachmentSize"}, {IsDeletedRole, "isDeleted"},
-        {IsExistRole, "isExist"},             {IsQuoteRole, "isQuote"},
-        {SendStateRole, "sendState"},         {SenderRole, "sender"},
-        {MediaDurationRole, "mediaDuration"}, {MediaCaptionRole, "mediaCaption"},
-        {IsMediaCaptionRole, "isMediaCaption"}, {IsGifRole, "isGif"},
-        {SourceRowIdRole, "sourceRowId"},     {SendStatusImgRole, "sendstatusImg"},
-        {CallTypeRole, "callType"}};
+    static const QHash<int, QByteArray> roles = [] {
+        QHash<int, QByteArray> table = sharedRoles("isExist");
+        table.insert({{IsGifRole, "isGif"},
+                      {SourceRowIdRole, "sourceRowId"},
+                      {SendStatusImgRole, "sendstatusImg"},
+                      {CallTypeRole, "callType"}});
+        return table;
+    }();
     return roles;
-}
-
-QVariant WaChatInfoModel::roleDefault(const QByteArray &name) const
-{
-    if (name == "messageType" || name == "sendState" || name == "callType")
-        return 0;
-    if (name == "alignment")
-        return 1;
-    if (name == "mediaDuration")
-        return QStringLiteral("00:00");
-    if (name == "sourceRowId")
-        return -1;
-    if (name == "isDeleted" || name == "isExist" || name == "isQuote" || name == "isMediaCaption" || name == "isGif")
-        return false;
-    return QString();
 }
 
 QString WaChatInfoModel::messageText(const QString &text, int messageType) const
@@ -88,10 +70,6 @@ QString WaChatInfoModel::messageText(const QString &text, int messageType) const
     return text;
 }
 
-QString WaChatInfoModel::imageUrlPrefix() const
-{
-    return QStringLiteral("image://%1/").arg(QLatin1String(ProviderName));
-}
 
 QString WaChatInfoModel::locationText(float longitude, float latitude)
 {
@@ -228,4 +206,11 @@ QVariantHash WaChatInfoModel::recordRow(int record, bool message) const
         return {};
     const WaMessageInfo &info = messageOf(m_messages.at(record));
     return message ? messageRow(info, m_session.id, record) : timestampRow(info, m_pattern);
+}
+
+QString WaChatInfoModel::waMessageSummaryRegExp(const QRegExp &, const QVariant &message) const
+{
+    if (message.userType() != qMetaTypeId<WaMessageInfo>())
+        return QString();
+    return waMessageSummary(messageOf(message));
 }

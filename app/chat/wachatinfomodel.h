@@ -3,6 +3,8 @@
 #include "chatinfomodel.h"
 #include "devicedata.h"
 
+#include <QRegExp>
+
 // The conversation pane's rows of the WhatsApp view ("VxWaRecover" 1.0
 // "WaChatModel", the context property "WaModelObj"). Its role table differs
 // from the LINE model's: "isExist", "isGif" 273, "sourceRowId" 274,
@@ -15,22 +17,8 @@ class WaChatInfoModel : public ChatInfoModel
 public:
     enum Role
     {
-        MessageTypeRole = Qt::UserRole + 1,
-        MessageRole,
-        AlignmentRole,
-        LocalPathRole,
-        ThumbnailPathRole,
-        MediaNameRole,
-        AttachmentSizeRole,
-        IsDeletedRole = Qt::UserRole + 9,
-        IsExistRole,
-        IsQuoteRole,
-        SendStateRole,
-        SenderRole,
-        MediaDurationRole,
-        MediaCaptionRole,
-        IsMediaCaptionRole,
-        IsGifRole,
+        IsExistRole = IsPresentRole,
+        IsGifRole = FirstAppRole,
         SourceRowIdRole,
         SendStatusImgRole,
         CallTypeRole
@@ -52,12 +40,14 @@ public:
     // The location's text when it has no caption: "(Long:%1 Lat:%2)".
     static QString locationText(float longitude, float latitude);
 
+    // waMessageSummary of a message record (a WaMessageInfo), for the pane's
+    // document; the expression is not used. Empty for another record.
+    Q_INVOKABLE QString waMessageSummaryRegExp(const QRegExp &pattern, const QVariant &message) const;
+
 protected:
     const QHash<int, QByteArray> &roleTable() const override;
-    QVariant roleDefault(const QByteArray &name) const override;
     QString messageText(const QString &text, int messageType) const override;
     QVariantHash recordRow(int record, bool message) const override;
-    QString imageUrlPrefix() const override;
 
 private:
     DeviceData::WaSessionInfo m_session;

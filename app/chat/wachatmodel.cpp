@@ -21,56 +21,8 @@ namespace
 }
 
 WaChatModel::WaChatModel(QObject *parent)
-    : ChatSessionModel(parent)
+    : WaSessionRecords(parent)
 {
-}
-
-const WaSessionInfo &WaChatModel::session(const QVariant &record)
-{
-    static const WaSessionInfo empty;
-    if (record.userType() != qMetaTypeId<WaSessionInfo>())
-        return empty;
-    return *static_cast<const WaSessionInfo *>(record.constData());
-}
-
-int WaChatModel::sessionIdOf(const QVariant &record) const
-{
-    return session(record).id;
-}
-
-QString WaChatModel::keyOf(const QVariant &record) const
-{
-    return session(record).contactJid;
-}
-
-int WaChatModel::kindOf(const QVariant &record) const
-{
-    return session(record).chatKind;
-}
-
-bool WaChatModel::isVisible(const QVariant &record) const
-{
-    return session(record).valid;
-}
-
-qint64 WaChatModel::timeOf(const QVariant &record) const
-{
-    return session(record).time;
-}
-
-QString WaChatModel::nameOf(const QVariant &record) const
-{
-    return session(record).title;
-}
-
-QString WaChatModel::pictureOf(const QVariant &record) const
-{
-    return session(record).spare;
-}
-
-bool WaChatModel::isGroup(const QVariant &record) const
-{
-    return !session(record).members.isEmpty();
 }
 
 bool WaChatModel::isStarred(const QVariant &record) const
@@ -89,23 +41,6 @@ QString WaChatModel::summaryOf(const QVariant &record) const
     if (!info.lastMessage.isValid())
         return QString();
     return ChatText::plain(waMessageSummary(lastMessageOf(info)));
-}
-
-void WaChatModel::setPicture(QVariant &record, const QString &path) const
-{
-    WaSessionInfo info = session(record);
-    info.spare = path;
-    record = QVariant::fromValue(info);
-}
-
-void WaChatModel::apply(QVariant &record, const Found &found) const
-{
-    WaSessionInfo info = session(record);
-    info.valid = found.visible;
-    info.lastMessage = found.lastMessage;
-    if (found.timeChanged)
-        info.time = found.time;
-    record = QVariant::fromValue(info);
 }
 
 ChatSessionModel::Matcher WaChatModel::matcher() const

@@ -4,10 +4,6 @@
 #include "chattext.h"
 #include "deviceparser.h"
 #include "recordorder.h"
-#include "wachatdelegate.h"
-#include "wachatinfomodel.h"
-#include "wachatmodel.h"
-#include "wachatproxymodel.h"
 
 #include <QPointer>
 
@@ -33,29 +29,11 @@ namespace
 }
 
 WhatsAppChat::WhatsAppChat(int typeId, QWidget *parent)
-    : ChatSessionView(typeId, parent)
+    : WhatsAppChatBase(typeId, parent)
 {
-    auto *delegate = new WaChatDelegate(this);
-    m_sessions = new WaChatModel(this);
-    m_proxy = new WaChatProxyModel(this);
-    m_messages = new WaChatInfoModel(this);
-    Parts parts;
-    parts.sessions = m_sessions;
-    parts.proxy = m_proxy;
-    parts.delegate = delegate;
-    parts.messages = m_messages;
-    parts.contextName = QStringLiteral("WaModelObj");
-    parts.providerName = QLatin1String(WaChatInfoModel::ProviderName);
-    parts.source = QUrl(QStringLiteral("qrc:/qml/whatsApp/WhatsAppChat.qml"));
-    setupUi(parts, {{QStringLiteral(":/Images/native/tabBar/persion.png"),
-                     QStringLiteral(":/Images/native/tabBar/persion_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Individual message")},
-                    {QStringLiteral(":/Images/native/tabBar/group.png"),
-                     QStringLiteral(":/Images/native/tabBar/group_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Group message")},
-                    {QStringLiteral(":/Images/native/tabBar/star.png"),
-                     QStringLiteral(":/Images/native/tabBar/star_gray.png"),
-                     QT_TRANSLATE_NOOP("QObject", "Starred message")}});
+    setupUi(newParts(QStringLiteral("WaModelObj"), QStringLiteral("qrc:/qml/whatsApp/WhatsAppChat.qml")),
+            {QStringLiteral(":/Images/native/tabBar/star.png"), QStringLiteral(":/Images/native/tabBar/star_gray.png"),
+             QT_TRANSLATE_NOOP("QObject", "Starred message"), StarredType});
     owner().views.append(this);
 }
 
@@ -81,37 +59,13 @@ QString WhatsAppChat::ownerNumber()
 
 int WhatsAppChat::currentSessionType() const
 {
-    return m_proxy->sessionType();
-}
-
-WaChatModel *WhatsAppChat::waSessions() const
-{
-    return m_sessions;
-}
-
-WaChatProxyModel *WhatsAppChat::waProxy() const
-{
-    return m_proxy;
-}
-
-WaChatInfoModel *WhatsAppChat::waMessages() const
-{
-    return m_messages;
-}
-
-int WhatsAppChat::kindOfTab(int tab) const
-{
-    switch (tab) {
-    case IndividualTab: return 0;
-    case StarredTab: return StarredType;
-    default: return 2;
-    }
+    return sessionProxy()->sessionType();
 }
 
 void WhatsAppChat::tabChosen(int tab)
 {
     // No title bar on the starred tab.
-    m_messages->setVisibleTitle(kindOfTab(tab) != StarredType);
+    messageModel()->setVisibleTitle(kindOfTab(tab) != StarredType);
     showListPage(true);
 }
 
@@ -122,14 +76,14 @@ void WhatsAppChat::fillPane(const QVariant &record)
     refreshTitle();
     const QList<QVariant> messages = DeviceParser::instance()->sessionRecords(DeviceData::WhatsApp, session.id);
     if (!messages.isEmpty())
-        m_messages->showSession(session, messages, keyword());
+        messageModel()->showSession(session, messages, keyword());
 }
 
 void WhatsAppChat::refreshTitle()
 {
     const WaSessionInfo &session = WaChatModel::session(m_shown);
     if (m_shown.isValid() && session.id == shownSessionId() && session.chatKind != StarredType)
-        m_messages->setTitle(waRecipientsText(session, ownerNumber()));
+        messageModel()->setTitle(waRecipientsText(session, ownerNumber()));
 }
 
 QString WhatsAppChat::messageText(int sessionId, int row) const

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "chatsessionview.h"
+#include "wachatinfomodel.h"
+#include "wachatmodel.h"
+#include "wachatproxymodel.h"
 
-class WaChatInfoModel;
-class WaChatModel;
-class WaChatProxyModel;
+using WhatsAppChatBase = ChatAppView<WaChatModel, WaChatProxyModel, WaChatInfoModel>;
 
 // The WhatsApp category (0x20000): individual chats, group chats and starred
 // messages in three tabs, the chosen chat's messages in the QML pane
@@ -12,7 +13,7 @@ class WaChatProxyModel;
 // provider "waProvider". The pane's title is the chat's "To: " line, which
 // names the backup's owner as "You" (setOwnerNumber); the starred tab has
 // none.
-class WhatsAppChat : public ChatSessionView
+class WhatsAppChat : public WhatsAppChatBase
 {
     Q_OBJECT
 
@@ -29,9 +30,6 @@ public:
 
     // The session type of the current tab: 0, 2 or 101.
     int currentSessionType() const;
-    WaChatModel *waSessions() const;
-    WaChatProxyModel *waProxy() const;
-    WaChatInfoModel *waMessages() const;
 
     // The number WhatsApp is registered with in the backup being shown, for
     // every WhatsApp view; the shell sets it when a scan ends.
@@ -39,7 +37,6 @@ public:
     static QString ownerNumber();
 
 protected:
-    int kindOfTab(int tab) const override;
     void fillPane(const QVariant &session) override;
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;
@@ -47,8 +44,5 @@ protected:
 private:
     void refreshTitle();
 
-    WaChatModel *m_sessions = nullptr;
-    WaChatProxyModel *m_proxy = nullptr;
-    WaChatInfoModel *m_messages = nullptr;
     QVariant m_shown;
 };

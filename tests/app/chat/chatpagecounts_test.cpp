@@ -90,7 +90,7 @@ private slots:
         QVERIFY(f.waitForResult());
         auto *view = qobject_cast<WhatsAppChat *>(f.page->currentView());
         QVERIFY(view);
-        QTRY_VERIFY(!view->isReloading());
+        QTRY_VERIFY(!view->isSearching());
         QCoreApplication::processEvents();
         QCOMPARE(shownCounts(*f.page), counts(3, 2, 1));
 

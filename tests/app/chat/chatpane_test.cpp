@@ -135,7 +135,7 @@ private slots:
             voice, document, location, call, event, waMessage(12, QString(), Start + 85), contact,
         });
         QQuickWidget *pane = view->quickWidget();
-        view->waMessages()->loadAll();
+        view->messageModel()->loadAll();
 
         // The picture that is there comes through the provider; the one
         // that is not shows the hint instead.
@@ -358,7 +358,7 @@ private slots:
         view->tabBar()->setCurrentIndex(WhatsAppChat::GroupTab);
         QTRY_VERIFY(!texts(pane, QStringLiteral("Who brings the map?")).isEmpty());
         QVERIFY(title->isVisible());
-        QCOMPARE(view->waMessages()->title(),
+        QCOMPARE(view->messageModel()->title(),
                  QStringLiteral("To: You(+15550100000), 15550103344(+15550103344)"));
         QTest::qWait(100);
         QVERIFY(!saveShot(view.get(), QStringLiteral("whatsapp-group")).isEmpty());
@@ -401,8 +401,8 @@ private slots:
         QVERIFY(!texts(pane, QStringLiteral("Voice call ended")).isEmpty());
         // The content type the pane does not draw keeps its time stamp only.
         QVERIFY(texts(pane, QStringLiteral("not drawn")).isEmpty());
-        QCOMPARE(view->lineMessages()->totalRows(), 13);
-        QCOMPARE(view->lineMessages()->title(), QStringLiteral("To: Mika"));
+        QCOMPARE(view->messageModel()->totalRows(), 13);
+        QCOMPARE(view->messageModel()->title(), QStringLiteral("To: Mika"));
         QTest::qWait(100);
         QVERIFY(!saveShot(view.get(), QStringLiteral("line")).isEmpty());
     }

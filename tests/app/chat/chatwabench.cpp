@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     view->show();
     view->setDataList(sessions);
     view->setCheckEnabled(true);
-    WaChatInfoModel *model = view->waMessages();
+    WaChatInfoModel *model = view->messageModel();
     QQuickItem *list = messageList(*view);
     // End, as a person presses it in the pane.
     view->activateWindow();
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
 
     clock.restart();
     view->search(keyword);
-    const bool searched = turnUntil([&] { return !view->isReloading() && !model->isFiltering(); });
+    const bool searched = turnUntil([&] { return !view->isSearching() && !model->isFiltering(); });
     const double searchSeconds = clock.nsecsElapsed() / 1e9;
     if (!searched || model->totalRows() == 0) {
         std::fprintf(stderr, "quenrow-chat-wa-bench: the search found nothing\n");
@@ -182,7 +182,7 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     ChatDataFolders::setRoots({folder.path()});
     view->search(QString());
-    turnUntil([&] { return !view->isReloading(); });
+    turnUntil([&] { return !view->isSearching(); });
     QList<QVariant> withPictures = store->records(DeviceData::DeviceGroup, DeviceData::WhatsApp);
     withPictures.prepend(storePictureChat(folder.path(), pictures));
     view->setDataList(withPictures);

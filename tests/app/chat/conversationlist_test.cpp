@@ -66,7 +66,7 @@ private slots:
     void pages()
     {
         NatSmsListModel model;
-        model.setPagedList(records(250));
+        model.setList(records(250), false);
         QCOMPARE(model.rowCount(), 100);
         QVERIFY(model.canFetchMore(QModelIndex()));
         model.fetchMore(QModelIndex());
@@ -74,16 +74,16 @@ private slots:
         model.fetchMore(QModelIndex());
         QCOMPARE(model.rowCount(), 250);
         QVERIFY(!model.canFetchMore(QModelIndex()));
-        QCOMPARE(model.recordCount(), 250);
+        QCOMPARE(model.count(), 250);
 
         // A record beyond the pages shown waits for its page.
-        model.setPagedList(records(150));
-        model.appendRecord(record(QStringLiteral("x"), QStringLiteral("Late"), {}));
+        model.setList(records(150), false);
+        model.append(record(QStringLiteral("x"), QStringLiteral("Late"), {}));
         QCOMPARE(model.rowCount(), 100);
         model.loadAll();
         QCOMPARE(model.rowCount(), 151);
         QCOMPARE(model.rowOfKey(QStringLiteral("x")), 150);
-        model.appendRecord(record(QStringLiteral("y"), QStringLiteral("Later"), {}));
+        model.append(record(QStringLiteral("y"), QStringLiteral("Later"), {}));
         QCOMPARE(model.rowCount(), 152);
     }
 
@@ -108,7 +108,7 @@ private slots:
         DeviceData::SMSSessionInfo hidden = sessionOf(list.last());
         hidden.valid = false;
         list.last() = QVariant::fromValue(hidden);
-        model.setPagedList(list);
+        model.setList(list, false);
         proxy.sort(0, Qt::AscendingOrder);
         proxy.sort(column, Qt::AscendingOrder);
         QStringList shown;
@@ -170,14 +170,14 @@ private slots:
                               ? text("&lt;i&gt;" + QString(76, QLatin1Char('w')) + "&lt;/i&gt;", 1600000000)
                               : attachment(kind, QStringLiteral("file"), 1600000000);
         NatSmsListModel model;
-        model.setPagedList({record("k", "Ann", {message})});
+        model.setList({record("k", "Ann", {message})}, false);
         const QModelIndex index = model.index(0);
         QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Ann"));
         QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), message.dayText + " " + preview);
         // A preview message, when set, is previewed instead.
         DeviceData::SMSSessionInfo session = sessionOf(index.data());
         session.extra = QVariant::fromValue(text(QStringLiteral("Other"), 1600000000));
-        model.replaceRecord(0, QVariant::fromValue(session));
+        model.replace(0, QVariant::fromValue(session));
         QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), message.dayText + " Other");
     }
 
@@ -188,7 +188,7 @@ private slots:
         QVariant deleted = record("b", "B", {text("x", 2)}, true);
         DeviceData::setCheckable(deleted, false);
         DeviceData::setCheckState(checkable, 2);
-        model.setPagedList({checkable, deleted});
+        model.setList({checkable, deleted}, false);
         const QModelIndex first = model.index(0);
         const QModelIndex second = model.index(1);
         QCOMPARE(first.data(Qt::AccessibleTextRole).toString(), QString(80, QLatin1Char('n')));
@@ -215,7 +215,7 @@ private slots:
         NatSmsListModel model;
         DeviceData::SMSSessionInfo session = conversation("a", "Ana", {text("Hi", 1600000000)});
         session.avatar = path;
-        model.setPagedList({QVariant::fromValue(session)});
+        model.setList({QVariant::fromValue(session)}, false);
         NatSmsItemDelegate delegate;
         QSignalSpy arrived(&delegate, &NatSmsItemDelegate::pictureArrived);
         const QPoint centre(46 + 18, (55 - 36) / 2 + 18);
@@ -231,7 +231,7 @@ private slots:
         file.write("\x89PNG not really");
         file.close();
         session.avatar = damaged;
-        model.setPagedList({QVariant::fromValue(session)});
+        model.setList({QVariant::fromValue(session)}, false);
         const QColor before = paintRow(delegate, model.index(0), QSize(400, 55)).pixelColor(centre);
         QVERIFY(arrived.wait(5000));
         QCOMPARE(paintRow(delegate, model.index(0), QSize(400, 55)).pixelColor(centre), before);
@@ -242,7 +242,7 @@ private slots:
         NatSmsListModel model;
         SMSInfo undated = text("Hello there", 1600000000);
         undated.dayText.clear();
-        model.setPagedList({record("a", QString(200, QLatin1Char('W')), {undated})});
+        model.setList({record("a", QString(200, QLatin1Char('W')), {undated})}, false);
         NatSmsItemDelegate delegate;
         const QImage image = paintRow(delegate, model.index(0), QSize(400, 55));
         // The default avatar, round: its centre is drawn, its corner is not.

@@ -257,6 +257,73 @@ private slots:
         QCOMPARE(role(model, 1, "plainText").toString(), QStringLiteral("one"));
     }
 
+    // What the pane's document may call to edit the rows.
+    void rowsEditedByTheDocument()
+    {
+        NatSmsModel model;
+        model.showConversation({text("a", 1), text("b", 2), text("c", 3)}, QStringLiteral("Ann"), QString());
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+        // Beyond the row count: nothing.
+        QVERIFY(QMetaObject::invokeMethod(&model, "insert", Q_ARG(int, model.rowCount() + 1),
+                                          Q_ARG(QVariantHash, (QVariantHash{{"message", "x"}}))));
+        QVERIFY(QMetaObject::invokeMethod(&model, "insert", Q_ARG(int, -1), Q_ARG(QVariantHash, QVariantHash())));
+        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(inserted.count(), 0);
+
+        // Among the conversation's rows, announced where it went; a role the
+        // hash lacks reads as its default.
+        QVERIFY(QMetaObject::invokeMethod(
+            &model, "insert", Q_ARG(int, 2),
+            Q_ARG(QVariantHash, (QVariantHash{{"messageType", int(NatSmsModel::MSG_Text)}, {"message", "new"}}))));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 2);
+        QCOMPARE(model.rowCount(), 7);
+        QCOMPARE(role(model, 2, "message").toString(), QStringLiteral("new"));
+        QCOMPARE(role(model, 2, "isSMS").toBool(), true);
+        QCOMPARE(role(model, 2, "localPath").toInt(), 1);
+        QCOMPARE(role(model, 1, "plainText").toString(), QStringLiteral("a"));
+        QCOMPARE(role(model, 4, "plainText").toString(), QStringLiteral("b"));
+
+        QVERIFY(QMetaObject::invokeMethod(&model, "append",
+                                          Q_ARG(QVariantHash, (QVariantHash{{"message", "last"}}))));
+        QCOMPARE(model.rowCount(), 8);
+        QCOMPARE(role(model, 7, "message").toString(), QStringLiteral("last"));
+        QCOMPARE(role(model, 7, "messageType").toInt(), int(NatSmsModel::MSG_Unknown));
+
+        // The first time stamp, then out of range: nothing more.
+        QVERIFY(QMetaObject::invokeMethod(&model, "remove", Q_ARG(int, 0)));
+        QVERIFY(QMetaObject::invokeMethod(&model, "remove", Q_ARG(int, model.rowCount())));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(typesOf(model), (QList<int>{NatSmsModel::MSG_Text, NatSmsModel::MSG_Text, NatSmsModel::MSG_Timestamp,
+                                             NatSmsModel::MSG_Text, NatSmsModel::MSG_Timestamp, NatSmsModel::MSG_Text,
+                                             NatSmsModel::MSG_Unknown}));
+        QCOMPARE(role(model, 0, "plainText").toString(), QStringLiteral("a"));
+        QCOMPARE(role(model, 1, "message").toString(), QStringLiteral("new"));
+
+        // The next conversation drops them.
+        model.showConversation({text("d", 4)}, QStringLiteral("Bob"), QString());
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(role(model, 1, "plainText").toString(), QStringLiteral("d"));
+    }
+
+    // A row appended behind rows still to be fetched waits for its page.
+    void appendedRowFollowsTheConversation()
+    {
+        QList<SMSInfo> messages;
+        for (int i = 0; i < 150; ++i)
+            messages << text(QStringLiteral("m%1").arg(i), i);
+        NatSmsModel model;
+        model.showConversation(messages, QStringLiteral("Ann"), QString());
+        model.append({{"message", "end"}});
+        QCOMPARE(model.rowCount(), 200);
+        QCOMPARE(model.totalRows(), 301);
+        model.loadAll();
+        QCOMPARE(role(model, 300, "message").toString(), QStringLiteral("end"));
+        QCOMPARE(model.messageCount(), 150);
+    }
+
 private:
     static QString plainOf(const SMSInfo &message)
     {

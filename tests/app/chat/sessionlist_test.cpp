@@ -135,7 +135,7 @@ private slots:
         view.search(QStringLiteral("kiwi"));
         // It returns at once; the result comes with the finish.
         QCOMPARE(spies.started.count(), 1);
-        QVERIFY(view.isReloading());
+        QVERIFY(view.isSearching());
         waitForReload(spies, 1);
         // A name is not searched; Carol is found by her newest message, Ann by
         // an older one, which she now previews.
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(ann.time, Start + 100);
         QCOMPARE(ann.lastMessage.value<WaMessageInfo>().text, QStringLiteral("kiwi tonight?"));
         QCOMPARE(spies.lastCounts(), (QList<int>{2, 1, 1}));
-        QCOMPARE(view.waMessages()->keyword(), QStringLiteral("kiwi"));
+        QCOMPARE(view.messageModel()->keyword(), QStringLiteral("kiwi"));
 
         view.setFilterMode(2);
         waitForReload(spies, 2);
@@ -202,9 +202,9 @@ private slots:
         // Found by its name, the session shows every message.
         QCOMPARE(view.messageModel()->totalRows(), 4);
         QCOMPARE(lineOf(shownRecord(view, "Ren")).time, Start + 20);
-        QCOMPARE(view.lineSessions()->kindCounts().value(0).total, 2);
-        QCOMPARE(view.lineSessions()->kindCounts().value(2).total, 1);
-        QCOMPARE(view.lineSessions()->kindCounts().value(100).total, 1);
+        QCOMPARE(view.sessionModel()->kindCounts().value(0).total, 2);
+        QCOMPARE(view.sessionModel()->kindCounts().value(2).total, 1);
+        QCOMPARE(view.sessionModel()->kindCounts().value(100).total, 1);
         QCOMPARE(view.currentSessionKind(), 0);
     }
 
@@ -434,7 +434,7 @@ private slots:
         view.setDataList(storedList(DeviceData::Line));
         view.tabBar()->setCurrentIndex(LineChat::KeepTab);
         QCOMPARE(view.selectedCount(), 100);
-        QCOMPARE(view.lineProxy()->keepType(), 0);
+        QCOMPARE(view.sessionProxy()->keepType(), 0);
         QCOMPARE(view.messageModel()->totalRows(), 2);
         emit view.keepHeader()->sigClickedKeepType(1);
         QCOMPARE(view.messageModel()->totalRows(), 8);

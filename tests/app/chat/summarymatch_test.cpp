@@ -1,7 +1,10 @@
 // The keyword tests of the chat search: what of a WhatsApp or LINE message a
-// keyword is looked for in, by type, as the views show it.
+// keyword is looked for in, by type, as the views show it; and the summaries
+// the panes' documents may ask for.
 #include "chatsummarytexts.h"
+#include "linechatinfomodel.h"
 #include "markingtranslator.h"
+#include "wachatinfomodel.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -171,6 +174,45 @@ private slots:
         QCOMPARE(lineCallText(call(false, true, QStringLiteral("NO_ANSWER"), 0)), QStringLiteral("NO_ANSWER"));
         QCOMPARE(lineCallText(call(true, false, QStringLiteral("NORMAL"), 65000)),
                  QStringLiteral("Group voice started."));
+    }
+
+    // What a pane's document may call: the summary of a message record,
+    // whatever the expression, empty for a record of the other app.
+    void summariesForTheDocument_data()
+    {
+        QTest::addColumn<QVariant>("message");
+        QTest::addColumn<QString>("wa");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("wa text") << QVariant::fromValue(wa(0, QStringLiteral("hello"))) << QStringLiteral("hello")
+                                 << QString();
+        QTest::newRow("wa photo") << QVariant::fromValue(wa(1)) << QStringLiteral("[Photos]") << QString();
+        QTest::newRow("wa deleted") << QVariant::fromValue(wa(14)) << QStringLiteral("This message has been deleted!")
+                                    << QString();
+        QTest::newRow("line long text") << QVariant::fromValue(line(0, QString(100, QLatin1Char('x')))) << QString()
+                                        << QString(80, QLatin1Char('x'));
+        QTest::newRow("line voice") << QVariant::fromValue(line(3)) << QString() << QStringLiteral("[Voice]");
+        QTest::newRow("line unknown") << QVariant::fromValue(line(55)) << QString() << QString();
+        QTest::newRow("no record") << QVariant(QStringLiteral("text")) << QString() << QString();
+    }
+
+    void summariesForTheDocument()
+    {
+        QFETCH(QVariant, message);
+        QFETCH(QString, wa);
+        QFETCH(QString, line);
+        WaChatInfoModel waModel;
+        LineChatInfoModel lineModel;
+        for (const QRegExp &pattern : {QRegExp(), QRegExp(QStringLiteral("x")), QRegExp(QStringLiteral("["))}) {
+            QString waSummary;
+            QString lineSummary;
+            QVERIFY(QMetaObject::invokeMethod(&waModel, "waMessageSummaryRegExp", Q_RETURN_ARG(QString, waSummary),
+                                              Q_ARG(QRegExp, pattern), Q_ARG(QVariant, message)));
+            QVERIFY(QMetaObject::invokeMethod(&lineModel, "lineMessageSummaryRegExp",
+                                              Q_RETURN_ARG(QString, lineSummary), Q_ARG(QRegExp, pattern),
+                                              Q_ARG(QVariant, message)));
+            QCOMPARE(waSummary, wa);
+            QCOMPARE(lineSummary, line);
+        }
     }
 };
 

@@ -1,6 +1,0 @@
-#include "linechatdelegate.h"
-
-LineChatDelegate::LineChatDelegate(QObject *parent)
-    : ChatSessionDelegate(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "wachatdelegate.h"
-
-WaChatDelegate::WaChatDelegate(QObject *parent)
-    : ChatSessionDelegate(parent)
-{
-}
