@@ -78,16 +78,11 @@ ChatPaneView::~ChatPaneView()
     }
 }
 
-void ChatPaneView::setupParts(ChatListModel *model, CSortFilterProxyModel *proxy, ChatRowDelegate *delegate,
-                              ChatPaneModel *pane, const QString &contextName, const QUrl &source,
-                              const QString &providerName)
+void ChatPaneView::setupList(ChatListModel *model, CSortFilterProxyModel *proxy, ChatRowDelegate *delegate)
 {
     d->model = model;
     d->proxy = proxy;
     d->delegate = delegate;
-    d->pane = pane;
-    d->providerName = providerName;
-
     d->proxy->setSourceModel(d->model);
     d->proxy->setDynamicSortFilter(true);
     d->list = new QListView(this);
@@ -100,6 +95,24 @@ void ChatPaneView::setupParts(ChatListModel *model, CSortFilterProxyModel *proxy
     d->list->setItemDelegate(d->delegate);
     d->list->installEventFilter(this);
 
+    connect(d->list, &QListView::clicked, this, &ChatPaneView::onRowChosen);
+    connect(d->list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { onRowChosen(current); });
+    // An assistive tool selects a row without making it current.
+    connect(d->list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (!selected.indexes().isEmpty())
+                    onRowChosen(selected.indexes().first());
+            });
+    connect(d->delegate, &ChatRowDelegate::checkBoxClicked, this, &ChatPaneView::toggleRow);
+    connect(d->delegate, &ChatRowDelegate::pictureArrived, d->list->viewport(), qOverload<>(&QWidget::update));
+}
+
+void ChatPaneView::setupPane(ChatPaneModel *pane, const QString &contextName, const QUrl &source,
+                             const QString &providerName)
+{
+    d->pane = pane;
+    d->providerName = providerName;
     d->separator = new QWidget(this);
     d->separator->setFixedWidth(1);
     QPalette line = d->separator->palette();
@@ -114,18 +127,6 @@ void ChatPaneView::setupParts(ChatListModel *model, CSortFilterProxyModel *proxy
     if (!providerName.isEmpty())
         d->quick->engine()->addImageProvider(providerName, new ImageProvider);
     d->quick->setSource(source);
-
-    connect(d->list, &QListView::clicked, this, &ChatPaneView::onRowChosen);
-    connect(d->list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { onRowChosen(current); });
-    // An assistive tool selects a row without making it current.
-    connect(d->list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected) {
-                if (!selected.indexes().isEmpty())
-                    onRowChosen(selected.indexes().first());
-            });
-    connect(d->delegate, &ChatRowDelegate::checkBoxClicked, this, &ChatPaneView::toggleRow);
-    connect(d->delegate, &ChatRowDelegate::pictureArrived, d->list->viewport(), qOverload<>(&QWidget::update));
 }
 
 void ChatPaneView::retranslate()

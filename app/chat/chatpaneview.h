@@ -68,13 +68,14 @@ protected:
     using SearchTask = std::function<Apply(const std::atomic<bool> &cancelled)>;
 
     ChatPaneView(int typeId, QWidget *parent);
-    // Makes the list over the model, the separator and the quick widget
-    // showing source, whose context property contextName is the pane's
-    // model; with a provider name, the pane's pictures come through an
-    // ImageProvider of that name. The subclass lays them out.
-    void setupParts(ChatListModel *model, CSortFilterProxyModel *proxy, ChatRowDelegate *delegate,
-                    ChatPaneModel *pane, const QString &contextName, const QUrl &source,
-                    const QString &providerName);
+    // Makes the list over the model.
+    void setupList(ChatListModel *model, CSortFilterProxyModel *proxy, ChatRowDelegate *delegate);
+    // Makes the separator and the quick widget showing source, whose context
+    // property contextName is the pane's model; with a provider name, the
+    // pane's pictures come through an ImageProvider of that name. The
+    // subclass makes list and pane in its own focus order and lays them out.
+    void setupPane(ChatPaneModel *pane, const QString &contextName, const QUrl &source,
+                   const QString &providerName);
     QWidget *separator() const;
 
     // The search of the keyword() and filterMode(); filterChange when the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatlistmodel.h"
+#include "recordorder.h"
 
 #include <QHash>
 #include <QList>
@@ -100,13 +101,20 @@ private:
     QMap<int, Counts> m_counts;
 };
 
-// The fields of both apps' session records (LineSessionInfo, WaSessionInfo):
-// those they name alike, and their key and picture path, named by Key and
-// Picture. Each app's model adds the rest.
-template <class Info, QString Info::*Key, QString Info::*Picture>
+// The fields of both apps' session records (LineSessionInfo, WaSessionInfo)
+// whose last message is a Message: those they name alike, and their key and
+// picture path, named by Key and Picture. Each app's model adds the rest.
+template <class Info, class Message, QString Info::*Key, QString Info::*Picture>
 class ChatSessionRecords : public ChatSessionModel
 {
 public:
+    // The session's last message; an empty one when it has none.
+    static Message lastMessageOf(const Info &info)
+    {
+        Message scratch;
+        return RecordOrder::peekRecord(info.lastMessage, scratch);
+    }
+
     // The record's session; an empty one for a variant of another type.
     static const Info &session(const QVariant &record)
     {

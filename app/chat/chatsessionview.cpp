@@ -58,7 +58,8 @@ void ChatSessionView::setupUi(const Parts &parts, const Tab &third)
 
     d->stack = new QStackedLayout;
     d->tabBar = new CustomTabBar(this);
-    setupParts(d->sessions, d->proxy, d->delegate, d->messages, parts.contextName, parts.source, parts.providerName);
+    setupPane(d->messages, parts.contextName, parts.source, parts.providerName);
+    setupList(d->sessions, d->proxy, d->delegate);
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);

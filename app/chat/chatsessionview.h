@@ -43,6 +43,14 @@ public:
     ChatSessionDelegate *sessionDelegate() const;
     ChatInfoModel *messageModel() const;
 
+    // The tabs: individual and group chats, then the app's own.
+    enum TabIndex
+    {
+        IndividualTab = 0,
+        GroupTab = 1,
+        AppTab = 2
+    };
+
     struct Tab
     {
         QString colouredIcon;

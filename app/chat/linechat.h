@@ -20,12 +20,7 @@ class LineChat : public LineChatBase
     Q_OBJECT
 
 public:
-    enum Tab
-    {
-        IndividualTab = 0,
-        GroupTab = 1,
-        KeepTab = 2
-    };
+    static constexpr int KeepTab = AppTab;
     static constexpr int KeepKind = 100;
 
     explicit LineChat(int typeId, QWidget *parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "chatsummarytexts.h"
 #include "deviceparser.h"
-#include "recordorder.h"
 
 using DeviceData::LineInfo;
 using DeviceData::LineSessionInfo;
@@ -10,12 +9,6 @@ using DeviceData::LineSessionInfo;
 namespace
 {
     constexpr int CancelCheckEvery = 4096;
-
-    LineInfo lastMessageOf(const LineSessionInfo &session)
-    {
-        LineInfo scratch;
-        return RecordOrder::peekRecord(session.lastMessage, scratch);
-    }
 }
 
 LineChatModel::LineChatModel(QObject *parent)

@@ -4,7 +4,7 @@
 #include "devicedata.h"
 
 using LineSessionRecords =
-    ChatSessionRecords<DeviceData::LineSessionInfo, &DeviceData::LineSessionInfo::mid,
+    ChatSessionRecords<DeviceData::LineSessionInfo, DeviceData::LineInfo, &DeviceData::LineSessionInfo::mid,
                        &DeviceData::LineSessionInfo::pictureFile>;
 
 // The LINE view's sessions (DeviceData::LineSessionInfo): one-to-one chats

@@ -102,8 +102,9 @@ NatSmsView::NatSmsView(int typeId, QWidget *parent)
     , m_messages(new NatSmsModel(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setupParts(m_list, m_proxy, m_delegate, m_messages, QStringLiteral("smsModelObj"),
-               QUrl(QStringLiteral("qrc:/qml/NatSMS/NatSmsView.qml")), QString());
+    setupList(m_list, m_proxy, m_delegate);
+    setupPane(m_messages, QStringLiteral("smsModelObj"), QUrl(QStringLiteral("qrc:/qml/NatSMS/NatSmsView.qml")),
+              QString());
     retranslate();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

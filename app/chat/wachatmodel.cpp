@@ -12,12 +12,6 @@ namespace
 {
     constexpr int StarredType = 101;
     constexpr int CancelCheckEvery = 4096;
-
-    WaMessageInfo lastMessageOf(const WaSessionInfo &session)
-    {
-        WaMessageInfo scratch;
-        return RecordOrder::peekRecord(session.lastMessage, scratch);
-    }
 }
 
 WaChatModel::WaChatModel(QObject *parent)

@@ -4,7 +4,7 @@
 #include "devicedata.h"
 
 using WaSessionRecords =
-    ChatSessionRecords<DeviceData::WaSessionInfo, &DeviceData::WaSessionInfo::contactJid,
+    ChatSessionRecords<DeviceData::WaSessionInfo, DeviceData::WaMessageInfo, &DeviceData::WaSessionInfo::contactJid,
                        &DeviceData::WaSessionInfo::spare>;
 
 // The WhatsApp view's sessions (DeviceData::WaSessionInfo): individual chats

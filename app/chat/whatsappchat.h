@@ -18,12 +18,7 @@ class WhatsAppChat : public WhatsAppChatBase
     Q_OBJECT
 
 public:
-    enum Tab
-    {
-        IndividualTab = 0,
-        GroupTab = 1,
-        StarredTab = 2
-    };
+    static constexpr int StarredTab = AppTab;
 
     explicit WhatsAppChat(int typeId, QWidget *parent = nullptr);
     ~WhatsAppChat() override;

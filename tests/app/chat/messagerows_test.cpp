@@ -427,6 +427,28 @@ private slots:
         QCOMPARE(model.index(20).data(WaChatInfoModel::MessageRole).toString(), timeOf(1650000010));
     }
 
+    // Rows the document edits among a stored session's rows: each row keeps
+    // what it showed, wherever it moved.
+    void rowsEditedAmongASession()
+    {
+        QList<WaMessageInfo> messages;
+        for (int i = 0; i < 3; ++i)
+            messages.append(waText(QStringLiteral("message %1").arg(i), 1650000000 + i));
+        const QVariant record = storeWa(waSession(4, QStringLiteral("x@s.whatsapp.net"), QStringLiteral("X")), messages);
+        WaChatInfoModel model;
+        model.showSession(waOf(record), DeviceParser::instance()->sessionRecords(DeviceData::WhatsApp, 4), QString());
+        QCOMPARE(model.index(1).data(ChatInfoModel::PlainTextRole).toString(), QStringLiteral("message 0"));
+        model.insert(1, row(50));
+        model.remove(3);
+        model.insert(model.totalRows() + 1, row(51));
+        QCOMPARE(model.totalRows(), 6);
+        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(messageTexts(model), (QStringList{QStringLiteral("row 50"), QStringLiteral("message 0"),
+                                                   QStringLiteral("message 1"), QStringLiteral("message 2")}));
+        QCOMPARE(model.index(2).data(WaChatInfoModel::SourceRowIdRole).toString(), QStringLiteral("4|0"));
+        QCOMPARE(model.index(3).data(WaChatInfoModel::SourceRowIdRole).toString(), QStringLiteral("4|1"));
+    }
+
     // A large conversation is looked through on the pool, a small one at
     // once; either way only the messages that hold the keyword are rows.
     void keywordRows_data()
