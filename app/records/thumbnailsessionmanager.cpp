@@ -40,10 +40,13 @@ int ThumbnailSessionManager::maxThreadCount() const
 
 void ThumbnailSessionManager::addTask(const QString &videoPath, const QString &picturePath)
 {
+    // Looked up here, outside the lock (it reads the settings), and never on
+    // a pool thread: one may still run while the program's statics go.
+    const QString program = converterProgram();
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_stopped)
         return; // at quit: it would never run
-    m_queue.append({videoPath, picturePath, {}, 0, 0});
+    m_queue.append({videoPath, picturePath, program, 0, 0});
     if (m_running >= m_pool.maxThreadCount())
         return; // a finishing task takes it
     ++m_running;
@@ -56,12 +59,9 @@ void ThumbnailSessionManager::addTask(const QString &videoPath, const QString &p
 
 bool ThumbnailSessionManager::takeNextJob(ThumbnailJob &next)
 {
-    // Looked up outside the lock: it reads the settings.
-    const QString program = converterProgram();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_stopped && !m_queue.isEmpty()) {
         next = m_queue.takeFirst();
-        next.program = program;
         next.timeLimitMs = m_timeLimitMs.load();
         next.generation = m_generation.load();
         return true;
