@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -37,7 +38,9 @@ int main(int argc, char *argv[])
     Heartbeat::startFromEnvironment();
 
     vlogInit();
-    trackEvent("Lifecycle", "Start");
+    // Its sending loads the network's plugins on a worker, which would hold
+    // the loader beside the window's own start: told once the window shows.
+    QTimer::singleShot(0, &app, [] { trackEvent("Lifecycle", "Start"); });
     vlogInfo(QStringLiteral("app start, version: %1").arg(ShellConstants::Version));
     vlogInfo(QStringLiteral("dpiX: %1 dpi: %2").arg(double(dpi)).arg(scaleText));
     vlogInfo(QStringLiteral("app start, version: %1,gpu").arg(ShellConstants::Version));

@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -104,8 +105,6 @@ MainInterfaceFrm::MainInterfaceFrm(QWidget *parent)
     , d(new MainInterfaceFrmPrivate)
 {
     setupLayout();
-    // Reused for every check; built hidden.
-    d->upgradeDialog = new UpgradeDialog(this);
     buildMenu();
     d->taskbarProgress = new TaskbarProgress(this);
     d->taskbarProgress->setRange(0, 100);
@@ -309,19 +308,14 @@ ModuleBaseFrm *MainInterfaceFrm::modulePage(int slot)
         return nullptr;
     if (ModuleBaseFrm *made = d->modules[slot])
         return made;
-    // Built as at the window's start: in the texts' own words, so that the
-    // records hold them untranslated; the language returns right after,
-    // and its change retranslates the page with the rest.
-    const bool translated = !d->translator->isEmpty();
-    if (translated)
-        QCoreApplication::removeTranslator(d->translator);
     ModuleRegistry *registry = ModuleRegistry::instance();
-    ModuleBaseFrm *page = registry->createPage(static_cast<ModuleRegistry::Slot>(slot));
+    ModuleBaseFrm *page = nullptr;
+    adoptUntranslated([&] {
+        page = registry->createPage(static_cast<ModuleRegistry::Slot>(slot));
+        d->stack->addWidget(page);
+        return page;
+    });
     d->modules[slot] = page;
-    d->stack->addWidget(page);
-    recordTranslatableTexts(page);
-    if (d->languageFontApplied)
-        applyLanguageFont(page, QApplication::font().family());
     connect(page, &ModuleBaseFrm::sigBackButtonClicked, this, &MainInterfaceFrm::goBack);
     if (slot != ModuleRegistry::DataView) {
         connect(page, &ModuleBaseFrm::sigJumptoScanDataView, this, [this, page](const QString &id) {
@@ -331,9 +325,29 @@ ModuleBaseFrm *MainInterfaceFrm::modulePage(int slot)
     }
     // The registered page's own service connections join the window's.
     registry->wirePage(static_cast<ModuleRegistry::Slot>(slot), page, this);
-    if (translated)
-        QCoreApplication::installTranslator(d->translator);
     return page;
+}
+
+void MainInterfaceFrm::adoptUntranslated(const std::function<QWidget *()> &build)
+{
+    // Built as at the window's start: in the texts' own words, so that the
+    // records hold them untranslated; the language returns right after,
+    // and its change retranslates the new part with the rest.
+    const bool translated = !d->translator->isEmpty();
+    if (translated)
+        QCoreApplication::removeTranslator(d->translator);
+    QWidget *built = build();
+    recordTranslatableTexts(built);
+    if (d->languageFontApplied)
+        applyLanguageFont(built, QApplication::font().family());
+    if (!translated)
+        return;
+    QCoreApplication::installTranslator(d->translator);
+    // At once, not from the loop: the part is used as soon as it is built.
+    // The records first, then the part's own texts, as a switch goes.
+    retranslate();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(built, &change);
 }
 
 void MainInterfaceFrm::activateWindow()
@@ -395,6 +409,15 @@ QMenu *MainInterfaceFrm::menu() const
 
 UpgradeDialog *MainInterfaceFrm::upgradeDialog() const
 {
+    // Reused for every check; built hidden, at the first (its picture's
+    // reading would load every image plugin before the window shows).
+    if (!d->upgradeDialog) {
+        auto *window = const_cast<MainInterfaceFrm *>(this);
+        window->adoptUntranslated([window] {
+            window->d->upgradeDialog = new UpgradeDialog(window);
+            return window->d->upgradeDialog;
+        });
+    }
     return d->upgradeDialog;
 }
 
@@ -509,18 +532,20 @@ void MainInterfaceFrm::showAbout()
 void MainInterfaceFrm::checkForUpdates()
 {
     // The user's own check: the dialog waits, open, for the result.
-    d->upgradeDialog->showChecking();
+    UpgradeDialog *dialog = upgradeDialog();
+    dialog->showChecking();
     checkOnLineToolsVersion::instance()->checkUpdate();
-    d->upgradeDialog->exec();
+    dialog->exec();
 }
 
 void MainInterfaceFrm::onUpdateCheckResult(const QVariantMap &result)
 {
-    d->upgradeDialog->showCheckResult(result);
+    UpgradeDialog *dialog = upgradeDialog();
+    dialog->showCheckResult(result);
     // Open: the user's check, which the result only fills. Hidden: the
     // check at start, which speaks only of a new version.
-    if (!d->upgradeDialog->isVisible() && result.value(QStringLiteral("CheckResult")).toInt() == 1)
-        d->upgradeDialog->exec();
+    if (!dialog->isVisible() && result.value(QStringLiteral("CheckResult")).toInt() == 1)
+        dialog->exec();
 }
 
 void MainInterfaceFrm::showExportSettings()
@@ -684,7 +709,11 @@ void MainInterfaceFrm::switchLanguage(const int &id)
 
 void MainInterfaceFrm::applyLanguageFont(QWidget *root, const QString &family)
 {
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    // A part built later takes it as the window's children took it.
+    if (root != this)
+        widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
         QFont own = widget->font();
         own.setFamily(family);
         own.setStyleStrategy(QFont::PreferAntialias);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class HomePageFrm;
 class MainInterfaceFrmPrivate;
 class MainInterfaceTitleFrm;
@@ -104,6 +106,7 @@ private:
     void initWindow();
     void recordTranslatableTexts(QWidget *root);
     ModuleBaseFrm *modulePage(int slot);
+    void adoptUntranslated(const std::function<QWidget *()> &build);
     void applyLanguageFont(QWidget *root, const QString &family);
     void connectSignals();
     void retranslate();

@@ -281,7 +281,7 @@ private slots:
         window->switchLanguage(8);
         for (int index = 1; index <= 4; ++index)
             window->page(index);
-        // Built in the texts' own words, then retranslated from the loop.
+        // Built in the texts' own words, then retranslated.
         QCoreApplication::processEvents();
         QCOMPARE(texts(), before);
         // And back to English, through the records made at their birth.
