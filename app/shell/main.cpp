@@ -12,8 +12,31 @@
 #include "widgetkit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPluginLoader>
+#include <QThreadPool>
 #include <QTimer>
+
+namespace
+{
+    // The style sheets' pictures make Qt ask every image plugin installed
+    // whether it reads them, loading each library, when the window first
+    // shows. A worker loads the libraries meanwhile; Qt finds them loaded.
+    void preloadImagePlugins()
+    {
+        QStringList files;
+        for (const QString &folder : QCoreApplication::libraryPaths()) {
+            const QDir plugins(folder + QStringLiteral("/imageformats"));
+            for (const QString &name : plugins.entryList(QDir::Files))
+                files << plugins.filePath(name);
+        }
+        QThreadPool::globalInstance()->start([files] {
+            for (const QString &file : files)
+                QPluginLoader(file).load();
+        });
+    }
+}
 
 int main(int argc, char *argv[])
 {
@@ -36,6 +59,7 @@ int main(int argc, char *argv[])
     // show its launcher entry's progress there.
     QGuiApplication::setDesktopFileName(QStringLiteral("quenrow"));
     Heartbeat::startFromEnvironment();
+    preloadImagePlugins();
 
     vlogInit();
     // Its sending loads the network's plugins on a worker, which would hold
