@@ -105,9 +105,9 @@ def main():
 
     ratio = statistics.median(ours) / statistics.median(reference)
     stall = max(stalls)
-    print("shell start: quenrow %.0f ms, empty QMainWindow %.0f ms (medians of %d), ratio %.2f (target <= 3) %s"
+    print("shell start: quenrow %.0f ms, empty QMainWindow %.0f ms (medians of %d), ratio %.2f (target <= 2) %s"
           % (statistics.median(ours) * 1000, statistics.median(reference) * 1000, RUNS, ratio,
-             "ok" if ratio <= 3 else "SLOW"))
+             "ok" if ratio <= 2 else "SLOW"))
     print("shell GUI thread: longest stall over start and two language switches %d ms of %s (empty QMainWindow %s; "
           "target <= 50) %s" % (stall, stalls, reference_stalls, "ok" if stall <= 50 else "SLOW"))
     return 0

@@ -5,11 +5,21 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace
 {
+    // The program's own PNGs, read as such: a reader left to guess asks
+    // every image plugin installed, loading them all before the window shows.
+    QPixmap ownPng(const QString &path)
+    {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }
+
     struct CardText
     {
         const char *title;
@@ -42,11 +52,11 @@ HomePageFrm::HomePageFrm(QWidget *parent)
     setObjectName(QStringLiteral("HomePageFrm"));
     d->cards[0] = new OneClickWidget(0, this);
     d->cards[0]->setFixedSize(400, 520);
-    d->cards[0]->setIcon(QPixmap(QStringLiteral(":/Images/Home_1.png")), QSize(190, 190));
+    d->cards[0]->setIcon(ownPng(QStringLiteral(":/Images/Home_1.png")), QSize(190, 190));
     d->cards[1] = new OneClickWidget(2, this);
-    d->cards[1]->setIcon(QPixmap(QStringLiteral(":/Images/Home_2.png")), QSize(100, 100));
+    d->cards[1]->setIcon(ownPng(QStringLiteral(":/Images/Home_2.png")), QSize(100, 100));
     d->cards[2] = new OneClickWidget(2, this);
-    d->cards[2]->setIcon(QPixmap(QStringLiteral(":/Images/Home_3.png")), QSize(100, 100));
+    d->cards[2]->setIcon(ownPng(QStringLiteral(":/Images/Home_3.png")), QSize(100, 100));
     for (int i = 1; i < 3; ++i)
         d->cards[i]->setFixedSize(460, 240);
 

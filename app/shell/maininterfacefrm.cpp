@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -77,10 +78,11 @@ public:
     QMenu *menu = nullptr;
     MainInterfaceTitleFrm *title = nullptr;
     HomePageFrm *home = nullptr;
-    ModuleBaseFrm *deviceModule = nullptr;
-    ModuleBaseFrm *itunesModule = nullptr;
-    ModuleBaseFrm *icloudModule = nullptr;
-    ModuleBaseFrm *dataView = nullptr;
+    // By the registry's slot (1 device, 2 iTunes, 3 iCloud, 4 scan result):
+    // each is built when first needed, so that the start builds the home
+    // page alone.
+    ModuleBaseFrm *modules[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    bool languageFontApplied = false;
     TaskbarProgress *taskbarProgress = nullptr;
     QStackedLayout *stack = nullptr;
     UpgradeDialog *upgradeDialog = nullptr;
@@ -103,13 +105,11 @@ MainInterfaceFrm::MainInterfaceFrm(QWidget *parent)
     , d(new MainInterfaceFrmPrivate)
 {
     setupLayout();
-    // Reused for every check; built hidden.
-    d->upgradeDialog = new UpgradeDialog(this);
     buildMenu();
     d->taskbarProgress = new TaskbarProgress(this);
     d->taskbarProgress->setRange(0, 100);
     initWindow();
-    recordTranslatableTexts();
+    recordTranslatableTexts(this);
     connectSignals();
 }
 
@@ -134,10 +134,6 @@ void MainInterfaceFrm::setupLayout()
     d->stack = new QStackedLayout;
     d->title = new MainInterfaceTitleFrm;
     d->home = new HomePageFrm;
-    d->deviceModule = registry->createPage(ModuleRegistry::Device);
-    d->itunesModule = registry->createPage(ModuleRegistry::ITunes);
-    d->dataView = registry->createPage(ModuleRegistry::DataView);
-    d->icloudModule = registry->createPage(ModuleRegistry::ICloud);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("MainInterfaceCentral"));
@@ -153,9 +149,7 @@ void MainInterfaceFrm::setupLayout()
     column->setSpacing(0);
     column->addWidget(d->title);
     column->addLayout(d->stack);
-    for (ModuleBaseFrm *page : {static_cast<ModuleBaseFrm *>(d->home), d->deviceModule, d->itunesModule,
-                                d->icloudModule, d->dataView})
-        d->stack->addWidget(page);
+    d->stack->addWidget(d->home);
     d->stack->setCurrentWidget(d->home);
     d->home->setCardEnabled(0, registry->isRegistered(ModuleRegistry::Device));
     d->home->setCardEnabled(1, registry->isRegistered(ModuleRegistry::ITunes));
@@ -211,26 +205,26 @@ void MainInterfaceFrm::initWindow()
     d->translator = new QTranslator(qApp);
 }
 
-void MainInterfaceFrm::recordTranslatableTexts()
+void MainInterfaceFrm::recordTranslatableTexts(QWidget *root)
 {
     const auto keep = [this](const QObject *object, const QString &text, const QString &toolTip) {
         d->textRecords.insert(object, {text, toolTip});
         d->recordConnections << connect(object, &QObject::destroyed, this,
                                         [this](QObject *gone) { d->textRecords.remove(gone); });
     };
-    for (const QLabel *label : findChildren<QLabel *>())
+    for (const QLabel *label : root->findChildren<QLabel *>())
         keep(label, label->text(), label->toolTip());
     // Every text button: the kit's own buttons are no QPushButtons.
-    for (const QAbstractButton *button : findChildren<QAbstractButton *>())
+    for (const QAbstractButton *button : root->findChildren<QAbstractButton *>())
         keep(button, button->text(), button->toolTip());
-    for (const QMenu *menu : findChildren<QMenu *>()) {
+    for (const QMenu *menu : root->findChildren<QMenu *>()) {
         keep(menu, menu->title(), menu->toolTip());
         for (const QAction *action : menu->actions())
             keep(action, action->text(), action->toolTip());
     }
-    for (const QLineEdit *edit : findChildren<QLineEdit *>())
+    for (const QLineEdit *edit : root->findChildren<QLineEdit *>())
         keep(edit, edit->placeholderText(), edit->toolTip());
-    for (const QListWidget *list : findChildren<QListWidget *>()) {
+    for (const QListWidget *list : root->findChildren<QListWidget *>()) {
         QStringList texts;
         for (int row = 0; row < list->count(); ++row)
             texts << list->item(row)->text();
@@ -239,7 +233,7 @@ void MainInterfaceFrm::recordTranslatableTexts()
             d->listRecords.remove(static_cast<QListWidget *>(gone));
         });
     }
-    for (const QTableWidget *table : findChildren<QTableWidget *>()) {
+    for (const QTableWidget *table : root->findChildren<QTableWidget *>()) {
         QStringList texts;
         for (int column = 0; column < table->columnCount(); ++column) {
             const QTableWidgetItem *item = table->horizontalHeaderItem(column);
@@ -257,25 +251,17 @@ void MainInterfaceFrm::connectSignals()
     qRegisterMetaType<MobileDeviceObject *>("MobileDeviceObject*");
 
     connect(d->home, &HomePageFrm::sigRecoverFromiOSDeviceClicked, this, [this] {
-        openModule(d->deviceModule, ModuleManager::IOSDevice, "RecoverfromiOSDevice",
+        openModule(modulePage(ModuleRegistry::Device), ModuleManager::IOSDevice, "RecoverfromiOSDevice",
                    QT_TRANSLATE_NOOP("QObject", "Recover Data from iOS Device"));
     });
     connect(d->home, &HomePageFrm::sigRecoverFromiTunesClicked, this, [this] {
-        openModule(d->itunesModule, ModuleManager::ITunesBackup, "RecoverfromiTunesBackup",
+        openModule(modulePage(ModuleRegistry::ITunes), ModuleManager::ITunesBackup, "RecoverfromiTunesBackup",
                    QT_TRANSLATE_NOOP("QObject", "Recover Data from iTunes Backup"));
     });
     connect(d->home, &HomePageFrm::sigRecoverFromiCloudClicked, this, [this] {
-        openModule(d->icloudModule, ModuleManager::ICloudBackup, "RecoverfromiCloudBackup",
+        openModule(modulePage(ModuleRegistry::ICloud), ModuleManager::ICloudBackup, "RecoverfromiCloudBackup",
                    QT_TRANSLATE_NOOP("QObject", "Recover Data from iCloud Backup"));
     });
-    for (ModuleBaseFrm *page : {d->deviceModule, d->itunesModule, d->dataView, d->icloudModule})
-        connect(page, &ModuleBaseFrm::sigBackButtonClicked, this, &MainInterfaceFrm::goBack);
-    for (ModuleBaseFrm *module : {d->deviceModule, d->itunesModule, d->icloudModule}) {
-        connect(module, &ModuleBaseFrm::sigJumptoScanDataView, this, [this, module](const QString &id) {
-            d->history.append(module);
-            showScanDataView(id);
-        });
-    }
 
     // The services signal on their own threads: queued, so that the pages
     // are always called on this one.
@@ -314,13 +300,54 @@ void MainInterfaceFrm::connectSignals()
     connect(d->title, &MainInterfaceTitleFrm::signalButtonCloseClicked, this,
             &MainInterfaceFrm::slotButtonCloseClicked);
     connect(d->title, &MainInterfaceTitleFrm::signalButtonMenu, this, &MainInterfaceFrm::slotButtonMenu);
+}
 
-    // The registered pages' own service connections join the window's.
+ModuleBaseFrm *MainInterfaceFrm::modulePage(int slot)
+{
+    if (slot < ModuleRegistry::Device || slot > ModuleRegistry::DataView)
+        return nullptr;
+    if (ModuleBaseFrm *made = d->modules[slot])
+        return made;
     ModuleRegistry *registry = ModuleRegistry::instance();
-    registry->wirePage(ModuleRegistry::Device, d->deviceModule, this);
-    registry->wirePage(ModuleRegistry::ITunes, d->itunesModule, this);
-    registry->wirePage(ModuleRegistry::ICloud, d->icloudModule, this);
-    registry->wirePage(ModuleRegistry::DataView, d->dataView, this);
+    ModuleBaseFrm *page = nullptr;
+    adoptUntranslated([&] {
+        page = registry->createPage(static_cast<ModuleRegistry::Slot>(slot));
+        d->stack->addWidget(page);
+        return page;
+    });
+    d->modules[slot] = page;
+    connect(page, &ModuleBaseFrm::sigBackButtonClicked, this, &MainInterfaceFrm::goBack);
+    if (slot != ModuleRegistry::DataView) {
+        connect(page, &ModuleBaseFrm::sigJumptoScanDataView, this, [this, page](const QString &id) {
+            d->history.append(page);
+            showScanDataView(id);
+        });
+    }
+    // The registered page's own service connections join the window's.
+    registry->wirePage(static_cast<ModuleRegistry::Slot>(slot), page, this);
+    return page;
+}
+
+void MainInterfaceFrm::adoptUntranslated(const std::function<QWidget *()> &build)
+{
+    // Built as at the window's start: in the texts' own words, so that the
+    // records hold them untranslated; the language returns right after,
+    // and its change retranslates the new part with the rest.
+    const bool translated = !d->translator->isEmpty();
+    if (translated)
+        QCoreApplication::removeTranslator(d->translator);
+    QWidget *built = build();
+    recordTranslatableTexts(built);
+    if (d->languageFontApplied)
+        applyLanguageFont(built, QApplication::font().family());
+    if (!translated)
+        return;
+    QCoreApplication::installTranslator(d->translator);
+    // At once, not from the loop: the part is used as soon as it is built.
+    // The records first, then the part's own texts, as a switch goes.
+    retranslate();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(built, &change);
 }
 
 void MainInterfaceFrm::activateWindow()
@@ -360,7 +387,9 @@ HomePageFrm *MainInterfaceFrm::homePage() const
 
 ModuleBaseFrm *MainInterfaceFrm::page(int index) const
 {
-    return qobject_cast<ModuleBaseFrm *>(d->stack->widget(index));
+    if (index == 0)
+        return d->home;
+    return const_cast<MainInterfaceFrm *>(this)->modulePage(index);
 }
 
 ModuleBaseFrm *MainInterfaceFrm::currentPage() const
@@ -380,6 +409,15 @@ QMenu *MainInterfaceFrm::menu() const
 
 UpgradeDialog *MainInterfaceFrm::upgradeDialog() const
 {
+    // Reused for every check; built hidden, at the first (its picture's
+    // reading would load every image plugin before the window shows).
+    if (!d->upgradeDialog) {
+        auto *window = const_cast<MainInterfaceFrm *>(this);
+        window->adoptUntranslated([window] {
+            window->d->upgradeDialog = new UpgradeDialog(window);
+            return window->d->upgradeDialog;
+        });
+    }
     return d->upgradeDialog;
 }
 
@@ -415,7 +453,7 @@ void MainInterfaceFrm::goBack()
         page = d->history.takeLast();
     if (!page)
         return;
-    if (page == d->deviceModule) {
+    if (page == d->modules[ModuleRegistry::Device]) {
         page->setInit();
     } else if (page == d->home) {
         ModuleManager::instance()->setCurrent(ModuleManager::Home);
@@ -428,9 +466,10 @@ void MainInterfaceFrm::showScanDataView(const QString &id)
 {
     const MobileDeviceConnect *devices = MobileDeviceConnect::instance();
     const QString deviceId = devices ? devices->currentUniqueDeviceID() : QString();
-    QMetaObject::invokeMethod(d->dataView, "startScan", Qt::DirectConnection, Q_ARG(QString, id),
+    ModuleBaseFrm *dataView = modulePage(ModuleRegistry::DataView);
+    QMetaObject::invokeMethod(dataView, "startScan", Qt::DirectConnection, Q_ARG(QString, id),
                               Q_ARG(QString, deviceId));
-    d->stack->setCurrentWidget(d->dataView);
+    d->stack->setCurrentWidget(dataView);
 }
 
 void MainInterfaceFrm::customEvent(QEvent *event)
@@ -493,18 +532,20 @@ void MainInterfaceFrm::showAbout()
 void MainInterfaceFrm::checkForUpdates()
 {
     // The user's own check: the dialog waits, open, for the result.
-    d->upgradeDialog->showChecking();
+    UpgradeDialog *dialog = upgradeDialog();
+    dialog->showChecking();
     checkOnLineToolsVersion::instance()->checkUpdate();
-    d->upgradeDialog->exec();
+    dialog->exec();
 }
 
 void MainInterfaceFrm::onUpdateCheckResult(const QVariantMap &result)
 {
-    d->upgradeDialog->showCheckResult(result);
+    UpgradeDialog *dialog = upgradeDialog();
+    dialog->showCheckResult(result);
     // Open: the user's check, which the result only fills. Hidden: the
     // check at start, which speaks only of a new version.
-    if (!d->upgradeDialog->isVisible() && result.value(QStringLiteral("CheckResult")).toInt() == 1)
-        d->upgradeDialog->exec();
+    if (!dialog->isVisible() && result.value(QStringLiteral("CheckResult")).toInt() == 1)
+        dialog->exec();
 }
 
 void MainInterfaceFrm::showExportSettings()
@@ -662,9 +703,19 @@ void MainInterfaceFrm::switchLanguage(const int &id)
     font.setPointSize(language.pointSize);
     font.setWeight(QFont::Normal);
     QApplication::setFont(font);
-    for (QWidget *widget : findChildren<QWidget *>()) {
+    applyLanguageFont(this, language.fontFamily);
+    d->languageFontApplied = true;
+}
+
+void MainInterfaceFrm::applyLanguageFont(QWidget *root, const QString &family)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    // A part built later takes it as the window's children took it.
+    if (root != this)
+        widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
         QFont own = widget->font();
-        own.setFamily(language.fontFamily);
+        own.setFamily(family);
         own.setStyleStrategy(QFont::PreferAntialias);
         own.setWeight(QFont::Normal);
         widget->setFont(own);
@@ -727,7 +778,7 @@ void MainInterfaceFrm::retranslate()
     }
     updateTitle();
     for (int index = 0; index < d->stack->count(); ++index) {
-        if (ModuleBaseFrm *module = page(index))
+        if (auto *module = qobject_cast<ModuleBaseFrm *>(d->stack->widget(index)))
             module->resetUI();
     }
 }

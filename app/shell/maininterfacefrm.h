@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class HomePageFrm;
 class MainInterfaceFrmPrivate;
 class MainInterfaceTitleFrm;
@@ -21,8 +23,9 @@ class UpgradeDialog;
 // current one, answers the application events (key 0 of appEventReceivers),
 // holds the menu and the languages, and runs the quit.
 //
-// The pages of the four modules come from ModuleRegistry; the window is
-// built hidden and shown by onReady().
+// The pages of the four modules come from ModuleRegistry, each built when
+// first opened (page() builds it too); the window is built hidden and shown
+// by onReady().
 class MainInterfaceFrm : public XFramelessWindow
 {
     Q_OBJECT
@@ -101,7 +104,10 @@ private:
     void setupLayout();
     void buildMenu();
     void initWindow();
-    void recordTranslatableTexts();
+    void recordTranslatableTexts(QWidget *root);
+    ModuleBaseFrm *modulePage(int slot);
+    void adoptUntranslated(const std::function<QWidget *()> &build);
+    void applyLanguageFont(QWidget *root, const QString &family);
     void connectSignals();
     void retranslate();
     void setTitleSource(const char *source);

@@ -217,6 +217,10 @@ private slots:
         QVERIFY(!ts.texts.isEmpty());
 
         window.reset(new MainInterfaceFrm);
+        // The module pages are built when first opened: here all at once,
+        // as the window's birth.
+        for (int index = 1; index <= 4; ++index)
+            QVERIFY(window->page(index));
         const QSet<QString> recorded = textsAtBirth();
         window->switchLanguage(5);
         emit window->homePage()->sigRecoverFromiTunesClicked();
@@ -251,6 +255,39 @@ private slots:
         window->switchLanguage(5);
         QCoreApplication::processEvents();
         QCOMPARE(representativeTexts(), english);
+    }
+
+    void aPageBuiltAfterTheSwitchSpeaksAsOneBuiltBefore()
+    {
+        const auto texts = [this] {
+            QStringList all;
+            for (int index = 1; index <= 4; ++index) {
+                for (const QLabel *label : window->page(index)->findChildren<QLabel *>())
+                    all << label->text() << label->toolTip();
+                for (const QAbstractButton *button : window->page(index)->findChildren<QAbstractButton *>())
+                    all << button->text();
+            }
+            return all;
+        };
+        window.reset(new MainInterfaceFrm);
+        for (int index = 1; index <= 4; ++index)
+            window->page(index);
+        window->switchLanguage(8);
+        QCoreApplication::processEvents();
+        const QStringList before = texts();
+        QVERIFY(before.contains(readTs(QStringLiteral("de-de")).text("QObject", "Back")));
+
+        window.reset(new MainInterfaceFrm);
+        window->switchLanguage(8);
+        for (int index = 1; index <= 4; ++index)
+            window->page(index);
+        // Built in the texts' own words, then retranslated.
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(), before);
+        // And back to English, through the records made at their birth.
+        window->switchLanguage(5);
+        QCoreApplication::processEvents();
+        QVERIFY(texts().contains(QStringLiteral("Back")));
     }
 
     void englishWordsTheTyposOfTheKeys()
