@@ -63,11 +63,7 @@ void ContactInfoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         pen = QColor(QStringLiteral("#333333"));
     QTextDocument document;
     ViewText::layOutValue(document, value, pen, font, valueRect.width(), Qt::AlignLeft | Qt::AlignVCenter);
-    painter->save();
-    painter->translate(valueRect.topLeft());
-    painter->setClipRect(QRect(QPoint(0, 0), valueRect.size()));
-    document.drawContents(painter);
-    painter->restore();
+    ViewText::drawClipped(painter, document, valueRect);
 
     opt.text.clear();
     opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;

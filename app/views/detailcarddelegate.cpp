@@ -110,11 +110,7 @@ void DetailCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         QTextDocument document;
         ViewText::layOutValue(document, items.value(1).toString(), pen, font, valueRect.width(),
                               Qt::AlignLeft | Qt::AlignVCenter);
-        painter->save();
-        painter->translate(valueRect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), valueRect.size()));
-        document.drawContents(painter);
-        painter->restore();
+        ViewText::drawClipped(painter, document, valueRect);
     }
 
     opt.text.clear();
