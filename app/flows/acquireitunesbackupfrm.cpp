@@ -2,9 +2,7 @@
 
 #include "xbusyindicator.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 class AcquireiTunesBackupFrmPrivate
 {
@@ -33,21 +31,7 @@ AcquireiTunesBackupFrm::AcquireiTunesBackupFrm(QWidget *parent)
     d->text->setAlignment(Qt::AlignCenter);
     d->text->setStyleSheet(QStringLiteral("font-size: 16px;color:#333333;"));
 
-    auto *movieRow = new QHBoxLayout;
-    movieRow->addStretch();
-    movieRow->addWidget(d->movie);
-    movieRow->addStretch();
-    auto *textRow = new QHBoxLayout;
-    textRow->addStretch();
-    textRow->addWidget(d->text);
-    textRow->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addStretch();
-    layout->addLayout(movieRow);
-    layout->addSpacing(40);
-    layout->addLayout(textRow);
-    layout->addStretch();
+    layOutBusyPage(this, d->movie, d->text);
     hide();
 }
 

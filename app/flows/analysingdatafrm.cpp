@@ -3,9 +3,7 @@
 #include "modulemanager.h"
 #include "xbusyindicator.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QVariant>
 
 class AnalysingDataFrmPrivate
@@ -31,21 +29,7 @@ AnalysingDataFrm::AnalysingDataFrm(QWidget *parent)
     d->note->setAlignment(Qt::AlignCenter);
     d->note->setStyleSheet(QStringLiteral("font-size:16px;color: #666666;"));
 
-    auto *movieRow = new QHBoxLayout;
-    movieRow->addStretch();
-    movieRow->addWidget(d->movie);
-    movieRow->addStretch();
-    auto *noteRow = new QHBoxLayout;
-    noteRow->addStretch();
-    noteRow->addWidget(d->note);
-    noteRow->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addStretch();
-    layout->addLayout(movieRow);
-    layout->addSpacing(40);
-    layout->addLayout(noteRow);
-    layout->addStretch();
+    layOutBusyPage(this, d->movie, d->note);
     updateSourceText();
 }
 

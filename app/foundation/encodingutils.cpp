@@ -76,30 +76,48 @@ namespace
     {
         return text && decode(QTextCodec::codecForName("UTF-8"), QByteArray(text), out);
     }
+
+    // The wide forms of a text decoded by one of the two above.
+    using Decoder = bool (*)(const char *, QString &);
+
+    bool decodedToBuffer(Decoder decoder, const char *text, wchar_t *buffer, int length)
+    {
+        QString decoded;
+        if (!decoder(text, decoded))
+            return false;
+        const std::wstring wide = toWide(decoded);
+        return copyToBuffer(wide.data(), wide.size(), buffer, length);
+    }
+
+    wchar_t *decodedToMalloc(Decoder decoder, const char *text)
+    {
+        QString decoded;
+        if (!decoder(text, decoded))
+            return nullptr;
+        const std::wstring wide = toWide(decoded);
+        return copyToMalloc(wide.data(), wide.size());
+    }
+
+    std::wstring decodedToWide(Decoder decoder, const std::string &text)
+    {
+        QString decoded;
+        return decoder(text.c_str(), decoded) ? toWide(decoded) : std::wstring();
+    }
 }
 
 bool ansiToWideBuffer(const char *text, wchar_t *buffer, int length)
 {
-    QString decoded;
-    if (!ansiToQString(text, decoded))
-        return false;
-    const std::wstring wide = toWide(decoded);
-    return copyToBuffer(wide.data(), wide.size(), buffer, length);
+    return decodedToBuffer(ansiToQString, text, buffer, length);
 }
 
 wchar_t *ansiToWide(const char *text)
 {
-    QString decoded;
-    if (!ansiToQString(text, decoded))
-        return nullptr;
-    const std::wstring wide = toWide(decoded);
-    return copyToMalloc(wide.data(), wide.size());
+    return decodedToMalloc(ansiToQString, text);
 }
 
 std::wstring ansiToWideString(const std::string &text)
 {
-    QString decoded;
-    return ansiToQString(text.c_str(), decoded) ? toWide(decoded) : std::wstring();
+    return decodedToWide(ansiToQString, text);
 }
 
 char *ansiToUtf8(const char *text)
@@ -172,26 +190,17 @@ std::string utf8ToAnsiString(const std::string &text)
 
 bool utf8ToWideBuffer(const char *text, wchar_t *buffer, int length)
 {
-    QString decoded;
-    if (!utf8ToQString(text, decoded))
-        return false;
-    const std::wstring wide = toWide(decoded);
-    return copyToBuffer(wide.data(), wide.size(), buffer, length);
+    return decodedToBuffer(utf8ToQString, text, buffer, length);
 }
 
 wchar_t *utf8ToWide(const char *text)
 {
-    QString decoded;
-    if (!utf8ToQString(text, decoded))
-        return nullptr;
-    const std::wstring wide = toWide(decoded);
-    return copyToMalloc(wide.data(), wide.size());
+    return decodedToMalloc(utf8ToQString, text);
 }
 
 std::wstring utf8ToWideString(const std::string &text)
 {
-    QString decoded;
-    return utf8ToQString(text.c_str(), decoded) ? toWide(decoded) : std::wstring();
+    return decodedToWide(utf8ToQString, text);
 }
 
 QString decodeUtf8OrGbk(const QByteArray &bytes)

@@ -29,4 +29,13 @@ bool setCheckable(QVariant &record, bool checkable);
 // The record comes from deleted data.
 bool isDeleted(const QVariant &record);
 
+// The record of type T a variant holds, read in place without a copy; an
+// empty one for a variant of another type.
+template <class T>
+const T &recordIn(const QVariant &record)
+{
+    static const T empty;
+    return record.userType() == qMetaTypeId<T>() ? *static_cast<const T *>(record.constData()) : empty;
+}
+
 } // namespace DeviceData

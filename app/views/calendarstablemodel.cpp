@@ -3,6 +3,7 @@
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
+#include "recordaccess.h"
 
 #include <QColor>
 
@@ -15,10 +16,7 @@ CalendarsTableModel::CalendarsTableModel(int group, int typeId, QObject *parent)
 
 const CalenderReminderInfo &CalendarsTableModel::recordOf(const QVariant &record)
 {
-    static const CalenderReminderInfo empty;
-    return record.userType() == qMetaTypeId<CalenderReminderInfo>()
-               ? *static_cast<const CalenderReminderInfo *>(record.constData())
-               : empty;
+    return DeviceData::recordIn<CalenderReminderInfo>(record);
 }
 
 bool CalendarsTableModel::isCalendar() const

@@ -1,8 +1,8 @@
 #include "contactinfodelegate.h"
 
+#include "viewstyle.h"
 #include "viewtext.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -31,8 +31,6 @@ void ContactInfoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    const QWidget *widget = opt.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
     const QStringList texts = index.data(Qt::DisplayRole).toStringList();
     const QString label = texts.value(0);
     const QString value = texts.value(1);
@@ -44,33 +42,18 @@ void ContactInfoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     font.setPixelSize(FontPixelSize);
     painter->setFont(font);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QColor pen = deleted ? QColor(QStringLiteral("#e73e28")) : QColor(102, 102, 102);
+    const QColor pen = ViewStyle::detailLabelColour(deleted);
     painter->setPen(pen);
 
     const int third = row.width() / 3;
     const QRect labelRect(row.x(), row.y(), third - 15, row.height());
     const QString shownLabel = painter->fontMetrics().elidedText(label, Qt::ElideMiddle, labelRect.width());
-    QPalette palette = opt.palette;
-    palette.setColor(QPalette::WindowText, pen);
-    style->drawItemText(painter, labelRect, Qt::AlignRight | Qt::AlignTop, palette, true, shownLabel,
-                        QPalette::WindowText);
+    ViewStyle::drawDetailLabel(painter, opt, labelRect, shownLabel, pen);
 
     const QSize hint = index.data(Qt::SizeHintRole).toSize();
     const int height = hint.isValid() ? hint.height() : row.height();
-    // Laid out, measured and clipped at one width, so no line is cut off.
-    const QRect valueRect(row.x() + third, row.y(), row.width() - third, height);
-    if (!deleted)
-        pen = QColor(QStringLiteral("#333333"));
-    QTextDocument document;
-    ViewText::layOutValue(document, value, pen, font, valueRect.width(), Qt::AlignLeft | Qt::AlignVCenter);
-    painter->save();
-    painter->translate(valueRect.topLeft());
-    painter->setClipRect(QRect(QPoint(0, 0), valueRect.size()));
-    document.drawContents(painter);
-    painter->restore();
+    ViewStyle::drawDetailValue(painter, QRect(row.x() + third, row.y(), row.width() - third, height), value,
+                               ViewStyle::detailValueColour(deleted), font);
 
-    opt.text.clear();
-    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-    painter->restore();
+    ViewStyle::finishDetailRow(painter, opt);
 }

@@ -2,6 +2,7 @@
 
 #include "devicedata.h"
 #include "itemroles.h"
+#include "recordaccess.h"
 
 using DeviceData::ContactInfo;
 
@@ -12,9 +13,7 @@ ContactListModel::ContactListModel(int group, int typeId, QObject *parent)
 
 const ContactInfo &ContactListModel::contactOf(const QVariant &record)
 {
-    static const ContactInfo empty;
-    return record.userType() == qMetaTypeId<ContactInfo>() ? *static_cast<const ContactInfo *>(record.constData())
-                                                            : empty;
+    return DeviceData::recordIn<ContactInfo>(record);
 }
 
 QString ContactListModel::accessibleText(const QVariant &record) const

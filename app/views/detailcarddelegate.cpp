@@ -3,9 +3,9 @@
 #include "devicedata.h"
 #include "picturerequests.h"
 
+#include "viewstyle.h"
 #include "viewtext.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <QStandardItem>
@@ -79,8 +79,6 @@ void DetailCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    const QWidget *widget = opt.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
     const QVariantList items = index.data(Qt::DisplayRole).toList();
     const QSize hint = index.data(Qt::SizeHintRole).isValid() ? index.data(Qt::SizeHintRole).toSize() : QSize(510, 40);
     const bool deleted = items.value(2).toInt() != 0;
@@ -92,35 +90,19 @@ void DetailCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     font.setPixelSize(FontPixelSize);
     painter->setFont(font);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QColor pen = deleted ? QColor(QStringLiteral("#e73e28")) : QColor(102, 102, 102);
-
-    // Labels may be the device's own: drawn as plain text.
-    QPalette palette = opt.palette;
-    palette.setColor(QPalette::WindowText, pen);
-    style->drawItemText(painter, QRect(row.x(), row.y(), LabelWidth, row.height()), Qt::AlignRight | Qt::AlignTop,
-                        palette, true, items.value(0).toString(), QPalette::WindowText);
+    ViewStyle::drawDetailLabel(painter, opt, QRect(row.x(), row.y(), LabelWidth, row.height()),
+                               items.value(0).toString(), ViewStyle::detailLabelColour(deleted));
 
     if (attachment.userType() == qMetaTypeId<DeviceData::MediaInfo>()) {
         paintTile(painter, row, attachment.value<DeviceData::MediaInfo>());
     } else {
-        if (!deleted)
-            pen = QColor(QStringLiteral("#333333"));
-        // Laid out and clipped at one width, so no line is cut off.
-        const QRect valueRect(row.x() + ValueLeft, row.y(), row.width() - ValueLeft - m_valueMargin, hint.height());
-        QTextDocument document;
-        ViewText::layOutValue(document, items.value(1).toString(), pen, font, valueRect.width(),
-                              Qt::AlignLeft | Qt::AlignVCenter);
-        painter->save();
-        painter->translate(valueRect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), valueRect.size()));
-        document.drawContents(painter);
-        painter->restore();
+        ViewStyle::drawDetailValue(painter,
+                                   QRect(row.x() + ValueLeft, row.y(), row.width() - ValueLeft - m_valueMargin,
+                                         hint.height()),
+                                   items.value(1).toString(), ViewStyle::detailValueColour(deleted), font);
     }
 
-    opt.text.clear();
-    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-    painter->restore();
+    ViewStyle::finishDetailRow(painter, opt);
 }
 
 void DetailCardDelegate::paintTile(QPainter *painter, const QRect &row, const DeviceData::MediaInfo &attachment) const

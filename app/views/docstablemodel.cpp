@@ -4,6 +4,7 @@
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
+#include "recordaccess.h"
 #include "viewtext.h"
 
 #include <QColor>
@@ -16,10 +17,7 @@ namespace
 {
     const DocumentInfo &documentOf(const QVariant &record)
     {
-        static const DocumentInfo empty;
-        return record.userType() == qMetaTypeId<DocumentInfo>()
-                   ? *static_cast<const DocumentInfo *>(record.constData())
-                   : empty;
+        return DeviceData::recordIn<DocumentInfo>(record);
     }
 
     constexpr int ToolTipWidth = 300;

@@ -3,6 +3,7 @@
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
+#include "recordaccess.h"
 
 #include <QColor>
 
@@ -13,9 +14,7 @@ namespace
     // The call a variant holds, read in place; an empty call for another type.
     const CHFTInfo &callOf(const QVariant &record)
     {
-        static const CHFTInfo empty;
-        return record.userType() == qMetaTypeId<CHFTInfo>() ? *static_cast<const CHFTInfo *>(record.constData())
-                                                             : empty;
+        return DeviceData::recordIn<CHFTInfo>(record);
     }
 }
 

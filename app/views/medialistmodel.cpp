@@ -23,8 +23,7 @@ MediaListModel::MediaListModel(QObject *parent)
 
 const MediaInfo &MediaListModel::mediaOf(const QVariant &record)
 {
-    static const MediaInfo empty;
-    return record.userType() == qMetaTypeId<MediaInfo>() ? *static_cast<const MediaInfo *>(record.constData()) : empty;
+    return DeviceData::recordIn<MediaInfo>(record);
 }
 
 QString MediaListModel::picturePath(const QVariant &record)

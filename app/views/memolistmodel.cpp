@@ -1,6 +1,7 @@
 #include "memolistmodel.h"
 
 #include "devicedata.h"
+#include "recordaccess.h"
 
 using DeviceData::NotesInfo;
 
@@ -11,9 +12,7 @@ MemoListModel::MemoListModel(int group, int typeId, QObject *parent)
 
 const NotesInfo &MemoListModel::noteOf(const QVariant &record)
 {
-    static const NotesInfo empty;
-    return record.userType() == qMetaTypeId<NotesInfo>() ? *static_cast<const NotesInfo *>(record.constData())
-                                                          : empty;
+    return DeviceData::recordIn<NotesInfo>(record);
 }
 
 QString MemoListModel::accessibleText(const QVariant &record) const

@@ -3,6 +3,7 @@
 #include "checkabletableitemdelegate.h"
 #include "recordaccess.h"
 #include "recordlistproxymodel.h"
+#include "viewtext.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -95,11 +96,7 @@ void RecordRowDelegate::drawHtml(QPainter *painter, const QStyleOptionViewItem &
         style->subElementRect(QStyle::SE_ItemViewItemText, &textOption, widget).adjusted(0, 0, -narrower, 0);
     QTextDocument document;
     CheckableTableItemDelegate::layoutCellText(document, html, font, textRect.width(), colour);
-    painter->save();
-    painter->translate(textRect.topLeft());
-    painter->setClipRect(QRect(QPoint(0, 0), textRect.size()));
-    document.drawContents(painter);
-    painter->restore();
+    ViewText::drawClipped(painter, document, textRect);
 }
 
 bool RecordRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

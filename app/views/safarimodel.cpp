@@ -3,6 +3,7 @@
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
+#include "recordaccess.h"
 #include "viewtext.h"
 
 #include <QColor>
@@ -13,9 +14,7 @@ namespace
 {
     const SafariInfo &pageOf(const QVariant &record)
     {
-        static const SafariInfo empty;
-        return record.userType() == qMetaTypeId<SafariInfo>() ? *static_cast<const SafariInfo *>(record.constData())
-                                                               : empty;
+        return DeviceData::recordIn<SafariInfo>(record);
     }
 
     constexpr int ToolTipWidth = 300;

@@ -1,10 +1,16 @@
 #include "viewstyle.h"
 
+#include "viewtext.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 #include <QListView>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollArea>
+#include <QStyleOptionViewItem>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace ViewStyle {
@@ -55,6 +61,42 @@ QListView *detailList(QAbstractItemModel *model, QAbstractItemDelegate *delegate
     area->setWidget(list);
     *scroll = area;
     return list;
+}
+
+QColor detailLabelColour(bool deleted)
+{
+    return deleted ? QColor(QStringLiteral("#e73e28")) : QColor(102, 102, 102);
+}
+
+QColor detailValueColour(bool deleted)
+{
+    return deleted ? QColor(QStringLiteral("#e73e28")) : QColor(QStringLiteral("#333333"));
+}
+
+void drawDetailLabel(QPainter *painter, const QStyleOptionViewItem &opt, const QRect &rect, const QString &label,
+                     const QColor &colour)
+{
+    const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    QPalette palette = opt.palette;
+    palette.setColor(QPalette::WindowText, colour);
+    style->drawItemText(painter, rect, Qt::AlignRight | Qt::AlignTop, palette, true, label, QPalette::WindowText);
+}
+
+void drawDetailValue(QPainter *painter, const QRect &rect, const QString &html, const QColor &colour,
+                     const QFont &font)
+{
+    QTextDocument document;
+    ViewText::layOutValue(document, html, colour, font, rect.width(), Qt::AlignLeft | Qt::AlignVCenter);
+    ViewText::drawClipped(painter, document, rect);
+}
+
+void finishDetailRow(QPainter *painter, QStyleOptionViewItem &opt)
+{
+    const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    opt.text.clear();
+    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    painter->restore();
 }
 
 } // namespace ViewStyle

@@ -6,6 +6,10 @@ class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QAbstractItemView;
 class QColor;
+class QFont;
+class QPainter;
+class QRect;
+class QStyleOptionViewItem;
 class QListView;
 class QScrollArea;
 class QWidget;
@@ -30,5 +34,21 @@ void fitListToRows(QAbstractItemView *list, int width);
 // parent's child) that scrolls it.
 QListView *detailList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, const QString &style,
                       QWidget *parent, QScrollArea **scroll);
+
+// The rows of the detail lists: the label's colour ("#e73e28" for a
+// deleted record, else RGB (102, 102, 102)) and the value's (the same red,
+// else "#333333").
+QColor detailLabelColour(bool deleted);
+QColor detailValueColour(bool deleted);
+// A label, the device's own maybe: plain text at rect's top right.
+void drawDetailLabel(QPainter *painter, const QStyleOptionViewItem &opt, const QRect &rect, const QString &label,
+                     const QColor &colour);
+// A value (html from ViewText::marked) laid out, measured and clipped at
+// rect's width, so no line is cut off.
+void drawDetailValue(QPainter *painter, const QRect &rect, const QString &html, const QColor &colour,
+                     const QFont &font);
+// Ends a row: the item's own ground drawn without text or box, then the
+// painter restored.
+void finishDetailRow(QPainter *painter, QStyleOptionViewItem &opt);
 
 } // namespace ViewStyle

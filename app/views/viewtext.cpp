@@ -5,11 +5,21 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QPainter>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextOption>
 
 namespace ViewText {
+
+void drawClipped(QPainter *painter, QTextDocument &document, const QRect &rect)
+{
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
+    document.drawContents(painter);
+    painter->restore();
+}
 
 QString marked(const QString &raw, const QString &keyword)
 {

@@ -5,6 +5,8 @@
 
 class QColor;
 class QFont;
+class QPainter;
+class QRect;
 class QTextDocument;
 
 // Text from a device shown through rich-text renderers (the table cells, tool
@@ -25,6 +27,9 @@ QString markedLines(const QString &raw, const QString &keyword);
 // value: in colour and font, wrapping anywhere at width.
 void layOutValue(QTextDocument &document, const QString &html, const QColor &colour, const QFont &font, int width,
                  Qt::Alignment alignment);
+
+// Draws a laid-out document from rect's corner, clipped to rect.
+void drawClipped(QPainter *painter, QTextDocument &document, const QRect &rect);
 
 // "Label: " before a value in a detail pane, the separator as the language
 // writes it (French puts a space before the colon).

@@ -2,6 +2,7 @@
 
 #include "devicedata.h"
 #include "itemroles.h"
+#include "recordaccess.h"
 
 #include <QColor>
 
@@ -11,9 +12,7 @@ namespace
 {
     const VMMInfo &recordOf(const QVariant &record)
     {
-        static const VMMInfo empty;
-        return record.userType() == qMetaTypeId<VMMInfo>() ? *static_cast<const VMMInfo *>(record.constData())
-                                                            : empty;
+        return DeviceData::recordIn<VMMInfo>(record);
     }
 
     // The field each column shows: voicemails name, number, date, duration;

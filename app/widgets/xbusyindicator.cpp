@@ -1,8 +1,10 @@
 #include "xbusyindicator.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
+#include <QVBoxLayout>
 
 class XBusyIndicatorPrivate
 {
@@ -106,4 +108,22 @@ void XBusyIndicator::resizeEvent(QResizeEvent *event)
 {
     fitImage();
     QWidget::resizeEvent(event);
+}
+
+void layOutBusyPage(QWidget *page, XBusyIndicator *indicator, QWidget *note)
+{
+    const auto centred = [](QWidget *widget) {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(widget);
+        row->addStretch();
+        return row;
+    };
+    auto *layout = new QVBoxLayout(page);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addLayout(centred(indicator));
+    layout->addSpacing(40);
+    layout->addLayout(centred(note));
+    layout->addStretch();
 }

@@ -39,3 +39,7 @@ private:
 
     QScopedPointer<XBusyIndicatorPrivate> d;
 };
+
+// A waiting page's layout: the indicator above the note, each centred on its
+// row, 40 px apart, in the middle of the page.
+void layOutBusyPage(QWidget *page, XBusyIndicator *indicator, QWidget *note);

@@ -71,18 +71,8 @@ public:
         return 0;
     }
 
-    int textIndex() const
-    {
-        if (!q->isEnabled())
-            return 3;
-        if (q->isCheckable() && q->isChecked())
-            return 1;
-        if (q->isDown())
-            return 2;
-        if (hovered || highlighted)
-            return 1;
-        return 0;
-    }
+    // The text's colour follows the same states as the body's.
+    int textIndex() const { return stateIndex(); }
 
     QRectF bodyRect() const
     {
