@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,7 +17,6 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -295,16 +296,26 @@ namespace
         int sightings() const { return m_sightings; }
 
     private:
+        // A process may end while it is read (ESRCH): what was read is kept.
         static std::string read(const std::string &path)
         {
-            std::ifstream in(path, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            std::string text;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return text;
+            char buffer[4096];
+            ssize_t got;
+            while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+                text.append(buffer, size_t(got));
+            ::close(fd);
+            return text;
         }
 
         void watch()
         {
             while (m_running) {
-                for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+                std::error_code error;
+                for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
                     const std::string name = entry.path().filename().string();
                     if (name.find_first_not_of("0123456789") != std::string::npos)
                         continue;

@@ -160,6 +160,8 @@ private slots:
     {
         Gate gate;
         ThumbnailLoader loader;
+        // One thread: answers come in the order asked, whatever the load.
+        loader.setThreadCount(1);
         loader.setDecoder(gate.decoder());
         const qint64 tileBytes = 141 * 141 * 4;
         loader.setCacheLimit(10 * tileBytes);
