@@ -196,9 +196,9 @@ QVariantHash LineChatInfoModel::recordRow(int record, bool message) const
     return message ? messageRow(info, conversation.session.id, row) : timestampRow(info);
 }
 
-QString LineChatInfoModel::lineMessageSummaryRegExp(const QRegExp &, const QVariant &message) const
+QString LineChatInfoModel::lineMessageSummaryRegExp(const QRegExp &pattern, const QVariant &message) const
 {
     if (message.userType() != qMetaTypeId<LineInfo>())
         return QString();
-    return lineMessageSummary(message.value<LineInfo>());
+    return ::lineMessageSummaryRegExp(pattern, message.value<LineInfo>());
 }

@@ -208,9 +208,9 @@ QVariantHash WaChatInfoModel::recordRow(int record, bool message) const
     return message ? messageRow(info, m_session.id, record) : timestampRow(info, m_pattern);
 }
 
-QString WaChatInfoModel::waMessageSummaryRegExp(const QRegExp &, const QVariant &message) const
+QString WaChatInfoModel::waMessageSummaryRegExp(const QRegExp &pattern, const QVariant &message) const
 {
     if (message.userType() != qMetaTypeId<WaMessageInfo>())
         return QString();
-    return waMessageSummary(messageOf(message));
+    return ::waMessageSummaryRegExp(pattern, messageOf(message));
 }

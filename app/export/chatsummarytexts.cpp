@@ -381,6 +381,16 @@ bool waMessageMatches(const QString &keyword, const DeviceData::WaMessageInfo &m
     }
 }
 
+QString waMessageSummaryRegExp(const QRegExp &, const DeviceData::WaMessageInfo &message)
+{
+    return waMessageSummary(message);
+}
+
+QString lineMessageSummaryRegExp(const QRegExp &, const DeviceData::LineInfo &message)
+{
+    return lineMessageSummary(message);
+}
+
 bool waMessageMatchesRegExp(const QRegExp &pattern, const DeviceData::WaMessageInfo &message,
                             const DeviceData::WaSessionInfo &session)
 {

@@ -11,6 +11,8 @@
 // live in one place.
 
 QString waMessageSummary(const DeviceData::WaMessageInfo &message);
+// The same; the expression is taken and not used.
+QString waMessageSummaryRegExp(const QRegExp &pattern, const DeviceData::WaMessageInfo &message);
 // The "To: " line of a WhatsApp chat. ownerNumber is the backup owner's
 // number; a group chat that does not list it gets a "You" entry for it.
 QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString &ownerNumber);
@@ -30,6 +32,8 @@ bool waMessageMatchesRegExp(const QRegExp &pattern, const DeviceData::WaMessageI
                             const DeviceData::WaSessionInfo &session);
 
 QString lineMessageSummary(const DeviceData::LineInfo &message);
+// The same; the expression is taken and not used.
+QString lineMessageSummaryRegExp(const QRegExp &pattern, const DeviceData::LineInfo &message);
 QString lineRecipientsText(const DeviceData::LineSessionInfo &session);
 QString callEndedText(const QString &text);
 // What a LINE call shows: a group call's start, a normally ended call's kind
