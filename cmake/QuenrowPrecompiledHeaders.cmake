@@ -32,13 +32,15 @@ set(QUENROW_PCH_Test <QtTest/QtTest> <QtTest/QSignalSpy>)
 set(QUENROW_PCH_GTest <gtest/gtest.h>)
 set(QUENROW_PCH_GMock <gmock/gmock.h>)
 
-# Targets built with other sanitizers than everyone's (GCC would refuse the
-# header, and -Winvalid-pch makes that an error).
+# Targets whose sanitizer flags are not everyone's (the image renderer has
+# none, the copy proxy's race test ThreadSanitizer's): GCC would refuse the
+# header, and -Winvalid-pch makes that an error.
 set(QUENROW_PCH_SKIP quenrow-render-image export_copyproxy_tsan)
 
 # The Qt modules and GoogleTest whose compile definitions and include
 # folders reach TARGET (what its links pass on, $<LINK_ONLY:> excepted),
-# appended to the list named by OUT. SEEN guards against cycles.
+# appended to the list named by OUT. _quenrow_pch_seen guards against
+# cycles.
 function(_quenrow_pch_kinds target property out)
   set(kinds ${${out}})
   get_target_property(links ${target} ${property})
