@@ -10,7 +10,7 @@ SAMPLE    := $(BUILD_DIR)/samples/backup
 export PYTHONDONTWRITEBYTECODE := 1
 
 # Debian packages the build and the tests need.
-PACKAGES := cmake make g++ pkg-config git \
+PACKAGES := cmake make g++ lld pkg-config git \
 	qtbase5-dev libqt5svg5-dev qttools5-dev-tools \
 	libsqlite3-dev sqlite3 libspdlog-dev libplist-dev libplist-utils \
 	libimobiledevice-dev libimobiledevice-utils libusbmuxd-dev libcurl4-openssl-dev libssl-dev \

@@ -1,0 +1,170 @@
+# Precompiled headers: the standard library's, Qt's and GoogleTest's headers
+# are parsed once per kind of target, not once per source file. At the end
+# of the configure step, when all links are known, every target of ours is
+# sorted by what it compiles against (the Qt modules and GoogleTest its links
+# bring, and -fPIC for libraries or -fPIE for programs: GCC takes a header
+# only where those match) and reuses the header of a small target made for
+# that kind. Qt's headers go only to targets that use Qt (its keyword macros
+# would reach plain C++ code). QUENROW_PCH=OFF turns them off.
+option(QUENROW_PCH "Reuse precompiled standard, Qt and GoogleTest headers across targets" ON)
+
+set(QUENROW_PCH_STD
+  <algorithm> <atomic> <chrono> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map>
+  <memory> <mutex> <set> <string> <thread> <utility> <vector>)
+set(QUENROW_PCH_Core
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QVector>
+  <QtCore/QHash> <QtCore/QMap> <QtCore/QSet> <QtCore/QVariant> <QtCore/QDir> <QtCore/QFile>
+  <QtCore/QFileInfo> <QtCore/QDateTime> <QtCore/QTimer> <QtCore/QPointer>
+  <QtCore/QScopedPointer> <QtCore/QCoreApplication> <QtCore/QThread> <QtCore/QMutex>
+  <QtCore/QJsonDocument> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QUrl>
+  <QtCore/QProcess> <QtCore/QRegularExpression> <QtCore/QTemporaryDir>
+  <QtCore/QElapsedTimer> <QtCore/QAbstractItemModel> <QtCore/QSortFilterProxyModel>)
+set(QUENROW_PCH_Gui
+  <QtGui/QImage> <QtGui/QPixmap> <QtGui/QPainter> <QtGui/QColor> <QtGui/QIcon> <QtGui/QFont>
+  <QtGui/QMouseEvent> <QtGui/QKeyEvent> <QtGui/QStandardItemModel>)
+set(QUENROW_PCH_Widgets
+  <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QPushButton>
+  <QtWidgets/QBoxLayout> <QtWidgets/QCheckBox> <QtWidgets/QLineEdit> <QtWidgets/QListView>
+  <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QStyledItemDelegate>
+  <QtWidgets/QApplication> <QtWidgets/QFrame> <QtWidgets/QScrollArea> <QtWidgets/QComboBox>
+  <QtWidgets/QStackedWidget>)
+set(QUENROW_PCH_Test <QtTest/QtTest> <QtTest/QSignalSpy>)
+set(QUENROW_PCH_GTest <gtest/gtest.h>)
+set(QUENROW_PCH_GMock <gmock/gmock.h>)
+
+# Targets whose sanitizer flags are not everyone's (the image renderer has
+# none, the copy proxy's race test ThreadSanitizer's): GCC would refuse the
+# header, and -Winvalid-pch makes that an error.
+set(QUENROW_PCH_SKIP quenrow-render-image export_copyproxy_tsan)
+
+# The Qt modules and GoogleTest whose compile definitions and include
+# folders reach TARGET (what its links pass on, $<LINK_ONLY:> excepted),
+# appended to the list named by OUT. _quenrow_pch_seen guards against
+# cycles.
+function(_quenrow_pch_kinds target property out)
+  set(kinds ${${out}})
+  get_target_property(links ${target} ${property})
+  if(NOT links)
+    set(links)
+  endif()
+  foreach(link IN LISTS links)
+    if(link MATCHES "^\\$<LINK_ONLY:" OR link IN_LIST _quenrow_pch_seen)
+      continue()
+    endif()
+    list(APPEND _quenrow_pch_seen ${link})
+    if(link MATCHES "^Qt5::([A-Za-z]+)$")
+      list(APPEND kinds Qt${CMAKE_MATCH_1})
+      # A module found only in a subfolder: its target (whose links name the
+      # modules it brings) is made here too.
+      if(NOT TARGET ${link})
+        find_package(Qt5${CMAKE_MATCH_1} QUIET)
+      endif()
+    elseif(link MATCHES "^GTest::(gtest|gtest_main|GTest|Main)$")
+      list(APPEND kinds GTest)
+    elseif(link MATCHES "^GTest::(gmock|gmock_main)$")
+      list(APPEND kinds GTest GMock)
+    endif()
+    if(TARGET ${link})
+      _quenrow_pch_kinds(${link} INTERFACE_LINK_LIBRARIES kinds)
+    endif()
+  endforeach()
+  set(_quenrow_pch_seen ${_quenrow_pch_seen} PARENT_SCOPE)
+  list(REMOVE_DUPLICATES kinds)
+  list(SORT kinds)
+  set(${out} ${kinds} PARENT_SCOPE)
+endfunction()
+
+# The target that makes the header for KINDS in FORM (lib or exe), made on
+# first use; its name in OUT.
+function(_quenrow_pch_producer form kinds out)
+  string(REPLACE ";" "_" key "${form};${kinds}")
+  set(producer quenrow_pch_${key})
+  if(NOT TARGET ${producer})
+    set(dir ${CMAKE_BINARY_DIR}/pch)
+    if(form STREQUAL "exe")
+      file(CONFIGURE OUTPUT ${dir}/${key}.cpp CONTENT "int main() { return 0; }\n")
+      add_executable(${producer} ${dir}/${key}.cpp)
+    else()
+      file(CONFIGURE OUTPUT ${dir}/${key}.cpp CONTENT "int quenrow_pch_${key}() { return 0; }\n")
+      add_library(${producer} OBJECT ${dir}/${key}.cpp)
+    endif()
+    set_target_properties(${producer} PROPERTIES EXCLUDE_FROM_ALL ON)
+    set(headers ${QUENROW_PCH_STD})
+    foreach(kind IN LISTS kinds)
+      if(kind MATCHES "^Qt(.*)$")
+        target_link_libraries(${producer} PRIVATE Qt5::${CMAKE_MATCH_1})
+        list(APPEND headers ${QUENROW_PCH_${CMAKE_MATCH_1}})
+      elseif(kind STREQUAL "GTest")
+        target_link_libraries(${producer} PRIVATE GTest::gtest)
+        list(APPEND headers ${QUENROW_PCH_GTest})
+      elseif(kind STREQUAL "GMock")
+        target_link_libraries(${producer} PRIVATE GTest::gmock)
+        list(APPEND headers ${QUENROW_PCH_GMock})
+      endif()
+    endforeach()
+    target_precompile_headers(${producer} PRIVATE ${headers})
+  endif()
+  set(${out} ${producer} PARENT_SCOPE)
+endfunction()
+
+function(_quenrow_pch_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _quenrow_pch_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called once, after every add_subdirectory().
+function(quenrow_precompile_headers)
+  if(NOT QUENROW_PCH)
+    return()
+  endif()
+  _quenrow_pch_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    if(target IN_LIST QUENROW_PCH_SKIP)
+      continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources MATCHES "\\.cpp")
+      continue()
+    endif()
+    set(_quenrow_pch_seen)
+    set(kinds)
+    _quenrow_pch_kinds(${target} LINK_LIBRARIES kinds)
+    # A header is made with the definitions of the Qt modules whose headers
+    # it holds (and QtNetwork's, which QtTest's read): a target may define
+    # more, never fewer.
+    set(kept)
+    foreach(kind IN LISTS kinds)
+      if(kind MATCHES "^(QtCore|QtGui|QtWidgets|QtTest|GTest|GMock)$"
+         OR (kind STREQUAL "QtNetwork" AND "QtTest" IN_LIST kinds))
+        list(APPEND kept ${kind})
+      endif()
+    endforeach()
+    set(kinds ${kept})
+    # Qt's own -fPIC reaches whatever uses it, programs too: one header
+    # serves both forms there.
+    if(type STREQUAL "EXECUTABLE" AND NOT "QtCore" IN_LIST kinds)
+      set(form exe)
+    else()
+      set(form lib)
+    endif()
+    _quenrow_pch_producer(${form} "${kinds}" producer)
+    target_precompile_headers(${target} REUSE_FROM ${producer})
+    # A program's moc file is mostly empty (its sources include their own
+    # moc output): loading the header would cost more than it saves.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc AND type STREQUAL "EXECUTABLE")
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
