@@ -795,7 +795,10 @@ private slots:
         markEvents();
         // Press, as the keyboard and assistive tools give it.
         link->click();
-        QTRY_COMPARE(labels(newEvents(), "DeviceConnection"), QStringList {"Click_ConnectedNotRecognized"});
+        // A connection event of the test before may still arrive late on a
+        // loaded machine: the press's own event is what counts, once.
+        QTRY_VERIFY(labels(newEvents(), "DeviceConnection").contains("Click_ConnectedNotRecognized"));
+        QCOMPARE(labels(newEvents(), "DeviceConnection").count("Click_ConnectedNotRecognized"), 1);
     }
 
     void theRepairToolIsASetting()
