@@ -129,7 +129,7 @@ def main():
     ratio = min(ours) / min(reference)
     what = "%d messages in %d conversations" % (messages, totals.pop())
     print("scan view, %s: through the window %.3f s, quenrow-store-dump --count %.3f s (best of %d), ratio %.2f "
-          "(target <= 1.5) %s" % (what, min(ours), min(reference), RUNS, ratio, "ok" if ratio <= 1.5 else "SLOW"))
+          "(target <= 1.2) %s" % (what, min(ours), min(reference), RUNS, ratio, "ok" if ratio <= 1.2 else "SLOW"))
     print("scan view GUI thread: longest stall %d ms of %s (target <= 50) %s; the profile's first start %d ms"
           % (max(stalls), stalls, "ok" if max(stalls) <= 50 else "SLOW", first_stall))
     memory_ratio = max(memories) / reference_memory
