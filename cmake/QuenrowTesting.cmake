@@ -39,18 +39,80 @@ function(quenrow_test_environment test)
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
 
-# quenrow_add_test(NAME SOURCES a.cpp ... LIBS x y ... [THREADS]): one test
-# executable, one CTest entry. THREADS labels a test that exercises threads
-# ("threads", as set_tests_properties(NAME PROPERTIES LABELS threads) does):
-# `make test-tsan` runs those.
+# quenrow_add_test(NAME SOURCES a.cpp ... LIBS x y ... [THREADS]): one CTest
+# entry. THREADS labels a test that exercises threads ("threads", as
+# set_tests_properties(NAME PROPERTIES LABELS threads) does): `make
+# test-tsan` runs those.
+#
+# A QtTest class (its source ends in QTEST_MAIN or its kin) is linked with
+# the others of its folder into one program, tests_<folder>, which its CTest
+# entry runs with the source's name (`tests_app_views calendarview_test`);
+# linking the application's libraries once per folder instead of once per
+# test saves most of the tests' link time. NAME is then the object library
+# of its sources (target_compile_definitions, target_link_libraries and
+# add_dependencies on it work as on a program, except that an object library
+# added with target_link_libraries brings only its usage requirements: give
+# those in LIBS), and its target property
+# QUENROW_TEST_COMMAND holds the command that runs it. A test labelled
+# threads keeps a program of its own: ThreadSanitizer builds only those.
+# Other tests (GoogleTest, an own main()) are programs of their own.
 function(quenrow_add_test name)
   cmake_parse_arguments(ARG "THREADS" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  set(registered OFF)
+  foreach(source IN LISTS ARG_SOURCES)
+    if(source MATCHES "\\.cpp$")
+      file(STRINGS ${source} mains REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+      if(mains)
+        set(registered ON)
+        get_filename_component(stem ${source} NAME_WE)
+      endif()
+    endif()
+  endforeach()
+
+  if(registered AND NOT ARG_THREADS)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" program ${folder})
+    if(NOT TARGET ${program})
+      add_executable(${program})
+      target_link_libraries(${program} PRIVATE testsupport_program)
+      quenrow_warnings(${program})
+    endif()
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    # The libraries go to the program too: an object library's own links
+    # would not bring the objects of the object libraries among them.
+    target_link_libraries(${program} PRIVATE ${name} ${ARG_LIBS})
+    set(command ${program} ${stem})
+    set_property(GLOBAL APPEND PROPERTY QUENROW_TEST_PROGRAMS ${program})
+    set_property(GLOBAL APPEND PROPERTY QUENROW_TEST_OBJECTS_${program} "$<TARGET_OBJECTS:${name}>")
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    if(registered)
+      target_link_libraries(${name} PRIVATE testsupport_program)
+    endif()
+    set(command ${name})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   quenrow_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  set_target_properties(${name} PROPERTIES QUENROW_TEST_COMMAND "${command}"
+    QUENROW_TEST_PROGRAM ${registered})
+  add_test(NAME ${name} COMMAND ${command})
   quenrow_test_environment(${name})
   if(ARG_THREADS)
     set_tests_properties(${name} PROPERTIES LABELS threads)
   endif()
+endfunction()
+
+# After every quenrow_add_test(): a test that fails when two sources of one
+# test program define a name differently (cmake/testprogramnames.py).
+function(quenrow_add_test_program_check)
+  get_property(programs GLOBAL PROPERTY QUENROW_TEST_PROGRAMS)
+  list(REMOVE_DUPLICATES programs)
+  set(content)
+  foreach(program IN LISTS programs)
+    get_property(objects GLOBAL PROPERTY QUENROW_TEST_OBJECTS_${program})
+    string(APPEND content "${program};${objects}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/testprograms.txt CONTENT "${content}")
+  add_test(NAME test_program_names
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/testprogramnames.py ${CMAKE_BINARY_DIR}/testprograms.txt)
 endfunction()
