@@ -112,7 +112,8 @@ public:
     QMap<QString, LineGroupEntry> memberInfo;
     QMap<QString, LineUserEntry> handleNames;
     QMap<int, QList<DeviceData::LineInfo>> lineMessages;
-    QMap<QString, WaPushName> cachedNames;
+    // Looked up for every WhatsApp message: hashed, not ordered.
+    QHash<QString, WaPushName> cachedNames;
     QMap<QString, QString> pendingNames;
     QMap<int, RecordLists> sessionStore;
     // WhatsApp chats whose lists only the intake appended to, replies in

@@ -106,7 +106,8 @@ private:
     void lineAttachment(LineInfo &message);
 
     void waMessage(const STWhatsAppMessage &message);
-    void storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo &&info);
+    // The message's variant holds a WaMessageInfo.
+    void storeWaMessage(const STWhatsAppMessage &message, const QVariant &value);
     // Before a reply is appended to its chat's list: whether the list stays in order.
     void noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply);
     QString chatNameOf(int sessionId, bool *group) const;
@@ -309,17 +310,21 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     if (message.messageType == -1 || message.messageType == 28)
         return;
     const WaMessageInfo *previous = nullptr;
-    WaMessageInfo scratch;
     // Found without copying or inserting: a copy alive while the message is
     // stored would make the store copy all its lists.
     const QMap<int, RecordLists> &sessions = d->sessionStore;
     const auto chats = sessions.constFind(WhatsApp);
     if (chats != sessions.constEnd()) {
         const auto chat = chats->constFind(message.chatSession);
-        if (chat != chats->constEnd() && !chat->isEmpty())
-            previous = &RecordOrder::peekRecord(chat->last(), scratch);
+        // A list entry of another type has nothing to share.
+        if (chat != chats->constEnd() && !chat->isEmpty() && chat->last().userType() == qMetaTypeId<WaMessageInfo>())
+            previous = static_cast<const WaMessageInfo *>(chat->last().constData());
     }
-    WaMessageInfo info = buildWaMessage(*d, message, false, previous);
+    // Built inside the variant the list keeps: moving it there would touch
+    // every text once more.
+    QVariant value(qMetaTypeId<WaMessageInfo>(), nullptr);
+    WaMessageInfo &info = *static_cast<WaMessageInfo *>(value.data());
+    buildWaMessage(*d, message, false, previous, info);
     switch (info.messageType) {
     case 0: case 6: case 7: case 12:
         break;
@@ -350,7 +355,7 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
         info.unsupported = true;
         break;
     }
-    storeWaMessage(message, std::move(info));
+    storeWaMessage(message, value);
 }
 
 QString ChatIntake::chatNameOf(int sessionId, bool *group) const
@@ -368,13 +373,10 @@ QString ChatIntake::chatNameOf(int sessionId, bool *group) const
     return QString();
 }
 
-void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo &&info)
+void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant &value)
 {
     RecordLists &chats = d->sessionStore[WhatsApp];
-    // Moved into the variant: a copy would touch every text's count twice.
-    QVariant value = QVariant::fromValue(WaMessageInfo());
-    WaMessageInfo &stored = *static_cast<WaMessageInfo *>(value.data());
-    stored = std::move(info);
+    const WaMessageInfo &stored = *static_cast<const WaMessageInfo *>(value.constData());
 
     if (stored.starred != 0) {
         WaSessionInfo entry;
