@@ -72,6 +72,14 @@ FileClass classifyWaFile(const QString &fileName)
     return FileClass::Document;
 }
 
+// The list's last entry as a reply, null when it holds another type.
+const WaMessageInfo *newestReply(const QList<QVariant> &list)
+{
+    const QVariant &last = list.last();
+    return last.userType() == qMetaTypeId<WaMessageInfo>() ? static_cast<const WaMessageInfo *>(last.constData())
+                                                           : nullptr;
+}
+
 bool isCallEvent(const QString &text)
 {
     return text.contains(QLatin1String("started a call"), Qt::CaseInsensitive)
@@ -106,8 +114,8 @@ private:
     void lineAttachment(LineInfo &message);
 
     void waMessage(const STWhatsAppMessage &message);
-    // The message's variant holds a WaMessageInfo.
-    void storeWaMessage(const STWhatsAppMessage &message, const QVariant &value);
+    // The message's variant holds a WaMessageInfo; the tail is its chat's, if known.
+    void storeWaMessage(const STWhatsAppMessage &message, const QVariant &value, DeviceParserPrivate::WaChatTail *tail);
     // Before a reply is appended to its chat's list: whether the list stays in order.
     void noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply);
     QString chatNameOf(int sessionId, bool *group) const;
@@ -314,11 +322,21 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     // stored would make the store copy all its lists.
     const QMap<int, RecordLists> &sessions = d->sessionStore;
     const auto chats = sessions.constFind(WhatsApp);
+    DeviceParserPrivate::WaChatTail *tail = nullptr;
     if (chats != sessions.constEnd()) {
-        const auto chat = chats->constFind(message.chatSession);
-        // A list entry of another type has nothing to share.
-        if (chat != chats->constEnd() && !chat->isEmpty() && chat->last().userType() == qMetaTypeId<WaMessageInfo>())
-            previous = static_cast<const WaMessageInfo *>(chat->last().constData());
+        // A reader's copy of the maps leaves the tails pointing into nodes
+        // that the store's next write gives to the copy.
+        if (!sessions.isDetached() || !chats->isDetached())
+            d->waChatTails.clear();
+        const auto known = d->waChatTails.find(message.chatSession);
+        if (known != d->waChatTails.end()) {
+            tail = &known.value();
+            previous = tail->newest;
+        } else {
+            const auto chat = chats->constFind(message.chatSession);
+            if (chat != chats->constEnd() && !chat->isEmpty())
+                previous = newestReply(*chat);
+        }
     }
     // Built inside the variant the list keeps: moving it there would touch
     // every text once more.
@@ -355,7 +373,7 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
         info.unsupported = true;
         break;
     }
-    storeWaMessage(message, value);
+    storeWaMessage(message, value, tail);
 }
 
 QString ChatIntake::chatNameOf(int sessionId, bool *group) const
@@ -373,7 +391,8 @@ QString ChatIntake::chatNameOf(int sessionId, bool *group) const
     return QString();
 }
 
-void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant &value)
+void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant &value,
+                                DeviceParserPrivate::WaChatTail *tail)
 {
     RecordLists &chats = d->sessionStore[WhatsApp];
     const WaMessageInfo &stored = *static_cast<const WaMessageInfo *>(value.constData());
@@ -403,14 +422,20 @@ void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant
         entry.lastMessage = value;
         appendSession(WhatsApp, QVariant::fromValue(entry));
         chats[entry.id].append(value);
+        d->waChatTails.remove(entry.id);
+        // The lookup above may have added lists and moved the tails.
+        tail = nullptr;
     }
 
-    // The lookup above may have added lists: find the chat's again.
-    QList<QVariant> &list = chats[stored.chatSession];
+    QList<QVariant> &list = tail ? *tail->messages : chats[stored.chatSession];
     noteWaOrder(list, stored);
     list.append(value);
     if (message.hasQuote != 0 && message.quoted)
         list.append(QVariant::fromValue(buildWaMessage(*d, *message.quoted, true)));
+    if (!tail)
+        tail = &d->waChatTails[stored.chatSession];
+    tail->messages = &list;
+    tail->newest = newestReply(list);
 }
 
 void ChatIntake::noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply)
