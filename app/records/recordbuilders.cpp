@@ -105,29 +105,32 @@ QString fromWideBeyondPlane(const std::wstring &text)
     return out;
 }
 
-} // namespace
-
-QString fromWide(const std::wstring &text)
+// The engine's text as UTF-16, and whether it holds "&", "<" or ">".
+QString wideText(const std::wstring &text, bool &escaped)
 {
+    escaped = false;
     if (text.empty())
         return QString();
     // Nearly every text lies in the first plane: one unit per character,
     // copied in one pass that also tells whether that held.
     QString out(int(text.size()), Qt::Uninitialized);
-    bool escaped = false;
     if (narrowWide(text, reinterpret_cast<ushort *>(out.data()), escaped))
         return fromWideBeyondPlane(text);
     return out;
 }
 
+} // namespace
+
+QString fromWide(const std::wstring &text)
+{
+    bool escaped = false;
+    return wideText(text, escaped);
+}
+
 QString escapedMessageText(const std::wstring &text)
 {
-    if (text.empty())
-        return QString();
-    QString out(int(text.size()), Qt::Uninitialized);
     bool escaped = false;
-    if (narrowWide(text, reinterpret_cast<ushort *>(out.data()), escaped))
-        out = fromWideBeyondPlane(text);
+    QString out = wideText(text, escaped);
     if (escaped)
         escapeMessageText(out);
     return out;
