@@ -54,6 +54,32 @@ QString formatFileSize(quint64 size, int precision)
     if (size < 1024)
         return QStringLiteral("%1B").arg(size);
     static const QStringList units {"KB", "MB", "GB", "TB"};
+    if (precision == 1 && size < (quint64(1) << 50)) {
+        // What the double way below gives, in integers: the division by a
+        // power of 1024 is exact, and the tenth is the nearest, a half
+        // rounded up. A message list asks this for every attachment.
+        int index = 0;
+        while (index < units.size() - 1 && size >> (10 * (index + 1)) >= 1024)
+            ++index;
+        const int shift = 10 * (index + 1);
+        const quint64 scaled = size * 10;
+        quint64 tenths = scaled >> shift;
+        if (((scaled >> (shift - 1)) & 1) != 0)
+            ++tenths;
+        char text[24];
+        char *end = text + sizeof text;
+        char *p = end;
+        if (tenths % 10 != 0) {
+            *--p = char('0' + tenths % 10);
+            *--p = '.';
+        }
+        quint64 whole = tenths / 10;
+        do {
+            *--p = char('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        return QLatin1String(p, int(end - p)) + units.at(index);
+    }
     double d = double(size);
     int index = -1;
     while (d >= 1024.0 && index < units.size() - 1) {

@@ -113,6 +113,8 @@ int DeviceParserPrivate::appendSessionRecord(int scanType, int key, const QVaria
 {
     RecordLists &lists = sessionStore[scanType];
     lists[key].append(value);
+    if (scanType == WhatsApp)
+        forgetWaChats();
     int total = 0;
     for (const QList<QVariant> &list : qAsConst(lists))
         total += list.size();
@@ -280,14 +282,14 @@ void DeviceParser::setSessionRecords(int scanType, int key, const QList<QVariant
 {
     WriteLock lock(d->lock);
     d->sessionStore[scanType][key] = list;
-    d->waOrderedChats.clear();
+    d->forgetWaChats();
 }
 
 void DeviceParser::setSessionRecord(int scanType, int key, int row, const QVariant &value)
 {
     WriteLock lock(d->lock);
     replaceRow(d->sessionStore, scanType, key, row, value);
-    d->waOrderedChats.clear();
+    d->forgetWaChats();
 }
 
 int DeviceParser::appendRecord(int group, int type, const QVariant &value)
@@ -355,7 +357,7 @@ void DeviceParser::resetRecords(int group)
     d->scanErrors.remove(group);
     for (int scanType : DeviceParserPrivate::chatScanTypes())
         d->sessionStore[scanType] = RecordLists();
-    d->waOrderedChats.clear();
+    d->forgetWaChats();
 }
 
 void DeviceParser::reset()
@@ -380,7 +382,7 @@ void DeviceParser::reset()
     d->pendingNames.clear();
     d->sessionStore.clear();
     d->nextSessionId = DeviceParserPrivate::FirstStarredSessionId;
-    d->waOrderedChats.clear();
+    d->forgetWaChats();
 }
 
 void DeviceParser::clearAll()
@@ -391,7 +393,7 @@ void DeviceParser::clearAll()
     WriteLock lock(d->lock);
     ++d->resets;
     d->sessionStore.clear();
-    d->waOrderedChats.clear();
+    d->forgetWaChats();
     d->store.clear();
     d->scanErrors.clear();
     d->lineMessages.clear();

@@ -112,13 +112,31 @@ public:
     QMap<QString, LineGroupEntry> memberInfo;
     QMap<QString, LineUserEntry> handleNames;
     QMap<int, QList<DeviceData::LineInfo>> lineMessages;
-    QMap<QString, WaPushName> cachedNames;
+    // Looked up for every WhatsApp message: hashed, not ordered.
+    QHash<QString, WaPushName> cachedNames;
     QMap<QString, QString> pendingNames;
     QMap<int, RecordLists> sessionStore;
     // WhatsApp chats whose lists only the intake appended to, replies in
     // date order, by the last reply's date: their order needs no check when
     // the category ends. Emptied whenever a list changes otherwise.
     QHash<int, qint64> waOrderedChats;
+    // A WhatsApp chat's list as the intake continues it, and its newest
+    // entry (null when of another type), whose texts the next reply shares:
+    // found without walking the maps or reading the list. Pointers into
+    // sessionStore's nodes, so kept only while the intake finds those maps
+    // its own (no reader holds a copy) and emptied with waOrderedChats.
+    struct WaChatTail
+    {
+        QList<QVariant> *messages = nullptr;
+        const DeviceData::WaMessageInfo *newest = nullptr;
+    };
+    QHash<int, WaChatTail> waChatTails;
+    // Whenever a WhatsApp chat's list changes other than by the intake's appending.
+    void forgetWaChats()
+    {
+        waOrderedChats.clear();
+        waChatTails.clear();
+    }
     int nextSessionId = FirstStarredSessionId;
     QMap<int, int> filesWithoutId; // engine category -> its app files without a backup file
     mutable std::shared_mutex lock;

@@ -72,6 +72,14 @@ FileClass classifyWaFile(const QString &fileName)
     return FileClass::Document;
 }
 
+// The list's last entry as a reply, null when it holds another type.
+const WaMessageInfo *newestReply(const QList<QVariant> &list)
+{
+    const QVariant &last = list.last();
+    return last.userType() == qMetaTypeId<WaMessageInfo>() ? static_cast<const WaMessageInfo *>(last.constData())
+                                                           : nullptr;
+}
+
 bool isCallEvent(const QString &text)
 {
     return text.contains(QLatin1String("started a call"), Qt::CaseInsensitive)
@@ -106,7 +114,8 @@ private:
     void lineAttachment(LineInfo &message);
 
     void waMessage(const STWhatsAppMessage &message);
-    void storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo &&info);
+    // The message's variant holds a WaMessageInfo; the tail is its chat's, if known.
+    void storeWaMessage(const STWhatsAppMessage &message, const QVariant &value, DeviceParserPrivate::WaChatTail *tail);
     // Before a reply is appended to its chat's list: whether the list stays in order.
     void noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply);
     QString chatNameOf(int sessionId, bool *group) const;
@@ -309,17 +318,31 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     if (message.messageType == -1 || message.messageType == 28)
         return;
     const WaMessageInfo *previous = nullptr;
-    WaMessageInfo scratch;
     // Found without copying or inserting: a copy alive while the message is
     // stored would make the store copy all its lists.
     const QMap<int, RecordLists> &sessions = d->sessionStore;
     const auto chats = sessions.constFind(WhatsApp);
+    DeviceParserPrivate::WaChatTail *tail = nullptr;
     if (chats != sessions.constEnd()) {
-        const auto chat = chats->constFind(message.chatSession);
-        if (chat != chats->constEnd() && !chat->isEmpty())
-            previous = &RecordOrder::peekRecord(chat->last(), scratch);
+        // A reader's copy of the maps leaves the tails pointing into nodes
+        // that the store's next write gives to the copy.
+        if (!sessions.isDetached() || !chats->isDetached())
+            d->waChatTails.clear();
+        const auto known = d->waChatTails.find(message.chatSession);
+        if (known != d->waChatTails.end()) {
+            tail = &known.value();
+            previous = tail->newest;
+        } else {
+            const auto chat = chats->constFind(message.chatSession);
+            if (chat != chats->constEnd() && !chat->isEmpty())
+                previous = newestReply(*chat);
+        }
     }
-    WaMessageInfo info = buildWaMessage(*d, message, false, previous);
+    // Built inside the variant the list keeps: moving it there would touch
+    // every text once more.
+    QVariant value(qMetaTypeId<WaMessageInfo>(), nullptr);
+    WaMessageInfo &info = *static_cast<WaMessageInfo *>(value.data());
+    buildWaMessage(*d, message, false, previous, info);
     switch (info.messageType) {
     case 0: case 6: case 7: case 12:
         break;
@@ -350,7 +373,7 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
         info.unsupported = true;
         break;
     }
-    storeWaMessage(message, std::move(info));
+    storeWaMessage(message, value, tail);
 }
 
 QString ChatIntake::chatNameOf(int sessionId, bool *group) const
@@ -368,13 +391,11 @@ QString ChatIntake::chatNameOf(int sessionId, bool *group) const
     return QString();
 }
 
-void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo &&info)
+void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant &value,
+                                DeviceParserPrivate::WaChatTail *tail)
 {
     RecordLists &chats = d->sessionStore[WhatsApp];
-    // Moved into the variant: a copy would touch every text's count twice.
-    QVariant value = QVariant::fromValue(WaMessageInfo());
-    WaMessageInfo &stored = *static_cast<WaMessageInfo *>(value.data());
-    stored = std::move(info);
+    const WaMessageInfo &stored = *static_cast<const WaMessageInfo *>(value.constData());
 
     if (stored.starred != 0) {
         WaSessionInfo entry;
@@ -401,14 +422,20 @@ void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, WaMessageInfo 
         entry.lastMessage = value;
         appendSession(WhatsApp, QVariant::fromValue(entry));
         chats[entry.id].append(value);
+        d->waChatTails.remove(entry.id);
+        // The lookup above may have added lists and moved the tails.
+        tail = nullptr;
     }
 
-    // The lookup above may have added lists: find the chat's again.
-    QList<QVariant> &list = chats[stored.chatSession];
+    QList<QVariant> &list = tail ? *tail->messages : chats[stored.chatSession];
     noteWaOrder(list, stored);
     list.append(value);
     if (message.hasQuote != 0 && message.quoted)
         list.append(QVariant::fromValue(buildWaMessage(*d, *message.quoted, true)));
+    if (!tail)
+        tail = &d->waChatTails[stored.chatSession];
+    tail->messages = &list;
+    tail->newest = newestReply(list);
 }
 
 void ChatIntake::noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply)

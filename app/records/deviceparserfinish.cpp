@@ -323,7 +323,7 @@ void DeviceParser::finishCategory(int engineCategory)
             waSessionBefore);
         finishChatAttachments(d->sessionStore[WhatsAppAttachment]);
         d->pendingNames.clear();
-        d->waOrderedChats.clear();
+        d->forgetWaChats();
         d->nextSessionId = DeviceParserPrivate::FirstStarredSessionId;
         break;
     default:

@@ -34,25 +34,62 @@ using namespace DeviceData;
 
 namespace RecordBuilders {
 
-QString fromWide(const std::wstring &text)
+namespace {
+
+// Engine text to UTF-16 units, one per character, into `unit`: whether any
+// character lies beyond the first plane (the units are then of no use), and
+// in `escaped` whether one is "&", "<" or ">".
+bool narrowWide(const std::wstring &text, ushort *unit, bool &escaped)
 {
-    if (text.empty())
-        return QString();
-    // Nearly every text lies in the first plane: one unit per character,
-    // copied in one pass that also tells whether that held.
-    QString out(int(text.size()), Qt::Uninitialized);
-    ushort *unit = reinterpret_cast<ushort *>(out.data());
+    const wchar_t *s = text.data();
+    const wchar_t *const end = s + text.size();
     quint32 all = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        all |= quint32(text[i]);
-        unit[i] = ushort(text[i]);
+    quint32 special = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time. Packing is signed: a unit is moved down by
+    // 0x8000 before and back after, so that every value of the plane fits.
+    __m128i wide = _mm_setzero_si128();
+    __m128i marks = _mm_setzero_si128();
+    const __m128i bias32 = _mm_set1_epi32(0x8000);
+    const __m128i bias16 = _mm_set1_epi16(short(-0x8000));
+    // '<' and '>' differ in bit 1 only; '&' is the third to escape.
+    const __m128i bitOne = _mm_set1_epi32(2);
+    const __m128i angle = _mm_set1_epi32('>');
+    const __m128i ampersand = _mm_set1_epi32('&');
+    for (; end - s >= 8; s += 8, unit += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + 4));
+        wide = _mm_or_si128(wide, _mm_or_si128(a, b));
+        marks = _mm_or_si128(marks, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(_mm_or_si128(a, bitOne), angle),
+                                                              _mm_cmpeq_epi32(_mm_or_si128(b, bitOne), angle)),
+                                                 _mm_or_si128(_mm_cmpeq_epi32(a, ampersand),
+                                                              _mm_cmpeq_epi32(b, ampersand))));
+        const __m128i units =
+            _mm_add_epi16(_mm_packs_epi32(_mm_sub_epi32(a, bias32), _mm_sub_epi32(b, bias32)), bias16);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(unit), units);
     }
-    if (all < 0x10000)
-        return out;
+    alignas(16) quint32 lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(lanes), wide);
+    all = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+    special = quint32(_mm_movemask_epi8(marks));
+#endif
+    for (; s != end; ++s, ++unit) {
+        const quint32 c = quint32(*s);
+        all |= c;
+        special |= quint32(c == '&' || (c | 2) == '>');
+        *unit = ushort(c);
+    }
+    escaped = special != 0;
+    return all >= 0x10000;
+}
+
+// fromWide's way for a text with characters beyond the first plane.
+QString fromWideBeyondPlane(const std::wstring &text)
+{
     int extra = 0;
     for (wchar_t c : text)
         extra += (quint32(c) >= 0x10000 && quint32(c) <= 0x10FFFF) ? 1 : 0;
-    out = QString(int(text.size()) + extra, Qt::Uninitialized);
+    QString out(int(text.size()) + extra, Qt::Uninitialized);
     QChar *p = out.data();
     for (wchar_t wc : text) {
         const quint32 c = quint32(wc);
@@ -65,6 +102,37 @@ QString fromWide(const std::wstring &text)
             *p++ = QChar(QChar::ReplacementCharacter);
         }
     }
+    return out;
+}
+
+// The engine's text as UTF-16, and whether it holds "&", "<" or ">".
+QString wideText(const std::wstring &text, bool &escaped)
+{
+    escaped = false;
+    if (text.empty())
+        return QString();
+    // Nearly every text lies in the first plane: one unit per character,
+    // copied in one pass that also tells whether that held.
+    QString out(int(text.size()), Qt::Uninitialized);
+    if (narrowWide(text, reinterpret_cast<ushort *>(out.data()), escaped))
+        return fromWideBeyondPlane(text);
+    return out;
+}
+
+} // namespace
+
+QString fromWide(const std::wstring &text)
+{
+    bool escaped = false;
+    return wideText(text, escaped);
+}
+
+QString escapedMessageText(const std::wstring &text)
+{
+    bool escaped = false;
+    QString out = wideText(text, escaped);
+    if (escaped)
+        escapeMessageText(out);
     return out;
 }
 
@@ -621,17 +689,40 @@ ContactInfo convertCloudContact(const Cirrane::STContacts &record)
 
 namespace {
 
+// Whether the engine's text and the earlier one read the same.
+bool sameText(const std::wstring &text, const QString &earlier)
+{
+    if (size_t(earlier.size()) != text.size())
+        return false;
+    const wchar_t *s = text.data();
+    const wchar_t *const end = s + text.size();
+    const ushort *q = earlier.utf16();
+#if defined(__SSE2__)
+    // Eight at a time: characters beyond the first plane never match a
+    // unit, whose high half is zero.
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - s >= 8; s += 8, q += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + 4));
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(a, _mm_unpacklo_epi16(units, zero)),
+                                           _mm_cmpeq_epi32(b, _mm_unpackhi_epi16(units, zero)));
+        if (_mm_movemask_epi8(same) != 0xffff)
+            return false;
+    }
+#endif
+    for (; s != end; ++s, ++q) {
+        if (quint32(*s) != *q)
+            return false;
+    }
+    return true;
+}
+
 // The earlier text when it reads the same, so that a chat's messages share it.
 QString sharedText(const std::wstring &text, const QString *earlier)
 {
-    if (earlier && size_t(earlier->size()) == text.size()) {
-        const QChar *q = earlier->constData();
-        bool same = true;
-        for (size_t i = 0; same && i < text.size(); ++i)
-            same = quint32(text[i]) == q[i].unicode();
-        if (same)
-            return *earlier;
-    }
+    if (earlier && sameText(text, *earlier))
+        return *earlier;
     return fromWide(text);
 }
 
@@ -641,6 +732,13 @@ WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppM
                              const WaMessageInfo *previous)
 {
     WaMessageInfo info;
+    buildWaMessage(store, message, quote, previous, info);
+    return info;
+}
+
+void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &message, bool quote,
+                    const WaMessageInfo *previous, WaMessageInfo &info)
+{
     info.pk = message.pk;
     info.messageStatus = message.messageStatus;
     info.messageType = message.messageType;
@@ -656,8 +754,7 @@ WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppM
     info.dayText = dayTextOf(info.date);
     info.dateTimeText = dateTimeTextOf(info.date);
     info.peerJid = sharedText(message.peerJid, previous ? &previous->peerJid : nullptr);
-    info.text = fromWide(message.text);
-    escapeMessageText(info.text);
+    info.text = escapedMessageText(message.text);
     info.sessionName = sharedText(message.sessionName, previous ? &previous->sessionName : nullptr);
     info.fileName = fromWide(message.title);
     info.mediaTitle = fromWide(message.mediaTitle);
@@ -689,7 +786,6 @@ WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppM
         const int at = info.peerJid.lastIndexOf(QLatin1Char('@'));
         info.senderName = at < 0 ? info.peerJid : info.peerJid.left(at);
     }
-    return info;
 }
 
 QString contactCardTitle(const QByteArray &vCardText)

@@ -27,6 +27,8 @@ QString fromWide(const std::wstring &text);
 // A message text as the store keeps it: "&", "<" and ">" as entities, so
 // that what was typed, "&lt;" too, is read back exactly.
 void escapeMessageText(QString &text);
+// escapeMessageText(fromWide(text)), the text read once.
+QString escapedMessageText(const std::wstring &text);
 // escapeMessageText(fromWide(text)) as UTF-8 into out, in one pass and without a
 // text of its own, for SmsMessageList::appendUtf8. False, with out
 // undefined, for a text that list would not give back unit for unit (a
@@ -91,6 +93,9 @@ DeviceData::ContactInfo convertCloudContact(const Cirrane::STContacts &record);
 // Texts equal to those of the chat's previous message are shared with it.
 DeviceData::WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &message,
                                          bool quote, const DeviceData::WaMessageInfo *previous = nullptr);
+// The same into a default record, one held by a list's variant say.
+void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &message, bool quote,
+                    const DeviceData::WaMessageInfo *previous, DeviceData::WaMessageInfo &info);
 // The name of a contact card: its "FN:" name, or the first of several with
 // the count of the others, or the current time in milliseconds.
 QString contactCardTitle(const QByteArray &vCardText);

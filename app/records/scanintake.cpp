@@ -49,6 +49,15 @@ struct Pool
     }
 };
 
+// Most of a message's texts are empty: those cost no call into the library.
+void copyText(std::wstring &to, const std::wstring &from)
+{
+    if (from.empty())
+        to.clear();
+    else
+        to = from;
+}
+
 // The engine's message owns the chain of messages it quotes, and copies
 // none: every field copied, the chain too, into the room to's chain had.
 void copyWaMessage(STWhatsAppMessage &to, const STWhatsAppMessage &from)
@@ -61,18 +70,18 @@ void copyWaMessage(STWhatsAppMessage &to, const STWhatsAppMessage &from)
     to.groupMember = from.groupMember;
     to.starred = from.starred;
     to.chatSession = from.chatSession;
-    to.sessionName = from.sessionName;
+    copyText(to.sessionName, from.sessionName);
     to.hasQuote = from.hasQuote;
     to.date = from.date;
-    to.peerJid = from.peerJid;
-    to.text = from.text;
+    copyText(to.peerJid, from.peerJid);
+    copyText(to.text, from.text);
     to.movieDuration = from.movieDuration;
     to.fileSize = from.fileSize;
-    to.title = from.title;
-    to.mediaTitle = from.mediaTitle;
-    to.mediaFile = from.mediaFile;
-    to.thumbnailFile = from.thumbnailFile;
-    to.mediaSectionId = from.mediaSectionId;
+    copyText(to.title, from.title);
+    copyText(to.mediaTitle, from.mediaTitle);
+    copyText(to.mediaFile, from.mediaFile);
+    copyText(to.thumbnailFile, from.thumbnailFile);
+    copyText(to.mediaSectionId, from.mediaSectionId);
     to.latitude = from.latitude;
     to.longitude = from.longitude;
     to.isSystemText = from.isSystemText;

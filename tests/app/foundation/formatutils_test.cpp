@@ -41,6 +41,51 @@ private slots:
         QCOMPARE(::formatFileSize(size, 1), text);
     }
 
+    // One decimal is worked out in integers: it reads as the nearest tenth
+    // that QString::number gives, ties and carries to the next whole too.
+    void formatFileSizeAsNumberGivesIt()
+    {
+        const auto expected = [](quint64 size) {
+            double d = double(size);
+            int index = -1;
+            while (d >= 1024.0 && index < 3) {
+                d *= 0.0009765625;
+                ++index;
+            }
+            QString number = QString::number(d, 'f', 1);
+            if (number.endsWith(QLatin1String(".0")))
+                number.chop(2);
+            return number + QStringList {"KB", "MB", "GB", "TB"}.at(index);
+        };
+        QVector<quint64> sizes;
+        for (quint64 size = 1024; size < 70000; ++size)
+            sizes << size;
+        for (int shift = 10; shift <= 40; shift += 10) {
+            const quint64 unit = quint64(1) << shift;
+            // A tenth's tie lies where ten times the size leaves half a unit.
+            for (quint64 k = 1; k < 3000; ++k) {
+                const quint64 tie = (k * unit - unit / 2) / 10;
+                sizes << tie - 1 << tie << tie + 1 << k * unit - 1 << k * unit << k * unit + 1;
+            }
+            sizes << 1024 * unit - 1 << 1024 * unit - unit / 20 - 1 << 1024 * unit - unit / 20;
+        }
+        quint64 seed = 88172645463325252ull;
+        for (int i = 0; i < 100000; ++i) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            sizes << (seed >> (14 + i % 40)) + 1024;
+        }
+        sizes << (quint64(1) << 50) - 1 << (quint64(1) << 50);
+        for (quint64 size : sizes) {
+            if (size < 1024)
+                continue;
+            const QString text = ::formatFileSize(size, 1);
+            if (text != expected(size))
+                QFAIL(qPrintable(QStringLiteral("%1: %2, not %3").arg(size).arg(text, expected(size))));
+        }
+    }
+
     void formatTimestamp_data()
     {
         QTest::addColumn<qint64>("value");

@@ -78,6 +78,7 @@ private slots:
     void whatsAppSessionsMembersAndStarredEntries();
     void whatsAppRepliesKeepTheirQuoteAfterTheEnd();
     void whatsAppOrderAfterAListWasReplaced();
+    void whatsAppChatsReadWhileTheyGrow();
     void contactCards();
     void contactCardTitle_data();
     void contactCardTitle();
@@ -437,6 +438,40 @@ void ChatIntakeTest::whatsAppOrderAfterAListWasReplaced()
     for (const WaMessageInfo &m : sessionOf<WaMessageInfo>(WhatsApp, 3))
         order << m.text;
     QCOMPARE(order, QStringList({"late", "newest"}));
+}
+
+// A view's copy of the chats, taken between two replies, keeps what it
+// held; the store keeps every reply, before, while and after the copy lives.
+void ChatIntakeTest::whatsAppChatsReadWhileTheyGrow()
+{
+    const STWhatsAppSession single{3, 0, 0, 0, L"111@s.whatsapp.net", L"Ann"};
+    std::vector<std::unique_ptr<STWhatsAppMessage>> replies;
+    for (int i = 0; i < 6; ++i)
+        replies.push_back(waMessage(i + 1, 0, 3, 1700000000000 + i * 1000, wide(QStringLiteral("reply %1").arg(i))));
+    const auto give = [&](int from, int to) {
+        onWorker([&] {
+            for (int i = from; i < to; ++i)
+                record(DBAPP_WHATSAPP, 3, replies[size_t(i)].get());
+        });
+    };
+    onWorker([&] { record(DBAPP_WHATSAPP, 2, &single); });
+    give(0, 2);
+    QMap<int, QList<QVariant>> copy = parser()->sessionMap(WhatsApp);
+    QList<QVariant> list = parser()->sessionRecords(WhatsApp, 3);
+    give(2, 4);
+    QCOMPARE(copy.value(3).size(), 2);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.last().value<WaMessageInfo>().text, QStringLiteral("reply 1"));
+    copy.clear();
+    list.clear();
+    give(4, 6);
+    onWorker([&] { categoryEnd(DBAPP_WHATSAPP); });
+    QStringList texts;
+    for (const WaMessageInfo &m : sessionOf<WaMessageInfo>(WhatsApp, 3)) {
+        texts << m.text;
+        QCOMPARE(m.senderName, QStringLiteral("111"));
+    }
+    QCOMPARE(texts, QStringList({"reply 0", "reply 1", "reply 2", "reply 3", "reply 4", "reply 5"}));
 }
 
 void ChatIntakeTest::contactCards()

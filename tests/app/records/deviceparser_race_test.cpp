@@ -3,6 +3,9 @@
 #include "deviceparser.h"
 #include "deviceparser_p.h"
 
+#include <dbrecords.h>
+#include <idbexecutor.h>
+
 #include <QtTest>
 
 #include <atomic>
@@ -34,7 +37,18 @@ void DeviceParserRaceTest::writerAndReadersRunClean()
             contact.sortName = QString::number(i);
             contact.phones = {{"mobile", QString::number(i)}};
             parser->appendRecord(0, Contacts, QVariant::fromValue(contact));
-            parser->appendSessionRecord(WhatsApp, i % 7, QVariant::fromValue(WaMessageInfo()));
+            // A chat list changed other than by the intake, now and then.
+            parser->appendSessionRecord(i % 20 == 0 ? WhatsApp : WhatsAppAttachment, i % 7,
+                                        QVariant::fromValue(WaMessageInfo()));
+            // Replies continue their chats' lists while readers hold copies
+            // of them (chats no other append touches).
+            STWhatsAppMessage reply;
+            reply.pk = i;
+            reply.chatSession = 10 + i % 3;
+            reply.date = 1700000000000 + i;
+            reply.peerJid = L"111@s.whatsapp.net";
+            reply.text = L"reply";
+            parser->parseEngineRecords(DBAPP_WHATSAPP, parser->resetCount(), {{3, &reply}, {3, &reply}});
             SmsMessageList messages = parser->smsMessages(QString::number(i % 5));
             messages.append(SMSInfo());
             parser->setSmsMessages(QString::number(i % 5), messages);
@@ -50,10 +64,18 @@ void DeviceParserRaceTest::writerAndReadersRunClean()
     auto reader = [&] {
         ContactInfo found;
         QString jid, number, push;
+        QMap<int, QList<QVariant>> chats;
+        QList<QVariant> chat;
         while (!done) {
             parser->records(0, Contacts);
             parser->recordMap(0);
-            parser->sessionMap(WhatsApp);
+            // Held until the next round, as a view holds what it shows.
+            chats = parser->sessionMap(WhatsApp);
+            chat = parser->sessionRecords(WhatsApp, 11);
+            for (const QVariant &reply : qAsConst(chat))
+                reply.value<WaMessageInfo>().text.size();
+            for (const QList<QVariant> &list : qAsConst(chats))
+                list.size();
             parser->findContactByNumber(QStringLiteral("7"), found);
             parser->contactNameForNumber(QStringLiteral("8"));
             parser->lastSmsMessage(QStringLiteral("1"));

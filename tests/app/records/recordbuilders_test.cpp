@@ -58,6 +58,8 @@ private slots:
     void wideText();
     void escapedUtf8_data();
     void escapedUtf8();
+    void escapedMessageText_data();
+    void escapedMessageText();
     void dayTextsAcrossOffsetChanges();
     void durations();
     void mediaOrder();
@@ -153,6 +155,10 @@ void RecordBuildersTest::escapedUtf8_data()
     QTest::newRow("byte order mark later") << QVector<uint>({'a', 0xfeff}) << true;
     QTest::newRow("byte order mark first") << QVector<uint>({0xfeff, 'a'}) << false;
     QTest::newRow("surrogate code") << QVector<uint>({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xd800}) << false;
+    QTest::newRow("units either side of 0x8000")
+        << QVector<uint>({0x7fff, 0x8000, 0x8001, 0xffff, 0xd7ff, 0xe000, 0x3e, 0x3c, 0x803e, 0x8026, 0xfffe}) << true;
+    QTest::newRow("beyond the plane in a block")
+        << QVector<uint>({'a', 'b', 'c', 0x1f600, 'e', 'f', 'g', 'h', 'i', '&'}) << true;
 }
 
 void RecordBuildersTest::escapedUtf8()
@@ -172,6 +178,38 @@ void RecordBuildersTest::escapedUtf8()
     SmsMessageList list;
     list.appendUtf8(SMSInfo(), utf8.constData(), utf8.size());
     QCOMPARE(list.at(0).text, expected);
+}
+
+void RecordBuildersTest::escapedMessageText_data()
+{
+    escapedUtf8_data();
+}
+
+// Eight characters at a time or one by one, the text reads as it was given:
+// one unit a character of the first plane, a pair beyond it, U+FFFD beyond
+// Unicode; "&", "<" and ">" written as entities.
+void RecordBuildersTest::escapedMessageText()
+{
+    QFETCH(QVector<uint>, codes);
+    std::wstring text;
+    QString expected;
+    for (uint code : codes) {
+        text.push_back(wchar_t(code));
+        if (code < 0x10000) {
+            expected.append(QChar(ushort(code)));
+        } else if (code <= 0x10ffff) {
+            expected.append(QChar(QChar::highSurrogate(code)));
+            expected.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            expected.append(QChar(QChar::ReplacementCharacter));
+        }
+    }
+    QCOMPARE(RecordBuilders::fromWide(text), expected);
+    expected.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+        .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    QCOMPARE(RecordBuilders::escapedMessageText(text), expected);
+    QCOMPARE(RecordBuilders::escapedMessageText(text).isNull(), codes.isEmpty());
 }
 
 // Days are answered from the last one asked: around every change of a zone's
