@@ -1,25 +1,16 @@
 #include "homepagefrm.h"
 
 #include "oneclickwidget.h"
+#include "ownpng.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace
 {
-    // The program's own PNGs, read as such: a reader left to guess asks
-    // every image plugin installed, loading them all before the window shows.
-    QPixmap ownPng(const QString &path)
-    {
-        QImageReader reader(path, "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }
-
     struct CardText
     {
         const char *title;

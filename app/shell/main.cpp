@@ -1,9 +1,11 @@
+#include "afterfirstpaint.h"
 #include "analyticstracker.h"
 #include "buttoneventfilter.h"
 #include "crashreporter.h"
 #include "dpiscale.h"
 #include "heartbeat.h"
 #include "lapplication.h"
+#include "maininterfacefrm.h"
 #include "quitsequence.h"
 #include "settingsentry.h"
 #include "shellconstants.h"
@@ -16,13 +18,14 @@
 #include <QGuiApplication>
 #include <QPluginLoader>
 #include <QThreadPool>
-#include <QTimer>
 
 namespace
 {
-    // The style sheets' pictures make Qt ask every image plugin installed
-    // whether it reads them, loading each library, when the window first
-    // shows. A worker loads the libraries meanwhile; Qt finds them loaded.
+    // The pictures that dialogs and pages name in their style sheets make Qt
+    // ask every image plugin installed whether it reads them, loading each
+    // library (and theirs: codecs, OpenMP) on the GUI thread. The start names
+    // none, so a worker loads the libraries once the window has painted; Qt
+    // finds them loaded.
     void preloadImagePlugins()
     {
         QStringList files;
@@ -59,12 +62,8 @@ int main(int argc, char *argv[])
     // show its launcher entry's progress there.
     QGuiApplication::setDesktopFileName(QStringLiteral("quenrow"));
     Heartbeat::startFromEnvironment();
-    preloadImagePlugins();
 
     vlogInit();
-    // Its sending loads the network's plugins on a worker, which would hold
-    // the loader beside the window's own start: told once the window shows.
-    QTimer::singleShot(0, &app, [] { trackEvent("Lifecycle", "Start"); });
     vlogInfo(QStringLiteral("app start, version: %1").arg(ShellConstants::Version));
     vlogInfo(QStringLiteral("dpiX: %1 dpi: %2").arg(double(dpi)).arg(scaleText));
     vlogInfo(QStringLiteral("app start, version: %1,gpu").arg(ShellConstants::Version));
@@ -75,6 +74,12 @@ int main(int argc, char *argv[])
     initWidgetKit();
     initShell();
     app.startMainWindow();
+    // Neither is needed for the first picture, and both load libraries (the
+    // event's sending the network's plugins) beside the window's own start.
+    runAfterFirstPaint(app.mainWindow(), [] {
+        trackEvent("Lifecycle", "Start");
+        preloadImagePlugins();
+    });
     const int code = app.exec();
     // The loop ended without the window's quit (the session manager ended
     // the program): the same way out, without questions, so that no worker

@@ -1,8 +1,12 @@
+#include "afterfirstpaint.h"
 #include "dpiscale.h"
+#include "fileutils.h"
 #include "homepagefrm.h"
 #include "languagetable.h"
+#include "maininterfacefrm.h"
 #include "modulebasefrm.h"
 #include "modulemanager.h"
+#include "shellinit.h"
 #include "moduleregistry.h"
 #include "taskbarprogress.h"
 #include "widgetkit.h"
@@ -10,11 +14,34 @@
 #include "mobiledeviceobject.h"
 #include "oneclickwidget.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+// Counts a widget's paint events.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Whether a library of the image plugins' folder is mapped into the process.
+static bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
 
 // A page of a test's own, to tell it from the empty default.
 class NamedPage : public ModuleBaseFrm
@@ -28,6 +55,70 @@ class ShellUnitsTest : public QObject
 
 private slots:
     void initTestCase() { initWidgetKit(); }
+
+    // First of all, before any other test reads a picture: the image
+    // plugins' libraries are loaded by nothing but their first use.
+    void theWindowsFirstPictureLoadsNoImagePlugin()
+    {
+        initShell();
+        QVERIFY(!imagePluginLoaded());
+        MainInterfaceFrm window;
+        // As the application and onReady() dress it.
+        qApp->setStyleSheet(QStringLiteral("file:///:/CSS/global.css"));
+        window.setStyleSheet(readFileText(QStringLiteral(":/CSS/AppStyle.css")));
+        window.setFixedSize(1240, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY2(!imagePluginLoaded(), "a picture of the start was read by guessing its format");
+        qApp->setStyleSheet(QString());
+    }
+
+    void workWaitsForTheWindowsFirstPicture()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        PaintCount paints;
+        window.installEventFilter(&paints);
+        int runs = 0;
+        int paintsAtRun = -1;
+        runAfterFirstPaint(&window, [&] {
+            ++runs;
+            paintsAtRun = paints.count;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        window.show();
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintsAtRun > 0);
+        // Once, the fallback's time passing too.
+        QTest::qWait(1600);
+        QCOMPARE(runs, 1);
+    }
+
+    void aWindowThatNeverShowsGetsTheWorkAfterTheFallback()
+    {
+        QWidget window;
+        int runs = 0;
+        QElapsedTimer clock;
+        clock.start();
+        runAfterFirstPaint(&window, [&] { ++runs; }, 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(clock.elapsed() >= 90);
+    }
+
+    void noWorkRunsAfterTheWindowIsGone()
+    {
+        auto *window = new QWidget;
+        int runs = 0;
+        runAfterFirstPaint(window, [&] { ++runs; }, 20);
+        window->show();
+        delete window;
+        QTest::qWait(150);
+        QCOMPARE(runs, 0);
+    }
 
     void eachHomeCardEmitsItsOwnSignalOncePerClick_data()
     {
