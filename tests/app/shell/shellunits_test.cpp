@@ -4,6 +4,7 @@
 #include "homepagefrm.h"
 #include "languagetable.h"
 #include "maininterfacefrm.h"
+#include "maininterfacetitlefrm.h"
 #include "modulebasefrm.h"
 #include "modulemanager.h"
 #include "shellinit.h"
@@ -72,6 +73,30 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(!imagePluginLoaded(), "a picture of the start was read by guessing its format");
         qApp->setStyleSheet(QString());
+    }
+
+    void aTitleBarButtonLightsUpUnderThePointer()
+    {
+        MainInterfaceTitleFrm title;
+        title.resize(600, 50);
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QWindow *window = title.windowHandle();
+        const QPoint away(2, 2);
+        QTest::mouseMove(window, away);
+        for (const char *name : {"ButtonMenu", "ButtonMin", "ButtonClose"}) {
+            auto *button = title.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button);
+            QTRY_VERIFY(!button->underMouse());
+            const QImage normal = button->grab().toImage();
+            QVERIFY(!normal.isNull());
+            QTest::mouseMove(window, button->mapTo(&title, button->rect().center()));
+            QTRY_VERIFY2(button->underMouse(), name);
+            QVERIFY2(button->grab().toImage() != normal, name);
+            QTest::mouseMove(window, away);
+            QTRY_VERIFY(!button->underMouse());
+            QCOMPARE(button->grab().toImage(), normal);
+        }
     }
 
     void workWaitsForTheWindowsFirstPicture()
