@@ -14,32 +14,7 @@
 #include "widgetkit.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QPluginLoader>
-#include <QThreadPool>
-
-namespace
-{
-    // The pictures that dialogs and pages name in their style sheets make Qt
-    // ask every image plugin installed whether it reads them, loading each
-    // library (and theirs: codecs, OpenMP) on the GUI thread. The start names
-    // none, so a worker loads the libraries once the window has painted; Qt
-    // finds them loaded.
-    void preloadImagePlugins()
-    {
-        QStringList files;
-        for (const QString &folder : QCoreApplication::libraryPaths()) {
-            const QDir plugins(folder + QStringLiteral("/imageformats"));
-            for (const QString &name : plugins.entryList(QDir::Files))
-                files << plugins.filePath(name);
-        }
-        QThreadPool::globalInstance()->start([files] {
-            for (const QString &file : files)
-                QPluginLoader(file).load();
-        });
-    }
-}
 
 int main(int argc, char *argv[])
 {
@@ -74,12 +49,9 @@ int main(int argc, char *argv[])
     initWidgetKit();
     initShell();
     app.startMainWindow();
-    // Neither is needed for the first picture, and both load libraries (the
-    // event's sending the network's plugins) beside the window's own start.
-    runAfterFirstPaint(app.mainWindow(), [] {
-        trackEvent("Lifecycle", "Start");
-        preloadImagePlugins();
-    });
+    // Its sending loads the network's plugins on a worker, which would hold
+    // the loader beside the window's own start: told once the window shows.
+    runAfterFirstPaint(app.mainWindow(), [] { trackEvent("Lifecycle", "Start"); });
     const int code = app.exec();
     // The loop ended without the window's quit (the session manager ended
     // the program): the same way out, without questions, so that no worker

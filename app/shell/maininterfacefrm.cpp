@@ -16,6 +16,7 @@
 #include "mobiledeviceobject.h"
 #include "modulebasefrm.h"
 #include "moduleregistry.h"
+#include "ownpng.h"
 #include "processutils.h"
 #include "quitsequence.h"
 #include "realtimekillitunessessionmanager.h"
@@ -598,8 +599,9 @@ void MainInterfaceFrm::onReady()
     openBackupFromCommandLine(QCoreApplication::arguments());
     show();
     // The home page needs neither the welcome page (a settings write at the
-    // first start), the device listener nor the update check: they start
-    // once the window has painted, so that its first picture waits for none.
+    // first start), the device listener, the update check nor the image
+    // plugins: they start once the window has painted, so that its first
+    // picture waits for none.
     runAfterFirstPaint(this, [this] {
         openWelcomePageOnce();
         MobileDeviceConnect *devices = MobileDeviceConnect::instance();
@@ -607,6 +609,9 @@ void MainInterfaceFrm::onReady()
         devices->startIOSListen();
         // Its verdict comes back as event 1013.
         checkOnLineToolsVersion::instance()->checkUpdate();
+        // Last: the listener's own library is loaded by then, not waiting
+        // for the loader beside the plugins' libraries.
+        preloadImagePlugins();
     });
 }
 
