@@ -22,26 +22,29 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// Counts a widget's paint events.
-class PaintCount : public QObject
+namespace
 {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // Counts a widget's paint events.
+    class PaintCount : public QObject
     {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
+    public:
+        int count = 0;
 
-// Whether a library of the image plugins' folder is mapped into the process.
-static bool imagePluginLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    };
+
+    // Whether a library of the image plugins' folder is mapped into the process.
+    bool imagePluginLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    }
 }
 
 // A page of a test's own, to tell it from the empty default.
