@@ -15,6 +15,7 @@
 #include "mobiledeviceobject.h"
 #include "oneclickwidget.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -190,6 +191,21 @@ private slots:
         QVERIFY(widget->graphicsEffect());
         home.setCardEnabled(card, true);
         QVERIFY(!widget->graphicsEffect());
+    }
+
+    void screenReadersMeetTheHomeHeadingBeforeTheCards()
+    {
+        HomePageFrm home;
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&home);
+        QVERIFY(page);
+        QVERIFY(page->childCount() >= 4);
+        QAccessibleInterface *first = page->child(0);
+        QVERIFY(first);
+        QCOMPARE(first->object()->objectName(), QStringLiteral("HomeHeading"));
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Recover Your Data from iOS Device Completely"));
+        QCOMPARE(page->indexOfChild(QAccessible::queryAccessibleInterface(home.card(0))), 1);
     }
 
     void homeCardsAreTheKitsCards()
