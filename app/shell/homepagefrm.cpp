@@ -1,25 +1,16 @@
 #include "homepagefrm.h"
 
 #include "oneclickwidget.h"
+#include "ownpng.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace
 {
-    // The program's own PNGs, read as such: a reader left to guess asks
-    // every image plugin installed, loading them all before the window shows.
-    QPixmap ownPng(const QString &path)
-    {
-        QImageReader reader(path, "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }
-
     struct CardText
     {
         const char *title;
@@ -50,6 +41,12 @@ HomePageFrm::HomePageFrm(QWidget *parent)
     , d(new HomePageFrmPrivate)
 {
     setObjectName(QStringLiteral("HomePageFrm"));
+    // Made first: screen readers take the children in the order they were
+    // made, and the heading stands above the cards.
+    d->heading = new QLabel(this);
+    d->heading->setObjectName(QStringLiteral("HomeHeading"));
+    d->heading->setAlignment(Qt::AlignCenter);
+    d->heading->setStyleSheet(QStringLiteral("font-size:24px;color: #333333;font-weight: bold;"));
     d->cards[0] = new OneClickWidget(0, this);
     d->cards[0]->setFixedSize(400, 520);
     d->cards[0]->setIcon(ownPng(QStringLiteral(":/Images/Home_1.png")), QSize(190, 190));
@@ -59,11 +56,6 @@ HomePageFrm::HomePageFrm(QWidget *parent)
     d->cards[2]->setIcon(ownPng(QStringLiteral(":/Images/Home_3.png")), QSize(100, 100));
     for (int i = 1; i < 3; ++i)
         d->cards[i]->setFixedSize(460, 240);
-
-    d->heading = new QLabel(this);
-    d->heading->setObjectName(QStringLiteral("HomeHeading"));
-    d->heading->setAlignment(Qt::AlignCenter);
-    d->heading->setStyleSheet(QStringLiteral("font-size:24px;color: #333333;font-weight: bold;"));
     retranslate();
 
     auto *side = new QVBoxLayout;

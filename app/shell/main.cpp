@@ -1,9 +1,11 @@
+#include "afterfirstpaint.h"
 #include "analyticstracker.h"
 #include "buttoneventfilter.h"
 #include "crashreporter.h"
 #include "dpiscale.h"
 #include "heartbeat.h"
 #include "lapplication.h"
+#include "maininterfacefrm.h"
 #include "quitsequence.h"
 #include "settingsentry.h"
 #include "shellconstants.h"
@@ -12,31 +14,7 @@
 #include "widgetkit.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QPluginLoader>
-#include <QThreadPool>
-#include <QTimer>
-
-namespace
-{
-    // The style sheets' pictures make Qt ask every image plugin installed
-    // whether it reads them, loading each library, when the window first
-    // shows. A worker loads the libraries meanwhile; Qt finds them loaded.
-    void preloadImagePlugins()
-    {
-        QStringList files;
-        for (const QString &folder : QCoreApplication::libraryPaths()) {
-            const QDir plugins(folder + QStringLiteral("/imageformats"));
-            for (const QString &name : plugins.entryList(QDir::Files))
-                files << plugins.filePath(name);
-        }
-        QThreadPool::globalInstance()->start([files] {
-            for (const QString &file : files)
-                QPluginLoader(file).load();
-        });
-    }
-}
 
 int main(int argc, char *argv[])
 {
@@ -59,12 +37,8 @@ int main(int argc, char *argv[])
     // show its launcher entry's progress there.
     QGuiApplication::setDesktopFileName(QStringLiteral("quenrow"));
     Heartbeat::startFromEnvironment();
-    preloadImagePlugins();
 
     vlogInit();
-    // Its sending loads the network's plugins on a worker, which would hold
-    // the loader beside the window's own start: told once the window shows.
-    QTimer::singleShot(0, &app, [] { trackEvent("Lifecycle", "Start"); });
     vlogInfo(QStringLiteral("app start, version: %1").arg(ShellConstants::Version));
     vlogInfo(QStringLiteral("dpiX: %1 dpi: %2").arg(double(dpi)).arg(scaleText));
     vlogInfo(QStringLiteral("app start, version: %1,gpu").arg(ShellConstants::Version));
@@ -75,6 +49,9 @@ int main(int argc, char *argv[])
     initWidgetKit();
     initShell();
     app.startMainWindow();
+    // Its sending loads the network's plugins on a worker, which would hold
+    // the loader beside the window's own start: told once the window shows.
+    runAfterFirstPaint(app.mainWindow(), [] { trackEvent("Lifecycle", "Start"); });
     const int code = app.exec();
     // The loop ended without the window's quit (the session manager ended
     // the program): the same way out, without questions, so that no worker

@@ -1,6 +1,7 @@
 #include "maininterfacefrm.h"
 
 #include "aboutdialog.h"
+#include "afterfirstpaint.h"
 #include "analyticstracker.h"
 #include "appevent.h"
 #include "checkonlinetoolsversion.h"
@@ -15,6 +16,7 @@
 #include "mobiledeviceobject.h"
 #include "modulebasefrm.h"
 #include "moduleregistry.h"
+#include "ownpng.h"
 #include "processutils.h"
 #include "quitsequence.h"
 #include "realtimekillitunessessionmanager.h"
@@ -540,11 +542,17 @@ void MainInterfaceFrm::checkForUpdates()
 
 void MainInterfaceFrm::onUpdateCheckResult(const QVariantMap &result)
 {
+    const bool newer = result.value(QStringLiteral("CheckResult")).toInt() == 1;
+    // The check at start with nothing to tell builds no dialog: its picture
+    // would load every image plugin just after the window shows, and a
+    // user's check later fills the dialog with its own result.
+    if (!d->upgradeDialog && !newer)
+        return;
     UpgradeDialog *dialog = upgradeDialog();
     dialog->showCheckResult(result);
     // Open: the user's check, which the result only fills. Hidden: the
     // check at start, which speaks only of a new version.
-    if (!dialog->isVisible() && result.value(QStringLiteral("CheckResult")).toInt() == 1)
+    if (!dialog->isVisible() && newer)
         dialog->exec();
 }
 
@@ -587,18 +595,23 @@ void MainInterfaceFrm::onReady()
         moveToCenter(this, screen->geometry().width(), screen->geometry().height());
     switchLanguage(SettingsEntry::instance()->value(SettingsKey::Language, SettingsEntry::LanguageIdScope).toInt());
 
-    openWelcomePageOnce();
     QTimer::singleShot(5000, this, [] { iTunesSessionKiller()->resume(); });
     openBackupFromCommandLine(QCoreApplication::arguments());
     show();
-    // The home page needs neither the device listener nor the update check:
-    // they start once the window is up.
-    QTimer::singleShot(0, this, [] {
+    // The home page needs neither the welcome page (a settings write at the
+    // first start), the device listener, the update check nor the image
+    // plugins: they start once the window has painted, so that its first
+    // picture waits for none.
+    runAfterFirstPaint(this, [this] {
+        openWelcomePageOnce();
         MobileDeviceConnect *devices = MobileDeviceConnect::instance();
         devices->startAppleMobileDeviceService();
         devices->startIOSListen();
         // Its verdict comes back as event 1013.
         checkOnLineToolsVersion::instance()->checkUpdate();
+        // Last: the listener's own library is loaded by then, not waiting
+        // for the loader beside the plugins' libraries.
+        preloadImagePlugins();
     });
 }
 

@@ -1,13 +1,55 @@
 #include "maininterfacetitlefrm.h"
 
+#include "ownpng.h"
 #include "shellconstants.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace
+{
+    // A title bar button draws its picture itself, lit while the pointer is
+    // over it or it is pressed: a style sheet naming the pictures would load
+    // every image plugin installed before the window shows (ownpng.h).
+    class TitleButton : public QPushButton
+    {
+    public:
+        TitleButton(const QString &normal, const QString &lit, QWidget *parent)
+            : QPushButton(parent)
+            , m_normal(ownPng(normal))
+            , m_lit(ownPng(lit))
+        {
+        }
+
+    protected:
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+                update();
+            return QPushButton::event(event);
+        }
+
+        void paintEvent(QPaintEvent *) override
+        {
+            const QPixmap &picture = isDown() || underMouse() ? m_lit : m_normal;
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSize size = picture.size().scaled(this->size(), Qt::KeepAspectRatio);
+            QRect target(QPoint(), size);
+            target.moveCenter(rect().center());
+            painter.drawPixmap(target, picture);
+        }
+
+    private:
+        QPixmap m_normal;
+        QPixmap m_lit;
+    };
+}
 
 class MainInterfaceTitleFrmPrivate
 {
@@ -31,6 +73,8 @@ MainInterfaceTitleFrm::MainInterfaceTitleFrm(QWidget *parent)
     d->logo = new QLabel(this);
     d->logo->setObjectName(QStringLiteral("LabelLogo"));
     d->logo->setProperty("icon", QStringLiteral("source"));
+    d->logo->setPixmap(ownPng(QStringLiteral(":/Images/maintitlebar_logo.png")));
+    d->logo->setAlignment(Qt::AlignCenter);
 
     d->titleLabel = new QLabel(this);
     d->titleLabel->setObjectName(QStringLiteral("TitleLabe"));
@@ -40,11 +84,14 @@ MainInterfaceTitleFrm::MainInterfaceTitleFrm(QWidget *parent)
     // The window sets the title; the retranslation leaves it alone.
     d->titleLabel->setProperty("@Bypassed", true);
 
-    d->menuButton = new QPushButton(this);
+    d->menuButton = new TitleButton(QStringLiteral(":/Images/maintitlebar_menu_0.png"),
+                                    QStringLiteral(":/Images/maintitlebar_menu_1.png"), this);
     d->menuButton->setObjectName(QStringLiteral("ButtonMenu"));
-    d->minButton = new QPushButton(this);
+    d->minButton = new TitleButton(QStringLiteral(":/Images/maintitlebar_min_0.png"),
+                                    QStringLiteral(":/Images/maintitlebar_min_1.png"), this);
     d->minButton->setObjectName(QStringLiteral("ButtonMin"));
-    d->closeButton = new QPushButton(this);
+    d->closeButton = new TitleButton(QStringLiteral(":/Images/maintitlebar_close_0.png"),
+                                    QStringLiteral(":/Images/maintitlebar_close_1.png"), this);
     d->closeButton->setObjectName(QStringLiteral("ButtonClose"));
     setAccessibleTexts();
 

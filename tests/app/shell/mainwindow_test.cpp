@@ -836,6 +836,10 @@ private slots:
     void theCheckAtStartSpeaksOnlyOfANewVersion()
     {
         QFETCH(int, verdict);
+        // Nothing to tell: not even a hidden dialog is built for it.
+        sendAppEvent(MainInterfaceFrm::UpdateResultEvent, QVariantMap {{"CheckResult", verdict}});
+        QCoreApplication::processEvents();
+        QVERIFY(!window->findChild<UpgradeDialog *>());
         UpgradeDialog *dialog = window->upgradeDialog();
         QCOMPARE(dialog->parentWidget(), window.data());
         QVERIFY(!dialog->isVisible());

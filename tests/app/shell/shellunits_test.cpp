@@ -1,8 +1,13 @@
+#include "afterfirstpaint.h"
 #include "dpiscale.h"
+#include "fileutils.h"
 #include "homepagefrm.h"
 #include "languagetable.h"
+#include "maininterfacefrm.h"
+#include "maininterfacetitlefrm.h"
 #include "modulebasefrm.h"
 #include "modulemanager.h"
+#include "shellinit.h"
 #include "moduleregistry.h"
 #include "taskbarprogress.h"
 #include "widgetkit.h"
@@ -10,11 +15,38 @@
 #include "mobiledeviceobject.h"
 #include "oneclickwidget.h"
 
+#include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace
+{
+    // Counts a widget's paint events.
+    class PaintCount : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    };
+
+    // Whether a library of the image plugins' folder is mapped into the process.
+    bool imagePluginLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    }
+}
 
 // A page of a test's own, to tell it from the empty default.
 class NamedPage : public ModuleBaseFrm
@@ -28,6 +60,94 @@ class ShellUnitsTest : public QObject
 
 private slots:
     void initTestCase() { initWidgetKit(); }
+
+    // First of all, before any other test reads a picture: the image
+    // plugins' libraries are loaded by nothing but their first use.
+    void theWindowsFirstPictureLoadsNoImagePlugin()
+    {
+        initShell();
+        QVERIFY(!imagePluginLoaded());
+        MainInterfaceFrm window;
+        // As the application and onReady() dress it.
+        qApp->setStyleSheet(QStringLiteral("file:///:/CSS/global.css"));
+        window.setStyleSheet(readFileText(QStringLiteral(":/CSS/AppStyle.css")));
+        window.setFixedSize(1240, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY2(!imagePluginLoaded(), "a picture of the start was read by guessing its format");
+        qApp->setStyleSheet(QString());
+    }
+
+    void aTitleBarButtonLightsUpUnderThePointer()
+    {
+        MainInterfaceTitleFrm title;
+        title.resize(600, 50);
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QWindow *window = title.windowHandle();
+        const QPoint away(2, 2);
+        QTest::mouseMove(window, away);
+        for (const char *name : {"ButtonMenu", "ButtonMin", "ButtonClose"}) {
+            auto *button = title.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button);
+            QTRY_VERIFY(!button->underMouse());
+            const QImage normal = button->grab().toImage();
+            QVERIFY(!normal.isNull());
+            QTest::mouseMove(window, button->mapTo(&title, button->rect().center()));
+            QTRY_VERIFY2(button->underMouse(), name);
+            QVERIFY2(button->grab().toImage() != normal, name);
+            QTest::mouseMove(window, away);
+            QTRY_VERIFY(!button->underMouse());
+            QCOMPARE(button->grab().toImage(), normal);
+        }
+    }
+
+    void workWaitsForTheWindowsFirstPicture()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        PaintCount paints;
+        window.installEventFilter(&paints);
+        int runs = 0;
+        int paintsAtRun = -1;
+        runAfterFirstPaint(&window, [&] {
+            ++runs;
+            paintsAtRun = paints.count;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        window.show();
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintsAtRun > 0);
+        // Once, the fallback's time passing too.
+        QTest::qWait(1600);
+        QCOMPARE(runs, 1);
+    }
+
+    void aWindowThatNeverShowsGetsTheWorkAfterTheFallback()
+    {
+        QWidget window;
+        int runs = 0;
+        QElapsedTimer clock;
+        clock.start();
+        runAfterFirstPaint(&window, [&] { ++runs; }, 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(clock.elapsed() >= 90);
+    }
+
+    void noWorkRunsAfterTheWindowIsGone()
+    {
+        auto *window = new QWidget;
+        int runs = 0;
+        runAfterFirstPaint(window, [&] { ++runs; }, 20);
+        window->show();
+        delete window;
+        QTest::qWait(150);
+        QCOMPARE(runs, 0);
+    }
 
     void eachHomeCardEmitsItsOwnSignalOncePerClick_data()
     {
@@ -71,6 +191,21 @@ private slots:
         QVERIFY(widget->graphicsEffect());
         home.setCardEnabled(card, true);
         QVERIFY(!widget->graphicsEffect());
+    }
+
+    void screenReadersMeetTheHomeHeadingBeforeTheCards()
+    {
+        HomePageFrm home;
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&home);
+        QVERIFY(page);
+        QVERIFY(page->childCount() >= 4);
+        QAccessibleInterface *first = page->child(0);
+        QVERIFY(first);
+        QCOMPARE(first->object()->objectName(), QStringLiteral("HomeHeading"));
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Recover Your Data from iOS Device Completely"));
+        QCOMPARE(page->indexOfChild(QAccessible::queryAccessibleInterface(home.card(0))), 1);
     }
 
     void homeCardsAreTheKitsCards()
