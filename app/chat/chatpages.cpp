@@ -88,8 +88,9 @@ namespace
 static void registerChatViews()
 {
     initChat();
-    DataViewFactory::registerView(DeviceData::Messages, ChatBar,
-                                  [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); });
+    // Kept by the page; its pane's QML engine is built while the scan runs.
+    DataViewFactory::registerView(
+        DeviceData::Messages, ChatBar, [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); }, true);
     for (int attachments : {DeviceData::WhatsAppAttachment, DeviceData::LineAttachment})
         DataViewFactory::registerView(attachments, OtherBar, [](int typeId) -> AbstractDataView * {
             return new AttachmentTableView(typeId);

@@ -19,6 +19,10 @@ public:
         int id;
         int barType;
         Creator create;
+        // A view the page keeps (WA_DeleteOnClose off) and that takes long
+        // to build: the page builds it while a scan of its category runs,
+        // in a turn of its own, not when the scan's result is shown.
+        bool buildAhead = false;
     };
 
     // Null for an id without a view.
@@ -27,5 +31,5 @@ public:
     static AbstractDataView *create(int id);
     // A later row of the same id replaces the earlier one; a null creator
     // removes the id's row.
-    static void registerView(int id, int barType, Creator create);
+    static void registerView(int id, int barType, Creator create, bool buildAhead = false);
 };

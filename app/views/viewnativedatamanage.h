@@ -42,6 +42,9 @@ public:
     static constexpr quint64 FreeSpaceThreshold = 104857600;
     static constexpr int FeedIntervalMs = 50;
     static constexpr int ResultDelayMs = 200;
+    // A view built ahead (DataViewFactory::Row::buildAhead) waits this long
+    // after the scan starts: the page shows first.
+    static constexpr int BuildAheadDelayMs = 100;
 
     explicit ViewNativeDataManage(QWidget *parent = nullptr);
     ~ViewNativeDataManage() override;
@@ -105,6 +108,12 @@ private:
     // Views, counts, failures, feed and list of the last scan gone.
     void clearResults();
     void removeView(AbstractDataView *view);
+    // The view the page keeps for the category, or null.
+    AbstractDataView *keptView(int type) const;
+    // Puts a new view in the stack, its signals wired, without showing it.
+    void adoptView(AbstractDataView *view);
+    // Builds the next view of this scan's categories that is built ahead.
+    void buildViewAhead(int run);
     // The device flow's backup part: the folder of a finished backup,
     // decrypted here when it is encrypted, then scanned after the phone's part.
     void takeBackup(const QString &folder);
@@ -115,6 +124,8 @@ private:
     void finishScan();
     void showScanResult();
     void applyScanResult(int run);
+    // The last step of the result, in a turn of its own: Recover and the box.
+    void tellScanResult(int run, qint64 total);
     // The categories the scan could not read: marked in the list, and the
     // line that tells why above the category shown.
     void buildFailureLine();

@@ -102,6 +102,8 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     }
     trackFlowEvent("StartScanData", "StartDownload", "StartScanData001");
     d->switching = false;
+    const int run = d->run;
+    QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run); });
     // Nothing to scan at all ends at once.
     finishScan();
 }
@@ -253,9 +255,22 @@ void ViewNativeDataManage::applyScanResult(int run)
     }
     refreshTypeCounts(true);
     d->navigation->enableChecking();
+    d->switching = false;
+    // The box in a turn of its own: the category shown first has just
+    // been filled.
+    QTimer::singleShot(0, this, [this, run, total] { tellScanResult(run, total); });
+}
+
+void ViewNativeDataManage::tellScanResult(int run, qint64 total)
+{
+    if (run != d->run || d->quitting)
+        return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(ResultDelayMs, this, [this, run, total] { tellScanResult(run, total); });
+        return;
+    }
     d->recover->setEnabled(total > 0);
     d->toolBar->setEnabled(total > 0);
-    d->switching = false;
     vlogInfo(QStringLiteral("All scans completed! count: %1").arg(total));
     trackEvent("ScanRate", "ScanComplete");
     const int count = static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max()));
