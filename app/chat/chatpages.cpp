@@ -88,9 +88,11 @@ namespace
 static void registerChatViews()
 {
     initChat();
-    // Kept by the page; its pane's QML engine is built while the scan runs.
+    // Kept by the page and built while the scan runs: first the choice of
+    // Qt Quick's back end (it makes an OpenGL context), then the view.
     DataViewFactory::registerView(
-        DeviceData::Messages, ChatBar, [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); }, true);
+        DeviceData::Messages, ChatBar, [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); },
+        selectQuickBackend);
     for (int attachments : {DeviceData::WhatsAppAttachment, DeviceData::LineAttachment})
         DataViewFactory::registerView(attachments, OtherBar, [](int typeId) -> AbstractDataView * {
             return new AttachmentTableView(typeId);

@@ -19,10 +19,11 @@ public:
         int id;
         int barType;
         Creator create;
-        // A view the page keeps (WA_DeleteOnClose off) and that takes long
-        // to build: the page builds it while a scan of its category runs,
-        // in a turn of its own, not when the scan's result is shown.
-        bool buildAhead = false;
+        // Set for a view the page keeps (WA_DeleteOnClose off) and that
+        // takes long to build: while a scan of its category runs, the page
+        // calls this in one turn and builds the view in a later one, not
+        // when the scan's result is shown.
+        std::function<void()> buildAhead = nullptr;
     };
 
     // Null for an id without a view.
@@ -31,5 +32,5 @@ public:
     static AbstractDataView *create(int id);
     // A later row of the same id replaces the earlier one; a null creator
     // removes the id's row.
-    static void registerView(int id, int barType, Creator create, bool buildAhead = false);
+    static void registerView(int id, int barType, Creator create, std::function<void()> buildAhead = {});
 };

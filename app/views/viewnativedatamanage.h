@@ -42,6 +42,8 @@ public:
     static constexpr quint64 FreeSpaceThreshold = 104857600;
     static constexpr int FeedIntervalMs = 50;
     static constexpr int ResultDelayMs = 200;
+    // From the result's first category shown to its box.
+    static constexpr int ResultStepMs = 20;
     // A view built ahead (DataViewFactory::Row::buildAhead) waits this long
     // after the scan starts: the page shows first.
     static constexpr int BuildAheadDelayMs = 100;
@@ -112,8 +114,9 @@ private:
     AbstractDataView *keptView(int type) const;
     // Puts a new view in the stack, its signals wired, without showing it.
     void adoptView(AbstractDataView *view);
-    // Builds the next view of this scan's categories that is built ahead.
-    void buildViewAhead(int run);
+    // Prepares, or once prepared builds, the next view of this scan's
+    // categories that is built ahead; one step a turn.
+    void buildViewAhead(int run, bool prepared);
     // The device flow's backup part: the folder of a finished backup,
     // decrypted here when it is encrypted, then scanned after the phone's part.
     void takeBackup(const QString &folder);

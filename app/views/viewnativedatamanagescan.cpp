@@ -103,7 +103,7 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     trackFlowEvent("StartScanData", "StartDownload", "StartScanData001");
     d->switching = false;
     const int run = d->run;
-    QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run); });
+    QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, false); });
     // Nothing to scan at all ends at once.
     finishScan();
 }
@@ -257,8 +257,9 @@ void ViewNativeDataManage::applyScanResult(int run)
     d->navigation->enableChecking();
     d->switching = false;
     // The box in a turn of its own: the category shown first has just
-    // been filled.
-    QTimer::singleShot(0, this, [this, run, total] { tellScanResult(run, total); });
+    // been filled, and the window lays it out and paints it before. A
+    // timer, not a queued call, so that the window's own events come first.
+    QTimer::singleShot(ResultStepMs, this, [this, run, total] { tellScanResult(run, total); });
 }
 
 void ViewNativeDataManage::tellScanResult(int run, qint64 total)

@@ -193,7 +193,7 @@ void ViewNativeDataManage::adoptView(AbstractDataView *view)
     d->stack->addWidget(view);
 }
 
-void ViewNativeDataManage::buildViewAhead(int run)
+void ViewNativeDataManage::buildViewAhead(int run, bool prepared)
 {
     if (run != d->run || !d->scanRunning || d->quitting)
         return;
@@ -201,6 +201,11 @@ void ViewNativeDataManage::buildViewAhead(int run)
         const DataViewFactory::Row *row = DataViewFactory::find(id);
         if (!row || !row->buildAhead || keptView(id))
             continue;
+        if (!prepared) {
+            row->buildAhead();
+            QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, true); });
+            return;
+        }
         AbstractDataView *view = DataViewFactory::create(id);
         if (!view)
             continue;
@@ -210,8 +215,8 @@ void ViewNativeDataManage::buildViewAhead(int run)
             continue;
         }
         adoptView(view);
-        // One view a turn; the next one after the window had its turn.
-        QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run); });
+        // One step a turn; the next view after the window had its turns.
+        QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, false); });
         return;
     }
 }

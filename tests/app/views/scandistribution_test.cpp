@@ -347,6 +347,7 @@ private slots:
     {
         QList<QPointer<AbstractDataView>> made;
         QList<bool> madeWhileScanning;
+        QList<int> prepared; // the views made before each preparation
         ScanResultFixture f;
         DataViewFactory::registerView(
             Messages, 3,
@@ -356,7 +357,7 @@ private slots:
                 madeWhileScanning << f.page->toolBar()->isScanning();
                 return view;
             },
-            true);
+            [&prepared, &made] { prepared << made.size(); });
         const auto restore = qScopeGuard([] { DataViewFactory::registerView(Messages, 3, nullptr); });
         f.show();
         f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(3));
@@ -366,6 +367,8 @@ private slots:
         QTRY_COMPARE(made.size(), 1);
         QVERIFY(made.first());
         QCOMPARE(madeWhileScanning, QList<bool>{true});
+        // Prepared once, before the view was made.
+        QCOMPARE(prepared, QList<int>{0});
         // Built, not shown: the scan still shows its progress.
         QCOMPARE(f.page->shownPage(), f.page->analysingPage());
         QCOMPARE(made.first()->parentWidget(), f.page.get());
@@ -387,6 +390,7 @@ private slots:
         QVERIFY(f.table());
         QCOMPARE(f.table()->tableModel()->recordCount(), 3);
         QCOMPARE(made.size(), 1);
+        QCOMPARE(prepared, QList<int>{0});
     }
 };
 
