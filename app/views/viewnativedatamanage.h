@@ -43,7 +43,7 @@ public:
     static constexpr int FeedIntervalMs = 50;
     static constexpr int ResultDelayMs = 200;
     // From the result's first category shown to its box.
-    static constexpr int ResultStepMs = 20;
+    static constexpr int ResultStepMs = 1;
     // A view built ahead (DataViewFactory::Row::buildAhead) waits this long
     // after the scan starts: the page shows first.
     static constexpr int BuildAheadDelayMs = 100;
