@@ -114,9 +114,9 @@ private:
     AbstractDataView *keptView(int type) const;
     // Puts a new view in the stack, its signals wired, without showing it.
     void adoptView(AbstractDataView *view);
-    // Prepares, or once prepared builds, the next view of this scan's
-    // categories that is built ahead; one step a turn.
-    void buildViewAhead(int run, bool prepared);
+    // The next step of building the views of this scan's categories that
+    // are built ahead: a view's preparations, then the view; one a turn.
+    void buildViewAhead(int run, size_t step);
     // The device flow's backup part: the folder of a finished backup,
     // decrypted here when it is encrypted, then scanned after the phone's part.
     void takeBackup(const QString &folder);

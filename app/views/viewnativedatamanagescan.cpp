@@ -103,7 +103,7 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     trackFlowEvent("StartScanData", "StartDownload", "StartScanData001");
     d->switching = false;
     const int run = d->run;
-    QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, false); });
+    QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, 0); });
     // Nothing to scan at all ends at once.
     finishScan();
 }

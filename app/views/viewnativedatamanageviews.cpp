@@ -193,17 +193,17 @@ void ViewNativeDataManage::adoptView(AbstractDataView *view)
     d->stack->addWidget(view);
 }
 
-void ViewNativeDataManage::buildViewAhead(int run, bool prepared)
+void ViewNativeDataManage::buildViewAhead(int run, size_t step)
 {
     if (run != d->run || !d->scanRunning || d->quitting)
         return;
     for (int id : DeviceParser::instance()->scanCategories(DeviceGroup)) {
         const DataViewFactory::Row *row = DataViewFactory::find(id);
-        if (!row || !row->buildAhead || keptView(id))
+        if (!row || row->buildAhead.empty() || keptView(id))
             continue;
-        if (!prepared) {
-            row->buildAhead();
-            QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, true); });
+        if (step < row->buildAhead.size()) {
+            row->buildAhead[step]();
+            QTimer::singleShot(BuildAheadDelayMs, this, [this, run, step] { buildViewAhead(run, step + 1); });
             return;
         }
         AbstractDataView *view = DataViewFactory::create(id);
@@ -215,8 +215,8 @@ void ViewNativeDataManage::buildViewAhead(int run, bool prepared)
             continue;
         }
         adoptView(view);
-        // One step a turn; the next view after the window had its turns.
-        QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, false); });
+        // The next view after the window had its turns.
+        QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, 0); });
         return;
     }
 }
