@@ -2,6 +2,7 @@
 
 #include "modulebasefrm.h"
 
+#include <QMap>
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
@@ -132,7 +133,8 @@ private:
     // The categories the scan could not read: marked in the list, and the
     // line that tells why above the category shown.
     void buildFailureLine();
-    void applyFailures();
+    // From the store, or from the errors the feed brought.
+    void applyFailures(const QMap<int, int> *errors = nullptr);
     void showFailureLine();
     // A failed category without a record shows the line alone.
     bool showsOnlyFailure(int type) const;

@@ -40,6 +40,7 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     const QList<int> ids = store->scanCategories(DeviceGroup).toList();
     ++d->run;
     clearResults();
+    d->scanIds = ids;
 
     d->recover->setEnabled(false);
     d->navigation->setCategories(ids);
@@ -118,20 +119,26 @@ void ViewNativeDataManage::applyFeed()
 
     DeviceParser *store = DeviceParser::instance();
     bool reload = false;
+    // The counts and errors the scan's thread read when a category ended:
+    // the store may be busy with the next one, and this thread would wait.
+    const auto countOf = [&batch, store](int type) {
+        const auto told = batch.finishedCounts.constFind(type);
+        return told != batch.finishedCounts.cend() ? told.value() : storedCount(store, type);
+    };
     for (int type : batch.finished) {
-        const int count = storedCount(store, type);
+        const int count = countOf(type);
         d->navigation->setCategoryCount(type, count);
         vlogInfo(QStringLiteral("Scan type(%1) completed! count: %2").arg(type).arg(count));
         // The store sorts a category's attachments with it.
         const CategoryTable::Row *row = CategoryTable::find(type);
         const int attachment = row ? row->attachmentId : 0;
         if (attachment)
-            d->navigation->setCategoryCount(attachment, storedCount(store, attachment));
+            d->navigation->setCategoryCount(attachment, countOf(attachment));
         reload = reload || (d->current >= 0 && (type == d->current || attachment == d->current));
     }
     // A category tells why it failed before it ends.
     if (!batch.finished.isEmpty())
-        applyFailures();
+        applyFailures(batch.hasErrors ? &batch.errors : nullptr);
 
     AbstractDataView *view = currentView();
     if (!view)

@@ -197,7 +197,7 @@ void ViewNativeDataManage::buildViewAhead(int run, size_t step)
 {
     if (run != d->run || !d->scanRunning || d->quitting)
         return;
-    for (int id : DeviceParser::instance()->scanCategories(DeviceGroup)) {
+    for (int id : qAsConst(d->scanIds)) {
         const DataViewFactory::Row *row = DataViewFactory::find(id);
         if (!row || row->buildAhead.empty() || keptView(id))
             continue;
@@ -237,6 +237,7 @@ void ViewNativeDataManage::clearResults()
     d->keyword.clear();
     d->current = -1;
     d->failures.clear();
+    d->scanIds.clear();
     showFailureLine();
     d->feed->clear();
 }
@@ -256,11 +257,12 @@ void ViewNativeDataManage::clearViews()
     }
 }
 
-void ViewNativeDataManage::applyFailures()
+void ViewNativeDataManage::applyFailures(const QMap<int, int> *errors)
 {
     DeviceParser *store = DeviceParser::instance();
-    d->failures =
-        ScanFailures::ofCategories(store->scanErrors(DeviceGroup), store->scanCategories(DeviceGroup).toList());
+    d->failures = errors ? ScanFailures::ofCategories(*errors, d->scanIds)
+                         : ScanFailures::ofCategories(store->scanErrors(DeviceGroup),
+                                                      store->scanCategories(DeviceGroup).toList());
     for (auto it = d->failures.cbegin(); it != d->failures.cend(); ++it)
         d->navigation->setCategoryFailed(it.key());
     // The category shown ended without a record: its empty list goes.
