@@ -26,10 +26,11 @@ PACKAGES += libxcb1-dev xvfb
 # its tests read the cards back with an address-book library.
 PACKAGES += shared-mime-info python3-vobject
 
-# The windows: Qt's tools and QML modules, and for the end-to-end tests a
+# The windows: Qt's tools and QML modules (qmlcachegen compiles the chat
+# panes' documents at build time), and for the end-to-end tests a
 # virtual display, the accessibility bus and its Python client, screenshots
 # and the fonts the windows are drawn with.
-PACKAGES += qttools5-dev python3-pyatspi at-spi2-core xdotool imagemagick dbus-x11 x11-utils \
+PACKAGES += qttools5-dev qtdeclarative5-dev-tools python3-pyatspi at-spi2-core xdotool imagemagick dbus-x11 x11-utils \
 	libgl1-mesa-dri fonts-crosextra-carlito qml-module-qtquick2 qml-module-qtquick-controls2 \
 	qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtgraphicaleffects
 # The shell: a CJK face for "Microsoft Yahei" (Japanese and Chinese texts and

@@ -65,3 +65,15 @@ void selectQuickBackend()
     }();
     Q_UNUSED(done);
 }
+
+void loadQuickModules()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QQmlEngine engine;
+    QQmlComponent modules(&engine);
+    modules.setData("import QtQuick 2.12\nimport QtQuick.Controls 2.12\nimport QtQuick.Layouts 1.12\nQtObject {}\n",
+                    QUrl());
+}

@@ -13,3 +13,8 @@ void initChat();
 // back end. Left to the first chat view: making a context loads the OpenGL
 // libraries, which the program's start does not need.
 void selectQuickBackend();
+
+// Loads the Qt Quick modules the panes import (their plugins load once per
+// process), with an engine of its own that it discards: the scan-result page
+// calls it a turn before it builds the message view.
+void loadQuickModules();

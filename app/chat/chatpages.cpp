@@ -88,8 +88,12 @@ namespace
 static void registerChatViews()
 {
     initChat();
-    DataViewFactory::registerView(DeviceData::Messages, ChatBar,
-                                  [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); });
+    // Kept by the page and built while the scan runs: first the choice of
+    // Qt Quick's back end (it makes an OpenGL context), then the modules its
+    // pane imports, then the view.
+    DataViewFactory::registerView(
+        DeviceData::Messages, ChatBar, [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); },
+        {selectQuickBackend, loadQuickModules});
     for (int attachments : {DeviceData::WhatsAppAttachment, DeviceData::LineAttachment})
         DataViewFactory::registerView(attachments, OtherBar, [](int typeId) -> AbstractDataView * {
             return new AttachmentTableView(typeId);

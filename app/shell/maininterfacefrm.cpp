@@ -56,6 +56,9 @@ namespace
 {
     using TextRecord = QPair<QString, QString>; // untranslated text, tool tip
 
+    // After a flow's page opens, the scan-result page is built this much later.
+    constexpr int ScanPageAheadMs = 300;
+
     QString translated(const QString &source)
     {
         return source.isEmpty() ? QString() : QCoreApplication::translate("QObject", source.toUtf8().constData());
@@ -445,6 +448,9 @@ void MainInterfaceFrm::openModule(ModuleBaseFrm *module, ModuleManager::ModuleTy
     setTitleSource(title);
     // After the switch, from the event loop.
     QMetaObject::invokeMethod(module, "setInit", Qt::QueuedConnection);
+    // Every flow ends on the scan-result page: built and polished in a turn
+    // of its own once the flow's page shows, not when the scan starts.
+    QTimer::singleShot(ScanPageAheadMs, this, [this] { modulePage(ModuleRegistry::DataView)->ensurePolished(); });
 }
 
 void MainInterfaceFrm::goBack()

@@ -68,18 +68,18 @@ AbstractDataView *DataViewFactory::create(int id)
     return row && row->create ? row->create(id) : nullptr;
 }
 
-void DataViewFactory::registerView(int id, int barType, Creator create)
+void DataViewFactory::registerView(int id, int barType, Creator create, std::vector<std::function<void()>> buildAhead)
 {
     QList<Row> &table = rows();
     for (int i = 0; i < table.size(); ++i) {
         if (table.at(i).id != id)
             continue;
         if (create)
-            table[i] = {id, barType, std::move(create)};
+            table[i] = {id, barType, std::move(create), std::move(buildAhead)};
         else
             table.removeAt(i);
         return;
     }
     if (create)
-        table.append({id, barType, std::move(create)});
+        table.append({id, barType, std::move(create), std::move(buildAhead)});
 }

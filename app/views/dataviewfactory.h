@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class AbstractDataView;
 
@@ -19,6 +20,11 @@ public:
         int id;
         int barType;
         Creator create;
+        // Set for a view the page keeps (WA_DeleteOnClose off) and that
+        // takes long to build: while a scan of its category runs, the page
+        // runs these steps, each in a turn of its own, and builds the view
+        // in a later one, not when the scan's result is shown.
+        std::vector<std::function<void()>> buildAhead = {};
     };
 
     // Null for an id without a view.
@@ -27,5 +33,6 @@ public:
     static AbstractDataView *create(int id);
     // A later row of the same id replaces the earlier one; a null creator
     // removes the id's row.
-    static void registerView(int id, int barType, Creator create);
+    static void registerView(int id, int barType, Creator create,
+                             std::vector<std::function<void()>> buildAhead = {});
 };

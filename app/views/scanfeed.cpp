@@ -30,6 +30,17 @@ void ScanFeed::addFinished(int type)
         m_batch.finished.append(type);
 }
 
+void ScanFeed::addFinished(int type, const QMap<int, int> &counts, const QMap<int, int> &errors)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (!m_batch.finished.contains(type))
+        m_batch.finished.append(type);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        m_batch.finishedCounts.insert(it.key(), it.value());
+    m_batch.errors = errors;
+    m_batch.hasErrors = true;
+}
+
 void ScanFeed::follow(int type)
 {
     std::lock_guard<std::mutex> locker(m_mutex);

@@ -37,6 +37,12 @@ public:
         QList<Record> records; // of the followed category, in arrival order
         QList<SessionUpdate> updates;
         QList<int> finished;
+        // What the store held when those categories ended, as the scan's
+        // thread read it: records per category (an ended category's and its
+        // attachments'), and the scan's errors (when told).
+        QMap<int, int> finishedCounts;
+        QMap<int, int> errors;
+        bool hasErrors = false;
         bool isEmpty() const { return counts.isEmpty() && records.isEmpty() && updates.isEmpty() && finished.isEmpty(); }
     };
 
@@ -45,6 +51,8 @@ public:
     void addKindRecord(int type, int kind, const QVariant &record, int total);
     void addSessionUpdate(int type, const QString &session, const QVariant &record);
     void addFinished(int type);
+    // The same, with what the store held then (see Batch).
+    void addFinished(int type, const QMap<int, int> &counts, const QMap<int, int> &errors);
 
     // The category whose records and updates are kept from now on (-1 none);
     // what was kept for another one is dropped.

@@ -1,11 +1,13 @@
 #include "scanresultwiring.h"
 
+#include "categorytable.h"
 #include "deviceparser.h"
 #include "icloudhelp.h"
 #include "recovernatmanager.h"
 #include "scanfeed.h"
 #include "scanitunesbackupmanage.h"
 #include "viewnativedatamanage.h"
+#include "viewnativedatamanage_p.h"
 
 #include <memory>
 
@@ -45,7 +47,17 @@ void wire(ViewNativeDataManage *page, const Services &services)
             Qt::DirectConnection));
         keep(QObject::connect(
             store, &DeviceParser::dataFinished, store,
-            [feed](DeviceData::GroupType, int type) { feed->addFinished(type); }, Qt::DirectConnection));
+            [feed, store](DeviceData::GroupType, int type) {
+                // Read here, after the store let go of its lock: the window's
+                // thread would wait for it while the store finishes the next
+                // category.
+                QMap<int, int> counts{{type, ScanPage::storedCount(store, type)}};
+                const CategoryTable::Row *row = CategoryTable::find(type);
+                if (row && row->attachmentId)
+                    counts.insert(row->attachmentId, ScanPage::storedCount(store, row->attachmentId));
+                feed->addFinished(type, counts, store->scanErrors(DeviceData::DeviceGroup));
+            },
+            Qt::DirectConnection));
     }
     if (ScaniTunesBackupManage *scanner = services.scanner) {
         keep(QObject::connect(

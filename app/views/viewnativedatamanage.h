@@ -2,6 +2,7 @@
 
 #include "modulebasefrm.h"
 
+#include <QMap>
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,11 @@ public:
     static constexpr quint64 FreeSpaceThreshold = 104857600;
     static constexpr int FeedIntervalMs = 50;
     static constexpr int ResultDelayMs = 200;
+    // From the result's first category shown to its box.
+    static constexpr int ResultStepMs = 1;
+    // A view built ahead (DataViewFactory::Row::buildAhead) waits this long
+    // after the scan starts: the page shows first.
+    static constexpr int BuildAheadDelayMs = 100;
 
     explicit ViewNativeDataManage(QWidget *parent = nullptr);
     ~ViewNativeDataManage() override;
@@ -105,6 +111,13 @@ private:
     // Views, counts, failures, feed and list of the last scan gone.
     void clearResults();
     void removeView(AbstractDataView *view);
+    // The view the page keeps for the category, or null.
+    AbstractDataView *keptView(int type) const;
+    // Puts a new view in the stack, its signals wired, without showing it.
+    void adoptView(AbstractDataView *view);
+    // The next step of building the views of this scan's categories that
+    // are built ahead: a view's preparations, then the view; one a turn.
+    void buildViewAhead(int run, size_t step);
     // The device flow's backup part: the folder of a finished backup,
     // decrypted here when it is encrypted, then scanned after the phone's part.
     void takeBackup(const QString &folder);
@@ -115,10 +128,13 @@ private:
     void finishScan();
     void showScanResult();
     void applyScanResult(int run);
+    // The last step of the result, in a turn of its own: Recover and the box.
+    void tellScanResult(int run, qint64 total);
     // The categories the scan could not read: marked in the list, and the
     // line that tells why above the category shown.
     void buildFailureLine();
-    void applyFailures();
+    // From the store, or from the errors the feed brought.
+    void applyFailures(const QMap<int, int> *errors = nullptr);
     void showFailureLine();
     // A failed category without a record shows the line alone.
     bool showsOnlyFailure(int type) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scan-result page's members and the helpers its files share; for those
-// files alone.
+// files and the page's wiring alone.
 
 #include "scanfeed.h"
 
@@ -75,6 +75,7 @@ public:
     bool scanRunning = false;        // from startScan until its end was taken
     bool quitting = false;           // the program's end was confirmed
     int run = 0;              // a new scan or a return makes a pending result stale
+    QList<int> scanIds;       // the categories of this scan, read when it starts
 
     ScaniTunesBackupManage *scanner = nullptr;
     std::shared_ptr<ScanFeed> feed = std::make_shared<ScanFeed>();

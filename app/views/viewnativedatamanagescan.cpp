@@ -40,6 +40,7 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     const QList<int> ids = store->scanCategories(DeviceGroup).toList();
     ++d->run;
     clearResults();
+    d->scanIds = ids;
 
     d->recover->setEnabled(false);
     d->navigation->setCategories(ids);
@@ -102,6 +103,8 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     }
     trackFlowEvent("StartScanData", "StartDownload", "StartScanData001");
     d->switching = false;
+    const int run = d->run;
+    QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, 0); });
     // Nothing to scan at all ends at once.
     finishScan();
 }
@@ -116,20 +119,26 @@ void ViewNativeDataManage::applyFeed()
 
     DeviceParser *store = DeviceParser::instance();
     bool reload = false;
+    // The counts and errors the scan's thread read when a category ended:
+    // the store may be busy with the next one, and this thread would wait.
+    const auto countOf = [&batch, store](int type) {
+        const auto told = batch.finishedCounts.constFind(type);
+        return told != batch.finishedCounts.cend() ? told.value() : storedCount(store, type);
+    };
     for (int type : batch.finished) {
-        const int count = storedCount(store, type);
+        const int count = countOf(type);
         d->navigation->setCategoryCount(type, count);
         vlogInfo(QStringLiteral("Scan type(%1) completed! count: %2").arg(type).arg(count));
         // The store sorts a category's attachments with it.
         const CategoryTable::Row *row = CategoryTable::find(type);
         const int attachment = row ? row->attachmentId : 0;
         if (attachment)
-            d->navigation->setCategoryCount(attachment, storedCount(store, attachment));
+            d->navigation->setCategoryCount(attachment, countOf(attachment));
         reload = reload || (d->current >= 0 && (type == d->current || attachment == d->current));
     }
     // A category tells why it failed before it ends.
     if (!batch.finished.isEmpty())
-        applyFailures();
+        applyFailures(batch.hasErrors ? &batch.errors : nullptr);
 
     AbstractDataView *view = currentView();
     if (!view)
@@ -253,9 +262,23 @@ void ViewNativeDataManage::applyScanResult(int run)
     }
     refreshTypeCounts(true);
     d->navigation->enableChecking();
+    d->switching = false;
+    // The box in a turn of its own: the category shown first has just
+    // been filled, and the window lays it out and paints it before. A
+    // timer, not a queued call, so that the window's own events come first.
+    QTimer::singleShot(ResultStepMs, this, [this, run, total] { tellScanResult(run, total); });
+}
+
+void ViewNativeDataManage::tellScanResult(int run, qint64 total)
+{
+    if (run != d->run || d->quitting)
+        return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(ResultDelayMs, this, [this, run, total] { tellScanResult(run, total); });
+        return;
+    }
     d->recover->setEnabled(total > 0);
     d->toolBar->setEnabled(total > 0);
-    d->switching = false;
     vlogInfo(QStringLiteral("All scans completed! count: %1").arg(total));
     trackEvent("ScanRate", "ScanComplete");
     const int count = static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max()));

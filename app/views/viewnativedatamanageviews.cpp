@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -58,12 +59,7 @@ void ViewNativeDataManage::showCategory(int type)
 
     // A view the page keeps (the messages) is shown again, not made anew.
     const bool onlyFailure = showsOnlyFailure(type);
-    AbstractDataView *view = nullptr;
-    for (int i = 0; i < d->stack->count() && !view && !onlyFailure; ++i) {
-        auto *kept = qobject_cast<AbstractDataView *>(d->stack->widget(i));
-        if (kept && kept->typeId() == type && !kept->testAttribute(Qt::WA_DeleteOnClose))
-            view = kept;
-    }
+    AbstractDataView *view = onlyFailure ? nullptr : keptView(type);
     if (!view && !onlyFailure)
         view = DataViewFactory::create(type);
 
@@ -79,10 +75,6 @@ void ViewNativeDataManage::showCategory(int type)
         d->switching = false;
         return;
     }
-    if (view->metaObject()->indexOfSignal("exported(QString,QString)") >= 0)
-        connect(view, SIGNAL(exported(QString,QString)), this, SLOT(exportSingleFile(QString,QString)),
-                Qt::UniqueConnection);
-
     d->current = type;
     refreshTypeCounts(true);
     // Followed before the store is read: what arrives from now on is kept,
@@ -93,20 +85,8 @@ void ViewNativeDataManage::showCategory(int type)
     const bool finished = !d->toolBar->isScanning() && store->isScanFinished(DeviceGroup);
     d->loadedCounts[type] = CategoryTable::isChatFiles(type) ? storedCount(store, type) : records.size();
 
-    if (d->stack->indexOf(view) < 0) {
-        connect(view, &AbstractDataView::checkStateChanged, this, [this, view] {
-            if (view != currentView())
-                return;
-            d->navigation->setCategoryCheckState(d->current, view->checkState(false));
-            if (d->toolBar->hasCheckAll())
-                d->toolBar->setCheckState(view->checkState(true));
-        });
-        connect(view, &AbstractDataView::indexCountChanged, this, [this, view](int which, int count) {
-            if (view == currentView())
-                d->toolBar->setTypeCount(which, count);
-        });
-        d->stack->addWidget(view);
-    }
+    if (d->stack->indexOf(view) < 0)
+        adoptView(view);
     d->stack->setCurrentWidget(view);
     view->setDataList(records);
     view->setCheckEnabled(finished);
@@ -184,6 +164,63 @@ void ViewNativeDataManage::setCategoryChecked(int type, int state)
         store->setRecords(DeviceGroup, type, list);
 }
 
+AbstractDataView *ViewNativeDataManage::keptView(int type) const
+{
+    for (int i = 0; i < d->stack->count(); ++i) {
+        auto *kept = qobject_cast<AbstractDataView *>(d->stack->widget(i));
+        if (kept && kept->typeId() == type && !kept->testAttribute(Qt::WA_DeleteOnClose))
+            return kept;
+    }
+    return nullptr;
+}
+
+void ViewNativeDataManage::adoptView(AbstractDataView *view)
+{
+    if (view->metaObject()->indexOfSignal("exported(QString,QString)") >= 0)
+        connect(view, SIGNAL(exported(QString,QString)), this, SLOT(exportSingleFile(QString,QString)),
+                Qt::UniqueConnection);
+    connect(view, &AbstractDataView::checkStateChanged, this, [this, view] {
+        if (view != currentView())
+            return;
+        d->navigation->setCategoryCheckState(d->current, view->checkState(false));
+        if (d->toolBar->hasCheckAll())
+            d->toolBar->setCheckState(view->checkState(true));
+    });
+    connect(view, &AbstractDataView::indexCountChanged, this, [this, view](int which, int count) {
+        if (view == currentView())
+            d->toolBar->setTypeCount(which, count);
+    });
+    d->stack->addWidget(view);
+}
+
+void ViewNativeDataManage::buildViewAhead(int run, size_t step)
+{
+    if (run != d->run || !d->scanRunning || d->quitting)
+        return;
+    for (int id : qAsConst(d->scanIds)) {
+        const DataViewFactory::Row *row = DataViewFactory::find(id);
+        if (!row || row->buildAhead.empty() || keptView(id))
+            continue;
+        if (step < row->buildAhead.size()) {
+            row->buildAhead[step]();
+            QTimer::singleShot(BuildAheadDelayMs, this, [this, run, step] { buildViewAhead(run, step + 1); });
+            return;
+        }
+        AbstractDataView *view = DataViewFactory::create(id);
+        if (!view)
+            continue;
+        if (view->testAttribute(Qt::WA_DeleteOnClose)) {
+            // Not kept: it would be made anew when shown anyway.
+            delete view;
+            continue;
+        }
+        adoptView(view);
+        // The next view after the window had its turns.
+        QTimer::singleShot(BuildAheadDelayMs, this, [this, run] { buildViewAhead(run, 0); });
+        return;
+    }
+}
+
 void ViewNativeDataManage::removeView(AbstractDataView *view)
 {
     disconnect(view, nullptr, this, nullptr);
@@ -200,6 +237,7 @@ void ViewNativeDataManage::clearResults()
     d->keyword.clear();
     d->current = -1;
     d->failures.clear();
+    d->scanIds.clear();
     showFailureLine();
     d->feed->clear();
 }
@@ -219,11 +257,12 @@ void ViewNativeDataManage::clearViews()
     }
 }
 
-void ViewNativeDataManage::applyFailures()
+void ViewNativeDataManage::applyFailures(const QMap<int, int> *errors)
 {
     DeviceParser *store = DeviceParser::instance();
-    d->failures =
-        ScanFailures::ofCategories(store->scanErrors(DeviceGroup), store->scanCategories(DeviceGroup).toList());
+    d->failures = errors ? ScanFailures::ofCategories(*errors, d->scanIds)
+                         : ScanFailures::ofCategories(store->scanErrors(DeviceGroup),
+                                                      store->scanCategories(DeviceGroup).toList());
     for (auto it = d->failures.cbegin(); it != d->failures.cend(); ++it)
         d->navigation->setCategoryFailed(it.key());
     // The category shown ended without a record: its empty list goes.

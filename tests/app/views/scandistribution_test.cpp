@@ -340,6 +340,58 @@ private slots:
         QCOMPARE(made.size(), 1);
         DataViewFactory::registerView(Messages, 3, nullptr);
     }
+
+    // A kept view that is built ahead is made while its category's scan
+    // runs, not when the result is shown, and is the one shown then.
+    void aViewBuiltAheadIsReadyWhenTheScanEnds()
+    {
+        QList<QPointer<AbstractDataView>> made;
+        QList<bool> madeWhileScanning;
+        QList<int> prepared; // the views made before each preparation
+        ScanResultFixture f;
+        DataViewFactory::registerView(
+            Messages, 3,
+            [&made, &madeWhileScanning, &f](int id) {
+                auto *view = new KeptView(id);
+                made << view;
+                madeWhileScanning << f.page->toolBar()->isScanning();
+                return view;
+            },
+            {[&prepared, &made] { prepared << made.size(); }, [&prepared, &made] { prepared << made.size(); }});
+        const auto restore = qScopeGuard([] { DataViewFactory::registerView(Messages, 3, nullptr); });
+        f.show();
+        f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(3));
+        f.script.holdAt(DBAPP_CALL_HISTORY, 0);
+        f.startScan({CallHistory, Messages});
+        QVERIFY(f.script.waitHeld());
+        QTRY_COMPARE(made.size(), 1);
+        QVERIFY(made.first());
+        QCOMPARE(madeWhileScanning, QList<bool>{true});
+        // Each step once, before the view was made.
+        QCOMPARE(prepared, (QList<int>{0, 0}));
+        // Built, not shown: the scan still shows its progress.
+        QCOMPARE(f.page->shownPage(), f.page->analysingPage());
+        QCOMPARE(made.first()->parentWidget(), f.page.get());
+
+        {
+            MessageBoxScript boxes({1});
+            f.script.release();
+            QVERIFY(f.waitForResult());
+            QCOMPARE(boxes.shown().size(), 1);
+        }
+        f.page->navigation()->setCategoryCount(Messages, 1);
+        f.pick(Messages);
+        QCOMPARE(f.page->currentView(), made.first().data());
+        QCOMPARE(f.page->toolBar()->barType(), 3);
+        QCOMPARE(made.size(), 1);
+
+        // A view not built ahead is made when it is shown, as before.
+        f.pick(CallHistory);
+        QVERIFY(f.table());
+        QCOMPARE(f.table()->tableModel()->recordCount(), 3);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(prepared, (QList<int>{0, 0}));
+    }
 };
 
 QTEST_MAIN(ScanDistributionTest)

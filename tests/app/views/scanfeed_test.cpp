@@ -13,6 +13,28 @@ class ScanFeedTest : public QObject
     Q_OBJECT
 
 private slots:
+    // What the store held when a category ended comes with it, so that the
+    // page need not read the store while the scan holds it; the errors are
+    // the latest told.
+    void anEndedCategoryBringsWhatTheStoreHeld()
+    {
+        ScanFeed feed;
+        feed.addFinished(2, {{2, 1900}, {3, 10}}, {{16, -3}});
+        feed.addFinished(64, {{64, 4}}, {});
+        ScanFeed::Batch batch = feed.take();
+        QCOMPARE(batch.finished, (QList<int>{2, 64}));
+        QCOMPARE(batch.finishedCounts, (QMap<int, int>{{2, 1900}, {3, 10}, {64, 4}}));
+        QVERIFY(batch.hasErrors);
+        QVERIFY(batch.errors.isEmpty());
+
+        // Told without them: the page reads the store itself.
+        feed.addFinished(64);
+        batch = feed.take();
+        QCOMPARE(batch.finished, QList<int>{64});
+        QVERIFY(batch.finishedCounts.isEmpty());
+        QVERIFY(!batch.hasErrors);
+    }
+
     void keepsTheFollowedCategoryAndTheLatestCounts()
     {
         ScanFeed feed;
