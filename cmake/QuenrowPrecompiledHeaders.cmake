@@ -127,6 +127,26 @@ function(_quenrow_pch_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# Whether a header among TARGET's SOURCES declares a class for moc; in OUT.
+function(_quenrow_pch_moc_headers target sources out)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(h|hpp)$")
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      if(EXISTS ${source})
+        file(STRINGS ${source} found REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+        if(found)
+          set(${out} ON PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
 # Called once, after every add_subdirectory().
 function(quenrow_precompile_headers)
   _quenrow_pch_targets(${CMAKE_SOURCE_DIR} targets)
@@ -174,13 +194,17 @@ function(quenrow_precompile_headers)
     endif()
     _quenrow_pch_producer(${form} "${kinds}" producer)
     target_precompile_headers(${target} REUSE_FROM ${producer})
-    # A program's moc file is mostly empty (its sources include their own
-    # moc output): loading the header would cost more than it saves.
+    # The moc file of a program or a test is empty where none of its listed
+    # headers declares a Qt class (its sources include their own moc
+    # output): loading the header would cost far more than compiling it.
     get_target_property(automoc ${target} AUTOMOC)
-    if(automoc AND type STREQUAL "EXECUTABLE")
-      get_target_property(binary_dir ${target} BINARY_DIR)
-      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    if(automoc AND (type STREQUAL "EXECUTABLE" OR form MATCHES "_test$"))
+      _quenrow_pch_moc_headers(${target} "${sources}" mocked)
+      if(NOT mocked)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
     endif()
   endforeach()
 endfunction()
