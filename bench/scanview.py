@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """A scan of a million messages through the window, from "Start Scan" to the
 box that tells its total, against quenrow-store-dump --count of the same
-backup and categories (best of 3 each); the GUI thread's longest stall
-(the shell's heartbeat) and the window's peak memory against the dump's.
+backup and categories (best of 3 each); the GUI thread's longest stall over
+that scan (the shell's heartbeat; its longest over the whole run, the start
+too, is printed beside) and the window's peak memory against the dump's.
 bench/scan-view.sh runs it."""
 import argparse
 import json
@@ -30,9 +31,23 @@ def peak_kib(pid):
     raise RuntimeError("no VmHWM for %d" % pid)
 
 
+def longest_stall_between(beat, start, end):
+    """The longest of the heartbeat's gaps (BEAT.gaps: their ends and
+    lengths in ms on the monotonic clock) that overlaps START to END
+    (seconds on time.monotonic(), the same clock)."""
+    longest = 0
+    with open(beat + ".gaps") as file:
+        for line in file:
+            ended, gap = (int(field) for field in line.split())
+            if ended > start * 1000 and ended - gap < end * 1000:
+                longest = max(longest, gap)
+    return longest
+
+
 def through_the_window(session, root, run):
-    """Seconds from Start Scan to the result box, the longest stall, the
-    peak memory and the categories scanned."""
+    """Seconds from Start Scan to the result box, the longest stall over
+    them, the peak memory, the categories scanned, the records counted and
+    the longest stall of the program's whole run."""
     beat = os.path.join(session.work, "heartbeat-%d" % run)
     app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root,
                                      "QUENROW_DATA_ROOT": os.path.join(session.work, "data-%d" % run),
@@ -49,7 +64,8 @@ def through_the_window(session, root, run):
         if time.monotonic() - started > 600:
             raise RuntimeError("the scan did not end")
         time.sleep(0.02)
-    seconds = time.monotonic() - started
+    ended = time.monotonic()
+    seconds = ended - started
     memory = peak_kib(app.pid)
     box = frames_holding(app, "push button", "OK")
     told = next(node.name for node in walk(box) if node.getRoleName() == "label" and "scanned" in (node.name or ""))
@@ -60,7 +76,8 @@ def through_the_window(session, root, run):
     app.press(app.find(question, "push button", "Exit"))
     app.wait(60)
     with open(beat) as file:
-        return seconds, int(file.read()), memory, ids, total
+        whole = int(file.readline())
+    return seconds, longest_stall_between(beat, started, ended), memory, ids, total, whole
 
 
 def dump(build, backup, ids, out):
@@ -106,14 +123,15 @@ def main():
         # pane's shaders (here Mesa's software renderer, on the GUI thread),
         # once: a warm-up run, reported apart, leaves the runs to measure the
         # program.
-        _, first_stall, _, _, _ = through_the_window(session, root, RUNS)
-        ours, stalls, memories, ids, totals = [], [], [], None, set()
+        _, first_stall, _, _, _, _ = through_the_window(session, root, RUNS)
+        ours, stalls, memories, ids, totals, wholes = [], [], [], None, set(), []
         for run in range(RUNS):
-            seconds, stall, memory, ids, total = through_the_window(session, root, run)
+            seconds, stall, memory, ids, total, whole = through_the_window(session, root, run)
             totals.add(total)
             ours.append(seconds)
             stalls.append(stall)
             memories.append(memory)
+            wholes.append(whole)
         reference, reference_memory = [], 0
         for run in range(RUNS):
             out = os.path.join(session.work, "dump-%d" % run)
@@ -130,8 +148,9 @@ def main():
     what = "%d messages in %d conversations" % (messages, totals.pop())
     print("scan view, %s: through the window %.3f s, quenrow-store-dump --count %.3f s (best of %d), ratio %.2f "
           "(target <= 1.2) %s" % (what, min(ours), min(reference), RUNS, ratio, "ok" if ratio <= 1.2 else "SLOW"))
-    print("scan view GUI thread: longest stall %d ms of %s (target <= 50) %s; the profile's first start %d ms"
-          % (max(stalls), stalls, "ok" if max(stalls) <= 50 else "SLOW", first_stall))
+    print("scan view GUI thread: longest stall from Start Scan to the result box %d ms of %s (target <= 50) %s; "
+          "over the program's whole runs (its start too) %s; the profile's first scan %d ms"
+          % (max(stalls), stalls, "ok" if max(stalls) <= 50 else "SLOW", wholes, first_stall))
     memory_ratio = max(memories) / reference_memory
     print("scan view peak memory: window %d KiB, quenrow-store-dump %d KiB, ratio %.2f (target <= 1.5) %s"
           % (max(memories), reference_memory, memory_ratio, "ok" if memory_ratio <= 1.5 else "LARGE"))

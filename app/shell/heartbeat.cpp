@@ -41,6 +41,7 @@ void Heartbeat::start()
     m_clock.start();
     m_last = -1;
     m_longest = 0;
+    m_gaps.clear();
     m_timer.start();
 }
 
@@ -55,13 +56,25 @@ bool Heartbeat::writeReport(const QString &path) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     file.write(QByteArray::number(m_longest) + '\n');
-    return file.commit();
+    if (!file.commit())
+        return false;
+    QSaveFile gaps(path + QStringLiteral(".gaps"));
+    if (!gaps.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    for (const auto &gap : m_gaps)
+        gaps.write(QByteArray::number(gap.first) + ' ' + QByteArray::number(gap.second) + '\n');
+    return gaps.commit();
 }
 
 void Heartbeat::tick()
 {
     const qint64 now = m_clock.elapsed();
-    if (m_last >= 0)
-        m_longest = qMax(m_longest, now - m_last);
+    if (m_last >= 0) {
+        const qint64 gap = now - m_last;
+        m_longest = qMax(m_longest, gap);
+        // A bounded record: a long session's stalls must not grow it without end.
+        if (gap > 20 && m_gaps.size() < 100000)
+            m_gaps.append({m_clock.msecsSinceReference() + now, gap});
+    }
     m_last = now;
 }

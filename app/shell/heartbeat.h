@@ -4,12 +4,16 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 // A 10 ms timer on the GUI thread that keeps the longest gap between its
 // ticks: how long the window stalled at worst. With QUENROW_HEARTBEAT_LOG
 // set, the program starts one and writes that gap (whole milliseconds, one
-// line) to the file when it ends. The first gap is measured from the first
-// tick, when the event loop runs.
+// line) to the file when it ends, and every gap over 20 ms to the file
+// named as it with ".gaps" after: a line each, its end on the monotonic
+// clock and its length, in milliseconds, so that a benchmark can tell the
+// stalls of one stretch of the program's life from the rest. The first gap
+// is measured from the first tick, when the event loop runs.
 class Heartbeat : public QObject
 {
     Q_OBJECT
@@ -35,4 +39,5 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = -1;
     qint64 m_longest = 0;
+    QVector<QPair<qint64, qint64>> m_gaps;
 };

@@ -1,6 +1,7 @@
 #include "afterfirstpaint.h"
 #include "dpiscale.h"
 #include "fileutils.h"
+#include "heartbeat.h"
 #include "homepagefrm.h"
 #include "languagetable.h"
 #include "maininterfacefrm.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -360,6 +363,39 @@ private slots:
         progress.setValue(value);
         QCOMPARE(progress.value(), kept);
         QVERIFY(!progress.isVisible());
+    }
+
+    // A benchmark tells a stretch's stalls from the rest by the gaps' ends
+    // on the monotonic clock, which its own clock reads too.
+    void heartbeatTellsWhenEachStallEnded()
+    {
+        QTemporaryDir dir;
+        Heartbeat beat;
+        beat.start();
+        QTest::qWait(50);
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 before = clock.msecsSinceReference();
+        QTimer::singleShot(0, [] { QThread::msleep(120); });
+        QTest::qWait(80);
+        const qint64 after = clock.msecsSinceReference() + clock.elapsed();
+        const QString path = dir.filePath(QStringLiteral("beat"));
+        QVERIFY(beat.writeReport(path));
+        QCOMPARE(readFileText(path).trimmed().toLongLong(), beat.longestGapMs());
+        QVERIFY(beat.longestGapMs() >= 120);
+        bool found = false;
+        for (const QString &line : readFileText(path + QStringLiteral(".gaps")).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(' ');
+            QCOMPARE(fields.size(), 2);
+            const qint64 end = fields[0].toLongLong();
+            const qint64 gap = fields[1].toLongLong();
+            QVERIFY(gap > 20);
+            if (gap >= 120) {
+                QVERIFY(end - gap >= before - 20 && end <= after);
+                found = true;
+            }
+        }
+        QVERIFY(found);
     }
 };
 
