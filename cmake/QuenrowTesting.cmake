@@ -54,7 +54,9 @@ endfunction()
 # added with target_link_libraries brings only its usage requirements: give
 # those in LIBS), and its target property
 # QUENROW_TEST_COMMAND holds the command that runs it. A test labelled
-# threads keeps a program of its own: ThreadSanitizer builds only those.
+# threads keeps a program of its own: ThreadSanitizer builds only those; so
+# does a test that links an object library (its start-up code would run in
+# every class of the program).
 # Other tests (GoogleTest, an own main()) are programs of their own.
 function(quenrow_add_test name)
   cmake_parse_arguments(ARG "THREADS" "" "SOURCES;LIBS" ${ARGN})
@@ -69,7 +71,19 @@ function(quenrow_add_test name)
     endif()
   endforeach()
 
-  if(registered AND NOT ARG_THREADS)
+  # An object library's objects are linked whole, start-up functions and
+  # all: they would run in every class of the folder's program.
+  set(whole OFF)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(TARGET ${lib})
+      get_target_property(lib_type ${lib} TYPE)
+      if(lib_type STREQUAL "OBJECT_LIBRARY")
+        set(whole ON)
+      endif()
+    endif()
+  endforeach()
+
+  if(registered AND NOT ARG_THREADS AND NOT whole)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" program ${folder})
     if(NOT TARGET ${program})

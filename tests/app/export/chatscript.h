@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exporttestfiles.h"
+
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -18,9 +20,3 @@ inline QJsonArray evaluateDict(const QByteArray &script)
     return QJsonDocument::fromJson(result.toString().toUtf8()).array();
 }
 
-// A whole file, or "<missing>".
-inline QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}

@@ -23,6 +23,7 @@ inline QString writeTestFile(const QString &path, const QByteArray &content)
     return path;
 }
 
+// A whole file, or "<missing>".
 inline QByteArray readAll(const QString &path)
 {
     QFile file(path);
