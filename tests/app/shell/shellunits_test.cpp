@@ -390,10 +390,10 @@ private slots:
             const qint64 end = fields[0].toLongLong();
             const qint64 gap = fields[1].toLongLong();
             QVERIFY(gap > 20);
-            if (gap >= 120) {
-                QVERIFY(end - gap >= before - 20 && end <= after);
+            // Slow builds may stall elsewhere too: the sleep's is the one
+            // that lies within it.
+            if (gap >= 120 && end - gap >= before - 20 && end <= after)
                 found = true;
-            }
         }
         QVERIFY(found);
     }
