@@ -5,11 +5,13 @@
 #include "quickwidgetaccessible.h"
 #include "wachatinfomodel.h"
 
+#include <QFuture>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtQml>
 
 // At global scope, as Q_INIT_RESOURCE requires.
@@ -31,39 +33,119 @@ void initChat()
     Q_UNUSED(done);
 }
 
-// Whether an OpenGL context can be made, and its drawing is not done by a
-// software rasterizer: one would compile the scenes' shaders on the GUI
-// thread, for a tenth of a second and more, to draw no faster than Qt
-// Quick's own software back end.
-static bool drawsOnGraphicsHardware()
+namespace
 {
-    QOpenGLContext context;
-    if (!context.create())
-        return false;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface))
-        return false;
-    const QByteArray renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
-    context.doneCurrent();
-    for (const char *rasterizer : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
-        if (renderer.contains(rasterizer))
+    // Whether the renderer of a context made current on SURFACE is a
+    // software rasterizer: one would compile the scenes' shaders on the GUI
+    // thread, for a tenth of a second and more, to draw no faster than Qt
+    // Quick's own software back end.
+    bool drawsOnGraphicsHardware(QOffscreenSurface *surface)
+    {
+        QOpenGLContext context;
+        if (!context.create() || !context.makeCurrent(surface))
             return false;
+        const QByteArray renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+        context.doneCurrent();
+        for (const char *rasterizer : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+            if (renderer.contains(rasterizer))
+                return false;
+        }
+        return true;
+    }
+
+    // The choice in steps. Loading the OpenGL driver takes tens of
+    // milliseconds, wherever it happens first: a pool job asks whether
+    // contexts may be made on other threads (the platform's answer makes a
+    // context of its own) and, where they may, makes one. The driver is
+    // loaded then, and the surface, which only the GUI thread may make,
+    // takes a fraction of a millisecond; a second pool job reads the
+    // renderer. Where contexts belong on the GUI thread, it reads it itself.
+    struct BackendChoice
+    {
+        enum Stage { Start, LoadingDriver, ReadingRenderer, Chosen };
+        enum Driver { NoContext, GuiThreadOnly, AnyThread };
+        Stage stage = Start;
+        QFuture<int> job;
+        // The application's child: gone before the platform is, should the
+        // program end while a job reads with it.
+        QOffscreenSurface *surface = nullptr;
+    };
+
+    BackendChoice &backendChoice()
+    {
+        static BackendChoice choice;
+        return choice;
+    }
+
+    void makeSurface()
+    {
+        BackendChoice &choice = backendChoice();
+        choice.surface = new QOffscreenSurface(nullptr, qApp);
+        choice.surface->create();
+    }
+
+    void chooseBackend(bool hardware)
+    {
+        BackendChoice &choice = backendChoice();
+        if (!hardware)
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        delete choice.surface;
+        choice.surface = nullptr;
+        choice.stage = BackendChoice::Chosen;
+    }
+}
+
+bool prepareQuickBackend()
+{
+    BackendChoice &choice = backendChoice();
+    switch (choice.stage) {
+    case BackendChoice::Start:
+        if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE")) {
+            choice.stage = BackendChoice::Chosen;
+            return true;
+        }
+        choice.job = QtConcurrent::run([]() -> int {
+            if (!QOpenGLContext::supportsThreadedOpenGL())
+                return BackendChoice::GuiThreadOnly;
+            return QOpenGLContext().create() ? BackendChoice::AnyThread : BackendChoice::NoContext;
+        });
+        choice.stage = BackendChoice::LoadingDriver;
+        return false;
+    case BackendChoice::LoadingDriver:
+        if (!choice.job.isFinished())
+            return false;
+        switch (choice.job.result()) {
+        case BackendChoice::NoContext:
+            chooseBackend(false);
+            return true;
+        case BackendChoice::GuiThreadOnly:
+            makeSurface();
+            chooseBackend(drawsOnGraphicsHardware(choice.surface));
+            return true;
+        default:
+            break;
+        }
+        makeSurface();
+        choice.job = QtConcurrent::run([surface = choice.surface]() -> int {
+            return drawsOnGraphicsHardware(surface);
+        });
+        choice.stage = BackendChoice::ReadingRenderer;
+        return false;
+    case BackendChoice::ReadingRenderer:
+        if (!choice.job.isFinished())
+            return false;
+        chooseBackend(choice.job.result() != 0);
+        return true;
+    case BackendChoice::Chosen:
+        return true;
     }
     return true;
 }
 
 void selectQuickBackend()
 {
-    static const bool done = [] {
-        if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE"))
-            return true;
-        if (!drawsOnGraphicsHardware())
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        return true;
-    }();
-    Q_UNUSED(done);
+    while (!prepareQuickBackend())
+        backendChoice().job.waitForFinished();
 }
 
 void loadQuickModules()

@@ -11,8 +11,13 @@ void initChat();
 // scenes draw in software where no OpenGL context can be made (offscreen, a
 // bare X server) or OpenGL itself draws in software, unless the user chose a
 // back end. Left to the first chat view: making a context loads the OpenGL
-// libraries, which the program's start does not need.
+// libraries, which the program's start does not need. Waits for the steps
+// prepareQuickBackend() has begun.
 void selectQuickBackend();
+
+// The same choice a step at a time, its slow parts on pool threads: true
+// once it is made; false while a step runs, to be called again later.
+bool prepareQuickBackend();
 
 // Loads the Qt Quick modules the panes import (their plugins load once per
 // process), with an engine of its own that it discards: the scan-result page

@@ -89,11 +89,14 @@ static void registerChatViews()
 {
     initChat();
     // Kept by the page and built while the scan runs: first the choice of
-    // Qt Quick's back end (it makes an OpenGL context), then the modules its
-    // pane imports, then the view.
+    // Qt Quick's back end (it makes OpenGL contexts on pool threads), then
+    // the modules its pane imports, then the view.
     DataViewFactory::registerView(
         DeviceData::Messages, ChatBar, [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); },
-        {selectQuickBackend, loadQuickModules});
+        {prepareQuickBackend, [] {
+             loadQuickModules();
+             return true;
+         }});
     for (int attachments : {DeviceData::WhatsAppAttachment, DeviceData::LineAttachment})
         DataViewFactory::registerView(attachments, OtherBar, [](int typeId) -> AbstractDataView * {
             return new AttachmentTableView(typeId);

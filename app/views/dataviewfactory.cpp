@@ -68,7 +68,7 @@ AbstractDataView *DataViewFactory::create(int id)
     return row && row->create ? row->create(id) : nullptr;
 }
 
-void DataViewFactory::registerView(int id, int barType, Creator create, std::vector<std::function<void()>> buildAhead)
+void DataViewFactory::registerView(int id, int barType, Creator create, std::vector<std::function<bool()>> buildAhead)
 {
     QList<Row> &table = rows();
     for (int i = 0; i < table.size(); ++i) {

@@ -23,8 +23,10 @@ public:
         // Set for a view the page keeps (WA_DeleteOnClose off) and that
         // takes long to build: while a scan of its category runs, the page
         // runs these steps, each in a turn of its own, and builds the view
-        // in a later one, not when the scan's result is shown.
-        std::vector<std::function<void()>> buildAhead = {};
+        // in a later one, not when the scan's result is shown. A step whose
+        // work runs on another thread returns false until it is done, and
+        // is run again in a later turn.
+        std::vector<std::function<bool()>> buildAhead = {};
     };
 
     // Null for an id without a view.
@@ -34,5 +36,5 @@ public:
     // A later row of the same id replaces the earlier one; a null creator
     // removes the id's row.
     static void registerView(int id, int barType, Creator create,
-                             std::vector<std::function<void()>> buildAhead = {});
+                             std::vector<std::function<bool()>> buildAhead = {});
 };

@@ -202,8 +202,8 @@ void ViewNativeDataManage::buildViewAhead(int run, size_t step)
         if (!row || row->buildAhead.empty() || keptView(id))
             continue;
         if (step < row->buildAhead.size()) {
-            row->buildAhead[step]();
-            QTimer::singleShot(BuildAheadDelayMs, this, [this, run, step] { buildViewAhead(run, step + 1); });
+            const size_t next = row->buildAhead[step]() ? step + 1 : step;
+            QTimer::singleShot(BuildAheadDelayMs, this, [this, run, next] { buildViewAhead(run, next); });
             return;
         }
         AbstractDataView *view = DataViewFactory::create(id);

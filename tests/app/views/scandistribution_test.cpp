@@ -357,7 +357,15 @@ private slots:
                 madeWhileScanning << f.page->toolBar()->isScanning();
                 return view;
             },
-            {[&prepared, &made] { prepared << made.size(); }, [&prepared, &made] { prepared << made.size(); }});
+            {[&prepared, &made] {
+                 // Waits for work elsewhere the first time.
+                 prepared << made.size();
+                 return prepared.size() > 1;
+             },
+             [&prepared, &made] {
+                 prepared << made.size();
+                 return true;
+             }});
         const auto restore = qScopeGuard([] { DataViewFactory::registerView(Messages, 3, nullptr); });
         f.show();
         f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(3));
@@ -367,8 +375,8 @@ private slots:
         QTRY_COMPARE(made.size(), 1);
         QVERIFY(made.first());
         QCOMPARE(madeWhileScanning, QList<bool>{true});
-        // Each step once, before the view was made.
-        QCOMPARE(prepared, (QList<int>{0, 0}));
+        // Each step until it was done, before the view was made.
+        QCOMPARE(prepared, (QList<int>{0, 0, 0}));
         // Built, not shown: the scan still shows its progress.
         QCOMPARE(f.page->shownPage(), f.page->analysingPage());
         QCOMPARE(made.first()->parentWidget(), f.page.get());
@@ -390,7 +398,7 @@ private slots:
         QVERIFY(f.table());
         QCOMPARE(f.table()->tableModel()->recordCount(), 3);
         QCOMPARE(made.size(), 1);
-        QCOMPARE(prepared, (QList<int>{0, 0}));
+        QCOMPARE(prepared, (QList<int>{0, 0, 0}));
     }
 };
 
