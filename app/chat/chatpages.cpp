@@ -21,6 +21,7 @@
 #include <QMutex>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
@@ -30,10 +31,19 @@ namespace
 
     // The folders the panes may read pictures from: the scan's own and the
     // program's data folders, where device scans and pulls leave copies.
+    // Finding and making them touches the disk: on a thread of their own,
+    // one start after the other, so that the last start's folders stay.
     void setChatRoots(const QString &scanned)
     {
-        SettingsEntry *settings = SettingsEntry::instance();
-        ChatDataFolders::setRoots({scanned, settings->backupRootPath(), settings->cacheMediaPath()});
+        static QThreadPool *const pool = [] {
+            auto *one = new QThreadPool(qApp);
+            one->setMaxThreadCount(1);
+            return one;
+        }();
+        QtConcurrent::run(pool, [scanned] {
+            SettingsEntry *settings = SettingsEntry::instance();
+            ChatDataFolders::setRoots({scanned, settings->backupRootPath(), settings->cacheMediaPath()});
+        });
     }
 
     // The owner of the backup scanned last, for the export's WhatsApp pages,

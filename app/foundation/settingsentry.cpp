@@ -192,7 +192,10 @@ QString SettingsEntry::logPath() const
 
 QString SettingsEntry::backupRootPath() const
 {
-    const QString root = endpoint("QUENROW_DATA_ROOT", SettingsKey::DataRoot, driveWithMostFreeSpace());
+    QString root = endpoint("QUENROW_DATA_ROOT", SettingsKey::DataRoot, QString());
+    // Looking through the mounted volumes takes a while: only where no root is set.
+    if (root.isEmpty())
+        root = driveWithMostFreeSpace();
     if (!root.isEmpty()) {
         const QString folder = backupFolderIn(root);
         if (makeWritableFolder(folder))
