@@ -5,6 +5,8 @@
 #include "quickwidgetaccessible.h"
 #include "wachatinfomodel.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFuture>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -95,6 +97,13 @@ namespace
     }
 }
 
+bool hasGraphicsDevice(const QString &devices)
+{
+    const QDir dri(devices + QStringLiteral("/dri"));
+    return !dri.entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::System | QDir::Files).isEmpty()
+           || QFileInfo::exists(devices + QStringLiteral("/nvidiactl"));
+}
+
 bool prepareQuickBackend()
 {
     BackendChoice &choice = backendChoice();
@@ -102,6 +111,12 @@ bool prepareQuickBackend()
     case BackendChoice::Start:
         if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE")) {
             choice.stage = BackendChoice::Chosen;
+            return true;
+        }
+        if (!hasGraphicsDevice()) {
+            // Finding out would load the software rasterizer's driver:
+            // some 60 MB and tens of milliseconds for nothing.
+            chooseBackend(false);
             return true;
         }
         choice.job = QtConcurrent::run([]() -> int {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Makes the chat views ready: registers their QML documents
 // ("qrc:/qml/..."), their QML types ("VxRecover", "VxLineRecover" and
 // "VxWaRecover" 1.0) and the accessibility factory of QQuickWidget.
@@ -14,6 +16,11 @@ void initChat();
 // libraries, which the program's start does not need. Waits for the steps
 // prepareQuickBackend() has begun.
 void selectQuickBackend();
+
+// Whether DEVICES holds a graphics device's node (a DRM card or render node,
+// or NVIDIA's control device): without one, OpenGL can only draw in software,
+// and the choice is made without loading a driver.
+bool hasGraphicsDevice(const QString &devices = QStringLiteral("/dev"));
 
 // The same choice a step at a time, its slow parts on pool threads: true
 // once it is made; false while a step runs, to be called again later.
