@@ -22,6 +22,8 @@ PACKAGES := cmake make g++ lld pkg-config git \
 PACKAGES += qtdeclarative5-dev chromium
 # The X11 window of a process, and the X server its test runs.
 PACKAGES += libxcb1-dev xvfb
+# The heartbeat that benchmarks read times the GUI event loop's waits in GLib.
+PACKAGES += libglib2.0-dev
 # The vCard writer tells a photo's type by its bytes (Qt's MIME database);
 # its tests read the cards back with an address-book library.
 PACKAGES += shared-mime-info python3-vobject

@@ -11,8 +11,12 @@
 // set, the program starts one and writes that gap (whole milliseconds, one
 // line) to the file when it ends, and every gap over 20 ms to the file
 // named as it with ".gaps" after: a line each, its end on the monotonic
-// clock and its length, in milliseconds, so that a benchmark can tell the
-// stalls of one stretch of the program's life from the rest. The first gap
+// clock, its length, how long of it the thread was ready to run but waited
+// for a processor outside the event loop's wait (0 where the system does
+// not tell), and how long it sat in the event loop's wait, in
+// milliseconds, so that a benchmark can tell the stalls of one stretch of
+// the program's life from the rest, and the program's own work from a busy
+// or slow-to-wake machine (a timer that wakes the loop late). The first gap
 // is measured from the first tick, when the event loop runs.
 class Heartbeat : public QObject
 {
@@ -38,6 +42,15 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = -1;
+    qint64 m_lastWaitedNs = 0;
+    qint64 m_lastIdleNs = 0;
     qint64 m_longest = 0;
-    QVector<QPair<qint64, qint64>> m_gaps;
+    struct Gap
+    {
+        qint64 endMs;
+        qint64 lengthMs;
+        qint64 waitedMs;
+        qint64 idleMs;
+    };
+    QVector<Gap> m_gaps;
 };

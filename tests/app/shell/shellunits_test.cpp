@@ -366,7 +366,8 @@ private slots:
     }
 
     // A benchmark tells a stretch's stalls from the rest by the gaps' ends
-    // on the monotonic clock, which its own clock reads too.
+    // on the monotonic clock, which its own clock reads too, and the
+    // program's own work from the event loop's idle waits.
     void heartbeatTellsWhenEachStallEnded()
     {
         QTemporaryDir dir;
@@ -386,14 +387,20 @@ private slots:
         bool found = false;
         for (const QString &line : readFileText(path + QStringLiteral(".gaps")).split('\n', Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(' ');
-            QCOMPARE(fields.size(), 2);
+            QCOMPARE(fields.size(), 4);
             const qint64 end = fields[0].toLongLong();
             const qint64 gap = fields[1].toLongLong();
+            const qint64 waited = fields[2].toLongLong();
+            const qint64 idle = fields[3].toLongLong();
             QVERIFY(gap > 20);
+            QVERIFY(waited >= 0 && idle >= 0 && waited + idle <= gap + 1);
             // Slow builds may stall elsewhere too: the sleep's is the one
-            // that lies within it.
-            if (gap >= 120 && end - gap >= before - 20 && end <= after)
+            // that lies within it, and a thread blocked in the program's own
+            // code is not idle.
+            if (gap >= 120 && end - gap >= before - 20 && end <= after) {
+                QVERIFY2(idle <= gap - 120, qPrintable(line));
                 found = true;
+            }
         }
         QVERIFY(found);
     }
