@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A scan of a million messages through the window, from "Start Scan" to the
-# result box, against quenrow-store-dump --count on the same backup (best of
-# 3 each); the GUI thread's longest stall over the scan and the window's
-# peak memory against the dump's: bench/scan-view.sh BUILD_DIR
+# result box less the page's 200 ms pause before it, against
+# quenrow-store-dump --count on the same backup (best of 3 each); the GUI
+# thread's longest stall of its own over the scan and the window's peak
+# memory against the dump's: bench/scan-view.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"

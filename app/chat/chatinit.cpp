@@ -16,6 +16,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtQml>
 
+#include <utility>
+
 // At global scope, as Q_INIT_RESOURCE requires.
 static void registerChatResources()
 {
@@ -163,14 +165,25 @@ void selectQuickBackend()
         backendChoice().job.waitForFinished();
 }
 
-void loadQuickModules()
+bool loadQuickModules()
 {
+    // Read on the loader's thread while the window has its turns: loaded
+    // from data, the component held the GUI thread until the loader was done
+    // (10-50 ms).
+    static QQmlEngine *engine = nullptr;
+    static QQmlComponent *modules = nullptr;
     static bool done = false;
     if (done)
-        return;
+        return true;
+    if (!engine) {
+        engine = new QQmlEngine(qApp);
+        modules = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/qml/chat/Modules.qml")),
+                                    QQmlComponent::Asynchronous, engine);
+    }
+    if (modules->isLoading())
+        return false;
     done = true;
-    QQmlEngine engine;
-    QQmlComponent modules(&engine);
-    modules.setData("import QtQuick 2.12\nimport QtQuick.Controls 2.12\nimport QtQuick.Layouts 1.12\nQtObject {}\n",
-                    QUrl());
+    delete std::exchange(engine, nullptr);
+    modules = nullptr;
+    return true;
 }

@@ -27,6 +27,8 @@ bool hasGraphicsDevice(const QString &devices = QStringLiteral("/dev"));
 bool prepareQuickBackend();
 
 // Loads the Qt Quick modules the panes import (their plugins load once per
-// process), with an engine of its own that it discards: the scan-result page
-// calls it a turn before it builds the message view.
-void loadQuickModules();
+// process) on the QML loader's thread, with an engine of its own that it
+// discards: true once they are loaded; false while the loader works, to be
+// called again later. The scan-result page calls it before it builds the
+// message view.
+bool loadQuickModules();

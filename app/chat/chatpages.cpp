@@ -103,10 +103,7 @@ static void registerChatViews()
     // the modules its pane imports, then the view.
     DataViewFactory::registerView(
         DeviceData::Messages, ChatBar, [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); },
-        {prepareQuickBackend, [] {
-             loadQuickModules();
-             return true;
-         }});
+        {prepareQuickBackend, loadQuickModules});
     for (int attachments : {DeviceData::WhatsAppAttachment, DeviceData::LineAttachment})
         DataViewFactory::registerView(attachments, OtherBar, [](int typeId) -> AbstractDataView * {
             return new AttachmentTableView(typeId);
