@@ -378,12 +378,13 @@ private slots:
         clock.start();
         const qint64 before = clock.msecsSinceReference();
         QTimer::singleShot(0, [] { QThread::msleep(120); });
-        QTest::qWait(80);
+        // Until a tick after the sleep: one wait may end with the sleep,
+        // before the heartbeat has had its turn.
+        QTRY_VERIFY(beat.longestGapMs() >= 120);
         const qint64 after = clock.msecsSinceReference() + clock.elapsed();
         const QString path = dir.filePath(QStringLiteral("beat"));
         QVERIFY(beat.writeReport(path));
         QCOMPARE(readFileText(path).trimmed().toLongLong(), beat.longestGapMs());
-        QVERIFY(beat.longestGapMs() >= 120);
         bool found = false;
         for (const QString &line : readFileText(path + QStringLiteral(".gaps")).split('\n', Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(' ');
