@@ -1,5 +1,6 @@
-// Renders one SVG into a PNG or ICO file of a given size:
-//   quenrow-render-image SOURCE.svg OUTPUT WIDTH HEIGHT
+// Renders SVGs into PNG or ICO files of given sizes, all in one process (a
+// process per image cost more than the drawing):
+//   quenrow-render-image SOURCE.svg OUTPUT WIDTH HEIGHT [SOURCE.svg OUTPUT WIDTH HEIGHT]...
 // The format follows OUTPUT's suffix. A source that does not parse or draws
 // nothing at all fails the build rather than shipping a blank image.
 
@@ -32,6 +33,46 @@ namespace
         }
         return false;
     }
+
+    // Draws SOURCE into OUTPUT; the error, or an empty string.
+    QString render(const QString &source, const QString &output, const QString &widthText,
+                   const QString &heightText)
+    {
+        bool widthOk = false;
+        bool heightOk = false;
+        const int width = widthText.toInt(&widthOk);
+        const int height = heightText.toInt(&heightOk);
+        if (!widthOk || !heightOk || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+            return QStringLiteral("bad size %1 x %2 for %3").arg(widthText, heightText, output);
+
+        QSvgRenderer renderer(source);
+        if (!renderer.isValid())
+            return QStringLiteral("%1 is not a readable SVG").arg(source);
+
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            renderer.render(&painter, QRectF(0, 0, width, height));
+        }
+        if (!drawsSomething(image))
+            return QStringLiteral("%1 draws nothing").arg(source);
+
+        const QString format = QFileInfo(output).suffix().toLower();
+        if (!QDir().mkpath(QFileInfo(output).absolutePath()))
+            return QStringLiteral("cannot make the folder of %1").arg(output);
+        // Written whole or not at all: a stopped build leaves no half image.
+        QSaveFile file(output);
+        if (!file.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write %1").arg(output);
+        QImageWriter writer(&file, format.toLatin1());
+        if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
+            return QStringLiteral("cannot write %1: %2").arg(output, writer.errorString());
+        if (!file.commit())
+            return QStringLiteral("cannot write %1").arg(output);
+        return QString();
+    }
 }
 
 int main(int argc, char *argv[])
@@ -39,44 +80,14 @@ int main(int argc, char *argv[])
     // Headless: no display is needed to draw into an image.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 5)
-        return fail(QStringLiteral("usage: quenrow-render-image SOURCE.svg OUTPUT WIDTH HEIGHT"));
-
-    const QString source = args.at(1);
-    const QString output = args.at(2);
-    bool widthOk = false;
-    bool heightOk = false;
-    const int width = args.at(3).toInt(&widthOk);
-    const int height = args.at(4).toInt(&heightOk);
-    if (!widthOk || !heightOk || width <= 0 || height <= 0 || width > 4096 || height > 4096)
-        return fail(QStringLiteral("bad size %1 x %2").arg(args.at(3), args.at(4)));
-
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
-        return fail(QStringLiteral("%1 is not a readable SVG").arg(source));
-
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(0, 0, width, height));
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.size() % 4 != 0)
+        return fail(QStringLiteral("usage: quenrow-render-image SOURCE.svg OUTPUT WIDTH HEIGHT "
+                                   "[SOURCE.svg OUTPUT WIDTH HEIGHT]..."));
+    for (int i = 0; i < args.size(); i += 4) {
+        const QString error = render(args.at(i), args.at(i + 1), args.at(i + 2), args.at(i + 3));
+        if (!error.isEmpty())
+            return fail(error);
     }
-    if (!drawsSomething(image))
-        return fail(QStringLiteral("%1 draws nothing").arg(source));
-
-    const QString format = QFileInfo(output).suffix().toLower();
-    if (!QDir().mkpath(QFileInfo(output).absolutePath()))
-        return fail(QStringLiteral("cannot make the folder of %1").arg(output));
-    // Written whole or not at all: a stopped build leaves no half image.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1").arg(output));
-    QImageWriter writer(&file, format.toLatin1());
-    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
-        return fail(QStringLiteral("cannot write %1: %2").arg(output, writer.errorString()));
-    if (!file.commit())
-        return fail(QStringLiteral("cannot write %1").arg(output));
     return 0;
 }
