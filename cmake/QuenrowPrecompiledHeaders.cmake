@@ -194,6 +194,16 @@ function(quenrow_precompile_headers)
     endif()
     _quenrow_pch_producer(${form} "${kinds}" producer)
     target_precompile_headers(${target} REUSE_FROM ${producer})
+    # Qt's generated tables (qmlcachegen's compiled documents, rcc's data)
+    # include one small header each: loading the precompiled one would cost
+    # ten times their own compile.
+    foreach(source IN LISTS sources)
+      get_source_file_property(generated ${source} TARGET_DIRECTORY ${target} GENERATED)
+      if(generated AND source MATCHES "\\.cpp$")
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+          PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
     # The moc file of a program or a test is empty where none of its listed
     # headers declares a Qt class (its sources include their own moc
     # output): loading the header would cost far more than compiling it.
