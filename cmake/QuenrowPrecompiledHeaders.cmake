@@ -8,26 +8,21 @@
 # would reach plain C++ code). QUENROW_PCH=OFF turns them off.
 option(QUENROW_PCH "Reuse precompiled standard, Qt and GoogleTest headers across targets" ON)
 
+
+# Only what most sources include anyway: GCC instantiates the templates a
+# header's inline code uses in every source that loads the header, used or
+# not, so each further header costs every source (the item views' and
+# QSet's most), and a longer list made the build slower.
 set(QUENROW_PCH_STD
-  <algorithm> <atomic> <chrono> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map>
-  <memory> <mutex> <set> <string> <thread> <utility> <vector>)
+  <algorithm> <atomic> <functional> <map> <memory> <mutex> <string> <vector>)
 set(QUENROW_PCH_Core
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QVector>
-  <QtCore/QHash> <QtCore/QMap> <QtCore/QSet> <QtCore/QVariant> <QtCore/QDir> <QtCore/QFile>
+  <QtCore/QVariant> <QtCore/QHash> <QtCore/QMap> <QtCore/QDir> <QtCore/QFile>
   <QtCore/QFileInfo> <QtCore/QDateTime> <QtCore/QTimer> <QtCore/QPointer>
-  <QtCore/QScopedPointer> <QtCore/QCoreApplication> <QtCore/QThread> <QtCore/QMutex>
-  <QtCore/QJsonDocument> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QUrl>
-  <QtCore/QProcess> <QtCore/QRegularExpression> <QtCore/QTemporaryDir>
-  <QtCore/QElapsedTimer> <QtCore/QAbstractItemModel> <QtCore/QSortFilterProxyModel>)
-set(QUENROW_PCH_Gui
-  <QtGui/QImage> <QtGui/QPixmap> <QtGui/QPainter> <QtGui/QColor> <QtGui/QIcon> <QtGui/QFont>
-  <QtGui/QMouseEvent> <QtGui/QKeyEvent> <QtGui/QStandardItemModel>)
+  <QtCore/QScopedPointer> <QtCore/QCoreApplication>)
+set(QUENROW_PCH_Gui <QtGui/QPixmap> <QtGui/QPainter> <QtGui/QColor> <QtGui/QIcon>)
 set(QUENROW_PCH_Widgets
-  <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QPushButton>
-  <QtWidgets/QBoxLayout> <QtWidgets/QCheckBox> <QtWidgets/QLineEdit> <QtWidgets/QListView>
-  <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QStyledItemDelegate>
-  <QtWidgets/QApplication> <QtWidgets/QFrame> <QtWidgets/QScrollArea> <QtWidgets/QComboBox>
-  <QtWidgets/QStackedWidget>)
+  <QtWidgets/QWidget> <QtWidgets/QBoxLayout> <QtWidgets/QLabel> <QtWidgets/QPushButton>)
 set(QUENROW_PCH_Test <QtTest/QtTest> <QtTest/QSignalSpy>)
 set(QUENROW_PCH_TestProgram ${CMAKE_SOURCE_DIR}/tests/support/testprogram.h)
 set(QUENROW_PCH_GTest <gtest/gtest.h>)
