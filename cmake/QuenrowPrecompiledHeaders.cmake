@@ -8,7 +8,6 @@
 # would reach plain C++ code). QUENROW_PCH=OFF turns them off.
 option(QUENROW_PCH "Reuse precompiled standard, Qt and GoogleTest headers across targets" ON)
 
-
 # Only what most sources include anyway: GCC instantiates the templates a
 # header's inline code uses in every source that loads the header, used or
 # not, so each further header costs every source (the item views' and
@@ -190,8 +189,8 @@ function(quenrow_precompile_headers)
     _quenrow_pch_producer(${form} "${kinds}" producer)
     target_precompile_headers(${target} REUSE_FROM ${producer})
     # Qt's generated tables (qmlcachegen's compiled documents, rcc's data)
-    # include one small header each: loading the precompiled one would cost
-    # ten times their own compile.
+    # include one small header each: the precompiled one would cost them
+    # many times their own compile.
     foreach(source IN LISTS sources)
       get_source_file_property(generated ${source} TARGET_DIRECTORY ${target} GENERATED)
       if(generated AND source MATCHES "\\.cpp$")
