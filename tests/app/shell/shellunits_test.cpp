@@ -376,34 +376,44 @@ private slots:
         QTest::qWait(50);
         QElapsedTimer clock;
         clock.start();
-        const qint64 before = clock.msecsSinceReference();
-        QTimer::singleShot(0, [] { QThread::msleep(120); });
-        // Until a tick after the sleep: one wait may end with the sleep,
-        // before the heartbeat has had its turn.
-        QTRY_VERIFY(beat.longestGapMs() >= 120);
-        const qint64 after = clock.msecsSinceReference() + clock.elapsed();
+        const auto now = [&clock] { return clock.msecsSinceReference() + clock.elapsed(); };
+        qint64 sleptFrom = -1;
+        qint64 sleptTo = -1;
+        QTimer::singleShot(0, [&] {
+            sleptFrom = now();
+            QThread::msleep(120);
+            sleptTo = now();
+        });
         const QString path = dir.filePath(QStringLiteral("beat"));
-        QVERIFY(beat.writeReport(path));
+        // The sleep's gap is the one that holds it, and a thread blocked in
+        // the program's own code is not idle. Waited for in the report
+        // itself: a slow build may have stalled as long before it, and a
+        // wait may end with the sleep, before the heartbeat's turn.
+        QString sleepLine;
+        const auto findSleep = [&] {
+            if (sleptTo < 0 || !beat.writeReport(path))
+                return false;
+            for (const QString &line : readFileText(path + QStringLiteral(".gaps")).split('\n', Qt::SkipEmptyParts)) {
+                const QStringList fields = line.split(' ');
+                if (fields.size() == 4 && fields[0].toLongLong() - fields[1].toLongLong() <= sleptFrom + 1
+                    && fields[0].toLongLong() >= sleptTo - 1)
+                    sleepLine = line;
+            }
+            return !sleepLine.isEmpty();
+        };
+        QTRY_VERIFY(findSleep());
         QCOMPARE(readFileText(path).trimmed().toLongLong(), beat.longestGapMs());
-        bool found = false;
         for (const QString &line : readFileText(path + QStringLiteral(".gaps")).split('\n', Qt::SkipEmptyParts)) {
             const QStringList fields = line.split(' ');
             QCOMPARE(fields.size(), 4);
-            const qint64 end = fields[0].toLongLong();
             const qint64 gap = fields[1].toLongLong();
             const qint64 waited = fields[2].toLongLong();
             const qint64 idle = fields[3].toLongLong();
             QVERIFY(gap > 20);
             QVERIFY(waited >= 0 && idle >= 0 && waited + idle <= gap + 1);
-            // Slow builds may stall elsewhere too: the sleep's is the one
-            // that lies within it, and a thread blocked in the program's own
-            // code is not idle.
-            if (gap >= 120 && end - gap >= before - 20 && end <= after) {
-                QVERIFY2(idle <= gap - 120, qPrintable(line));
-                found = true;
-            }
         }
-        QVERIFY(found);
+        const qint64 gap = sleepLine.section(' ', 1, 1).toLongLong();
+        QVERIFY2(sleepLine.section(' ', 3, 3).toLongLong() <= gap - 120, qPrintable(sleepLine));
     }
 };
 
