@@ -106,6 +106,17 @@ bool hasGraphicsDevice(const QString &devices)
            || QFileInfo::exists(devices + QStringLiteral("/nvidiactl"));
 }
 
+bool drawsInSoftwareOnly(const QString &devices)
+{
+    // In the order Qt Quick reads them.
+    for (const char *variable : {"QMLSCENE_DEVICE", "QT_QUICK_BACKEND"}) {
+        const QString chosen = qEnvironmentVariable(variable);
+        if (!chosen.isEmpty())
+            return chosen == QLatin1String("software") || chosen == QLatin1String("softwarecontext");
+    }
+    return !hasGraphicsDevice(devices);
+}
+
 bool prepareQuickBackend()
 {
     BackendChoice &choice = backendChoice();

@@ -22,6 +22,11 @@ void selectQuickBackend();
 // and the choice is made without loading a driver.
 bool hasGraphicsDevice(const QString &devices = QStringLiteral("/dev"));
 
+// Whether the scenes draw in software whatever a probe would find: the user
+// chose Qt Quick's software back end, or chose none and DEVICES holds no
+// graphics device. Known without loading a driver.
+bool drawsInSoftwareOnly(const QString &devices = QStringLiteral("/dev"));
+
 // The same choice a step at a time, its slow parts on pool threads: true
 // once it is made; false while a step runs, to be called again later.
 bool prepareQuickBackend();

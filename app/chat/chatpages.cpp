@@ -98,6 +98,12 @@ namespace
 static void registerChatViews()
 {
     initChat();
+    // Before the first window: where the scenes can only draw in software,
+    // no window needs an OpenGL surface, and making one would load the
+    // OpenGL driver, here a software rasterizer with its compiler (some
+    // 50 MB resident, and time at the start), for nothing that uses it.
+    if (drawsInSoftwareOnly())
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // Kept by the page and built while the scan runs: first the choice of
     // Qt Quick's back end (it makes OpenGL contexts on pool threads), then
     // the modules its pane imports, then the view.

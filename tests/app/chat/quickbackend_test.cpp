@@ -47,6 +47,53 @@ private slots:
         QCOMPARE(hasGraphicsDevice(devices.path()), found);
     }
 
+    // Known before any window is made, without a driver: where it holds,
+    // the program's windows get no OpenGL surface.
+    void softwareOnly_data()
+    {
+        QTest::addColumn<QByteArray>("sceneDevice");
+        QTest::addColumn<QByteArray>("quickBackend");
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<bool>("softwareOnly");
+        QTest::newRow("no choice, no device") << QByteArray() << QByteArray() << false << true;
+        QTest::newRow("no choice, a device") << QByteArray() << QByteArray() << true << false;
+        QTest::newRow("software chosen, a device") << QByteArray() << QByteArray("software") << true << true;
+        QTest::newRow("OpenGL chosen, no device") << QByteArray() << QByteArray("opengl") << false << false;
+        QTest::newRow("the older variable's software") << QByteArray("softwarecontext") << QByteArray() << true
+                                                       << true;
+        // Qt Quick reads the older variable first.
+        QTest::newRow("the older variable wins") << QByteArray("opengl") << QByteArray("software") << false
+                                                 << false;
+        QTest::newRow("an empty choice is none") << QByteArray() << QByteArray("") << true << false;
+    }
+
+    void softwareOnly()
+    {
+        QFETCH(QByteArray, sceneDevice);
+        QFETCH(QByteArray, quickBackend);
+        QFETCH(bool, device);
+        QFETCH(bool, softwareOnly);
+        QTemporaryDir devices;
+        QVERIFY(devices.isValid());
+        if (device) {
+            QVERIFY(QDir(devices.path()).mkpath(QStringLiteral("dri")));
+            QFile card(devices.filePath(QStringLiteral("dri/card0")));
+            QVERIFY(card.open(QIODevice::WriteOnly));
+        }
+        const auto set = [](const char *variable, const QByteArray &value) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        };
+        set("QMLSCENE_DEVICE", sceneDevice);
+        set("QT_QUICK_BACKEND", quickBackend);
+        const bool found = drawsInSoftwareOnly(devices.path());
+        qunsetenv("QMLSCENE_DEVICE");
+        qunsetenv("QT_QUICK_BACKEND");
+        QCOMPARE(found, softwareOnly);
+    }
+
     // Offscreen, no OpenGL context can be made: the scenes draw in software.
     // Without a graphics device that is known at once; with one, the first
     // step only hands the probe to the pool, and a view that needs the
