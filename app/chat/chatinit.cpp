@@ -108,11 +108,13 @@ bool hasGraphicsDevice(const QString &devices)
 
 bool drawsInSoftwareOnly(const QString &devices)
 {
-    // In the order Qt Quick reads them.
+    // A choice as prepareQuickBackend() takes it (set at all), read in the
+    // order Qt Quick reads the variables.
     for (const char *variable : {"QMLSCENE_DEVICE", "QT_QUICK_BACKEND"}) {
-        const QString chosen = qEnvironmentVariable(variable);
-        if (!chosen.isEmpty())
+        if (qEnvironmentVariableIsSet(variable)) {
+            const QString chosen = qEnvironmentVariable(variable);
             return chosen == QLatin1String("software") || chosen == QLatin1String("softwarecontext");
+        }
     }
     return !hasGraphicsDevice(devices);
 }

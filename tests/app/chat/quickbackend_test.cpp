@@ -64,7 +64,8 @@ private slots:
         // Qt Quick reads the older variable first.
         QTest::newRow("the older variable wins") << QByteArray("opengl") << QByteArray("software") << false
                                                  << false;
-        QTest::newRow("an empty choice is none") << QByteArray() << QByteArray("") << true << false;
+        // Taken as a choice, as the first step takes it: not software.
+        QTest::newRow("an empty choice") << QByteArray() << QByteArray("") << false << false;
     }
 
     void softwareOnly()
