@@ -183,12 +183,14 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
     DeviceParser *store = DeviceParser::instance();
     quint64 sum = 0;
     for (int id : categoryIds) {
+        // Const: a loop over a list shared with the store would copy it whole.
+        const QList<QVariant> records = store->records(DeviceGroup, id);
         switch (id) {
         case Contacts:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case Messages:
-            for (const QVariant &value : store->records(DeviceGroup, id)) {
+            for (const QVariant &value : records) {
                 const SMSSessionInfo session = value.value<SMSSessionInfo>();
                 if (checkState(value) == 2)
                     sum += store->smsMessages(session.key).size();
@@ -196,22 +198,22 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
             break;
         case Voicemails:
         case VoiceMemos:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case FaceTime:
         case CallHistory:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case SafariBookmarks:
         case SafariHistory:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case Notes:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case Calendars:
         case Reminders:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case MessagesAttachment:
         case Photos:
@@ -221,21 +223,21 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
         case RemindersAttachment:
         case AppPhotos:
         case AppVideos:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case AppAudios:
         case AppDocuments:
-            sum += countChecked(store->records(DeviceGroup, id));
+            sum += countChecked(records);
             break;
         case WhatsApp:
-            for (const QVariant &value : store->records(DeviceGroup, id)) {
+            for (const QVariant &value : records) {
                 const WaSessionInfo session = value.value<WaSessionInfo>();
                 if (checkState(value) == 2)
                     sum += store->sessionRecords(WhatsApp, session.id).size();
             }
             break;
         case Line:
-            for (const QVariant &value : store->records(DeviceGroup, id)) {
+            for (const QVariant &value : records) {
                 const LineSessionInfo session = value.value<LineSessionInfo>();
                 // Chats of other kinds are not written, so never counted as done.
                 if (checkState(value) == 2 && isWrittenLineChat(session.chatKind))

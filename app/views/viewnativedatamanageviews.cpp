@@ -108,8 +108,9 @@ void ViewNativeDataManage::refreshTypeCounts(bool newPage)
     if (!row) {
         // An id without a view counts nothing.
     } else if (CategoryTable::isChatFiles(type)) {
-        const QMap<int, QList<QVariant>> lists = store->sessionMap(type);
-        for (const QVariant &record : lists.value(ImageKind)) {
+        // Const: a loop over a list shared with the store would copy it whole.
+        const QList<QVariant> images = store->sessionMap(type).value(ImageKind);
+        for (const QVariant &record : images) {
             if (record.value<MediaInfo>().deleted)
                 ++deleted;
             else
@@ -126,7 +127,8 @@ void ViewNativeDataManage::refreshTypeCounts(bool newPage)
             deleted = counts.at(2);
         }
     } else {
-        for (const QVariant &record : store->records(DeviceGroup, type)) {
+        const QList<QVariant> records = store->records(DeviceGroup, type);
+        for (const QVariant &record : records) {
             if (isDeleted(record))
                 ++deleted;
             else
