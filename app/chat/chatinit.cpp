@@ -97,6 +97,21 @@ namespace
         choice.surface = nullptr;
         choice.stage = BackendChoice::Chosen;
     }
+
+    // The back end the user chose in the environment, in the order Qt Quick
+    // reads the variables: false where none is set (a variable set empty is
+    // a choice, of Qt's default).
+    bool userChoseBackend(QString *chosen = nullptr)
+    {
+        for (const char *variable : {"QMLSCENE_DEVICE", "QT_QUICK_BACKEND"}) {
+            if (qEnvironmentVariableIsSet(variable)) {
+                if (chosen)
+                    *chosen = qEnvironmentVariable(variable);
+                return true;
+            }
+        }
+        return false;
+    }
 }
 
 bool hasGraphicsDevice(const QString &devices)
@@ -108,14 +123,9 @@ bool hasGraphicsDevice(const QString &devices)
 
 bool drawsInSoftwareOnly(const QString &devices)
 {
-    // A choice as prepareQuickBackend() takes it (set at all), read in the
-    // order Qt Quick reads the variables.
-    for (const char *variable : {"QMLSCENE_DEVICE", "QT_QUICK_BACKEND"}) {
-        if (qEnvironmentVariableIsSet(variable)) {
-            const QString chosen = qEnvironmentVariable(variable);
-            return chosen == QLatin1String("software") || chosen == QLatin1String("softwarecontext");
-        }
-    }
+    QString chosen;
+    if (userChoseBackend(&chosen))
+        return chosen == QLatin1String("software") || chosen == QLatin1String("softwarecontext");
     return !hasGraphicsDevice(devices);
 }
 
@@ -124,7 +134,7 @@ bool prepareQuickBackend()
     BackendChoice &choice = backendChoice();
     switch (choice.stage) {
     case BackendChoice::Start:
-        if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE")) {
+        if (userChoseBackend()) {
             choice.stage = BackendChoice::Chosen;
             return true;
         }
