@@ -1,5 +1,6 @@
 #include "adbhelper.h"
 
+#include "programfolders.h"
 #include "settingsentry.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ adbHelper::adbHelper(QObject *parent, int waitMs)
 
 QString adbHelper::program() const
 {
-    QString fallback = QCoreApplication::applicationDirPath() + QStringLiteral("/Helper/adb");
+    QString fallback = ProgramFolders::helpers() + QStringLiteral("/Helper/adb");
     if (!QFileInfo(fallback).isExecutable())
         fallback = QStandardPaths::findExecutable(QStringLiteral("adb"));
     return SettingsEntry::instance()->endpoint("QUENROW_ADB", QStringLiteral("AdbProgram"), fallback);

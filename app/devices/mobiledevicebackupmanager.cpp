@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "formatutils.h"
 #include "mobiledeviceconnect.h"
+#include "programfolders.h"
 #include "scanvardex.h"
 #include "settingsentry.h"
 #include "systemawake.h"
@@ -30,7 +31,7 @@ namespace
 
 MobileDeviceBackupManager *MobileDeviceBackupManager::instance()
 {
-    static MobileDeviceBackupManager manager(QCoreApplication::applicationDirPath());
+    static MobileDeviceBackupManager manager(ProgramFolders::libraries());
     return &manager;
 }
 
@@ -72,7 +73,7 @@ MobileDeviceBackupManager::~MobileDeviceBackupManager()
 void MobileDeviceBackupManager::createProcess()
 {
     m_process = std::make_unique<QProcess>();
-    m_process->setWorkingDirectory(QCoreApplication::applicationDirPath());
+    m_process->setWorkingDirectory(ProgramFolders::helpers());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     connect(m_process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MobileDeviceBackupManager::onBackupFinished);
@@ -144,10 +145,9 @@ bool MobileDeviceBackupManager::startBackup(const QString &targetFolder, const Q
     } else {
         argument = QString("-path|%1|-target|%2").arg(m_target, deviceId);
     }
-    const QString beside = QCoreApplication::applicationDirPath() + '/' + linuxModuleName(helperImageName());
     QString program = qEnvironmentVariable("QUENROW_BACKUP_HELPER");
     if (program.isEmpty())
-        program = beside;
+        program = ProgramFolders::helpers() + '/' + linuxModuleName(helperImageName());
 
     vlogInfo(QString("%1 \"%2\"").arg(program, argument));
     emit taskProgress(0, 1);

@@ -3,6 +3,7 @@
 #include "analyticstracker.h"
 #include "fileutils.h"
 #include "mobiledeviceobject.h"
+#include "programfolders.h"
 #include "quorlin.h"
 #include "settingsentry.h"
 #include "vlog.h"
@@ -211,7 +212,7 @@ bool MobileDeviceConnect::startIOSListen()
         return true;
     vlogInfo("MobileDeviceConnect::startIOSListen");
     const QString path = SettingsEntry::instance()->endpoint(
-        "QUENROW_QUORLIN", QStringLiteral("QuorlinLibrary"), QCoreApplication::applicationDirPath() + "/Quorlin");
+        "QUENROW_QUORLIN", QStringLiteral("QuorlinLibrary"), ProgramFolders::libraries() + "/Quorlin");
     // The library stays loaded when this object goes.
     QLibrary library(path);
     using InitFunction = bool (*)(IQuorlinManager **);

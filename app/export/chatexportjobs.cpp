@@ -6,6 +6,7 @@
 #include "exportjobs.h"
 #include "exportpages.h"
 #include "fileutils.h"
+#include "programfolders.h"
 #include "recovernatmanager_p.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,9 @@ bool prepareChatFolder(RecoverNatManagerPrivate *d, const QString &folder, const
     initChatPageResources();
     ExportJobs::installManagerSink();
     QDir().mkpath(folder + QStringLiteral("/resource/Attachment"));
-    const QString app = QCoreApplication::applicationDirPath();
-    copyDirectory(app + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"), false);
-    copyDirectory(app + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
+    const QString data = ProgramFolders::data();
+    copyDirectory(data + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"), false);
+    copyDirectory(data + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
     return true;
 }
 

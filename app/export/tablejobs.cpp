@@ -4,6 +4,7 @@
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "exportsink.h"
+#include "programfolders.h"
 #include "recovernatmanager.h"
 #include "recovernatmanager_p.h"
 #include "tableexportjob.h"
@@ -43,7 +44,7 @@ void ExportJobs::exportTable(RecoverNatManagerPrivate *d, const QString &folder,
     installManagerSink();
     RecoverNatManager *manager = d->q;
     // The manager lives in the GUI thread: a writer's error reaches it queued.
-    TableExportJob::run(folder, name, id, list, d->running, QCoreApplication::applicationDirPath(),
+    TableExportJob::run(folder, name, id, list, d->running, ProgramFolders::data(),
                         [manager](RecoverError::ErrorType error) {
                             QMetaObject::invokeMethod(manager, "slotError", Qt::QueuedConnection,
                                                       Q_ARG(RecoverError::ErrorType, error));

@@ -1,6 +1,7 @@
 #include "processutils.h"
 
 #include "fileutils.h"
+#include "programfolders.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -93,8 +94,8 @@ namespace
         return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
     }
 
-    // The program the system starts under the name: in the application
-    // folder, else on PATH.
+    // The program the system starts under the name: among the program's
+    // helpers, else on PATH.
     QString resolveProgram(const QString &name)
     {
         const QString linuxName = linuxModuleName(QDir::fromNativeSeparators(name));
@@ -102,9 +103,9 @@ namespace
             return {};
         if (linuxName.contains('/'))
             return QFileInfo(linuxName).isFile() ? linuxName : QString();
-        const QString beside = QCoreApplication::applicationDirPath() + '/' + linuxName;
-        if (QFileInfo(beside).isFile() && QFileInfo(beside).isExecutable())
-            return beside;
+        const QString shipped = ProgramFolders::helpers() + '/' + linuxName;
+        if (QFileInfo(shipped).isFile() && QFileInfo(shipped).isExecutable())
+            return shipped;
         return QStandardPaths::findExecutable(linuxName);
     }
 

@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "folderdeleter.h"
+#include "programfolders.h"
 #include "spdlogcore.h"
 
 #include <QCoreApplication>
@@ -131,8 +132,8 @@ QString SettingsEntry::endpoint(const char *envName, const QString &key, const Q
 
 QString SettingsEntry::rubbishProgram() const
 {
-    const QString beside = QCoreApplication::applicationDirPath() + '/' + linuxModuleName("rubbish.exe");
-    return endpoint("QUENROW_RUBBISH", SettingsKey::RubbishProgram, beside);
+    const QString shipped = ProgramFolders::helpers() + '/' + linuxModuleName("rubbish.exe");
+    return endpoint("QUENROW_RUBBISH", SettingsKey::RubbishProgram, shipped);
 }
 
 void SettingsEntry::addCleanupPath(const QString &path)

@@ -59,7 +59,7 @@ public:
     // the setting under key, else the built-in fallback.
     QString endpoint(const char *envName, const QString &key, const QString &fallback) const;
     // The deletion program: QUENROW_RUBBISH, else the setting, else
-    // "rubbish" beside this program.
+    // "rubbish" among the program's helpers (ProgramFolders).
     QString rubbishProgram() const;
 
     void addCleanupPath(const QString &path);

@@ -1,6 +1,7 @@
 #include "thumbnailsessionmanager.h"
 
 #include "fileutils.h"
+#include "programfolders.h"
 #include "settingsentry.h"
 
 #include <QCoreApplication>
@@ -107,8 +108,8 @@ int ThumbnailSessionManager::timeLimitMs() const
 QString ThumbnailSessionManager::converterProgram() const
 {
     const QString name = linuxModuleName("ffmpeg.exe");
-    const QString beside = QCoreApplication::applicationDirPath() + '/' + name;
-    QString fallback = QFileInfo(beside).isExecutable() ? beside : QStandardPaths::findExecutable(name);
+    const QString shipped = ProgramFolders::helpers() + '/' + name;
+    QString fallback = QFileInfo(shipped).isExecutable() ? shipped : QStandardPaths::findExecutable(name);
     if (fallback.isEmpty())
         fallback = name;
     return SettingsEntry::instance()->endpoint("QUENROW_FFMPEG", QStringLiteral("FfmpegProgram"), fallback);

@@ -3,6 +3,7 @@
 #include "cfhelper.h"
 #include "corefoundation.h"
 #include "devicemodels.h"
+#include "installlayout.h"
 #include "itunesloader.h"
 #include "itunesmobiledevice.h"
 #include "processrunner.h"
@@ -90,6 +91,11 @@ namespace
     std::string passwordProgram()
     {
         const std::string folder = QuorlinUtil::GetModuleDir();
+        // Installed, the program's helpers lie in a folder of their own;
+        // bin/ may hold the system's program of this name.
+        const std::string installed = folder + "/" QUENROW_HELPERS_FROM_PROGRAM "/idevicebackup2";
+        if (QuorlinUtil::IsRegularFile(installed))
+            return installed;
         const std::string beside = folder + "/idevicebackup2";
         if (QuorlinUtil::IsRegularFile(beside))
             return beside;
