@@ -217,7 +217,9 @@ QString SettingsEntry::fallbackBackupRootPath() const
 
 QString SettingsEntry::cacheMediaPath() const
 {
-    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/cache_media";
+    // The person's cache, never the program's folder: an installed program's
+    // folder is the system's, and the quit hands this folder to the clean-up.
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache_media";
 }
 
 QString SettingsEntry::desktopPath() const

@@ -72,6 +72,7 @@ public:
     QString logPath() const;
     QString backupRootPath() const;
     QString fallbackBackupRootPath() const;
+    // "cache_media" in the person's cache folder (XDG), not created here.
     QString cacheMediaPath() const;
     QString desktopPath() const;
     QString resourcesPath() const;

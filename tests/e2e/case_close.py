@@ -1,7 +1,6 @@
 #!/usr/bin/python3
 """Close: the title bar's "Close" ends the program with status 0, after it
 handed the media cache to the deletion program."""
-import os
 import sys
 
 from harness import check, run_case, wait_until
@@ -15,7 +14,7 @@ def body(session):
     status = app.wait(10)
     check(status == 0, "quenrow ended with %s" % status)
     handed = wait_until(session.rubbish_arguments, 10, "the deletion program's folders")
-    check(handed[0] == os.path.join(session.bin_dir, "cache_media"), "handed %s" % handed)
+    check(handed[0] == session.media_cache(), "handed %s" % handed)
     for folder in handed[1:]:
         check(folder.endswith("/Quenrow(iOS)_Backup"), "handed %s" % folder)
 

@@ -3,7 +3,6 @@
 the download go on, Exit stops the pull and ends the program with 0 at
 once, long before the pull would have ended, after handing the media cache
 to the deletion program."""
-import os
 import sys
 
 from flows import ReachableServer, icloud_download, label_containing
@@ -38,7 +37,7 @@ def body(session):
         status = app.wait(15)
         check(status == 0, "quenrow ended with %s" % status)
         handed = wait_until(session.rubbish_arguments, 10, "the deletion program's folders")
-        check(handed[0] == os.path.join(session.bin_dir, "cache_media"), "handed %s" % handed)
+        check(handed[0] == session.media_cache(), "handed %s" % handed)
     finally:
         server.stop()
 

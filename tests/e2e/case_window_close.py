@@ -29,32 +29,11 @@ def any_frame_holding(app, role, names):
     return None
 
 
-def private_application_folder(session):
-    """The application folder's entries, linked into a folder of this case:
-    the media cache lies beside the program, and other cases use the build
-    folder's at the same time."""
-    folder = os.path.join(session.work, "bin")
-    os.makedirs(folder)
-    for entry in os.listdir(session.bin_dir):
-        if entry == "cache_media":
-            continue
-        source = os.path.join(session.bin_dir, entry)
-        target = os.path.join(folder, entry)
-        if entry == "quenrow":
-            # A hard link: the program finds its folder through its own path.
-            os.link(source, target)
-        else:
-            os.symlink(source, target)
-    session.bin_dir = folder
-    return folder
-
-
 def body(session):
     root = os.path.join(session.work, "backups")
     os.makedirs(root)
     # Pictures enough for the scan to be running when the window is closed.
     encrypted_backup(session, root, NAME, 700000000, padding_files=4000, padding_size=32 * 1024)
-    bin_dir = private_application_folder(session)
     data = os.path.join(session.work, "data")
     logs = session.env["QUENROW_LOG_DIR"]
     heartbeat = os.path.join(session.work, "heartbeat")
@@ -73,7 +52,7 @@ def body(session):
     line = wait_for_log(session, "[scanBackupsDb]=>")
     copy = line.split("[scanBackupsDb]=>", 1)[1].strip()
     check(os.path.basename(copy).startswith("BackupDecrypt_"), "the scan reads %r" % copy)
-    cache = os.path.join(bin_dir, "cache_media")
+    cache = session.media_cache()
     wait_until(lambda: os.path.isdir(cache), 20, "the media cache")
 
     app.ask_to_close()

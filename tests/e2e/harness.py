@@ -129,6 +129,9 @@ class Session:
         self.fresh_home = fresh_home
         self.screen = screen
         self.record_rubbish = record_rubbish
+        # Put before the program's path when it starts (a case that runs it
+        # in a namespace of its own); the program then replaces it, by exec.
+        self.program_prefix = []
         self.processes = []
         self.apps = []
         self.runs = 0
@@ -284,7 +287,8 @@ class Session:
         the named window."""
         program = os.path.join(self.bin_dir, program)
         log = open(os.path.join(self.work, "quenrow-%d.log" % (len(self.apps) + 1)), "wb")
-        process = Process([program] + list(args), self.program_env(env), stdout=log, stderr=log)
+        process = Process(self.program_prefix + [program] + list(args), self.program_env(env), stdout=log,
+                          stderr=log)
         log.close()
         app = App(self, process)
         self.apps.append(app)
@@ -325,6 +329,12 @@ class Session:
                 with open(path, encoding="utf-8", errors="replace") as file:
                     text = file.read()[-6000:]
                 print("--- output of %s ---\n%s" % (title, text), file=sys.stderr)
+
+    def media_cache(self):
+        """The program's media cache: in the person's cache folder, which a
+        fresh HOME makes this session's own."""
+        base = self.env.get("XDG_CACHE_HOME") or os.path.join(self.env["HOME"], ".cache")
+        return os.path.join(base, "Brandle", "Quenrow(iOS)", "cache_media")
 
     def rubbish_arguments(self):
         """The folders quit handed to the deletion program, once it ran."""

@@ -45,14 +45,6 @@ namespace
         return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
     }
 
-    fs::path binaryFolderLog()
-    {
-        Dl_info info {};
-        if (dladdr(reinterpret_cast<const void *>(&binaryFolderLog), &info) && info.dli_fname)
-            return fs::path(info.dli_fname).parent_path() / "log";
-        return {};
-    }
-
     fs::path userFolderLog()
     {
         const char *xdg = std::getenv("XDG_DATA_HOME");
@@ -67,9 +59,6 @@ namespace
             const char *env = std::getenv("QUENROW_LOG_DIR");
             if (env && *env && usableFolder(env))
                 return std::string(env);
-            const fs::path beside = binaryFolderLog();
-            if (!beside.empty() && usableFolder(beside))
-                return beside.string();
             const fs::path user = userFolderLog();
             usableFolder(user);
             return user.string();

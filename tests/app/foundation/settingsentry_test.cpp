@@ -218,7 +218,10 @@ private slots:
         SettingsEntry entry;
         QCOMPARE(entry.logPath(), qEnvironmentVariable("QUENROW_LOG_DIR"));
         QVERIFY(QFileInfo(entry.logPath()).isDir());
-        QCOMPARE(entry.cacheMediaPath(), QCoreApplication::applicationDirPath() + "/cache_media");
+        // The person's own cache, never beside the program (an installed
+        // program's folder is the system's).
+        QVERIFY(entry.cacheMediaPath().startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + '/'));
+        QVERIFY(entry.cacheMediaPath().endsWith("/cache_media"));
         QVERIFY(QFileInfo(entry.resourcesPath()).isDir());
         QVERIFY(entry.resourcesPath().endsWith("/resources"));
         QVERIFY(entry.desktopPath().startsWith(QDir::homePath()));
