@@ -149,6 +149,8 @@ struct ContactInfo
     QString firstName;
     QString middleName;
     QString lastName;
+    QString prefix;       // "Dr.", as the address book keeps it
+    QString suffix;       // "Jr."
     QString sortName;     // aka "fullName", the display name
     QString sortKey;      // what the list sorts by; sortName when empty
     QString photoPath;    // aka "picturePath"

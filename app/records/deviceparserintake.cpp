@@ -377,9 +377,9 @@ void Intake::contacts(int subType, const void *record)
             contact.firstName = fromWide(r->first);
             contact.middleName = fromWide(r->middle);
             contact.lastName = fromWide(r->last);
+            contact.organization = fromWide(r->organization);
             setContactNames(contact);
             contact.time = QDateTime::currentSecsSinceEpoch();
-            contact.organization = fromWide(r->organization);
             contact.department = fromWide(r->department);
             contact.note = fromWide(r->note);
             const QString birthday = fromWide(r->birthday);

@@ -645,6 +645,8 @@ void setContactNames(ContactInfo &contact)
             words << word;
     }
     contact.sortName = words.join(QLatin1Char(' '));
+    if (contact.sortName.isEmpty())
+        contact.sortName = contact.organization.simplified();
 }
 
 ContactInfo convertDeviceContact(const STAddressBook &record)
@@ -655,11 +657,13 @@ ContactInfo convertDeviceContact(const STAddressBook &record)
     contact.firstName = fromWide(record.first);
     contact.middleName = fromWide(record.middle);
     contact.lastName = fromWide(record.last);
+    contact.prefix = fromWide(record.prefix);
+    contact.suffix = fromWide(record.suffix);
+    contact.organization = fromWide(record.organization);
     setContactNames(contact);
     if (contact.sortName.isEmpty())
         contact.sortName = fromWide(record.compositeNameFallback);
     contact.time = record.creationDate;
-    contact.organization = fromWide(record.organization);
     contact.department = fromWide(record.department);
     contact.note = fromWide(record.note);
     contact.jobTitle = fromWide(record.jobTitle);

@@ -81,7 +81,8 @@ DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, con
 // Sets the contact's display name and sort key from its name parts: the
 // phone writes a name in Chinese, Japanese or Korean script surname first
 // without spaces, any other "First Middle Last". The sort key is the parts
-// run together, surname first, whatever the script.
+// run together, surname first, whatever the script. A card without a
+// person's name is named by its company, as address books show it.
 void setContactNames(DeviceData::ContactInfo &contact);
 DeviceData::ContactInfo convertDeviceContact(const STAddressBook &record);
 // A birthday or date text of the address book (seconds since 2001) as

@@ -106,6 +106,7 @@ private slots:
     void deletedContactSplitsItsTexts();
     void contactValueFormatting();
     void contactNamesShowAsThePhoneWritesThem();
+    void aCardWithoutAPersonsNameTakesItsCompany();
     void callsTakeTheContactName();
     void noteAttachmentsMatchTheWholeNoteId();
     void messageAttachments_data();
@@ -564,6 +565,46 @@ void EngineIntakeTest::contactNamesShowAsThePhoneWritesThem()
     for (const ContactInfo &c : recordsOf<ContactInfo>(Contacts))
         names << c.sortName;
     QCOMPARE(names, QStringList({"Apple Inc.", "Thom J. De'Fer", "Josh Hickman", "\u738b\u5c0f\u660e"}));
+}
+
+// As address books show it: the company names a card that has no person's
+// name, before its number; the people keep their order.
+void EngineIntakeTest::aCardWithoutAPersonsNameTakesItsCompany()
+{
+    STAddressBook apple;
+    apple.rowId = 1;
+    apple.organization = L"Apple  Inc.";
+    STAddressBook zed = person(2, L"Zed");
+    zed.organization = L"Acme";
+    STAddressBook ann = person(3, L"Ann");
+    ann.last = L"Brown";
+    ann.prefix = L"Dr.";
+    ann.suffix = L"Jr.";
+    STAddressBook numberOnly = person(4, L"");
+    STAddressBook blankCompany;
+    blankCompany.rowId = 5;
+    blankCompany.organization = L" ";
+    STDeletedAddressBook gone;
+    gone.organization = L"Gone Ltd";
+    gone.phone = L"555";
+    const STAddressBookProperty applePhone = multiValue(1, 10, 3, L"1-800-MY-APPLE");
+    const STAddressBookProperty numberPhone = multiValue(4, 11, 3, L"555 0100");
+    const STAddressBookProperty blankPhone = multiValue(5, 12, 3, L"555 0101");
+    onWorker([&] {
+        for (const STAddressBook *p : {&apple, &zed, &ann, &numberOnly, &blankCompany})
+            record(DBAPP_ADDRESSBOOK, 0, p);
+        record(DBAPP_ADDRESSBOOK, 4, &gone);
+        for (const STAddressBookProperty *p : {&applePhone, &numberPhone, &blankPhone})
+            record(DBAPP_ADDRESSBOOK, 1, p);
+        categoryEnd(DBAPP_ADDRESSBOOK);
+    });
+    QStringList names;
+    for (const ContactInfo &c : recordsOf<ContactInfo>(Contacts))
+        names << c.sortName;
+    QCOMPARE(names, QStringList({"Gone Ltd", "5550100", "5550101", "Apple Inc.", "Ann Brown", "Zed"}));
+    const ContactInfo doctor = recordsOf<ContactInfo>(Contacts).at(4);
+    QCOMPARE(doctor.prefix, QStringLiteral("Dr."));
+    QCOMPARE(doctor.suffix, QStringLiteral("Jr."));
 }
 
 void EngineIntakeTest::callsTakeTheContactName()
