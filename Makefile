@@ -25,8 +25,9 @@ PACKAGES += libxcb1-dev xvfb
 # The heartbeat that benchmarks read times the GUI event loop's waits in GLib.
 PACKAGES += libglib2.0-dev
 # The vCard writer tells a photo's type by its bytes (Qt's MIME database);
-# its tests read the cards back with an address-book library.
-PACKAGES += shared-mime-info python3-vobject
+# its tests read the cards back with address-book libraries: vobject, and
+# Evolution's contact library through GObject introspection.
+PACKAGES += shared-mime-info python3-vobject python3-gi gir1.2-ebookcontacts-1.2
 
 # The windows: Qt's tools and QML modules (qmlcachegen compiles the chat
 # panes' documents at build time), and for the end-to-end tests a

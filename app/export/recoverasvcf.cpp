@@ -24,16 +24,29 @@ public:
         return true;
     }
 
-    // A property of a group "itemN" and its companion line; the item takes
-    // its number only when written.
-    void item(int &number, const QString &property, const QString &value, const QString &companion,
-              const QString &companionValue)
+    // The lines of one group "itemN": the property, then its companions.
+    // The item takes its number only when written.
+    void item(int &number, const QString &property, const QString &value,
+              std::initializer_list<std::pair<QString, QString>> companions)
     {
         const QString group = QStringLiteral("item%1.").arg(number);
         if (!line(group + property, value))
             return;
-        line(group + companion, companionValue);
+        for (const auto &companion : companions)
+            line(group + companion.first, companion.second);
         ++number;
+    }
+
+    // A labelled value: the label's types where the standard set has them,
+    // else its text in the group's X-ABLabel, the form address books import.
+    void labelled(int &number, const QString &property, const QString &types, const QString &label,
+                  const QString &value)
+    {
+        const QString typed = types.isEmpty() ? property : property + QStringLiteral(";TYPE=") + types;
+        if (label.isEmpty())
+            line(typed, value);
+        else
+            item(number, typed, value, {{QStringLiteral("X-ABLabel"), RecoverAsVcf::escapeValue(label)}});
     }
 
     RecoverAsVcf *q;
@@ -152,6 +165,30 @@ QStringList addressComponents(const DeviceData::ContactInfo &contact, int index)
     return {QString(), QString(), lines, QString(), QString(), QString(), QString()};
 }
 
+struct StandardType
+{
+    const char *word;
+    const char *types;
+};
+
+// The labels the standard set of vCard 3.0 has types for.
+const StandardType phoneTypes[] = {
+    {"Mobile", "CELL"}, {"iPhone", "CELL"},        {"Home", "HOME"},   {"Work", "WORK"},
+    {"HomeFax", "HOME,FAX"}, {"WorkFax", "WORK,FAX"}, {"Pager", "PAGER"},
+};
+const StandardType placeTypes[] = {{"Home", "HOME"}, {"Work", "WORK"}};
+
+// The types of a label's word; empty where the set has none.
+template <int N>
+QString standardTypes(const QString &word, const StandardType (&types)[N])
+{
+    for (const StandardType &type : types) {
+        if (word.compare(QLatin1String(type.word), Qt::CaseInsensitive) == 0)
+            return QLatin1String(type.types);
+    }
+    return QString();
+}
+
 // The picture's type by its bytes ("JPEG", "PNG", ...); empty for bytes
 // that are no picture.
 QString photoType(const QByteArray &bytes)
@@ -169,11 +206,6 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
 {
     if (!d->file.isOpen())
         return false;
-    // A label without a type word gives no TYPE parameter.
-    const auto typed = [](const QString &property, const QString &label) {
-        const QString word = parameterValue(typeWord(label));
-        return word.isEmpty() ? property : property + QStringLiteral(";TYPE=") + word;
-    };
 
     d->line(QStringLiteral("BEGIN"), QStringLiteral("VCARD"));
     d->line(QStringLiteral("VERSION"), QStringLiteral("3.0"));
@@ -183,19 +215,33 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
     nameParts.removeAll(QString());
     d->line(QStringLiteral("FN"),
             escapeValue(contact.sortName.isEmpty() ? nameParts.join(QLatin1Char(' ')) : contact.sortName));
-    d->line(QStringLiteral("N"), joinEscaped({contact.lastName, contact.firstName, contact.middleName}));
+    d->line(QStringLiteral("N"), joinEscaped({contact.lastName, contact.firstName, contact.middleName, contact.prefix,
+                                              contact.suffix}));
     d->line(QStringLiteral("ORG"), escapeValue(contact.organization));
     d->line(QStringLiteral("NICKNAME"), escapeValue(contact.nickname));
     if (!contact.birthday.isEmpty())
         d->line(QStringLiteral("BDAY;VALUE=DATE"), escapeValue(contact.birthday));
-    for (const auto &entry : contact.phones)
-        d->line(typed(QStringLiteral("TEL"), entry.first), escapeValue(entry.second));
-    for (const auto &entry : contact.emails)
-        d->line(typed(QStringLiteral("EMAIL"), entry.first), escapeValue(entry.second));
-    for (const auto &entry : contact.urls)
-        d->line(typed(QStringLiteral("URL"), entry.first), escapeValue(entry.second));
 
+    // One item counter for the card: a label without a standard type takes
+    // a group, as do the kinds below that pair each value with a companion.
     int item = 1;
+    const auto labelled = [&](const QString &property, const auto &standardSet, const QString &defaultType,
+                              const QPair<QString, QString> &entry) {
+        const QString word = typeWord(entry.first);
+        const QString standard = standardTypes(word, standardSet);
+        QStringList types = {defaultType, standard};
+        types.removeAll(QString());
+        d->labelled(item, property, types.join(QLatin1Char(',')), standard.isEmpty() ? word : QString(),
+                    escapeValue(entry.second));
+    };
+    for (const auto &entry : contact.phones)
+        labelled(QStringLiteral("TEL"), phoneTypes, QString(), entry);
+    for (const auto &entry : contact.emails)
+        labelled(QStringLiteral("EMAIL"), placeTypes, QStringLiteral("INTERNET"), entry);
+    for (const auto &entry : contact.urls)
+        labelled(QStringLiteral("URL"), placeTypes, QString(), entry);
+
+    const QString abLabel = QStringLiteral("X-ABLabel");
     for (int i = 0; i < contact.addresses.size(); ++i) {
         const QStringList components = addressComponents(contact, i);
         const bool empty = std::all_of(components.begin(), components.end(),
@@ -203,21 +249,33 @@ bool RecoverAsVcf::vcardFromContact(const DeviceData::ContactInfo &contact)
         const QString code = i < contact.postalAddresses.size() && !contact.postalAddresses.at(i).countryCode.isEmpty()
                                  ? contact.postalAddresses.at(i).countryCode
                                  : contact.countryCode;
-        d->item(item, typed(QStringLiteral("ADR"), contact.addresses.at(i).first),
-                empty ? QString() : joinEscaped(components), QStringLiteral("X-ABADR"), escapeValue(code));
+        const QString word = typeWord(contact.addresses.at(i).first);
+        const QString types = standardTypes(word, placeTypes);
+        const QString value = empty ? QString() : joinEscaped(components);
+        const QString countryCode = QStringLiteral("X-ABADR");
+        if (types.isEmpty())
+            d->item(item, QStringLiteral("ADR"), value, {{countryCode, escapeValue(code)}, {abLabel, escapeValue(word)}});
+        else
+            d->item(item, QStringLiteral("ADR;TYPE=") + types, value, {{countryCode, escapeValue(code)}});
     }
+    // The address book's own kinds: the label's word as type, its text as
+    // the group's label.
+    const auto typed = [](const QString &property, const QString &label) {
+        const QString word = parameterValue(typeWord(label));
+        return word.isEmpty() ? property : property + QStringLiteral(";TYPE=") + word;
+    };
     for (const auto &entry : contact.dates)
         d->item(item, typed(QStringLiteral("X-ABDATE"), entry.first), escapeValue(entry.second),
-                QStringLiteral("X-ABLABEL"), escapeValue(entry.first));
+                {{abLabel, escapeValue(typeWord(entry.first))}});
     for (const auto &entry : contact.relatedNames)
         d->item(item, typed(QStringLiteral("X-ABRELATEDNAMES"), entry.first), escapeValue(entry.second),
-                QStringLiteral("X-ABLABEL"), escapeValue(entry.first));
+                {{abLabel, escapeValue(typeWord(entry.first))}});
     for (const DeviceData::LabelledValues *list : {&contact.socialProfiles, &contact.instantMessaging}) {
         for (const auto &entry : *list) {
             const QString service = parameterValue(typeWord(entry.first));
             const QString property = service.isEmpty() ? QStringLiteral("IMPP")
                                                        : QStringLiteral("IMPP;X-SERVICE-TYPE=") + service;
-            d->item(item, property, escapeValue(entry.second), QStringLiteral("X-ABLABEL"), QString());
+            d->item(item, property, escapeValue(entry.second), {{abLabel, escapeValue(typeWord(entry.first))}});
         }
     }
     d->line(QStringLiteral("NOTE"), escapeValue(contact.note));

@@ -15,7 +15,9 @@ class RecoverAsVcfPrivate;
 // The address book of an export: vCard 3.0 cards, one after the other, in
 // UTF-8, lines ending in CR LF and folded at 75 octets, values escaped so
 // that no text from the device can end a card or add a property. A property
-// without a value is left out.
+// without a value is left out. Labels the standard set has types for
+// (Mobile and iPhone, Home, Work, the faxes, Pager) are written as those
+// types; any other label as the text of its group's X-ABLabel.
 class RecoverAsVcf : public QObject
 {
     Q_OBJECT

@@ -16,18 +16,21 @@ using namespace testsupport;
 namespace {
 
 // Two people with pictures, hostile texts and labelled values, one with a
-// work address; three visits.
+// work address and titles around the name, one with a number of a custom
+// label; the phone's own card of a company; three visits.
 const std::string ContactsSql =
     std::string(schema::ContactsSchema)
-    + "INSERT INTO ABPerson (ROWID, First, Last, Organization, Note, Nickname, CreationDate) VALUES"
+    + "INSERT INTO ABPerson (ROWID, First, Last, Organization, Note, Nickname, Prefix, Suffix, CreationDate) VALUES"
       " (3, 'Ann', 'Lee', 'Acme, \"Inc\"', 'x' || char(10) || 'END:VCARD' || char(10) || 'BEGIN:VCARD'"
-      " || char(10) || 'FN:Fake', NULL, 700000000),"
-      " (4, '=Bob', NULL, NULL, NULL, 'B;b\\', 700000001);"
+      " || char(10) || 'FN:Fake', NULL, 'Dr.', 'Jr.', 700000000),"
+      " (4, '=Bob', NULL, NULL, NULL, 'B;b\\', NULL, NULL, 700000001),"
+      " (5, NULL, NULL, 'Apple Inc.', NULL, NULL, NULL, NULL, 700000002);"
       "INSERT INTO ABMultiValueLabel (ROWID, value) VALUES (1, '_$!<Mobile>!$_'), (2, '_$!<Home>!$_'),"
-      " (3, '_$!<Work>!$_');"
+      " (3, '_$!<Work>!$_'), (4, '_$!<Main>!$_'), (5, 'TextNow');"
       "INSERT INTO ABMultiValue (UID, record_id, property, label, value) VALUES"
       " (30, 3, 3, 1, '+1 555 0100'), (31, 3, 3, 2, '=cmd'), (32, 3, 4, 2, '-HYPERLINK(\"x\")'),"
-      " (33, 3, 22, 2, 'https://example.com/a,b'), (34, 4, 3, 1, '+15550101'), (35, 3, 5, 3, NULL);"
+      " (33, 3, 22, 2, 'https://example.com/a,b'), (34, 4, 3, 1, '+15550101'), (35, 3, 5, 3, NULL),"
+      " (36, 5, 3, 4, '1-800-MY-APPLE'), (37, 4, 3, 5, '555 0102');"
       "INSERT INTO ABMultiValueEntryKey (ROWID, value) VALUES (1, 'Street'), (2, 'City'), (3, 'State'), (4, 'ZIP'),"
       " (5, 'Country'), (6, 'CountryCode');"
       "INSERT INTO ABMultiValueEntry (parent_id, key, value) VALUES (35, 1, 'One Apple Park Way'), (35, 2, 'Cupertino'),"
@@ -35,7 +38,7 @@ const std::string ContactsSql =
 const std::string ImagesSql =
     std::string(schema::ContactImagesSchema)
     + "INSERT INTO ABFullSizeImage (record_id, crop_width, data) VALUES (3, 9, X'89504E470D0A1A0A0001'),"
-      " (4, 9, X'FFD8FFE000104A464946');";
+      " (4, 9, X'FFD8FFE000104A464946'), (5, 9, X'89504E470D0A1A0A0002');";
 const std::string HistorySql =
     std::string(schema::SafariHistorySchema)
     + "INSERT INTO history_items (id, url, visit_count, daily_visit_counts, should_recompute_derived_visit_counts,"
@@ -81,6 +84,15 @@ QString unescapeVcard(const QString &value)
         }
     }
     return out;
+}
+
+// The number of a stored contact that carries the label; empty without one.
+QString phoneLabelled(const QJsonObject &contact, const QString &label)
+{
+    for (const QJsonValue &phone : contact.value("phones").toArray())
+        if (phone.toArray().at(0).toString() == label)
+            return phone.toArray().at(1).toString();
+    return QString();
 }
 
 // The cards of a file: property name (without parameters) -> raw value.
@@ -133,7 +145,7 @@ private slots:
             if (line.value("type").toInt() == 256)
                 m_visits << line.value("record").toObject();
         }
-        QCOMPARE(m_contacts.size(), 2);
+        QCOMPARE(m_contacts.size(), 3);
         QCOMPARE(m_visits.size(), 3);
 
         QDir().mkpath(m_dir.filePath("out"));
@@ -156,7 +168,7 @@ private slots:
                                     "json/links-common.js", "assets/nobody.svg",
                                     "resource/ATIcon/defult-user.png"})
             QVERIFY2(QFileInfo(contacts + '/' + file).isFile(), qPrintable(file));
-        QCOMPARE(QDir(contacts + "/resource/Attachment").entryList(QDir::Files).size(), 2);
+        QCOMPARE(QDir(contacts + "/resource/Attachment").entryList(QDir::Files).size(), 3);
         const QString history = m_root + "/Safari History";
         for (const QString file : {"Safari History.csv", "Safari History.html", "favicon.ico", "json/links.js",
                                     "json/links-common.js", "assets/nobody.svg"})
@@ -185,8 +197,18 @@ private slots:
             QCOMPARE(row.at(3), store.value("organization").toString());
             QCOMPARE(row.at(6), store.value("nickname").toString());
             QCOMPARE(row.last(), store.value("note").toString());
-            QCOMPARE(row.at(mobile), store.value("phones").toArray().at(0).toArray().at(1).toString());
+            QCOMPARE(row.at(mobile), phoneLabelled(store, "_$!<Mobile>!$_"));
         }
+        // The labels as the person sees them, a custom one as it is.
+        const int main = header.indexOf("Main Number");
+        const int textNow = header.indexOf("TextNow");
+        QVERIFY2(main > 0 && textNow > 0, qPrintable(header.join(", ")));
+        QStringList mains, textNows;
+        for (const QStringList &row : rows.mid(1)) {
+            mains << row.at(main);
+            textNows << row.at(textNow);
+        }
+        QVERIFY(mains.contains("1-800-MY-APPLE") && textNows.contains("5550102"));
         QStringList ann;
         for (const QStringList &row : rows)
             if (row.first() == "Ann")
@@ -217,7 +239,8 @@ private slots:
             QCOMPARE(values(card, "fn"), QList<QStringList> {{store.value("sortName").toString()}});
             QCOMPARE(values(card, "n"),
                      (QList<QStringList> {{store.value("lastName").toString(), store.value("firstName").toString(),
-                                           store.value("middleName").toString(), "", ""}}));
+                                           store.value("middleName").toString(), store.value("prefix").toString(),
+                                           store.value("suffix").toString()}}));
             QList<QStringList> numbers;
             for (const QJsonValue &phone : store.value("phones").toArray())
                 numbers << QStringList {phone.toArray().at(1).toString()};
@@ -241,6 +264,53 @@ private slots:
         QVERIFY2(names.contains("Ann Lee"), qPrintable(names.join(", ")));
     }
 
+    // Evolution's contact library imports each card as the phone shows it:
+    // a mobile number where the phone labels one Mobile, the titles around
+    // the name, a custom label by its text, the company's card by its name.
+    void cardsReadBackInEvolution()
+    {
+        const QString path = m_root + "/Contacts/Contacts.vcf";
+        const QJsonArray cards = readCardsWithEvolution(path);
+        QCOMPARE(cards.size(), m_contacts.size());
+        QStringList fullNames;
+        int mobiles = 0;
+        for (int i = 0; i < cards.size(); ++i) {
+            const QJsonObject card = cards.at(i).toObject();
+            const QJsonObject fields = card.value("fields").toObject();
+            QCOMPARE(fields.value("mobile-phone").toString(), phoneLabelled(m_contacts.at(i), "_$!<Mobile>!$_"));
+            mobiles += fields.contains("mobile-phone") ? 1 : 0;
+            fullNames << fields.value("full-name").toString();
+            const QJsonObject store = m_contacts.at(i);
+            QCOMPARE(card.value("name").toVariant().toStringList(),
+                     (QStringList {store.value("lastName").toString(), store.value("firstName").toString(),
+                                   store.value("middleName").toString(), store.value("prefix").toString(),
+                                   store.value("suffix").toString()}));
+        }
+        QCOMPARE(mobiles, 2);
+        QStringList storeNames;
+        for (const QJsonObject &store : m_contacts)
+            storeNames << store.value("sortName").toString();
+        QCOMPARE(fullNames, storeNames);
+        QVERIFY2(fullNames.contains("Apple Inc."), qPrintable(fullNames.join(", ")));
+        const QJsonObject ann = cards.at(fullNames.indexOf("Ann Lee")).toObject();
+        QCOMPARE(ann.value("name").toVariant().toStringList(), (QStringList {"Lee", "Ann", "", "Dr.", "Jr."}));
+        QStringList custom;
+        for (const QJsonValue &a : cards.at(fullNames.indexOf("=Bob")).toObject().value("attributes").toArray())
+            if (a.toObject().value("name").toString() == "X-ABLABEL")
+                custom << a.toObject().value("value").toString();
+        QCOMPARE(custom, QStringList {"TextNow"});
+
+        // Every N written with its five components.
+        int names = 0;
+        for (const QString &line : QString::fromUtf8(readAll(path)).split("\r\n")) {
+            if (!line.startsWith("N:"))
+                continue;
+            ++names;
+            QCOMPARE(line.count(QRegularExpression("(?<!\\\\);")), 4);
+        }
+        QCOMPARE(names, m_contacts.size());
+    }
+
     void oneCardPerContact()
     {
         const QList<QMultiMap<QString, QString>> cards = readCards(readAll(m_root + "/Contacts/Contacts.vcf"));
@@ -255,7 +325,10 @@ private slots:
             const QByteArray photo = QByteArray::fromBase64(card.value("PHOTO").toLatin1());
             QVERIFY(!photo.isEmpty());
             QCOMPARE(photo, readAll(store.value("photoPath").toString()));
-            QCOMPARE(card.values("TEL").size(), store.value("phones").toArray().size());
+            int numbers = 0;
+            for (const QString &property : card.keys())
+                numbers += property == "TEL" || property.endsWith(".TEL") ? 1 : 0;
+            QCOMPARE(numbers, store.value("phones").toArray().size());
         }
     }
 

@@ -3,14 +3,48 @@
 #include "readback.h"
 #include "recoverasvcf.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <iterator>
+
 using namespace DeviceData;
 
 Q_DECLARE_METATYPE(QList<DeviceData::ContactInfo>)
+
+namespace {
+
+// Evolution's reading of one property: the text of its group's X-ABLabel,
+// its TYPE values.
+QJsonObject attributeOf(const QJsonObject &card, const QString &name, const QString &value)
+{
+    for (const QJsonValue &a : card.value("attributes").toArray())
+        if (a.toObject().value("name").toString() == name && a.toObject().value("value").toString() == value)
+            return a.toObject();
+    return QJsonObject();
+}
+
+QString groupLabel(const QJsonObject &card, const QString &name, const QString &value)
+{
+    const QString group = attributeOf(card, name, value).value("group").toString();
+    if (group.isEmpty())
+        return QString();
+    QStringList labels;
+    for (const QJsonValue &a : card.value("attributes").toArray())
+        if (a.toObject().value("group").toString() == group && a.toObject().value("name").toString() == "X-ABLABEL")
+            labels << a.toObject().value("value").toString();
+    return labels.join('|');
+}
+
+QStringList types(const QJsonObject &card, const QString &name, const QString &value)
+{
+    return attributeOf(card, name, value).value("types").toVariant().toStringList();
+}
+
+} // namespace
 
 class RecoverAsVcfTest : public QObject
 {
@@ -162,7 +196,7 @@ private slots:
             QVERIFY(vcf.open(path));
             QVERIFY(vcf.vcardFromContact(c));
         }
-        QCOMPARE(readBytes(path), QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nN:;;\r\nEND:VCARD\r\n"));
+        QCOMPARE(readBytes(path), QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nN:;;;;\r\nEND:VCARD\r\n"));
     }
 
     void folding_data()
@@ -222,6 +256,115 @@ private slots:
             QVERIFY2(!written.contains("PHOTO"), written.constData());
         else
             QVERIFY2(written.contains("\r\n" + property.toLatin1() + ':' + bytes.toBase64().left(40)), written.constData());
+    }
+
+    // Evolution imports each number under the kind the phone labels it: the
+    // standard types as its own phone fields, any other label as the text
+    // of the number's group.
+    void phoneLabelsReadBackInAnAddressBook()
+    {
+        struct Case
+        {
+            const char *label;
+            const char *field;
+            const char *shownLabel;
+        };
+        const Case cases[] = {
+            {"_$!<Mobile>!$_", "mobile-phone", ""},    {"_$!<iPhone>!$_", "mobile-phone", ""},
+            {"iPhone", "mobile-phone", ""},            {"_$!<Home>!$_", "home-phone", ""},
+            {"_$!<Work>!$_", "business-phone", ""},    {"_$!<HomeFax>!$_", "home-fax", ""},
+            {"_$!<WorkFax>!$_", "business-fax", ""},   {"_$!<Pager>!$_", "pager", ""},
+            {"TextNow", "other-phone", "TextNow"},     {"_$!<Main>!$_", "other-phone", "Main"},
+            {"_$!<School>!$_", "other-phone", "School"}, {"_$!<Other>!$_", "other-phone", "Other"},
+            {"Bob's, work; line", "other-phone", "Bob's, work; line"}, {"", "other-phone", ""},
+        };
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Contacts.vcf");
+        {
+            RecoverAsVcf vcf;
+            QVERIFY(vcf.open(path));
+            int n = 0;
+            for (const Case &c : cases) {
+                ContactInfo contact;
+                contact.firstName = QStringLiteral("Card %1").arg(n);
+                // A second number takes the card's next group.
+                contact.phones = {{c.label, QStringLiteral("555010%1").arg(n++)}, {"Cabin", "5559999"}};
+                QVERIFY(vcf.vcardFromContact(contact));
+            }
+        }
+        const QJsonArray cards = readCardsWithEvolution(path);
+        QCOMPARE(cards.size(), int(std::size(cases)));
+        for (int n = 0; n < cards.size(); ++n) {
+            const Case &c = cases[n];
+            const QString number = QStringLiteral("555010%1").arg(n);
+            const QJsonObject card = cards.at(n).toObject();
+            QVERIFY2(card.value("fields").toObject().value(c.field).toString() == number,
+                     qPrintable(QStringLiteral("%1: %2").arg(c.label, QJsonDocument(card).toJson())));
+            QCOMPARE(groupLabel(card, "TEL", number), QString::fromUtf8(c.shownLabel));
+            QCOMPARE(groupLabel(card, "TEL", "5559999"), QString("Cabin"));
+        }
+        // The other reader sees the same numbers.
+        const QJsonArray again = readCardsWithVobject(path);
+        QCOMPARE(again.size(), cards.size());
+        for (int n = 0; n < again.size(); ++n)
+            QCOMPARE(again.at(n).toObject().value("tel").toArray().size(), 2);
+    }
+
+    // E-mail, web and postal addresses as address books file them; the name
+    // with its five parts, a title before and after.
+    void otherLabelsAndTheNameReadBack()
+    {
+        ContactInfo c;
+        c.firstName = "Ann";
+        c.middleName = "B.";
+        c.lastName = "Lee";
+        c.prefix = "Dr.";
+        c.suffix = "Jr.";
+        c.emails = {{"_$!<Home>!$_", "ann@home.example"},
+                    {"_$!<Work>!$_", "ann@work.example"},
+                    {"_$!<iCloud>!$_", "ann@icloud.example"}};
+        c.urls = {{"_$!<HomePage>!$_", "https://ann.example"}, {"_$!<Work>!$_", "https://work.example"}};
+        PostalAddress home;
+        home.street = "1 Main St";
+        PostalAddress cabin;
+        cabin.street = "Lake Rd";
+        c.addresses = {{"_$!<Home>!$_", "1 Main St"}, {"Cabin", "Lake Rd"}};
+        c.postalAddresses = {home, cabin};
+        c.dates = {{"_$!<Anniversary>!$_", "2001-02-03"}};
+        c.instantMessaging = {{"_$!<Skype>!$_", "ann.lee"}};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Contacts.vcf");
+        {
+            RecoverAsVcf vcf;
+            QVERIFY(vcf.open(path));
+            QVERIFY(vcf.vcardFromContact(c));
+        }
+        QVERIFY(readBytes(path).contains("\r\nN:Lee;Ann;B.;Dr.;Jr.\r\n"));
+
+        const QJsonObject card = readCardsWithEvolution(path).first().toObject();
+        QCOMPARE(card.value("name").toVariant().toStringList(), (QStringList {"Lee", "Ann", "B.", "Dr.", "Jr."}));
+        QCOMPARE(types(card, "EMAIL", "ann@home.example"), (QStringList {"INTERNET", "HOME"}));
+        QCOMPARE(types(card, "EMAIL", "ann@work.example"), (QStringList {"INTERNET", "WORK"}));
+        QCOMPARE(types(card, "EMAIL", "ann@icloud.example"), QStringList {"INTERNET"});
+        QCOMPARE(groupLabel(card, "EMAIL", "ann@icloud.example"), QString("iCloud"));
+        QCOMPARE(groupLabel(card, "URL", "https://ann.example"), QString("HomePage"));
+        QCOMPARE(types(card, "URL", "https://work.example"), QStringList {"WORK"});
+        QCOMPARE(card.value("address-home").toString(), QString("1 Main St"));
+        QCOMPARE(groupLabel(card, "ADR", ";;Lake Rd;;;;"), QString("Cabin"));
+
+        // Each group holds one labelled value, the items numbered on.
+        const QJsonObject vobject = readCardsWithVobject(path).first().toObject();
+        QStringList groups;
+        for (const char *key : {"tel", "email", "url", "adr", "x-abdate", "impp"})
+            for (const QJsonValue &line : vobject.value(key).toArray())
+                if (!line.toObject().value("group").isNull())
+                    groups << line.toObject().value("group").toString();
+        QCOMPARE(groups, (QStringList {"item1", "item2", "item3", "item4", "item5", "item6"}));
+        QStringList labels;
+        for (const QJsonValue &line : vobject.value("x-ablabel").toArray())
+            labels << line.toObject().value("group").toString() + '=' + line.toObject().value("value").toString();
+        QCOMPARE(labels, (QStringList {"item1=iCloud", "item2=HomePage", "item4=Cabin", "item5=Anniversary",
+                                       "item6=Skype"}));
     }
 
     // What an address book reads from the file is what the record holds:
@@ -318,8 +461,8 @@ private slots:
         const QJsonObject first = cards.at(0).toObject();
         QCOMPARE(values(first, "adr"),
                  QStringList {"||One Apple Park Way|Cupertino|CA|95014|United States"});
-        QCOMPARE(param(first, "adr", "TYPE"), QString("Work"));
-        QCOMPARE(param(first, "tel", "TYPE"), QString("Main"));
+        QCOMPARE(param(first, "adr", "TYPE"), QString("WORK"));
+        QCOMPARE(values(first, "x-ablabel"), (QStringList {"Main", "HomePage"}));
         QCOMPARE(values(first, "x-abadr"), QStringList {"us"});
         QCOMPARE(values(first, "photo"), QStringList {QString::fromLatin1(png.toBase64())});
         QCOMPARE(param(first, "photo", "TYPE"), QString("PNG"));
