@@ -1,5 +1,6 @@
 #include "checkabletableitemdelegate.h"
 
+#include "absentfilemark.h"
 #include "itemroles.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -101,7 +102,9 @@ void CheckableTableItemDelegate::paint(QPainter *painter, const QStyleOptionView
     const QColor colour = opt.palette.color(QPalette::Text);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         opt.palette.setBrush(group, QPalette::Text, colour);
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(15, 0, 0, 0);
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(15, 0, 0, 0);
+    if (index.data(AbsentRole).toBool())
+        textRect.setRight(textRect.right() - AbsentFileMark::paintInCell(painter, textRect));
     QTextDocument document;
     layoutCellText(document, opt.text, font, textRect.width(), colour);
     painter->save();

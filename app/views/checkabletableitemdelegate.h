@@ -10,7 +10,8 @@ class QTextDocument;
 // Paints the rows of the checkable tables: even rows grey, the hovered and
 // the clicked row in light blues, a check picture in column 0 and every
 // other cell as one line of the model's display text read as HTML (the
-// models escape what they show), elided with "..." where it does not fit.
+// models escape what they show), elided with "..." where it does not fit;
+// a cell whose AbsentRole is true ends in the absent mark and its words.
 // A left-button release on a cell of column 0 emits checkBoxClicked.
 class CheckableTableItemDelegate : public QStyledItemDelegate
 {

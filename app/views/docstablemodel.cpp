@@ -26,6 +26,23 @@ namespace
 DocsTableModel::DocsTableModel(int group, int typeId, QObject *parent)
     : CategoryTableModel(group, typeId, parent)
 {
+    // A new list may come from another backup.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_absent.clear(); });
+}
+
+bool DocsTableModel::isAbsent(const QVariant &record) const
+{
+    // With a device current, a file that is not here may be on the phone.
+    if (CopyProxy::hasCurrentDevice())
+        return false;
+    const QString &path = documentOf(record).path;
+    if (path.isEmpty())
+        return true;
+    // Asked for the rows being painted: each file is looked for once.
+    auto it = m_absent.constFind(path);
+    if (it == m_absent.constEnd())
+        it = m_absent.insert(path, !QFileInfo::exists(path));
+    return it.value();
 }
 
 void DocsTableModel::setToolTipFont(const QFont &font)
@@ -88,16 +105,12 @@ QVariant DocsTableModel::recordData(const QVariant &record, int column, int role
         return documentOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
     case SizeRole:
         return column == SizeColumn ? QVariant(documentOf(record).size) : QVariant();
-    case Qt::AccessibleDescriptionRole: {
-        // Asked by assistive tools only, a row at a time. With a device
-        // current, a file that is not here may be on the phone.
-        if (column != NameColumn || CopyProxy::hasCurrentDevice())
-            return QVariant();
-        const QString &path = documentOf(record).path;
-        if (!path.isEmpty() && QFileInfo::exists(path))
+    case AbsentRole:
+        return column == NameColumn && isAbsent(record);
+    case Qt::AccessibleDescriptionRole:
+        if (column != NameColumn || !isAbsent(record))
             return QVariant();
         return QCoreApplication::translate("MediaListModel", "not in the backup");
-    }
     default:
         return QVariant();
     }

@@ -3,6 +3,7 @@
 #include "categorytablemodel.h"
 
 #include <QFont>
+#include <QHash>
 
 // The files of App Audios (32768) and App Documents (65536), one
 // DeviceData::DocumentInfo per row. Columns: 0 check box, 1 "Name",
@@ -10,7 +11,10 @@
 //
 // Beside the base's roles: Qt::ForegroundRole "#e73e28" for a deleted
 // record, else RGB (51, 51, 51); SizeRole in column 3 (bytes); the Name
-// tool tip broken into lines of at most 300 pixels in the table's font.
+// tool tip broken into lines of at most 300 pixels in the table's font;
+// AbsentRole and Qt::AccessibleDescriptionRole in column 1 for a file the
+// backup does not hold (never while a device is current: the file may be
+// on the phone).
 // setData takes the texts of columns 1 to 3 as Qt::DisplayRole.
 class DocsTableModel : public CategoryTableModel
 {
@@ -44,5 +48,9 @@ protected:
     bool setRecordData(QVariant &record, int column, const QVariant &value, int role) override;
 
 private:
+    bool isAbsent(const QVariant &record) const;
+
     QFont m_toolTipFont;
+    // Whether each file looked for is missing, by path.
+    mutable QHash<QString, bool> m_absent;
 };

@@ -1,6 +1,8 @@
 #include "mediaitemdelegate.h"
 
+#include "absentfilemark.h"
 #include "devicedata.h"
+#include "itemroles.h"
 #include "medialistmodel.h"
 #include "mediaproxymodel.h"
 #include "recordaccess.h"
@@ -12,6 +14,8 @@ using DeviceData::MediaInfo;
 
 namespace
 {
+    constexpr int BandHeight = 30;
+
     QPixmap scaledImage(const QString &path, int side)
     {
         return QPixmap(path).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -73,7 +77,11 @@ void MediaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const MediaInfo &media = MediaListModel::mediaOf(record);
     const QPixmap thumbnail = source.data(Qt::DecorationRole).value<QPixmap>();
 
-    if (media.mediaKind == DeviceData::VideoKind) {
+    if (source.data(AbsentRole).toBool()) {
+        const QPixmap &placeholder = media.mediaKind == DeviceData::VideoKind ? m_videoPlaceholder : m_photoPlaceholder;
+        AbsentFileMark::paintOnTile(painter, QRect(tile.x(), tile.y(), tile.width(), tile.height() - BandHeight),
+                                    placeholder);
+    } else if (media.mediaKind == DeviceData::VideoKind) {
         if (!thumbnail.isNull()) {
             drawCentred(painter, tile, thumbnail);
             drawCentred(painter, tile, m_playMark);
@@ -88,7 +96,7 @@ void MediaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
     {
         painter->save();
-        QRect band(tile.x(), tile.y() + tile.height() - 30, tile.width(), 30);
+        QRect band(tile.x(), tile.y() + tile.height() - BandHeight, tile.width(), BandHeight);
         painter->fillRect(band, QColor(0, 0, 0, 100));
         band.adjust(4, 4, -4, -4);
         painter->setPen(Qt::white);

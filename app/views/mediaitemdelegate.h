@@ -7,9 +7,10 @@ class MediaProxyModel;
 
 // Paints one 141 x 141 tile of a media grid: the thumbnail centred (a
 // video's with a play mark over it; a photo or video without one its
-// placeholder), the file's name on a dark band at the bottom, a grey corner
-// with a red mark on a deleted record, a check mark on a checked one, and a
-// frame, blue under the pointer.
+// placeholder, faded under the absent mark and its words when the backup
+// lacks the file), the file's name on a dark band at the bottom, a grey
+// corner with a red mark on a deleted record, a check mark on a checked
+// one, and a frame, blue under the pointer.
 class MediaItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

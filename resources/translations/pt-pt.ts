@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AbsentFileMark</name>
+    <message>
+        <source>Not in the backup</source>
+        <extracomment>Shown on a tile or a row whose file the backup does not hold.</extracomment>
+        <translation>Não está na cópia de segurança</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>

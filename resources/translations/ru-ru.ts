@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AbsentFileMark</name>
+    <message>
+        <source>Not in the backup</source>
+        <extracomment>Shown on a tile or a row whose file the backup does not hold.</extracomment>
+        <translation>Нет в резервной копии</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>

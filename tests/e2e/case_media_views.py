@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Photos, documents and Safari after a scan: an iTunes backup built in code
-(300 photos, a corrupt and a truncated one, a video without a still, app
-documents, Safari with a title that looks like markup) scanned through the
-iTunes flow. The grid's tiles are named by file; good ones show their
-picture and damaged ones the placeholder; the Safari rows are those of the
-backup's databases, shown as typed; the search narrows them."""
+(300 photos, a corrupt and a truncated one, one the backup does not hold, a
+video without a still, app documents, Safari with a title that looks like
+markup) scanned through the iTunes flow. The grid's tiles are named by file;
+good ones show their picture, damaged ones the placeholder and the missing
+one the amber mark and its words; the Safari rows are those of the backup's
+databases, shown as typed; the search narrows them."""
 import os
 import subprocess
 import sys
@@ -38,6 +39,17 @@ def face(session, shot, tile):
     # (80, 53) of a 141-pixel tile, whatever the display's scale.
     x, y, width, height = tile.queryComponent().getExtents(0)
     return session.pixel(shot, x + width * 80 // 141, y + height * 53 // 141)
+
+
+def amber_pixels(session, shot, tile):
+    """How many pixels of a tile, above its name's band, are the amber of
+    the mark for a file the backup lacks."""
+    x, y, width, height = tile.queryComponent().getExtents(0)
+    result = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (width, height * 111 // 141, x, y), "+repage",
+                             "-fx", "(r > g + 0.2 && g > b + 0.15) ? 1 : 0", "-format", "%[fx:int(mean*w*h+0.5)]",
+                             "info:"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True,
+                            timeout=60)
+    return int(result.stdout.strip())
 
 
 def near(colour, expected, tolerance=24):
@@ -87,6 +99,12 @@ def body(session):
     for tile in (cut, corrupt):
         colour = face(session, shot, tile)
         check(near(colour, PLACEHOLDER), "%s shows %r, not the placeholder" % (tile.name, colour))
+        check(amber_pixels(session, shot, tile) == 0, "%s is marked as not in the backup" % tile.name)
+    # The newest is not in the backup: marked on its tile, told to assistive tools.
+    missing = app.find(grid, "list item", "IMG_0304.JPG")
+    check(missing.description == "not in the backup", "the missing photo's description: %r" % missing.description)
+    marked = amber_pixels(session, shot, missing)
+    check(marked > 150, "the missing photo's tile has %d pixels of its mark" % marked)
 
     open_category(session, app, window, "Video in album")
     videos = app.find(window, "list", "Video in album", timeout=20)

@@ -146,9 +146,19 @@ private slots:
         QVERIFY(!view->tableView()->checkableHeader()->checkBox()->isEnabled());
     }
 
-    // A row whose file is not here says so to assistive tools.
-    void rowsOfFilesNotInTheBackupSaySo()
+    void rowsOfFilesNotInTheBackupShowIt_data()
     {
+        QTest::addColumn<bool>("attachmentPage");
+        QTest::newRow("App Documents") << false;
+        QTest::newRow("chat attachment page") << true;
+    }
+
+    // A row whose file is not here shows it, with the mark and its words at
+    // the end of the name, and says so to assistive tools; it stays
+    // tickable. A row whose file is here does neither.
+    void rowsOfFilesNotInTheBackupShowIt()
+    {
+        QFETCH(bool, attachmentPage);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QFile file(dir.filePath("kept.pdf"));
@@ -160,16 +170,44 @@ private slots:
             document.path = path;
             return QVariant::fromValue(document);
         };
-        auto view = viewFor(DeviceData::AppDocuments);
-        view->setDataList({withPath(document("kept.pdf", "pdf", 4), dir.filePath("kept.pdf")),
-                           withPath(document("gone.pdf", "pdf", 4), dir.filePath("gone.pdf"))});
+        const QList<QVariant> records = {withPath(document("kept.pdf", "pdf", 4), dir.filePath("kept.pdf")),
+                                         withPath(document("gone.pdf", "pdf", 4), dir.filePath("gone.pdf"))};
+        std::unique_ptr<TableDataView> view;
+        if (attachmentPage) {
+            seedSessions({{DeviceData::PdfKind, records}});
+            auto page = std::make_unique<DocsV1TableView>(Owner, DeviceData::PdfKind);
+            page->setDataList(DeviceParser::instance()->sessionRecords(Owner, DeviceData::PdfKind));
+            view = std::move(page);
+        } else {
+            seedStore(DeviceData::AppDocuments, records);
+            view = viewFor(DeviceData::AppDocuments);
+            view->setDataList(stored(DeviceData::AppDocuments));
+        }
+        view->setCheckEnabled(true);
         QAbstractItemModel *proxy = view->proxyModel();
-        QMap<QString, QString> descriptions;
+        QMap<QString, int> rows;
         for (int row = 0; row < proxy->rowCount(); ++row)
-            descriptions.insert(proxy->index(row, 1).data(Qt::DisplayRole).toString(),
-                                proxy->index(row, 1).data(Qt::AccessibleDescriptionRole).toString());
-        QCOMPARE(descriptions.value("gone.pdf"), QStringLiteral("not in the backup"));
-        QCOMPARE(descriptions.value("kept.pdf"), QString());
+            rows.insert(proxy->index(row, 1).data(Qt::AccessibleTextRole).toString(), row);
+        QCOMPARE(proxy->index(rows.value("gone.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("not in the backup"));
+        QCOMPARE(proxy->index(rows.value("kept.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(), QString());
+
+        view->resize(900, 200);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        CheckableTableView *table = view->tableView();
+        // The mark and its words are amber.
+        auto amber = [&](const QString &name) {
+            return amberPixels(
+                table->viewport()->grab(table->visualRect(proxy->index(rows.value(name), 1))).toImage());
+        };
+        QVERIFY(amber("gone.pdf") > 150);
+        QCOMPARE(amber("kept.pdf"), 0);
+
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(proxy->index(rows.value("gone.pdf"), 0)).center());
+        QCOMPARE(proxy->index(rows.value("gone.pdf"), 0).data(CheckStateRole).toInt(), 2);
+        saveShot(view.get(), QStringLiteral("not-in-the-backup-%1").arg(attachmentPage ? "page" : "documents"));
     }
 
     void attachmentPagesAreNamedByTheirTab_data()

@@ -1,9 +1,10 @@
 #pragma once
 
 // The backup of the photo-grid tests, built in code: a camera roll of 300
-// photos with a corrupt and a truncated one (the newest, so the grid shows
-// them first) and a video without a still; app documents; Safari bookmarks
-// and history with a title that looks like markup.
+// photos with a corrupt and a truncated one and, newest of all, one the
+// backup does not hold (so the grid shows them first), and a video without
+// a still; app documents; Safari bookmarks and history with a title that
+// looks like markup.
 
 #include "backupbuilder.h"
 #include "photolibrary.h"
@@ -17,7 +18,7 @@
 
 namespace MediaBackup
 {
-    constexpr int Photos = 300; // and two damaged ones after them
+    constexpr int Photos = 300; // and two damaged ones and a missing one after them
 
     inline std::string name(int number, const char *suffix)
     {
@@ -45,6 +46,9 @@ namespace MediaBackup
                           whole.substr(0, whole.size() / 2), std::nullopt});
         assets.push_back({"DCIM/100APPLE", name(Photos + 3, "MOV"), 690000000.0 + (Photos + 3) * 3600, 1,
                           std::string("not a movie"), std::nullopt});
+        // The newest photo is in the library but not in the backup.
+        assets.push_back({"DCIM/100APPLE", name(Photos + 4, "JPG"), 690000000.0 + (Photos + 4) * 3600, 0,
+                          std::nullopt, std::nullopt});
         testsupport::addPhotoLibrary(backup, testsupport::PhotoSchema::Newer, assets);
     }
 

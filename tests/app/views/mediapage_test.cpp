@@ -2,6 +2,7 @@
 // photo and video grids, the documents and the Safari tables as a person
 // finds them after a scan.
 #include "checkabletableview.h"
+#include "itemroles.h"
 #include "mediabackup.h"
 #include "mediaitemdelegate.h"
 #include "medialistmodel.h"
@@ -74,7 +75,7 @@ private slots:
         m_fixture->startScan({DeviceData::Photos, DeviceData::AlbumVideos, DeviceData::SafariBookmarks,
                               DeviceData::SafariHistory, DeviceData::AppDocuments});
         QVERIFY(m_fixture->waitForResult(60000));
-        QCOMPARE(m_fixture->countOf(DeviceData::Photos), MediaBackup::Photos + 2);
+        QCOMPARE(m_fixture->countOf(DeviceData::Photos), MediaBackup::Photos + 3);
     }
 
     void cleanupTestCase() { m_fixture.reset(); }
@@ -84,9 +85,13 @@ private slots:
         MediaTableView *grid = showGrid(DeviceData::Photos);
         QVERIFY(grid);
         QCOMPARE(grid->listView()->accessibleName(), QStringLiteral("Photos"));
-        // Newest first: the two damaged ones, then the photos.
+        // Newest first: the one the backup lacks, the two damaged ones, then
+        // the photos.
         const QStringList names = shownTexts(grid->proxyModel(), 0);
-        QCOMPARE(names.mid(0, 3), (QStringList{"IMG_0302.JPG", "IMG_0301.JPG", "IMG_0300.JPG"}));
+        QCOMPARE(names.mid(0, 4), (QStringList{"IMG_0304.JPG", "IMG_0302.JPG", "IMG_0301.JPG", "IMG_0300.JPG"}));
+        const QModelIndex missing = grid->proxyModel()->index(0, 0);
+        QTRY_VERIFY(missing.data(AbsentRole).toBool());
+        QCOMPARE(missing.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("not in the backup"));
         const QImage shot = m_fixture->page->grab().toImage();
         saveShot(m_fixture->page.get(), QStringLiteral("photos"));
         const QColor placeholder("#DCE6FD");
@@ -94,10 +99,19 @@ private slots:
             return qAbs(c.red() - placeholder.red()) < 20 && qAbs(c.green() - placeholder.green()) < 20
                    && qAbs(c.blue() - placeholder.blue()) < 20;
         };
-        QVERIFY(isPlaceholder(tileFace(grid, shot, 0)));
+        // The missing one shows the amber mark and words; the damaged ones do not.
+        const auto amber = [&](int proxyRow) {
+            const QRect tile = grid->listView()->visualRect(grid->proxyModel()->index(proxyRow, 0));
+            return amberPixels(shot.copy(
+                QRect(grid->listView()->viewport()->mapTo(m_fixture->page.get(), tile.topLeft()), tile.size())));
+        };
+        QVERIFY(amber(0) > 150);
+        QCOMPARE(amber(1), 0);
         QVERIFY(isPlaceholder(tileFace(grid, shot, 1)));
+        QVERIFY(isPlaceholder(tileFace(grid, shot, 2)));
+        QVERIFY(!grid->proxyModel()->index(1, 0).data(AbsentRole).toBool());
         for (const int row : grid->windowRows()) {
-            if (row < 2)
+            if (row < 3)
                 continue;
             QVERIFY2(grid->mediaModel()->hasThumbnail(row), qPrintable(names.value(row)));
             QVERIFY2(!isPlaceholder(tileFace(grid, shot, row)), qPrintable(names.value(row)));

@@ -1,3 +1,4 @@
+#include "absentfilemark.h"
 #include "filtrationdialog.h"
 #include "itemroles.h"
 #include "mediaitemdelegate.h"
@@ -11,17 +12,26 @@
 #include "xlineedit.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 using namespace ViewFixtures;
+
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
 
 namespace
 {
@@ -256,13 +266,19 @@ private slots:
 
     void tilesPaintTheirState()
     {
+        // Files that are here but show no picture.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("unreadable");
+        QFile unreadable(file);
+        QVERIFY(unreadable.open(QIODevice::WriteOnly));
+        unreadable.close();
         MediaTableView view(0, DeviceData::Photos);
-        view.setDataList({media("photo.jpg", DeviceData::ImageKind, QString()),
-                          media("video.mov", DeviceData::VideoKind, QString()),
-                          media("audio.m4a", DeviceData::AudioKind, QString()),
-                          media("gone.jpg", DeviceData::ImageKind, QString(), 0, true, 2),
-                          media("still.mov", DeviceData::VideoKind, QString()),
-                          media("shown.jpg", DeviceData::ImageKind, QString())});
+        view.setDataList({media("photo.jpg", DeviceData::ImageKind, file),
+                          media("video.mov", DeviceData::VideoKind, file),
+                          media("audio.m4a", DeviceData::AudioKind, file),
+                          media("gone.jpg", DeviceData::ImageKind, file, 0, true, 2),
+                          media("still.mov", DeviceData::VideoKind, file),
+                          media("shown.jpg", DeviceData::ImageKind, file)});
         MediaListModel *model = view.mediaModel();
         model->setData(model->index(4), solid(Qt::green), ThumbnailSilentRole);
         model->setData(model->index(5), solid(Qt::green), ThumbnailSilentRole);
@@ -317,10 +333,20 @@ private slots:
         QCOMPARE(view.proxyModel()->index(0, 0).data(Qt::AccessibleTextRole).toString(), name);
     }
 
-    // A tile whose file is not here says so to assistive tools; one that
-    // is, and one whose picture fails while its file is here, do not.
-    void tilesOfFilesNotInTheBackupSaySo()
+    // A tile whose file is not here shows it, with a mark and words on the
+    // tile, and says so to assistive tools; it stays tickable. One whose
+    // file is here, and one whose picture fails while its file is here, do
+    // neither.
+    void tilesOfFilesNotInTheBackupShowIt_data()
     {
+        QTest::addColumn<bool>("attachmentPage");
+        QTest::newRow("App Photos") << false;
+        QTest::newRow("chat attachment page") << true;
+    }
+
+    void tilesOfFilesNotInTheBackupShowIt()
+    {
+        QFETCH(bool, attachmentPage);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString here = dir.filePath("here.png");
@@ -332,28 +358,99 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture");
         file.close();
-        MediaTableView view(0, DeviceData::AppPhotos);
-        view.setDataList({media("here.png", DeviceData::ImageKind, here),
-                          media("IMG_0001.JPG", DeviceData::ImageKind, dir.filePath("gone/IMG_0001.JPG")),
-                          media("damaged.jpg", DeviceData::ImageKind, damaged),
-                          media("IMG_0002.MOV", DeviceData::VideoKind, dir.filePath("gone/IMG_0002.MOV"))});
+        const QList<QVariant> records = {
+            media("here.png", DeviceData::ImageKind, here),
+            media("IMG_0001.JPG", DeviceData::ImageKind, dir.filePath("gone/IMG_0001.JPG")),
+            media("damaged.jpg", DeviceData::ImageKind, damaged),
+            media("IMG_0002.MOV", DeviceData::VideoKind, dir.filePath("gone/IMG_0002.MOV"))};
+        std::unique_ptr<MediaTableView> grid;
+        if (attachmentPage) {
+            DeviceParser::instance()->setSessionRecords(Owner, DeviceData::ImageKind, records);
+            grid = std::make_unique<MediaV1TableView>(Owner, DeviceData::ImageKind);
+            grid->setDataList(DeviceParser::instance()->sessionRecords(Owner, DeviceData::ImageKind));
+        } else {
+            seedStore(DeviceData::AppPhotos, records);
+            grid = std::make_unique<MediaTableView>(0, DeviceData::AppPhotos);
+            grid->setDataList(stored(DeviceData::AppPhotos));
+        }
+        MediaTableView &view = *grid;
         view.resize(700, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto description = [&](const QString &name) {
+        QListView *list = view.listView();
+        auto indexOf = [&](const QString &name) {
             for (int row = 0; row < view.proxyModel()->rowCount(); ++row) {
                 const QModelIndex index = view.proxyModel()->index(row, 0);
                 if (index.data(Qt::AccessibleTextRole).toString() == name)
-                    return index.data(Qt::AccessibleDescriptionRole).toString();
+                    return index;
             }
-            return QStringLiteral("<no tile>");
+            return QModelIndex();
+        };
+        auto description = [&](const QString &name) {
+            return indexOf(name).data(Qt::AccessibleDescriptionRole).toString();
         };
         QTRY_COMPARE(description("IMG_0001.JPG"), QStringLiteral("not in the backup"));
         QTRY_COMPARE(description("IMG_0002.MOV"), QStringLiteral("not in the backup"));
         QTRY_VERIFY(view.mediaModel()->hasThumbnail(0));
         QCOMPARE(description("here.png"), QString());
         QCOMPARE(description("damaged.jpg"), QString());
-        saveShot(&view, QStringLiteral("not-in-the-backup"));
+
+        // The mark and its words are amber, above the name's band.
+        auto marked = [&](const QString &name) {
+            const QRect tile = list->visualRect(indexOf(name));
+            return amberPixels(list->viewport()->grab(tile.adjusted(0, 0, 0, -30)).toImage());
+        };
+        QTRY_VERIFY(marked("IMG_0001.JPG") > 150);
+        QVERIFY(marked("IMG_0002.MOV") > 150);
+        QCOMPARE(marked("here.png"), 0);
+        QCOMPARE(marked("damaged.jpg"), 0);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(indexOf("IMG_0001.JPG")).center());
+        const QList<QVariant> ticked = attachmentPage
+                                           ? DeviceParser::instance()->sessionRecords(Owner, DeviceData::ImageKind)
+                                           : stored(DeviceData::AppPhotos);
+        QCOMPARE(DeviceData::checkState(ticked.at(1)), 2);
+        saveShot(&view, QStringLiteral("not-in-the-backup-%1").arg(attachmentPage ? "page" : "grid"));
+    }
+
+    // The words fit the tile whole in every language, on at most three
+    // lines, and the tile keeps its mark.
+    void theAbsentTileReadsInEveryLanguage()
+    {
+        registerTranslations();
+        MediaTableView view(0, DeviceData::AppPhotos);
+        view.setDataList({media("IMG_0001.JPG", DeviceData::ImageKind, QString())});
+        view.mediaModel()->setData(view.mediaModel()->index(0), true, AbsentRole);
+        const QModelIndex tile = view.proxyModel()->index(0, 0);
+        QFont font = view.listView()->font();
+        font.setPixelSize(12);
+        const QFontMetrics metrics(font);
+        // The hidden "remix" languages show the English texts.
+        const QStringList languages = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("?\?-?\?.qm")});
+        QCOMPARE(languages.size(), 10);
+        QImage strip(MediaItemDelegate::TileSide * languages.size(), MediaItemDelegate::TileSide,
+                     QImage::Format_ARGB32);
+        strip.fill(Qt::white);
+        QPainter painter(&strip);
+        for (int i = 0; i < languages.size(); ++i) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
+            QCoreApplication::installTranslator(&translator);
+            const QString words = AbsentFileMark::text();
+            QVERIFY2(languages.at(i).startsWith(QLatin1String("en")) || words != QStringLiteral("Not in the backup"),
+                     qPrintable(languages.at(i)));
+            const QRect needed = metrics.boundingRect(QRect(0, 0, MediaItemDelegate::TileSide - 8, 1000),
+                                                      Qt::AlignHCenter | Qt::TextWordWrap, words);
+            QVERIFY2(needed.height() <= 3 * metrics.lineSpacing() && needed.width() <= MediaItemDelegate::TileSide - 8,
+                     qPrintable(languages.at(i) + ": " + words));
+            painter.drawImage(i * MediaItemDelegate::TileSide, 0, paintTile(*view.itemDelegate(), tile));
+            QCoreApplication::removeTranslator(&translator);
+        }
+        painter.end();
+        QLabel shot;
+        shot.setPixmap(QPixmap::fromImage(strip));
+        shot.resize(strip.size());
+        saveShot(&shot, QStringLiteral("absent-in-every-language"));
     }
 
     // The grid.

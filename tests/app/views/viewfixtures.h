@@ -216,6 +216,20 @@ inline QColor meanColour(const QImage &image, const QRect &rect)
     return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
 }
 
+// How many pixels of an image are amber, the colour of the mark and words
+// of a file the backup does not hold.
+inline int amberPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > c.green() + 50 && c.green() > c.blue() + 40 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // A check picture is "ticked" when its box is mostly the accent blue.
 inline bool looksTicked(const QColor &mean)
 {

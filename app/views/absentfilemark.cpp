@@ -1,0 +1,76 @@
+#include "absentfilemark.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+
+namespace
+{
+    const QColor TextColour(QStringLiteral("#9A5B13"));
+    constexpr int MarkSide = 22;
+    constexpr int CellMarkSide = 18;
+    constexpr int Gap = 6;
+    constexpr int PlaceholderSide = 52;
+}
+
+QString AbsentFileMark::text()
+{
+    //: Shown on a tile or a row whose file the backup does not hold.
+    return tr("Not in the backup");
+}
+
+QPixmap AbsentFileMark::picture()
+{
+    return QPixmap(QStringLiteral(":/Images/media/absent.png"));
+}
+
+void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder)
+{
+    painter->save();
+    QFont font = painter->font();
+    font.setPixelSize(12);
+    painter->setFont(font);
+    const QFontMetrics metrics(font);
+    // The faded placeholder with the mark on its corner, the words under
+    // it, centred together in the area.
+    const QRect wordsBox(area.x() + 4, 0, area.width() - 8, 3 * metrics.lineSpacing());
+    const int wordsHeight =
+        std::min(wordsBox.height(), metrics.boundingRect(wordsBox, Qt::AlignHCenter | Qt::TextWordWrap, text()).height());
+    const int height = PlaceholderSide + MarkSide / 2 + Gap + wordsHeight;
+    const int top = area.y() + std::max(0, (area.height() - height) / 2);
+    const QRect picture(area.x() + (area.width() - PlaceholderSide) / 2, top, PlaceholderSide, PlaceholderSide);
+    if (!placeholder.isNull()) {
+        painter->setOpacity(0.4);
+        painter->drawPixmap(picture, placeholder);
+        painter->setOpacity(1.0);
+    }
+    const QPoint corner = picture.bottomRight() + QPoint(1, 1);
+    painter->drawPixmap(QRect(corner.x() - MarkSide / 2 - 2, corner.y() - MarkSide / 2 - 2, MarkSide, MarkSide),
+                        AbsentFileMark::picture());
+
+    painter->setPen(TextColour);
+    const QRect words(wordsBox.x(), corner.y() + MarkSide / 2 + Gap - 2, wordsBox.width(), wordsHeight);
+    painter->setClipRect(words.intersected(area));
+    painter->drawText(words, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+    painter->restore();
+}
+
+int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell)
+{
+    const QFontMetrics metrics(painter->font());
+    const QString words = text();
+    const int width = std::min(cell.width() / 2, CellMarkSide + Gap + metrics.horizontalAdvance(words) + Gap);
+    const QRect area(cell.right() - width + 1, cell.y(), width, cell.height());
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(QRect(area.x(), area.y() + (area.height() - CellMarkSide) / 2, CellMarkSide, CellMarkSide),
+                        picture());
+    painter->setPen(TextColour);
+    const QRect textArea = area.adjusted(CellMarkSide + Gap, 0, -Gap, 0);
+    painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.elidedText(words, Qt::ElideRight, textArea.width()));
+    painter->restore();
+    return width + Gap;
+}

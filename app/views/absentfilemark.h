@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// What a tile or a row shows for a file the backup does not hold: a mark
+// and the words "Not in the backup", so that it does not pass for a picture
+// or a file that is there. The record stays tickable; the models' accessible
+// description says the same.
+class AbsentFileMark
+{
+    Q_DECLARE_TR_FUNCTIONS(AbsentFileMark)
+
+public:
+    static QString text();
+    static QPixmap picture();
+
+    // In a tile's picture area: the file kind's placeholder faded, the mark
+    // on its corner, the words under it on up to three lines.
+    static void paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder);
+    // At the right end of a table cell, in the painter's font; returns the
+    // width it took, so the cell's own text stops short of it.
+    static int paintInCell(QPainter *painter, const QRect &cell);
+};
