@@ -15,9 +15,10 @@ class IVolsarkMgr;
 
 // The one object through which the program backs a connected device up
 // into a folder, over the backup program "Harrowmoss" (QUENROW_BACKUP_HELPER,
-// else beside the program), and decrypts an encrypted backup into another
-// folder, over the decryption library "Volsark" beside the program. Its
-// signals may come from any thread; receivers connect queued.
+// else among the program's helpers), and decrypts an encrypted backup into
+// another folder, over the decryption library "Volsark" among the program's
+// libraries (ProgramFolders). Its signals may come from any thread;
+// receivers connect queued.
 //
 // task 0 is the backup: taskProgress(0, 1) before the program starts,
 // taskProgress(0, 2, percent) as it reports, taskProgress(0, 0 or -1,

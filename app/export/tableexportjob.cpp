@@ -83,7 +83,7 @@ bool TableExportJob::handles(int category)
 }
 
 void TableExportJob::run(const QString &folder, const QString &name, int category, const QVariantList &records,
-                         const std::atomic<bool> &running, const QString &applicationFolder,
+                         const std::atomic<bool> &running, const QString &dataFolder,
                          const ErrorHandler &onError)
 {
     if (records.isEmpty() || !handles(category))
@@ -93,9 +93,9 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
     if (category == Contacts || voiceWriter(category))
         QDir().mkpath(folder + QStringLiteral("/resource/Attachment"));
     if (category == Contacts)
-        copyDirectory(applicationFolder + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"),
+        copyDirectory(dataFolder + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"),
                       false);
-    copyDirectory(applicationFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
+    copyDirectory(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
 
     if (const VoiceWriter writer = voiceWriter(category)) {
         QScopedPointer<LinksFileWriter> links(linksFile(folder, LinksFileWriter::TableForm));

@@ -10,7 +10,7 @@
 
 // The export of one table category (Contacts, calls, notes, calendars,
 // reminders, the Safari lists) or voice category (voice memos, voicemails)
-// into its folder: assets and icons from the application folder, the CSV
+// into its folder: assets and icons from the program's data folder, the CSV
 // and vCard files, links.js and links-common.js, and the page.
 namespace TableExportJob
 {
@@ -21,5 +21,5 @@ namespace TableExportJob
     // Does nothing for an empty list. name is the translated category name;
     // the writers' errors go to onError (called on this thread).
     void run(const QString &folder, const QString &name, int category, const QVariantList &records,
-             const std::atomic<bool> &running, const QString &applicationFolder, const ErrorHandler &onError);
+             const std::atomic<bool> &running, const QString &dataFolder, const ErrorHandler &onError);
 }

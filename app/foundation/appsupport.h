@@ -3,7 +3,7 @@
 #include <QString>
 
 // The device support the program needs: here the usbmuxd daemon, with our
-// libMobileDevice.so and libCoreFoundation.so beside the program.
+// libMobileDevice.so and libCoreFoundation.so among the program's libraries.
 
 // The first dotted number a program prints for --version; empty when it
 // prints none, does not start or is not done within 5 s.

@@ -22,7 +22,7 @@ void enableDebugPrivilege();
 void keepSystemAwake();
 
 // Ends, with their descendants, the current user's processes running the
-// program that imageName starts here (in the application folder, else on
+// program that imageName starts here (among the program's helpers, else on
 // PATH). A process is matched by its executable file, never by its name.
 void killProcessByName(const QString &imageName);
 

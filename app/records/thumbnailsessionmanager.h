@@ -11,7 +11,7 @@
 
 // Makes the still pictures of videos in the background with the outside
 // converter (QUENROW_FFMPEG, else the setting "FfmpegProgram", else "ffmpeg"
-// beside the program, else on PATH), a few conversions at a time. Only the
+// among the program's helpers, else on PATH), a few conversions at a time. Only the
 // conversions it started itself are ever ended.
 class ThumbnailSessionManager : public QObject, public ThumbnailJobSource
 {
