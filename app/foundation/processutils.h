@@ -16,9 +16,10 @@ class QWidget;
 // Nothing to do here: there is no debug privilege to enable.
 void enableDebugPrivilege();
 
-// Asks the login manager (system bus) not to sleep or idle while the program
-// runs; the inhibitor is held until the process ends. Without a bus or on an
-// error nothing happens.
+// Takes the login manager's "sleep:idle" inhibitor (system bus) and holds it
+// until the process ends; nothing gives it back sooner. The program does not
+// call it: long work keeps the computer awake only while it runs, through
+// SystemAwake (systemawake.h). Without a bus or on an error nothing happens.
 void keepSystemAwake();
 
 // Ends, with their descendants, the current user's processes running the

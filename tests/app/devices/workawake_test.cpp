@@ -1,13 +1,17 @@
+#include "fakebackuphelper.h"
 #include "idbexecutor.h"
+#include "mobiledevicebackupmanager.h"
 #include "privatebus.h"
 #include "scanitunesbackupmanage.h"
 #include "systemawake.h"
+#include "volsark.h"
 
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -43,10 +47,53 @@ namespace
     private:
         bool m_stopped = false;
     };
+
+    // A decryption that lasts until it is let go, with its result, or stopped.
+    class HeldDecryption final : public IVolsarkMgr
+    {
+    public:
+        explicit HeldDecryption(bool result) : m_result(result) {}
+
+        bool DecryptBackup(std::wstring, std::wstring, std::wstring, VolsarkProgressCallback,
+                           std::atomic<bool> *stopFlag) override
+        {
+            std::unique_lock<std::mutex> locker(m_mutex);
+            // The stop flag is set without a word to this variable: look again now and then.
+            while (!m_letGo && !stopFlag->load())
+                m_changed.wait_for(locker, std::chrono::milliseconds(10));
+            return m_letGo && m_result;
+        }
+        bool CheckIOSBackupEncrypt(std::wstring) override { return true; }
+
+        void letGo()
+        {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            m_letGo = true;
+            m_changed.notify_all();
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_changed;
+        bool m_letGo = false;
+        const bool m_result;
+    };
+
+    // The end a task of the backup manager told (its first value), or none.
+    QVariant endOf(const QSignalSpy &progress, int task)
+    {
+        for (const QList<QVariant> &signal : progress) {
+            const int value = signal.at(1).toInt();
+            if (signal.at(0).toInt() == task && (value == 0 || value == -1 || value == 3))
+                return signal.at(1);
+        }
+        return QVariant();
+    }
 }
 
-// The computer stays awake while a scan runs, over private buses whose
-// login manager and screen saver are stand-ins that write down each call.
+// The computer stays awake while a scan, a device backup or a decryption
+// runs, over private buses whose login manager and screen saver are
+// stand-ins that write down each call.
 class WorkAwakeTest : public QObject
 {
     Q_OBJECT
@@ -58,6 +105,23 @@ private:
 
     QString log() const { return m_buses->standInCalls(); }
 
+    // Held now, and nothing given back yet.
+    void verifyHeld()
+    {
+        SystemAwake *awake = SystemAwake::instance();
+        QTRY_VERIFY(awake->holdsSleep() && awake->holdsScreen());
+        QVERIFY(!log().contains("released") && !log().contains("UnInhibit"));
+    }
+
+    // Both given back to the stand-ins.
+    void verifyGivenBack()
+    {
+        SystemAwake *awake = SystemAwake::instance();
+        QTRY_VERIFY(!awake->holdsSleep() && !awake->holdsScreen());
+        QTRY_VERIFY(log().contains("released\n"));
+        QTRY_VERIFY(log().contains("ScreenSaver UnInhibit"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -68,6 +132,14 @@ private slots:
         m_buses = std::make_unique<PrivateBuses>(m_dir.path());
         QVERIFY(m_buses->startDesktopBuses());
         QVERIFY(m_buses->startStandIns(m_log));
+    }
+
+    // A failed test leaves no work marked running for the next.
+    void cleanup()
+    {
+        for (SystemAwake::Work work : {SystemAwake::DeviceBackup, SystemAwake::Decryption, SystemAwake::Scan})
+            SystemAwake::instance()->setRunning(work, false);
+        qunsetenv("QUENROW_BACKUP_HELPER");
     }
 
     void cleanupTestCase() { m_buses.reset(); }
@@ -111,6 +183,84 @@ private slots:
         QTRY_VERIFY(!awake->holdsSleep() && !awake->holdsScreen());
         QTRY_VERIFY(log().contains("released\n"));
         QTRY_VERIFY(log().contains("ScreenSaver UnInhibit"));
+    }
+
+    void aDeviceBackupHoldsItUntilItEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("status");
+        QTest::newRow("backed up") << "backed up" << 0;
+        QTest::newRow("failed") << "failed" << -1;
+        QTest::newRow("stopped") << "stopped" << -1;
+        QTest::newRow("no program") << "no program" << 3;
+    }
+
+    void aDeviceBackupHoldsItUntilItEnds()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, status);
+        QFile::remove(m_log);
+        // The stand-in backup program waits for the test's word.
+        const QString go = m_dir.filePath("go-" + end);
+        const QString helper = writeFakeBackupHelper(
+            m_dir.filePath("helper-" + end),
+            QString("while [ ! -e '%1' ]; do sleep 0.02; done\n%2")
+                .arg(go, end == "failed" ? "exit 1" : "mkdir -p \"$target/$udid\""));
+        QVERIFY(!helper.isEmpty());
+        qputenv("QUENROW_BACKUP_HELPER", end == "no program" ? m_dir.filePath("missing").toUtf8() : helper.toUtf8());
+        MobileDeviceBackupManager backups(static_cast<IVolsarkMgr *>(nullptr));
+        QSignalSpy progress(&backups, &MobileDeviceBackupManager::taskProgress);
+        QVERIFY(backups.startBackup(m_dir.filePath("target-" + end), "UDID-1", {1024}));
+
+        if (end != "no program") {
+            verifyHeld();
+            QTest::qWait(200);
+            QVERIFY(!endOf(progress, 0).isValid());
+            QVERIFY(!log().contains("released"));
+            if (end == "stopped") {
+                backups.stopBackup();
+            } else {
+                QFile word(go);
+                QVERIFY(word.open(QIODevice::WriteOnly));
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(endOf(progress, 0).isValid(), 20000);
+        QCOMPARE(endOf(progress, 0).toInt(), status);
+        verifyGivenBack();
+    }
+
+    void aDecryptionHoldsItUntilItEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("decrypted");
+        QTest::newRow("decrypted") << "decrypted" << true;
+        QTest::newRow("wrong password") << "wrong password" << false;
+        QTest::newRow("stopped") << "stopped" << false;
+    }
+
+    void aDecryptionHoldsItUntilItEnds()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, decrypted);
+        QFile::remove(m_log);
+        HeldDecryption library(end == "decrypted");
+        MobileDeviceBackupManager backups(&library);
+        QSignalSpy progress(&backups, &MobileDeviceBackupManager::taskProgress);
+        backups.decryptBackupAsync(m_dir.filePath("backup"), m_dir.filePath("decrypted-" + end), "password");
+
+        verifyHeld();
+        QTest::qWait(200);
+        QVERIFY(!endOf(progress, 1).isValid());
+        QVERIFY(!log().contains("released"));
+        if (end == "stopped")
+            backups.stopBackup();
+        else
+            library.letGo();
+        QTRY_VERIFY(endOf(progress, 1).isValid());
+        const QList<QVariant> last = progress.constLast();
+        QCOMPARE(last.at(0).toInt(), 1);
+        QCOMPARE(last.at(3).toBool(), decrypted);
+        verifyGivenBack();
     }
 };
 
