@@ -61,11 +61,14 @@ Rectangle {
         highlightFollowsCurrentItem: true
         highlightMoveDuration: 0
         highlight: FocusFrame { list: messageList }
-        topMargin: 6
-        bottomMargin: 6
+        // Room for the frame above the first row and below the last: a header
+        // and a footer, which positionViewAtBeginning and positionViewAtEnd
+        // take in, where they would leave margins out.
+        header: Item { height: 6 }
+        footer: Item { height: 6 }
         // Row 0 is the first message's time stamp.
         onActiveFocusChanged: ListKeys.focused(messageList, 1, 2)
-        onCountChanged: ListKeys.focused(messageList, 1, 2)
+        onCountChanged: ListKeys.counted(messageList, 1, 2)
 
         // After End the list stays at its end while rows still load.
         property bool stickToEnd: false

@@ -66,10 +66,13 @@ Item {
             highlightFollowsCurrentItem: true
             highlightMoveDuration: 0
             highlight: FocusFrame { list: messageList }
-            topMargin: 6
-            bottomMargin: 6
+            // Room for the frame above the first row and below the last: a header
+            // and a footer, which positionViewAtBeginning and positionViewAtEnd
+            // take in, where they would leave margins out.
+            header: Item { height: 6 }
+            footer: Item { height: 6 }
             onActiveFocusChanged: ListKeys.focused(messageList, 0, 1)
-            onCountChanged: ListKeys.focused(messageList, 0, 1)
+            onCountChanged: ListKeys.counted(messageList, 0, 1)
 
             Keys.onPressed: {
                 // Cleared first: moving may change the content's height.

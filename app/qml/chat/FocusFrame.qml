@@ -3,7 +3,7 @@ import QtQuick 2.9
 // The highlight of a list that has the keyboard: a dark frame just outside
 // the current row (the list places this item at the row's height; the frame
 // follows the row across, where a sent message sits on the right). The list
-// keeps a margin above and below its rows for it.
+// keeps room above and below its rows for it.
 Item {
     id: highlight
     property Item list

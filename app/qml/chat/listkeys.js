@@ -43,10 +43,44 @@ function show(list, row, mode) {
     list.positionViewAtIndex(row, mode)
 }
 
-// A list taking the keyboard shows a current message.
+// Makes row current without moving the view. A list brings its current row
+// into view whenever that row is laid out again, until the view is next
+// placed; placing it where it is ends that, so that only the keys move it,
+// never a current row chosen while the scroll bar, the wheel or code had
+// taken the view elsewhere.
+function setCurrent(list, row) {
+    if (list.currentIndex === row)
+        return
+    var y = list.contentY
+    list.currentIndex = row
+    list.contentY = y
+}
+
+function onScreen(list, item) {
+    return item !== null && item.y + item.height > list.contentY && item.y < list.contentY + list.height
+}
+
+// A list taking the keyboard shows a current message: the one it had when
+// that is on screen, else the first on screen.
 function focused(list, first, step) {
-    if (list.activeFocus && list.count > first)
-        list.currentIndex = messageRow(list.currentIndex < 0 ? first : list.currentIndex, first, step)
+    if (!list.activeFocus || list.count <= first)
+        return
+    var row = list.currentIndex
+    if (row < first || !onScreen(list, list.currentItem)) {
+        var top = rowAt(list, list.contentY + 1, 1)
+        // A row the top edge cuts gives way to the next, a time stamp to
+        // the message after it.
+        if (top >= 0 && top < list.count - 1 && rowAt(list, list.contentY - 1, 0) === top)
+            ++top
+        row = top < 0 ? first : top + step - 1
+    }
+    setCurrent(list, clamp(messageRow(row, first, step), first, messageRow(list.count - 1, first, step)))
+}
+
+// New rows keep the current message where it is; a list refilled gets one.
+function counted(list, first, step) {
+    if (list.count > first)
+        setCurrent(list, messageRow(list.currentIndex < 0 ? first : list.currentIndex, first, step))
 }
 
 function handle(list, key, first, step, loadAll) {
@@ -80,7 +114,7 @@ function handle(list, key, first, step, loadAll) {
         var row = rowAt(list, list.contentY + list.height / 2, down ? 1 : -1)
         if (row < 0)
             row = down ? last : first
-        list.currentIndex = clamp(messageRow(row, first, step), first, last)
+        setCurrent(list, clamp(messageRow(row, first, step), first, last))
         return true
     }
     }

@@ -217,6 +217,59 @@ private slots:
         QVERIFY(!saveShot(view.get(), QStringLiteral("whatsapp-keyboard")).isEmpty());
     }
 
+    // What moves the list besides the keys (its scroll bar, code taking it to
+    // its end) leaves it there while its rows load: the current message never
+    // pulls it back, and the keys go on from the current message.
+    void movedWithoutTheKeysStaysWhereMoved()
+    {
+        QList<WaMessageInfo> messages;
+        for (int i = 0; i < 2000; ++i)
+            messages.append(waText(QStringLiteral("Line %1").arg(i), Start + i * 60, i % 3 == 0));
+        auto view = showWhatsApp(messages);
+        WaChatInfoModel *model = view->messageModel();
+        QQuickWidget *pane = view->quickWidget();
+        QQuickItem *list = byName(pane, QStringLiteral("messageList"));
+        QVERIFY(list);
+        QQuickItem *bar = items(pane, [](QQuickItem *i) { return i->inherits("QQuickScrollBar"); }).value(0);
+        QVERIFY(bar);
+        auto contentY = [&] { return list->property("contentY").toReal(); };
+        auto current = [&] { return list->property("currentIndex").toInt(); };
+        QApplication::setActiveWindow(view.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+
+        // The keyboard first: its current message is the first.
+        pane->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QCOMPARE(current(), 0);
+
+        // Taken to its end by code, as often as rows remain to be shown and
+        // load: its last row at the bottom, where it stays.
+        QTRY_VERIFY_WITH_TIMEOUT((QMetaObject::invokeMethod(list, "positionViewAtEnd"),
+                                  !model->canFetchMore(QModelIndex()) && list->property("atYEnd").toBool()),
+                                 20000);
+        QCOMPARE(list->property("count").toInt(), model->totalRows());
+        const qreal end = contentY();
+        QTest::qWait(200);
+        QCOMPARE(contentY(), end);
+        QCOMPARE(current(), 0);
+        QVERIFY(!texts(pane, QStringLiteral("Line 1999")).isEmpty());
+
+        // The scroll bar dragged up a way: there it stays.
+        bar->setProperty("position", 0.5);
+        QTest::qWait(50);
+        const qreal dragged = contentY();
+        QVERIFY(dragged < end - list->height());
+        QTest::qWait(200);
+        QCOMPARE(contentY(), dragged);
+        QCOMPARE(current(), 0);
+
+        // The keys go on from the current message, and the view follows.
+        QTest::keyClick(pane, Qt::Key_Down);
+        QCOMPARE(current(), 1);
+        QTRY_VERIFY(currentRowOnScreen(list));
+        QVERIFY(contentY() < list->height());
+    }
+
     void markupInAMessageIsText()
     {
         auto view = showWhatsApp({waText(QStringLiteral("&lt;b&gt;x&lt;/b&gt;"), Start)});

@@ -5,6 +5,7 @@
 #include "messageboxscript.h"
 #include "natsmsmodel.h"
 #include "natsmsview.h"
+#include "quickprobe.h"
 #include "recordbuilders.h"
 #include "shots.h"
 #include "widgetkit.h"
@@ -280,6 +281,78 @@ private slots:
         QTRY_VERIFY(list->hasActiveFocus());
         press(Qt::Key_End);
         QTRY_VERIFY(onScreen(QStringLiteral("Message 299")));
+    }
+
+    // What moves the list besides the keys (its scroll bar, code taking it to
+    // its end) leaves it there: the current message never pulls it back, and
+    // the keys go on from the current message.
+    void movedWithoutTheKeysStaysWhereMoved()
+    {
+        const int count = 3000;
+        QList<DeviceData::SMSInfo> messages;
+        for (int i = 0; i < count; ++i)
+            messages.append(text(QStringLiteral("Message %1").arg(i), 1600000000 + i * 60, i % 2 == 0));
+        NatSmsView &view = showConversation(messages);
+        QQuickWidget *quick = view.quickWidget();
+        NatSmsModel *model = view.messageModel();
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = itemsOf(view, [](QQuickItem *i) { return i->objectName() == "messageList"; }).value(0)));
+        QQuickItem *bar = itemsOf(view, [](QQuickItem *i) { return i->inherits("QQuickScrollBar"); }).value(0);
+        QVERIFY(bar);
+        auto contentY = [&] { return list->property("contentY").toReal(); };
+        auto current = [&] { return list->property("currentIndex").toInt(); };
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(quick, key);
+            QTest::qWait(20);
+        };
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        // The scroll bar dragged down a way, then a click in the list: the
+        // list takes the keyboard where it is, its current message on screen.
+        bar->setProperty("position", 0.5);
+        QTest::qWait(50);
+        const qreal dragged = contentY();
+        QVERIFY(dragged > list->height());
+        QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier, list->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::qWait(50);
+        QCOMPARE(contentY(), dragged);
+        QVERIFY(QuickProbe::currentRowOnScreen(list));
+        QCOMPARE(current() % 2, 1);
+
+        // Taken to its end by code, as often as rows remain to be shown: its
+        // last row at the bottom, where it stays.
+        const int before = current();
+        QTRY_VERIFY_WITH_TIMEOUT((QMetaObject::invokeMethod(list, "positionViewAtEnd"),
+                                  !model->canFetchMore(QModelIndex()) && list->property("atYEnd").toBool()),
+                                 20000);
+        QCOMPARE(list->property("count").toInt(), 2 * count);
+        QTest::qWait(100);
+        QVERIFY(list->property("atYEnd").toBool());
+        QCOMPARE(current(), before);
+
+        // The scroll bar at its end and back up: the list stays each time.
+        bar->setProperty("position", 0.25);
+        QTest::qWait(50);
+        const qreal up = contentY();
+        QVERIFY(!list->property("atYEnd").toBool());
+        QTest::qWait(100);
+        QCOMPARE(contentY(), up);
+        bar->setProperty("position", 1.0 - bar->property("size").toReal());
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTest::qWait(100);
+        QVERIFY(list->property("atYEnd").toBool());
+        QCOMPARE(current(), before);
+
+        // The keys go on from the current message, and the view follows.
+        press(Qt::Key_Down);
+        QCOMPARE(current(), before + 2);
+        QVERIFY(QuickProbe::currentRowOnScreen(list));
+        press(Qt::Key_End);
+        QCOMPARE(current(), 2 * count - 1);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QVERIFY(QuickProbe::currentRowOnScreen(list));
     }
 
     void markupInAMessageIsText()

@@ -93,6 +93,14 @@ inline QAccessibleInterface *findAccessible(QAccessibleInterface *node, QAccessi
     return nullptr;
 }
 
+// Whether a list view's current row lies wholly inside its window.
+inline bool currentRowOnScreen(const QQuickItem *list)
+{
+    const auto *row = list->property("currentItem").value<QQuickItem *>();
+    const qreal top = list->property("contentY").toReal();
+    return row && row->y() >= top - 1 && row->y() + row->height() <= top + list->height() + 1;
+}
+
 // Stands in for the main window as the receiver of the program's events:
 // keeps each event's type and payload.
 class EventCatcher : public QObject
