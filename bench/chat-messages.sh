@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 mkdir -p "$work/backup" "$work/out"
 
-messages=1000000
+messages=$(scaled 1000000)
 # One handle with its one chat; "pineapple" in one message of a hundred.
 sms_id=3d0d7e5fb2ce288813306e4d4636395e047a3d28
 db="$work/backup/${sms_id:0:2}/$sms_id"

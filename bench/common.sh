@@ -1,11 +1,43 @@
 # Shared by the benchmarks. Each prints one line: what, both times, the ratio.
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# QUENROW_BENCH_DIVISOR (default 1) divides the size of every benchmark's
+# data, and leaves one run of each side where there were several: `make
+# bench-smoke` runs them at a hundredth to see that each still runs to its
+# figures, which are then no verdict.
+bench_divisor=${QUENROW_BENCH_DIVISOR:-1}
+if ! [[ $bench_divisor =~ ^[1-9][0-9]*$ ]]; then
+  echo "QUENROW_BENCH_DIVISOR must be a whole number from 1 up, not \"$bench_divisor\"" >&2
+  exit 2
+fi
+
+# scaled N [LEAST]: the count or size N of the full benchmark, divided; at
+# least LEAST (default 1).
+scaled() {
+  local n=$(($1 / bench_divisor)) least=${2:-1}
+  echo $((n < least ? least : n))
+}
+
+# runs N: N runs at the full size, one on smaller data.
+runs() {
+  if [ "$bench_divisor" = 1 ]; then echo "$1"; else echo 1; fi
+}
+
+# grouped N: N with its thousands set apart by commas (1,000,000).
+grouped() {
+  printf '%s\n' "$1" | sed -e ':a' -e 's/\B[0-9]\{3\}\>/,&/' -e 'ta'
+}
+
+# mebibytes N: N MiB as the benchmarks name it, "10 MiB" or "1 GiB".
+mebibytes() {
+  if (($1 % 1024)); then echo "$1 MiB"; else echo "$(($1 / 1024)) GiB"; fi
+}
+
 # best_of N COMMAND...: the shortest wall time of N runs, in seconds.
 best_of() {
   local runs=$1; shift
   local best=
-  for _ in $(seq "$runs"); do
+  for _ in $(seq "$(runs "$runs")"); do
     local start end
     start=$(date +%s.%N)
     "$@" > /dev/null
@@ -20,7 +52,7 @@ best_of() {
 # prints the best wall time of each, ours first.
 take_turns() {
   local ours= theirs= a b
-  for _ in $(seq "$1"); do
+  for _ in $(seq "$(runs "$1")"); do
     a=$(best_of 1 ours_run)
     b=$(best_of 1 reference_run)
     ours=$(awk -v a="$ours" -v b="$a" 'BEGIN { print (a == "" || b < a) ? b : a }')

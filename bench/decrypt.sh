@@ -9,11 +9,12 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# make_plain FOLDER: three files of 320 MiB and 5,000 small ones, about 1 GiB.
+# make_plain FOLDER BIG SMALL: three files of BIG bytes and SMALL small ones
+# (at full size 320 MiB and 5,000, about 1 GiB).
 make_plain() {
-  python3 - "$1" <<'PY'
+  python3 - "$1" "$2" "$3" <<'PY'
 import hashlib, os, sqlite3, sys
-folder = sys.argv[1]
+folder, big, small = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 os.makedirs(folder)
 db = sqlite3.connect(os.path.join(folder, "Manifest.db"))
 db.execute("CREATE TABLE Files (fileID TEXT PRIMARY KEY, domain TEXT, relativePath TEXT, flags INTEGER, file BLOB)")
@@ -29,8 +30,8 @@ def add(path, size):
             left -= len(chunk)
     db.execute("INSERT INTO Files VALUES (?, 'HomeDomain', ?, 1, NULL)", (file_id, path))
 for i in range(3):
-    add("Media/big%d.mov" % i, 320 << 20)
-for i in range(5000):
+    add("Media/big%d.mov" % i, big)
+for i in range(small):
     add("Library/small/%d" % i, 1000 + (i * 37) % 9000)
 db.commit()
 PY
@@ -40,7 +41,7 @@ PY
     > "$1/Manifest.plist"
 }
 
-make_plain "$work/plain"
+make_plain "$work/plain" "$(scaled $((320 << 20)))" "$(scaled 5000)"
 "$build/bin/backup-encrypt" "$work/plain" "$work/encrypted" secret
 
 # The reference: the same bytes as one file, one key.
@@ -53,7 +54,7 @@ find "$work/plain" -path '*/??/*' -type f -print0 | sort -z | xargs -0 cat |
 # (outside the timing), since both sides write their result to disk.
 best_of_fresh() {
   local runs=$1 path=$2 best=; shift 2
-  for _ in $(seq "$runs"); do
+  for _ in $(seq "$(runs "$runs")"); do
     rm -rf "$path"
     best=$(awk -v t="$(best_of 1 "$@")" -v b="$best" 'BEGIN { print (b == "" || t < b) ? t : b }')
   done
@@ -64,9 +65,9 @@ ours=$(best_of_fresh 3 "$work/out" "$build/bin/volsark-decrypt" --backup "$work/
 reference=$(best_of_fresh 3 "$work/one.out" openssl enc -d -aes-256-cbc -K "$key" -iv "$iv" -in "$work/one.bin" \
   -out "$work/one.out")
 rm -f "$work/one.out"
-awk -v a="$ours" -v b="$reference" 'BEGIN { r = a / b;
-  printf "decrypt 1 GiB backup: volsark-decrypt %.3f s, openssl enc %.3f s, ratio %.2f (target <= 2.0) %s\n",
-    a, b, r, (r <= 2.0 ? "ok" : "SLOW") }'
+awk -v a="$ours" -v b="$reference" -v m="$(mebibytes "$(scaled 1024)")" 'BEGIN { r = a / b;
+  printf "decrypt %s backup: volsark-decrypt %.3f s, openssl enc %.3f s, ratio %.2f (target <= 2.0) %s\n",
+    m, a, b, r, (r <= 2.0 ? "ok" : "SLOW") }'
 
 rm -rf "$work/out"
 kib=$(peak_kib "$build/bin/volsark-decrypt" --backup "$work/encrypted" --out "$work/out" --password secret)
@@ -86,11 +87,12 @@ for name in ("Info.plist", "Status.plist", "Manifest.plist"):
     with open(os.path.join(folder, name), "w") as out:
         out.write('<?xml version="1.0"?><plist version="1.0"><dict/></plist>')
 PY
-"$build/bin/backup-encrypt" "$work/small" "$work/strong" secret 10000000
+iterations=$(scaled 10000000)
+"$build/bin/backup-encrypt" "$work/small" "$work/strong" secret "$iterations"
 derivation=$(best_of 1 openssl kdf -keylen 32 -kdfopt digest:SHA256 -kdfopt pass:wrong -kdfopt salt:0123456789abcdefghij \
-  -kdfopt iter:10000000 PBKDF2)
+  -kdfopt "iter:$iterations" PBKDF2)
 refused=$(best_of 1 sh -c "'$build/bin/volsark-decrypt' --backup '$work/strong' --out '$work/strong-out' --password wrong 2>/dev/null; [ \$? = 1 ]")
-awk -v a="$refused" -v d="$derivation" 'BEGIN { limit = 1.5 * d + 0.5;
-  printf "wrong password at DPIC 10,000,000: %.3f s, one derivation %.3f s (target <= %.3f s) %s\n",
-    a, d, limit, (a <= limit ? "ok" : "SLOW") }'
+awk -v a="$refused" -v d="$derivation" -v n="$(grouped "$iterations")" 'BEGIN { limit = 1.5 * d + 0.5;
+  printf "wrong password at DPIC %s: %.3f s, one derivation %.3f s (target <= %.3f s) %s\n",
+    n, a, d, limit, (a <= limit ? "ok" : "SLOW") }'
 [ ! -e "$work/strong-out" ] || echo "wrong password left $work/strong-out behind"

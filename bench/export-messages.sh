@@ -8,7 +8,7 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-messages=1000000
+messages=$(scaled 1000000)
 mkdir -p "$work/backup" "$work/out"
 db=$(make_sms_backup "$work/backup" "$messages")
 
@@ -24,14 +24,14 @@ csv_of_messages() {
 }
 
 ours=
-for _ in 1 2 3; do
+for _ in $(seq "$(runs 3)"); do
   t=$(export_seconds)
   ours=$(awk -v a="$t" -v b="$ours" 'BEGIN { print (b == "" || a < b) ? a : b }')
 done
 reference=$(best_of 3 csv_of_messages)
-awk -v a="$ours" -v b="$reference" 'BEGIN { r = a / b;
-  printf "export messages 1,000,000: quenrow-export %.3f s, sqlite3 -csv %.3f s, ratio %.2f (target <= 2) %s\n",
-    a, b, r, (r <= 2 ? "ok" : "SLOW") }'
+awk -v a="$ours" -v b="$reference" -v n="$(grouped "$messages")" 'BEGIN { r = a / b;
+  printf "export messages %s: quenrow-export %.3f s, sqlite3 -csv %.3f s, ratio %.2f (target <= 2) %s\n",
+    n, a, b, r, (r <= 2 ? "ok" : "SLOW") }'
 
 rm -rf "$work/out" && mkdir -p "$work/out"
 exported=$(peak_kib "$build/bin/quenrow-export" --backup "$work/backup" --categories 2 --out "$work/out")

@@ -35,7 +35,8 @@ PY
   echo "$db"
 }
 
-db=$(make_call_backup "$work/large" 1000000)
+calls=$(scaled 1000000)
+db=$(make_call_backup "$work/large" "$calls")
 
 export_seconds() {
   rm -rf "$work/out" && mkdir -p "$work/out"
@@ -47,19 +48,19 @@ sqlite_csv() {
 }
 
 ours=
-for _ in 1 2 3; do
+for _ in $(seq "$(runs 3)"); do
   t=$(export_seconds)
   ours=$(awk -v a="$t" -v b="$ours" 'BEGIN { print (b == "" || a < b) ? a : b }')
 done
 reference=$(best_of 3 sqlite_csv)
-awk -v a="$ours" -v b="$reference" 'BEGIN { r = a / b;
-  printf "export 1,000,000 calls: quenrow-export %.3f s, sqlite3 -csv %.3f s, ratio %.2f (target <= 2.5) %s\n",
-    a, b, r, (r <= 2.5 ? "ok" : "SLOW") }'
+awk -v a="$ours" -v b="$reference" -v n="$(grouped "$calls")" 'BEGIN { r = a / b;
+  printf "export %s calls: quenrow-export %.3f s, sqlite3 -csv %.3f s, ratio %.2f (target <= 2.5) %s\n",
+    n, a, b, r, (r <= 2.5 ? "ok" : "SLOW") }'
 
 rm -rf "$work/out" && mkdir -p "$work/out"
 store_kib=$(peak_kib "$build/bin/quenrow-store-dump" --count --categories 1024 --backup "$work/large" --out "$work/out")
 rm -rf "$work/out" && mkdir -p "$work/out"
 export_kib=$(peak_kib "$build/bin/quenrow-export" --backup "$work/large" --categories 1024 --out "$work/out")
-awk -v s="$store_kib" -v e="$export_kib" 'BEGIN { per = (e - s) * 1024 / 1000000;
+awk -v s="$store_kib" -v e="$export_kib" -v n="$calls" 'BEGIN { per = (e - s) * 1024 / n;
   printf "export peak memory: store %d KiB, export %d KiB, %.0f bytes per call above the store (target <= 256) %s\n",
     s, e, per, (per <= 256 ? "ok" : "LARGE") }'

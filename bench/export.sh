@@ -45,26 +45,30 @@ copy_all() {
   cp --reflink=never -r "$1"/?? "$work/copy/"
 }
 
-make_app_backup "$work/small" 2000 $((1024 * 1024 * 1024 / 10))
-make_app_backup "$work/large" 20000 $((1024 * 1024 * 1024))
+small=$(scaled 2000)
+large=$(scaled 20000)
+large_bytes=$(scaled $((1024 * 1024 * 1024)))
+make_app_backup "$work/small" "$small" $((large_bytes / 10))
+make_app_backup "$work/large" "$large" "$large_bytes"
 
 # Warm the cache, then the best of three of each.
 export_seconds "$work/large" > /dev/null
 copy_all "$work/large"
 ours=
-for _ in 1 2 3; do
+for _ in $(seq "$(runs 3)"); do
   t=$(export_seconds "$work/large")
   ours=$(awk -v a="$t" -v b="$ours" 'BEGIN { print (b == "" || a < b) ? a : b }')
 done
 reference=$(best_of 3 copy_all "$work/large")
-awk -v a="$ours" -v b="$reference" 'BEGIN { r = a / b;
-  printf "export 20,000 app files (1 GiB): quenrow-export %.3f s, cp %.3f s, ratio %.2f (target <= 1.3) %s\n",
-    a, b, r, (r <= 1.3 ? "ok" : "SLOW") }'
+awk -v a="$ours" -v b="$reference" -v n="$(grouped "$large")" -v m="$(mebibytes $((large_bytes >> 20)))" 'BEGIN { r = a / b;
+  printf "export %s app files (%s): quenrow-export %.3f s, cp %.3f s, ratio %.2f (target <= 1.3) %s\n",
+    n, m, a, b, r, (r <= 1.3 ? "ok" : "SLOW") }'
 
 rm -rf "$work/out" "$work/copy" && mkdir -p "$work/out"
 small_kib=$(peak_kib "$build/bin/quenrow-export" --backup "$work/small" --categories 8192,16384,32768,65536 --out "$work/out")
 rm -rf "$work/out" && mkdir -p "$work/out"
 large_kib=$(peak_kib "$build/bin/quenrow-export" --backup "$work/large" --categories 8192,16384,32768,65536 --out "$work/out")
-awk -v s="$small_kib" -v l="$large_kib" 'BEGIN { per = (l - s) / 18000;
-  printf "export peak memory: 2,000 files %d KiB, 20,000 files %d KiB, %.2f KiB per added file (target <= 4) %s\n",
-    s, l, per, (per <= 4 ? "ok" : "GROWS") }'
+awk -v s="$small_kib" -v l="$large_kib" -v sn="$(grouped "$small")" -v ln="$(grouped "$large")" \
+    -v added="$((large - small))" 'BEGIN { per = (l - s) / added;
+  printf "export peak memory: %s files %d KiB, %s files %d KiB, %.2f KiB per added file (target <= 4) %s\n",
+    sn, s, ln, l, per, (per <= 4 ? "ok" : "GROWS") }'

@@ -5,4 +5,5 @@
 # bench/flow-device.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/bin/python3 -B "$here/flowdevice.py" "$1"
+source "$here/common.sh"
+/usr/bin/python3 -B "$here/flowdevice.py" --runs "$(runs 3)" "$1"

@@ -5,4 +5,5 @@
 # longest stall meanwhile (the shell's heartbeat): bench/flow-itunes.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/bin/python3 -B "$here/flowitunes.py" "$1"
+source "$here/common.sh"
+/usr/bin/python3 -B "$here/flowitunes.py" --runs "$(runs 3)" --files "$(scaled 2000)" "$1"

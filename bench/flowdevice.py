@@ -73,6 +73,7 @@ def window_run(session, phones, run):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=RUNS, help="runs of each side")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     for variable, value in OFFLINE_ENDPOINTS.items():
@@ -82,7 +83,7 @@ def main():
     with Session("bench-flow-device", os.path.join(build, "bin")) as session:
         root = device_root(session, "phone")
         phones = Phones(session, [phone(UDID, "Bench", root=root)])
-        for run in range(RUNS):
+        for run in range(options.runs):
             reference.append(reference_run(session, phones, "reference-%d" % run))
             seconds, stall = window_run(session, phones, "window-%d" % run)
             ours.append(seconds)
@@ -91,7 +92,7 @@ def main():
     ratio = min(ours) / min(reference)
     stall = max(stalls)
     print("device flow: Start Scan to hand-off %.0f ms, quenrow-devicebackup %.0f ms (best of %d), ratio %.2f "
-          "(target <= 1.2) %s" % (min(ours) * 1000, min(reference) * 1000, RUNS, ratio,
+          "(target <= 1.2) %s" % (min(ours) * 1000, min(reference) * 1000, options.runs, ratio,
                                   "ok" if ratio <= 1.2 else "SLOW"))
     print("device flow GUI thread: longest stall %d ms of %s (target < 100) %s"
           % (stall, stalls, "ok" if stall < 100 else "SLOW"))

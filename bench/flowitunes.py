@@ -69,6 +69,9 @@ def through_the_window(session, root, run):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=RUNS, help="runs of each side")
+    parser.add_argument("--files", type=int, default=FILES,
+                        help="files of the backup, the sample's among them (the sample's at the least)")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     for variable, value in OFFLINE_ENDPOINTS.items():
@@ -80,10 +83,10 @@ def main():
         sample = sqlite3.connect(os.path.join(sample_backup(session), "Manifest.db"))
         listed = sample.execute("SELECT count(*) FROM Files WHERE flags = 1").fetchone()[0]
         sample.close()
-        encrypted, _ = encrypted_backup(session, root, "Bench phone", 700000000, padding_files=FILES - listed,
+        encrypted, _ = encrypted_backup(session, root, "Bench phone", 700000000, padding_files=max(0, options.files - listed),
                                         padding_size=32 * 1024)
         reference = []
-        for run in range(RUNS):
+        for run in range(options.runs):
             out = os.path.join(session.work, "reference-%d" % run)
             started = time.monotonic()
             subprocess.run([os.path.join(build, "bin", "volsark-decrypt"), "--backup", encrypted, "--out", out,
@@ -91,14 +94,14 @@ def main():
             reference.append(time.monotonic() - started)
             shutil.rmtree(out)
         ours, stalls = [], []
-        for run in range(RUNS):
+        for run in range(options.runs):
             seconds, stall = through_the_window(session, root, run)
             ours.append(seconds)
             stalls.append(stall)
 
     ratio = min(ours) / min(reference)
     print("iTunes flow decryption: through the window %.0f ms, volsark-decrypt %.0f ms (best of %d), ratio %.2f "
-          "(target <= 1.2) %s" % (min(ours) * 1000, min(reference) * 1000, RUNS, ratio,
+          "(target <= 1.2) %s" % (min(ours) * 1000, min(reference) * 1000, options.runs, ratio,
                                   "ok" if ratio <= 1.2 else "SLOW"))
     print("iTunes flow GUI thread: longest stall %d ms of %s (target < 100) %s"
           % (max(stalls), stalls, "ok" if max(stalls) < 100 else "SLOW"))

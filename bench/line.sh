@@ -92,9 +92,11 @@ reference() {
 }
 
 mkdir -p "$work/small" "$work/large" "$work/files" "$work/out"
-make_backup "$work/small" 10000
-make_backup "$work/large" 100000
-make_backup "$work/files" 100000 479998
+small=$(scaled 10000)
+large=$(scaled 100000)
+make_backup "$work/small" "$small"
+make_backup "$work/large" "$large"
+make_backup "$work/files" "$large" "$(scaled 479998)"
 
 # A fraction of a second each: five turns each.
 ours_run() { "$build/bin/vardex-scan" --count --mask 0x40000 --backup "$work/$backup" --out "$work/out"; }
@@ -102,7 +104,7 @@ reference_run() { reference "$work/$backup"; }
 for backup in large files; do
   rows=$(sqlite3 "$work/$backup/Manifest.db" "SELECT count(*) FROM Files")
   read -r ours theirs < <(take_turns 5)
-  report "line 100,000 messages, $rows files" "$ours" "$theirs" 1.5
+  report "line $(grouped "$large") messages, $rows files" "$ours" "$theirs" 1.5
 done
 
-memory_growth "line" "10,000 messages" "100,000 messages" 0x40000 "$work/small" "$work/large" "$work/out"
+memory_growth "line" "$(grouped "$small") messages" "$(grouped "$large") messages" 0x40000 "$work/small" "$work/large" "$work/out"

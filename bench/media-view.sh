@@ -7,6 +7,7 @@
 # thread's longest stall (a 5 ms heartbeat) and the memory it grew by.
 # bench/media-view.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,9 +17,9 @@ run() {
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" HOME="$work" "$bench" "$@" 2> "$work/stderr" \
     || { cat "$work/stderr" >&2; exit 1; }
 }
-run make "$work/photos" 2000 > /dev/null
+run make "$work/photos" "$(scaled 2000)" > /dev/null
 loader=$(run loader "$work/photos")
-scroll=$(run scroll "$work/photos" 10000)
+scroll=$(run scroll "$work/photos" "$(scaled 10000)")
 value() { printf '%s\n' "$1" | awk -F= -v k="$2" '$1 == k { print $2 }'; }
 awk -v photos="$(value "$loader" photos)" -v l="$(value "$loader" loader)" -v d="$(value "$loader" direct)" \
     -v failed="$(value "$loader" failed)" -v tiles="$(value "$scroll" tiles)" -v heic="$(value "$scroll" heic)" \

@@ -11,5 +11,5 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/backup"
-make_sms_backup "$work/backup" 1000000 > /dev/null
-/usr/bin/python3 -B "$here/scanview.py" "$build" "$work/backup"
+make_sms_backup "$work/backup" "$(scaled 1000000)" > /dev/null
+/usr/bin/python3 -B "$here/scanview.py" --runs "$(runs 3)" "$build" "$work/backup"

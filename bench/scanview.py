@@ -120,6 +120,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("backup", help="a folder holding the messages database (make_sms_backup)")
+    parser.add_argument("--runs", type=int, default=RUNS, help="runs of each side")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     for variable, value in OFFLINE_ENDPOINTS.items():
@@ -139,9 +140,9 @@ def main():
         # pane's shaders (here Mesa's software renderer, on the GUI thread),
         # once: a warm-up run, reported apart, leaves the runs to measure the
         # program.
-        _, (first_stall, _), _, _, _, _ = through_the_window(session, root, RUNS)
+        _, (first_stall, _), _, _, _, _ = through_the_window(session, root, options.runs)
         ours, stalls, memories, ids, totals, wholes = [], [], [], None, set(), []
-        for run in range(RUNS):
+        for run in range(options.runs):
             seconds, stall, memory, ids, total, whole = through_the_window(session, root, run)
             totals.add(total)
             ours.append(seconds)
@@ -149,7 +150,7 @@ def main():
             memories.append(memory)
             wholes.append(whole)
         reference, reference_memory = [], 0
-        for run in range(RUNS):
+        for run in range(options.runs):
             out = os.path.join(session.work, "dump-%d" % run)
             seconds, memory, total, messages = dump(build, backup, ids, out)
             totals.add(total)
@@ -165,7 +166,7 @@ def main():
     what = "%d messages in %d conversations" % (messages, totals.pop())
     print("scan view, %s: through the window %.3f s, %.3f s less the page's %.1f s pause before the result, "
           "quenrow-store-dump --count %.3f s (best of %d), ratio %.2f (with the pause %.2f) (target <= 1.2) %s"
-          % (what, min(ours), scan, RESULT_PAUSE, min(reference), RUNS, ratio, min(ours) / min(reference),
+          % (what, min(ours), scan, RESULT_PAUSE, min(reference), options.runs, ratio, min(ours) / min(reference),
              "ok" if ratio <= 1.2 else "SLOW"))
     # An idle event loop woken late, or a woken GUI thread that waits for a
     # processor, waits on the machine (a loaded one, or a virtual processor

@@ -5,6 +5,7 @@
 # segmented download's peak memory above its start (the parts stream to
 # disk). bench/segmented-download.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1
 program="$build/bin/quenrow-download-bench"
 work=$(mktemp -d)
@@ -16,8 +17,9 @@ cleanup() {
 trap cleanup EXIT
 
 # 32 KiB every 2 ms per connection: about 16 MiB/s each.
+kib=$(scaled 65536)
 mkfifo "$work/keep"
-"$program" serve 64 32768 2 < "$work/keep" > "$work/address" &
+"$program" serve "$kib" 32768 2 < "$work/keep" > "$work/address" &
 server=$!
 exec 3> "$work/keep"
 for _ in $(seq 100); do
@@ -32,11 +34,11 @@ no_proxy=127.0.0.1 "$program" segmented "$url" "$work/segmented.bin" > "$work/se
 exec 3>&-
 cmp -s "$work/plain.bin" "$work/segmented.bin" || { echo "segmented download: the files differ" >&2; exit 1; }
 
-python3 - "$work/plain.json" "$work/segmented.json" "$(stat -c %s "$work/segmented.bin")" <<'PY'
+python3 - "$work/plain.json" "$work/segmented.json" "$(stat -c %s "$work/segmented.bin")" "$kib" <<'PY'
 import json, sys
 plain, segmented = (json.load(open(path)) for path in sys.argv[1:3])
-size = int(sys.argv[3])
-if not (plain["ok"] and segmented["ok"]) or size != 64 * 1024 * 1024:
+size, kib = int(sys.argv[3]), int(sys.argv[4])
+if not (plain["ok"] and segmented["ok"]) or size != kib * 1024:
     sys.exit("segmented download: a download failed (%s, %s, %d bytes)" % (plain, segmented, size))
 speedup = plain["ms"] / segmented["ms"]
 memory = segmented["peakAboveStartKib"] / 1024

@@ -4,4 +4,5 @@
 # bench/shell-start.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-/usr/bin/python3 -B "$here/shellstart.py" "$1"
+source "$here/common.sh"
+/usr/bin/python3 -B "$here/shellstart.py" --runs "$(runs 9)" --switch-runs "$(runs 3)" "$1"

@@ -24,6 +24,7 @@ from harness import OFFLINE_ENDPOINTS, App, Process, Session, is_showing, wait_u
 from home import HEADING, HEADING_GERMAN, menu_keys  # noqa: E402
 
 RUNS = 9
+SWITCH_RUNS = 3
 # Fine enough beside an empty window's start of a tenth of a second.
 POLL = 0.005
 
@@ -75,6 +76,9 @@ def start_unwatched(session, argv, env):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=RUNS, help="starts of each window")
+    parser.add_argument("--switch-runs", type=int, default=SWITCH_RUNS,
+                        help="starts with two language switches, for the stalls")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     for variable, value in OFFLINE_ENDPOINTS.items():
@@ -99,13 +103,13 @@ def main():
             headings.append(heading)
             process.stop()
 
-        for run in range(RUNS):
+        for run in range(options.runs):
             for start in ((run_empty, run_quenrow) if run % 2 == 0 else (run_quenrow, run_empty)):
                 start()
         # Stalls: the window is waited for on the X server, so that no
         # accessibility client asks the GUI thread anything while it starts;
         # then two language switches through the menu.
-        for _ in range(3):
+        for _ in range(options.switch_runs):
             process = start_unwatched(session, [empty, "--quit-after-ms", "1500"], env)
             process.wait(30)
             reference_stalls.append(int(open(beat).read()))
@@ -131,7 +135,7 @@ def main():
 
     print("shell start: quenrow %.0f ms (%s), empty QMainWindow %.0f ms (%s) (medians of %d), ratio %.2f "
           "(target <= 2) %s" % (statistics.median(ours) * 1000, spread(ours), statistics.median(reference) * 1000,
-                                spread(reference), RUNS, ratio, "ok" if ratio <= 2 else "SLOW"))
+                                spread(reference), options.runs, ratio, "ok" if ratio <= 2 else "SLOW"))
     print("shell start: quenrow's heading found after %.0f ms (%s), %.2fx the empty window's start"
           % (statistics.median(headings) * 1000, spread(headings),
              statistics.median(headings) / statistics.median(reference)))

@@ -12,11 +12,13 @@ trap 'rm -rf "$work"' EXIT
 statements="$(statement SmsTextA) $(statement SmsAttachmentA) $(statement SmsMembers)"
 
 mkdir -p "$work/small" "$work/large" "$work/out"
-make_sms_backup "$work/small" 100000 > /dev/null
-large_db=$(make_sms_backup "$work/large" 1000000)
+small=$(scaled 100000)
+large=$(scaled 1000000)
+make_sms_backup "$work/small" "$small" > /dev/null
+large_db=$(make_sms_backup "$work/large" "$large")
 
 ours=$(best_of 3 "$build/bin/vardex-scan" --count --mask 0x4 --backup "$work/large" --out "$work/out")
 reference=$(best_of 3 sqlite3 "$large_db" "$statements")
-report "sms 1,000,000 messages" "$ours" "$reference" 1.5
+report "sms $(grouped "$large") messages" "$ours" "$reference" 1.5
 
-memory_growth "sms" "100,000 messages" "1,000,000 messages" 0x4 "$work/small" "$work/large" "$work/out"
+memory_growth "sms" "$(grouped "$small") messages" "$(grouped "$large") messages" 0x4 "$work/small" "$work/large" "$work/out"

@@ -28,11 +28,15 @@ compare() {
 }
 
 mkdir -p "$work/small" "$work/large" "$work/wa-small" "$work/wa-large" "$work/out"
-make_sms_backup "$work/small" 100000 > /dev/null
-make_sms_backup "$work/large" 1000000 > /dev/null
-compare sms 0x4 2 "$work/small" 100000 "$work/large" 1000000 1.5 512
+small=$(scaled 100000)
+large=$(scaled 1000000)
+make_sms_backup "$work/small" "$small" > /dev/null
+make_sms_backup "$work/large" "$large" > /dev/null
+compare sms 0x4 2 "$work/small" "$small" "$work/large" "$large" 1.5 512
 
 # 100 chats.
-make_whatsapp_backup "$work/wa-small" 10000 100 > /dev/null
-make_whatsapp_backup "$work/wa-large" 100000 100 > /dev/null
-compare whatsapp 0x80000 131072 "$work/wa-small" 10000 "$work/wa-large" 100000 1.2 1024
+small=$(scaled 10000)
+large=$(scaled 100000)
+make_whatsapp_backup "$work/wa-small" "$small" 100 > /dev/null
+make_whatsapp_backup "$work/wa-large" "$large" 100 > /dev/null
+compare whatsapp 0x80000 131072 "$work/wa-small" "$small" "$work/wa-large" "$large" 1.2 1024

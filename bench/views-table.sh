@@ -6,9 +6,10 @@
 # list) in the same run; and the view's memory per call above the store.
 # bench/views-table.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
-  "$build/bin/quenrow-views-bench" 1000000 2> "$work/stderr" || { cat "$work/stderr" >&2; exit 1; }
+  "$build/bin/quenrow-views-bench" "$(scaled 1000000)" 2> "$work/stderr" || { cat "$work/stderr" >&2; exit 1; }

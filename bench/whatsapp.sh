@@ -13,12 +13,14 @@ statements="$(statement WhatsAppPushNames); $(statement WhatsAppGroupMembers); $
 $(statement WhatsAppMessages); SELECT * FROM ZWAMESSAGE AS M JOIN ZWAMEDIAITEM AS I ON M.ZMEDIAITEM = I.Z_PK;"
 
 mkdir -p "$work/small" "$work/large" "$work/out"
-make_whatsapp_backup "$work/small" 20000 200 > /dev/null
-large_db=$(make_whatsapp_backup "$work/large" 200000 200)
+small=$(scaled 20000)
+large=$(scaled 200000)
+make_whatsapp_backup "$work/small" "$small" 200 > /dev/null
+large_db=$(make_whatsapp_backup "$work/large" "$large" 200)
 
 ours_run() { "$build/bin/vardex-scan" --count --mask 0x80000 --backup "$work/large" --out "$work/out"; }
 reference_run() { sqlite3 "$large_db" "$statements"; }
 read -r ours reference < <(take_turns 5)
-report "whatsapp 200,000 messages" "$ours" "$reference" 1.5
+report "whatsapp $(grouped "$large") messages" "$ours" "$reference" 1.5
 
-memory_growth "whatsapp" "20,000 messages" "200,000 messages" 0x80000 "$work/small" "$work/large" "$work/out"
+memory_growth "whatsapp" "$(grouped "$small") messages" "$(grouped "$large") messages" 0x80000 "$work/small" "$work/large" "$work/out"

@@ -2,8 +2,8 @@
 // bench/segmented-download.sh. Three modes, each its own process so that
 // each measures only its own memory:
 //
-//   quenrow-download-bench serve MIB CHUNK_BYTES INTERVAL_MS
-//       serves MIB mebibytes at /file, trickled per connection, prints its
+//   quenrow-download-bench serve KIB CHUNK_BYTES INTERVAL_MS
+//       serves KIB kibibytes at /file, trickled per connection, prints its
 //       address and runs until its standard input closes;
 //   quenrow-download-bench plain URL FILE
 //   quenrow-download-bench segmented URL FILE
@@ -49,9 +49,9 @@ namespace
             clearRefs.write("5");
     }
 
-    int serve(int mebibytes, int chunkBytes, int intervalMs)
+    int serve(int kibibytes, int chunkBytes, int intervalMs)
     {
-        QByteArray body(mebibytes * 1024 * 1024, Qt::Uninitialized);
+        QByteArray body(kibibytes * 1024, Qt::Uninitialized);
         for (int i = 0; i < body.size(); ++i)
             body[i] = char((i * 7 + i / 4096) & 0xff);
         testsupport::LoopbackHttpServer server;
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     if (args.size() == 5 && args.at(1) == QLatin1String("serve"))
         return serve(args.at(2).toInt(), args.at(3).toInt(), args.at(4).toInt());
     if (args.size() != 4 || (args.at(1) != QLatin1String("plain") && args.at(1) != QLatin1String("segmented"))) {
-        std::fprintf(stderr, "usage: %s serve MIB CHUNK_BYTES INTERVAL_MS | plain|segmented URL FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s serve KIB CHUNK_BYTES INTERVAL_MS | plain|segmented URL FILE\n", argv[0]);
         return 2;
     }
     const QUrl url(args.at(2));
