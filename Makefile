@@ -47,7 +47,7 @@ PACKAGES += kimageformat-plugins qt5-image-formats-plugins libheif-examples webp
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup configure build run test test-sanitize test-tsan release bench fuzz translations clean
+.PHONY: all setup configure build run test test-sanitize test-tsan release bench bench-smoke fuzz translations clean
 
 all: build
 
@@ -127,6 +127,12 @@ release: setup
 
 bench: build
 	bench/run.sh $(BUILD_DIR)
+
+# Every benchmark of `make bench` on a hundredth of its data, one run of each
+# side: each must run to its figures and end with 0, which are then no
+# verdict on speed (bench/common.sh, QUENROW_BENCH_DIVISOR).
+bench-smoke: build
+	QUENROW_BENCH_DIVISOR=100 bench/run.sh $(BUILD_DIR)
 
 # Every fuzz target (fuzz/) for FUZZ_SECONDS, FUZZ_JOBS at a time, built into
 # build-fuzz/ with clang-14, libFuzzer, AddressSanitizer and UBSan.
