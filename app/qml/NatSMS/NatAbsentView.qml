@@ -16,7 +16,7 @@ Item {
         id: box
         objectName: "absentAttachment"
         x: absent.sentByMe ? 40 : 0
-        width: 0.5 * row.listWidth
+        width: Math.round(0.5 * row.listWidth)
         height: Math.max(placeholder.height, name.height + noteText.height + 6) + 20
         radius: 8
         color: "#F7F7F7"

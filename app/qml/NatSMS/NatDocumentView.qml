@@ -16,7 +16,7 @@ Item {
     Rectangle {
         id: box
         x: document.sentByMe ? 40 : 0
-        width: 0.5 * row.listWidth
+        width: Math.round(0.5 * row.listWidth)
         height: name.height + size.height + 30
         radius: 8
         color: boxArea.containsMouse ? "#E6E6E6" : "#F7F7F7"

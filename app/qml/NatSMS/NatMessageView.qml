@@ -15,7 +15,10 @@ Item {
     Rectangle {
         id: bubble
         x: message.sentByMe ? 40 : 0
-        width: Math.min(Math.max(body.width + 24, subject.visible ? subject.implicitWidth + 12 : 0), message.maxWidth)
+        // Whole pixels: a sent bubble ends at the list's right edge, which
+        // would cut a border drawn at a fraction of a pixel.
+        width: Math.ceil(Math.min(Math.max(body.width + 24, subject.visible ? subject.implicitWidth + 12 : 0),
+                                  message.maxWidth))
         height: body.height + 24 + (subject.visible ? subject.height : 0)
         radius: 8
         color: "#F7F7F7"

@@ -15,7 +15,7 @@ Item {
     Rectangle {
         id: box
         x: picture.sentByMe ? 40 : 0
-        width: Math.min(thumbnail.width + 20, picture.maxWidth)
+        width: Math.ceil(Math.min(thumbnail.width + 20, picture.maxWidth))
         height: thumbnail.height + 20
         radius: 8
         color: boxArea.containsMouse ? "#E6E6E6" : "#F7F7F7"

@@ -53,7 +53,9 @@ Item {
         id: bubble
         y: senderLabel.height + 4
         x: row.sentByMe ? frame.side : 0
-        width: frame.bubbleWidth
+        // Whole pixels: a sent bubble ends at the list's right edge, which
+        // would cut a border drawn at a fraction of a pixel.
+        width: Math.ceil(frame.bubbleWidth)
         height: quoteLabel.height + frame.contentHeight
         radius: 8
         color: frame.hovered ? "#E6E6E6" : frame.bubbleColour

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace ChatSessionFixtures;
@@ -458,6 +459,50 @@ private slots:
         QCOMPARE(view->messageModel()->title(), QStringLiteral("To: Mika"));
         QTest::qWait(100);
         QVERIFY(!saveShot(view.get(), QStringLiteral("line")).isEmpty());
+    }
+
+    void sentBubblesKeepTheirWholeBorder_data()
+    {
+        QTest::addColumn<int>("paneWidth");
+        QTest::newRow("1100") << 1100;
+        QTest::newRow("1101") << 1101;
+        QTest::newRow("1103") << 1103;
+    }
+
+    // A deleted message's red border shows whole down the right side of
+    // the owner's bubble at the pane's right edge, whatever fraction of a
+    // pixel the bubble's width would have (a document's is 0.4 of the
+    // list's).
+    void sentBubblesKeepTheirWholeBorder()
+    {
+        QFETCH(int, paneWidth);
+        LineInfo document = lineMessage(14, QString(), Start, true);
+        document.contentText = QStringLiteral("plan.pdf");
+        document.sizeText = QStringLiteral("12KB");
+        document.valid = true;
+        document.spare = true;
+        storeLineList({storeLine(lineSession(1, QStringLiteral("u7a1b2c3"), QStringLiteral("Mika")), {document})});
+        auto view = show<LineChat>(DeviceData::Line);
+        view->resize(paneWidth, 700);
+        QQuickWidget *pane = view->quickWidget();
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = byName(pane, QStringLiteral("messageList"))));
+        QTRY_COMPARE(texts(pane, QStringLiteral("plan.pdf")).size(), 1);
+        QTest::qWait(100);
+        const QImage image = pane->grabFramebuffer();
+        QQuickItem *bubble = texts(pane, QStringLiteral("plan.pdf")).first();
+        while (bubble && !bubble->inherits("QQuickRectangle"))
+            bubble = bubble->parentItem();
+        QVERIFY(bubble);
+        const QRectF rect = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        QCOMPARE(rect.right(), list->mapToScene(QPointF(list->width(), 0)).x());
+        const int x = int(std::ceil(rect.right())) - 1;
+        for (int y = int(rect.top()) + 10; y < int(rect.bottom()) - 10; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c.red() > 200 && c.green() < 150 && c.blue() < 150,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+        }
+        QVERIFY(!saveShot(view.get(), QStringLiteral("sent-bubbles-%1").arg(paneWidth)).isEmpty());
     }
 
     void lineKeepShowsKeptItemsOfAKind()

@@ -166,6 +166,58 @@ private slots:
         QVERIFY(!saveShot(&view, QStringLiteral("messages")).isEmpty());
     }
 
+    void sentBubblesKeepTheirWholeBorder_data()
+    {
+        QTest::addColumn<int>("paneWidth");
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("997") << 997;
+        QTest::newRow("1203") << 1203;
+    }
+
+    // A sent iMessage's bubble ends at the pane's right edge: its blue
+    // border shows whole there, down the bubble's right side, however short
+    // the text.
+    void sentBubblesKeepTheirWholeBorder()
+    {
+        QFETCH(int, paneWidth);
+        const QStringList sent = {QStringLiteral("Ok"), QStringLiteral("Yes!"), QStringLiteral("See you at 5"),
+                                  QStringLiteral("il"), QStringLiteral("Sure, why not")};
+        QList<DeviceData::SMSInfo> messages;
+        for (int i = 0; i < sent.size(); ++i)
+            messages << text(sent.at(i), 1600000000 + i * 60, true);
+        NatSmsView &view = showConversation(messages);
+        view.resize(paneWidth, 640);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = itemsOf(view, [](QQuickItem *i) { return i->objectName() == "messageList"; }).value(0)));
+        for (const QString &message : sent)
+            QTRY_COMPARE(itemsOf(view, [&](QQuickItem *i) { return isText(i, message); }).size(), 1);
+        QTest::qWait(100);
+        const QImage pane = view.quickWidget()->grabFramebuffer();
+        const QColor border(QStringLiteral("#558AF8"));
+        const auto isBorder = [&](const QColor &c) {
+            return qAbs(c.red() - border.red()) < 60 && qAbs(c.green() - border.green()) < 50
+                   && qAbs(c.blue() - border.blue()) < 30;
+        };
+        const int listRight = qRound(list->mapToScene(QPointF(list->width(), 0)).x());
+        for (const QString &message : sent) {
+            QQuickItem *bubble = itemsOf(view, [&](QQuickItem *i) { return isText(i, message); }).first()->parentItem();
+            const QRectF rect = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+            QVERIFY2(rect.right() <= listRight, qPrintable(message));
+            // The right side's column, away from the rounded corners.
+            int column = -1;
+            for (int x = listRight - 1; x >= listRight - 4 && column < 0; --x)
+                if (isBorder(pane.pixelColor(x, int(rect.center().y()))))
+                    column = x;
+            QVERIFY2(column >= 0, qPrintable(QStringLiteral("%1: no border at the right edge (%2)")
+                                                 .arg(message, pane.pixelColor(listRight - 1, int(rect.center().y())).name())));
+            for (int y = int(rect.top()) + 10; y < int(rect.bottom()) - 10; ++y)
+                QVERIFY2(isBorder(pane.pixelColor(column, y)),
+                         qPrintable(QStringLiteral("%1: %2 at %3,%4").arg(message, pane.pixelColor(column, y).name())
+                                        .arg(column).arg(y)));
+        }
+        QVERIFY(!saveShot(&view, QStringLiteral("sent-bubbles-%1").arg(paneWidth)).isEmpty());
+    }
+
     // Attachments the backup lacks: the kind's placeholder, the name and a
     // line that says so; never an empty bubble or a broken picture.
     void absentAttachmentsSayTheyAreNotInTheBackup()
