@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <string>
 
+// What a DBSTATUS_ERROR event points to: the details of its DBExecutorError.
+struct STCategoryError
+{
+    std::wstring table; // the table a database lacks, or lacks columns of; empty when the error names none
+    int32_t inPart = 0; // 1 when other statements of the category were read whole: it was read in part
+};
+
 // DBAPP_MANIFEST: one row of Manifest.db's Files table.
 struct STManifestFile
 {

@@ -3,6 +3,7 @@
 #include "enginelog.h"
 #include "engineutil.h"
 #include "sqliteuri.h"
+#include "statementtables.h"
 
 #include <sqlite3.h>
 
@@ -159,6 +160,24 @@ int CategoryErrorOf(int sqliteResult)
     }
 }
 
+StatementFailure PrepareFailureOf(sqlite3 *db, int result, const std::string &sql)
+{
+    if (const int error = CategoryErrorOf(result))
+        return {error, {}};
+    static const std::string noTable = "no such table: ";
+    static const std::string noColumn = "no such column: ";
+    const std::string message = db ? sqlite3_errmsg(db) : "";
+    if (message.compare(0, noTable.size(), noTable) == 0) {
+        // SQLite names a table of another schema with it: "main.t".
+        const std::string table = message.substr(noTable.size());
+        return {DBERROR_NO_TABLES, Utf8ToWide(table.substr(table.find('.') + 1))};
+    }
+    if (message.compare(0, noColumn.size(), noColumn) == 0)
+        return {DBERROR_NO_COLUMNS, Utf8ToWide(TableOfColumn(sql, message.substr(noColumn.size())))};
+    // Any other refusal of a statement of ours: the tables are not those it was written for.
+    return {DBERROR_NO_TABLES, {}};
+}
+
 int OpenBackupDatabase(const std::wstring &path, sqlite3 **db)
 {
     *db = nullptr;
@@ -228,6 +247,7 @@ bool CMySqliteReader::Read(sqlite3 *connection, const std::string &sql, IDBProce
 {
     m_prepared = false;
     m_result = SQLITE_OK;
+    m_prepareFailure = {};
     if (!processor)
         DebugTraceA("Processor is empty.");
     if (!connection) {
@@ -243,8 +263,10 @@ bool CMySqliteReader::Read(sqlite3 *connection, const std::string &sql, IDBProce
         result = sqlite3_prepare_v2(connection, sql.c_str(), int(sql.size()), &statement, nullptr);
     }
     if (result != SQLITE_OK || !statement) {
-        sqlite3_finalize(statement);
         // Stopped while waiting for a lock is no failure of the database.
+        if (!stopRequested())
+            m_prepareFailure = PrepareFailureOf(connection, result, sql);
+        sqlite3_finalize(statement);
         m_result = stopRequested() ? SQLITE_OK : result;
         return false;
     }

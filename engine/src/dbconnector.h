@@ -32,6 +32,12 @@ void WaitWhileBusy(sqlite3 *db, BusyWait *wait);
 // that names a table or column the database lacks).
 int CategoryErrorOf(int sqliteResult);
 
+// Why SQLite refused to prepare sql on db with result: the database's own
+// error, or the table it lacks (DBERROR_NO_TABLES) or lacks columns of
+// (DBERROR_NO_COLUMNS), read from db's message: call it before db is used
+// again.
+StatementFailure PrepareFailureOf(sqlite3 *db, int result, const std::string &sql);
+
 class DBConnectorBase
 {
 public:
@@ -88,6 +94,8 @@ public:
     // that ended it early (SQLITE_OK when it ran to its end or was stopped).
     bool Prepared() const { return m_prepared; }
     int Result() const { return m_result; }
+    // After a Read that could not prepare its statement (and was not stopped): why.
+    const StatementFailure &PrepareFailure() const { return m_prepareFailure; }
 
 private:
     bool stopRequested() const { return m_stopFlag && m_stopFlag->load(); }
@@ -95,4 +103,5 @@ private:
     const std::atomic<bool> *m_stopFlag = nullptr;
     bool m_prepared = false;
     int m_result = 0;
+    StatementFailure m_prepareFailure;
 };

@@ -141,7 +141,7 @@ bool DBExecutor::BuildTasks(bool deviceMode, DBTaskList &tasks)
         }
         if (error) {
             VARDEX_LOG("Scan Backup Error: category %d could not be read, error %d", bit, error);
-            NotifyCallback(m_callback, DBSTATUS_ERROR, bit, error, nullptr, m_user);
+            NotifyCategoryError(m_callback, bit, {error, {}}, false, m_user);
         }
     }
     return true;
@@ -159,7 +159,7 @@ bool DBExecutor::ReportUnusableBackup()
     for (int position = 0; position < CategoryBits; ++position) {
         const int32_t bit = int32_t(1u << position);
         if ((m_param.categoryMask & bit) && BackupTaskBuilder(bit))
-            NotifyCallback(m_callback, DBSTATUS_ERROR, bit, error, nullptr, m_user);
+            NotifyCategoryError(m_callback, bit, {error, {}}, false, m_user);
     }
     return true;
 }

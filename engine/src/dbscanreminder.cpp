@@ -143,31 +143,55 @@ void CDBScanReminder::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallba
         DeliverCalendarReminder(row, user, callback);
 }
 
-void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback) const
+void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback)
 {
     // Only a well-formed file id may name a file of the backup.
     const std::wstring path = DBMediaManager::FileIdPath(DBMediaManager::Instance().GetBackupDir(), storeId);
     if (path.empty())
         return;
     sqlite3 *store = nullptr;
-    if (OpenBackupDatabase(path, &store) != SQLITE_OK)
+    if (OpenBackupDatabase(path, &store) != SQLITE_OK) {
+        if (PathExists(path))
+            NoteFailure({DBERROR_UNREADABLE, {}});
         return;
+    }
 
     CMySqliteReader reader;
     reader.SetStopFlag(StopFlag());
+    // The statements of one part are alternatives for the store schemas:
+    // the part is read when one of them could be prepared.
+    bool prepared = false;
+    StatementFailure unprepared;
+    const auto read = [&](const char *statement, StoreRowProcessor &rows) {
+        reader.Read(store, statement, &rows, callback, StoreCatalogue, user);
+        prepared = prepared || reader.Prepared();
+        if (!reader.Prepared() && !unprepared.error)
+            unprepared = reader.PrepareFailure();
+        if (const int error = CategoryErrorOf(reader.Result()))
+            NoteFailure({error, {}});
+    };
+    const auto endPart = [&] {
+        if (!prepared && !StopRequested())
+            NoteFailure(unprepared);
+        prepared = false;
+        unprepared = {};
+    };
+
     StoreRowProcessor reminders(storeId, StoreRows::Reminders);
     for (const char *statement : RemindersStatements) {
-        reader.Read(store, statement, &reminders, callback, StoreCatalogue, user);
+        read(statement, reminders);
         if (reminders.rows() > 0 || StopRequested())
             break;
     }
+    endPart();
     if (!StopRequested()) {
         StoreRowProcessor bySum(storeId, StoreRows::AttachmentsBySum);
-        reader.Read(store, AttachmentsBySum, &bySum, callback, StoreCatalogue, user);
+        read(AttachmentsBySum, bySum);
         if (bySum.rows() == 0 && !StopRequested()) {
             StoreRowProcessor byName(storeId, StoreRows::AttachmentsByName);
-            reader.Read(store, AttachmentsByName, &byName, callback, StoreCatalogue, user);
+            read(AttachmentsByName, byName);
         }
+        endPart();
     }
     sqlite3_close_v2(store);
 }

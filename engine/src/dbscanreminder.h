@@ -11,6 +11,6 @@ public:
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
 
 private:
-    void ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback) const;
+    void ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback);
     static void DeliverCalendarReminder(sqlite3_stmt *row, void *user, DBExecutorCallback callback);
 };

@@ -131,14 +131,19 @@ namespace
     }
 }
 
-// A statement prepared once and reset, with its bindings cleared, after each use.
+// A statement prepared once and reset, with its bindings cleared, after each
+// use. One that cannot be prepared or stepped is its processor's failure,
+// told once it is used.
 class CDBScanWhatsApp::Statement
 {
 public:
-    Statement(sqlite3 *db, const char *sql)
+    Statement(CDBScanWhatsApp &owner, sqlite3 *db, const char *sql)
+        : m_owner(owner)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+        const int result = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
+        if (result != SQLITE_OK) {
             VARDEX_LOG("whatsapp prepare failed: %s, sql: %s", sqlite3_errmsg(db), sql);
+            m_failure = PrepareFailureOf(db, result, sql);
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
         }
@@ -166,7 +171,18 @@ public:
         return *this;
     }
     // True on a row; a failure counts as no row.
-    bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
+    bool step()
+    {
+        if (!m_stmt) {
+            m_owner.NoteFailure(m_failure);
+            return false;
+        }
+        const int result = sqlite3_step(m_stmt);
+        const int error = result == SQLITE_ROW || result == SQLITE_DONE ? 0 : CategoryErrorOf(result);
+        if (error && !m_owner.StopRequested())
+            m_owner.NoteFailure({error, {}});
+        return result == SQLITE_ROW;
+    }
     void reset()
     {
         if (!m_stmt)
@@ -177,7 +193,9 @@ public:
     sqlite3_stmt *get() const { return m_stmt; }
 
 private:
+    CDBScanWhatsApp &m_owner;
     sqlite3_stmt *m_stmt = nullptr;
+    StatementFailure m_failure;
 };
 
 namespace
@@ -222,10 +240,10 @@ sqlite3 *CDBScanWhatsApp::ChatDatabase()
     // One read transaction for the whole scan: otherwise every look-up
     // starts its own and reads the file's header again.
     sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
-    m_media = std::make_unique<Statement>(m_db, MediaSql);
-    m_previousSubject = std::make_unique<Statement>(m_db, PreviousSubjectSql);
-    m_sessionName = std::make_unique<Statement>(m_db, SessionNameSql);
-    m_pushName = std::make_unique<Statement>(m_db, PushNameSql);
+    m_media = std::make_unique<Statement>(*this, m_db, MediaSql);
+    m_previousSubject = std::make_unique<Statement>(*this, m_db, PreviousSubjectSql);
+    m_sessionName = std::make_unique<Statement>(*this, m_db, SessionNameSql);
+    m_pushName = std::make_unique<Statement>(*this, m_db, PushNameSql);
     return m_db;
 }
 
@@ -353,7 +371,7 @@ void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, const std::string &s
     if (depth >= size_t(MaxQuoteDepth) || stanzaId.empty() || !m_db)
         return;
     while (m_quotes.size() <= depth)
-        m_quotes.push_back(std::make_unique<Statement>(m_db, QuoteSql));
+        m_quotes.push_back(std::make_unique<Statement>(*this, m_db, QuoteSql));
     Statement &quote = *m_quotes[depth];
     ResetOnExit<Statement> reset {quote};
     if (!quote.bind(1, stanzaId).step())

@@ -423,9 +423,13 @@ std::string EventToJson(int status, int kind, int value, const void *record)
 {
     JsonLine line;
     line.add("status", status).add("kind", kind).add("value", value);
-    if (status == DBSTATUS_RECORD)
+    if (status == DBSTATUS_RECORD) {
         line.addRaw("record", RecordToJson(kind, value, record));
-    else if (status == DBSTATUS_COPY_PROGRESS && record)
+    } else if (status == DBSTATUS_ERROR && record) {
+        const auto &error = *static_cast<const STCategoryError *>(record);
+        line.addRaw("record", JsonLine().add("table", error.table).add("inPart", error.inPart).str());
+    } else if (status == DBSTATUS_COPY_PROGRESS && record) {
         line.add("percent", *static_cast<const double *>(record));
+    }
     return line.str();
 }

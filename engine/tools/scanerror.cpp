@@ -4,18 +4,27 @@
 
 namespace ScanError
 {
-    std::string Reason(int error)
+    std::string Reason(int error, const std::string &table)
     {
         switch (error) {
         case DBERROR_LOCKED: return "a database it needs stayed locked by another program";
         case DBERROR_UNREADABLE: return "a database it needs cannot be opened or read";
         case DBERROR_NOT_A_DATABASE: return "a file it needs is not a database (scrambled or encrypted)";
         case DBERROR_MALFORMED: return "a database it needs is damaged (truncated or malformed)";
-        case DBERROR_NO_TABLES: return "a database it needs lacks its tables";
+        case DBERROR_NO_TABLES:
+            return table.empty() ? "a database it needs lacks its tables" : "a database it needs lacks its table " + table;
         case DBERROR_NO_BACKUP: return "the backup folder does not exist or cannot be read";
         case DBERROR_NO_MANIFEST: return "the backup's Manifest.db is missing or cannot be read";
+        case DBERROR_NO_COLUMNS:
+            return table.empty() ? "a database it needs lacks columns of its tables"
+                                 : "a database it needs lacks columns of its table " + table;
         default: return "error " + std::to_string(error);
         }
+    }
+
+    std::string Told(int error, const std::string &table, bool inPart)
+    {
+        return std::string(inPart ? "could not be read in full: " : "could not be read: ") + Reason(error, table);
     }
 
     bool IsBackupError(int error)

@@ -11,8 +11,12 @@ namespace ScanError
     constexpr int SomeCategoryFailed = 3; // the rest was read in full
     constexpr int NoBackup = 4;           // the folder or its Manifest.db cannot be read: nothing scanned
 
-    // The reason of a DBExecutorError, in a few words.
-    std::string Reason(int error);
+    // The reason of a DBExecutorError, in a few words; table (UTF-8), when
+    // the error names one, is the table a database lacks or lacks columns of.
+    std::string Reason(int error, const std::string &table = std::string());
+    // "could not be read: <reason>", or "could not be read in full: <reason>"
+    // for a category of which the rest was read.
+    std::string Told(int error, const std::string &table, bool inPart);
     // True for the errors that concern the whole backup folder.
     bool IsBackupError(int error);
     // The exit code for the worst of the errors seen (0 for none).

@@ -4,6 +4,7 @@
 //   vardex-scan --owner --backup DIR
 //   vardex-scan --udid UDID --export DEVICEPATH --out DIR
 
+#include "dbrecords.h"
 #include "idbexecutor.h"
 #include "jsonline.h"
 #include "recordjson.h"
@@ -71,8 +72,11 @@ namespace
         if (*status == DBSTATUS_ERROR) {
             state->failed = true;
             state->backupFailed = state->backupFailed || ScanError::IsBackupError(value);
-            std::fprintf(stderr, "vardex-scan: category 0x%X could not be read: %s\n", unsigned(kind),
-                         ScanError::Reason(value).c_str());
+            const auto *error = static_cast<const STCategoryError *>(record);
+            std::fprintf(stderr, "vardex-scan: category 0x%X %s\n", unsigned(kind),
+                         ScanError::Told(value, error ? utf8codec::encode(error->table) : std::string(),
+                                         error && error->inPart)
+                             .c_str());
         }
         if (!state->count) {
             writeLine(EventToJson(*status, kind, value, record));

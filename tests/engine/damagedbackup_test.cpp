@@ -89,11 +89,18 @@ namespace
         return errors;
     }
 
+    struct Told
+    {
+        int32_t category;
+        int error;
+        std::string table = {}; // the table the error names
+    };
+
     struct Case
     {
         const char *name;
         std::function<void(Backup &)> damage;
-        std::vector<std::pair<int32_t, int>> failed; // (category, error), in the order they are told
+        std::vector<Told> failed; // in the order they are told
     };
 }
 
@@ -117,7 +124,7 @@ TEST(DamagedBackup, EachDamageIsTheErrorOfItsCategoryAndTheRestComesThroughWhole
          },
          {{DBAPP_SMS, DBERROR_MALFORMED}}},
         {"sms.db without its tables", [](Backup &b) { replaceWithForeignDatabase(b.sms); },
-         {{DBAPP_SMS, DBERROR_NO_TABLES}}},
+         {{DBAPP_SMS, DBERROR_NO_TABLES, "message"}}},
         {"sms.db cannot be read", [](Backup &b) { replaceWithFolder(b.sms); }, {{DBAPP_SMS, DBERROR_UNREADABLE}}},
         // The file list is what the LINE task looks its databases up in.
         {"truncated Manifest.db", [](Backup &b) { truncateHalf(b.folder + "/Manifest.db"); },
@@ -133,13 +140,13 @@ TEST(DamagedBackup, EachDamageIsTheErrorOfItsCategoryAndTheRestComesThroughWhole
         EXPECT_TRUE(snapshot(backup.folder) == before);
 
         std::vector<std::string> expected;
-        for (const auto &[category, error] : c.failed)
-            expected.push_back(errorLine(category, error));
+        for (const Told &told : c.failed)
+            expected.push_back(errorLine(told.category, told.error, told.table));
         EXPECT_EQ(errorLines(lines), expected);
         // An error is told within its category, before the category's end,
         // or before the scan begins when the category could not be built.
-        for (const auto &[category, error] : c.failed) {
-            const auto told = std::find(lines.begin(), lines.end(), errorLine(category, error));
+        for (const auto &[category, error, table] : c.failed) {
+            const auto told = std::find(lines.begin(), lines.end(), errorLine(category, error, table));
             const auto begins = std::find(lines.begin(), lines.end(), progressLine(3, category));
             const auto ends = std::find(lines.begin(), lines.end(), progressLine(4, category));
             EXPECT_TRUE(ends == lines.end() ? told < begins : (begins < told && told < ends));

@@ -189,7 +189,8 @@ TEST(Reminders, AttachmentNameFindsOnlyAFileOfThatWholeName)
                                        attachmentLine(3, 0, 0, id, L"", L"x_y.jpg", L"att-x")}));
 }
 
-TEST(Reminders, StoresThatCannotBeReadGiveNothing)
+// A store that is no database is told; the others give nothing.
+TEST(Reminders, StoresThatCannotBeReadGiveNoRecords)
 {
     BackupBuilder backup(freshFolder("reminder-bad-stores"));
     addStore(backup, "Data-Empty", reminderStore("ZNAME2", true));
@@ -198,8 +199,9 @@ TEST(Reminders, StoresThatCannotBeReadGiveNothing)
     backup.addManifestRow("../../../Manifest", "HomeDomain", std::string(StoreFolder) + "Data-Escape.sqlite");
     backup.addManifestRow(std::string(40, 'a'), "HomeDomain", std::string(StoreFolder) + "Data-Missing.sqlite");
     backup.write();
-    EXPECT_EQ(scanEvents({backup.folder(), freshFolder("out"), DBAPP_REMINDERS}),
-              emptyCategoryEvents(DBAPP_REMINDERS));
+    std::vector<std::string> expected = emptyCategoryEvents(DBAPP_REMINDERS);
+    expected.insert(expected.begin() + 2, errorLine(DBAPP_REMINDERS, DBERROR_NOT_A_DATABASE, "", true));
+    EXPECT_EQ(scanEvents({backup.folder(), freshFolder("out"), DBAPP_REMINDERS}), expected);
 }
 
 TEST(Reminders, StopWhileReadingAStoreEndsTheScanAfterTheCurrentRow)

@@ -105,15 +105,53 @@ TEST(RunLoop, StopInTheLastQueryOfATaskEndsTheRunAtTheNextQuery)
                             }));
 }
 
-TEST(RunLoop, FailedStatementsLeaveOnlyTheirRowsOut)
+// A statement that its database cannot prepare leaves its rows out and is
+// its category's error, told before the category's end; the statements that
+// share its index are its alternatives for other schemas.
+TEST(RunLoop, AStatementTheDatabaseCannotPrepareIsItsCategorysError)
 {
-    const std::wstring db = widen(numbersDb("failing", 3));
-    Events events;
-    CVardex vardex(L"", collect);
-    vardex.SetUser(&events);
-    vardex.AddTask(task(0x4, {{0, db, L"SELECT n FROM no_such_table"}, {1, db, L"SELECT n FROM t WHERE n = 3"}}));
-    vardex.Run();
-    EXPECT_EQ(events.lines, (std::vector<std::string> {event(3, 3, 0x4), event(4, 0x4, 3), event(3, 4, 0x4)}));
+    const std::string path = numbersDb("failing", 3);
+    execSql(path, "CREATE TABLE m (a INTEGER); INSERT INTO m VALUES (7);");
+    const std::wstring db = widen(path);
+    struct Case
+    {
+        const char *name;
+        std::vector<DBQuery> queries;
+        std::vector<std::string> told; // between the category's begin and end
+    };
+    const std::vector<Case> cases = {
+        {"one alternative prepares",
+         {{0, db, L"SELECT n FROM older_schema"}, {0, db, L"SELECT n FROM t WHERE n = 3"}},
+         {recordLine(0x4, 3, "{}")}},
+        {"a table is missing",
+         {{0, db, L"SELECT n FROM t WHERE n = 3"}, {1, db, L"SELECT a FROM m JOIN gone AS g ON g.k = m.a"}},
+         {recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_TABLES, "gone", true)}},
+        {"an aliased table lacks a column",
+         {{0, db, L"SELECT n FROM t WHERE n = 3"}, {1, db, L"SELECT M.a, M.b FROM m AS M"}},
+         {recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "m", true)}},
+        {"no alternative prepares: the one whose table is there tells",
+         {{0, db, L"SELECT n FROM older_schema"}, {0, db, L"SELECT n, z FROM t"}},
+         {errorLine(0x4, DBERROR_NO_COLUMNS, "t")}},
+        {"the first failure tells",
+         {{0, db, L"SELECT x FROM m"}, {1, db, L"SELECT n FROM nothing"}, {2, db, L"SELECT n FROM t WHERE n = 1"}},
+         {recordLine(0x4, 1, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "m", true)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Events events;
+        CVardex vardex(L"", [](const int *status, int kind, int value, const void *record, void *user) {
+            const bool row = *status == DBSTATUS_RECORD;
+            static_cast<Events *>(user)->lines.push_back(row ? recordLine(kind, value, "{}")
+                                                             : EventToJson(*status, kind, value, record));
+        });
+        vardex.SetUser(&events);
+        vardex.AddTask(task(0x4, c.queries));
+        vardex.Run();
+        std::vector<std::string> expected = {progressLine(3, 0x4)};
+        expected.insert(expected.end(), c.told.begin(), c.told.end());
+        expected.push_back(progressLine(4, 0x4));
+        EXPECT_EQ(events.lines, expected);
+    }
 }
 
 TEST(ConnectorRegistry, OneConnectionPerCategoryAndQueryIndex)

@@ -361,7 +361,7 @@ TEST(SmsScan, MissingDatabaseGivesAnEmptyCategoryAForeignOneAnError)
                                             progressLine(2, 0)};
     EXPECT_EQ(scanEvents({foreign.folder(), freshFolder("o1"), DBAPP_SMS, DBMODE_BACKUP}),
               (std::vector<std::string> {progressLine(1, 0), progressLine(3, DBAPP_SMS),
-                                         errorLine(DBAPP_SMS, DBERROR_NO_TABLES), progressLine(4, DBAPP_SMS),
+                                         errorLine(DBAPP_SMS, DBERROR_NO_TABLES, "message"), progressLine(4, DBAPP_SMS),
                                          progressLine(2, 0)}));
     EXPECT_EQ(scanEvents({none.folder(), freshFolder("o2"), DBAPP_SMS, DBMODE_BACKUP}), empty);
 }

@@ -177,6 +177,55 @@ TEST(WhatsAppScan, RealIos15ChatStorage)
     EXPECT_LT(num(scan.message(31), "longitude"), -78);
 }
 
+// A chat database that opens but lacks a table or columns the scan reads is
+// read as far as it goes and told as its category's error, naming the table;
+// vardex-scan then exits 3. The message table as a stripped or older database
+// keeps it leaves every message out.
+TEST(WhatsAppScan, ARealChatDatabaseReadInPartSaysWhichTableItLacks)
+{
+    struct Case
+    {
+        const char *name;
+        std::string sql; // none: the message table stripped
+        int error;
+        std::string table;
+        std::vector<size_t> counts; // push names, members, sessions, messages
+    };
+    const std::vector<Case> cases = {
+        {"message table stripped to eight columns", "", DBERROR_NO_COLUMNS, "ZWAMESSAGE",
+         {1, 8, 5, 0}},
+        {"no media items: the messages without their media", "DROP TABLE ZWAMEDIAITEM;", DBERROR_NO_TABLES,
+         "ZWAMEDIAITEM", {1, 8, 5, 32}},
+        {"no group members", "DROP TABLE ZWAGROUPMEMBER;", DBERROR_NO_TABLES, "ZWAGROUPMEMBER", {1, 0, 5, 0}},
+        {"sessions without their partner's name", "ALTER TABLE ZWACHATSESSION DROP COLUMN ZPARTNERNAME;",
+         DBERROR_NO_COLUMNS, "ZWACHATSESSION", {1, 8, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BackupBuilder backup(freshFolder("wa-part"));
+        const std::string id = backup.addFile(Chat::Domain, Chat::RelativePath, readFile(realChatStorage()));
+        backup.write();
+        if (c.sql.empty())
+            Chat::stripMessageTable(backup.pathOf(id));
+        else
+            execSql(backup.pathOf(id), c.sql);
+
+        int exitCode = -1;
+        const Scan scan = collect(splitLines(runCommand(std::string(VARDEX_SCAN_PATH) + " --backup " +
+                                                            shellQuote(backup.folder()) + " --mask 0x80000 --out " +
+                                                            shellQuote(freshFolder("wa-part-out")) + " 2>/dev/null",
+                                                        &exitCode)));
+        EXPECT_EQ(exitCode, 3);
+        ASSERT_GE(scan.lines.size(), 4u);
+        EXPECT_EQ(scan.lines[scan.lines.size() - 3], errorLine(WhatsApp, c.error, c.table, true));
+        EXPECT_EQ(scan.lines[scan.lines.size() - 2], progressLine(DBPROGRESS_CATEGORY_END, WhatsApp));
+        for (int value = 0; value < 4; ++value) {
+            const auto found = scan.records.find(value);
+            EXPECT_EQ(found == scan.records.end() ? 0u : found->second.size(), c.counts[size_t(value)]) << value;
+        }
+    }
+}
+
 TEST(WhatsAppScan, GroupEventSentences)
 {
     struct Case

@@ -160,4 +160,11 @@ CREATE TABLE ZWAMEDIAITEM ( Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEG
         plist_dict_set_item(root, "LastOwnJabberID", plist_new_string(ownJid.c_str()));
         backup.addFile(Domain, PreferencesPath, plistBytes(root, true));
     }
+
+    void ChatStorageBuilder::stripMessageTable(const std::string &databasePath)
+    {
+        execSql(databasePath, "CREATE TABLE kept AS SELECT Z_PK, ZCHATSESSION, ZFROMJID, ZTOJID, ZTEXT, ZMESSAGEDATE,"
+                              " ZMESSAGETYPE, ZISFROMME FROM ZWAMESSAGE;"
+                              "DROP TABLE ZWAMESSAGE; ALTER TABLE kept RENAME TO ZWAMESSAGE;");
+    }
 }

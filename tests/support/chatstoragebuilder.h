@@ -76,6 +76,11 @@ namespace testsupport
                                         const std::string &content);
         // WhatsApp's preferences naming the owner's own JID.
         static void addOwner(BackupBuilder &backup, const std::string &ownJid);
+        // Leaves the message table of the chat database at databasePath with
+        // only the columns a stripped or older database may keep (Z_PK,
+        // ZCHATSESSION, ZFROMJID, ZTOJID, ZTEXT, ZMESSAGEDATE, ZMESSAGETYPE,
+        // ZISFROMME), its rows kept.
+        static void stripMessageTable(const std::string &databasePath);
 
     private:
         std::vector<std::string> m_pushNames;

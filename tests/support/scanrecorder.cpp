@@ -119,9 +119,10 @@ namespace testsupport
         return "{\"status\":3,\"kind\":" + std::to_string(kind) + ",\"value\":" + std::to_string(value) + "}";
     }
 
-    std::string errorLine(int kind, int error)
+    std::string errorLine(int kind, int error, const std::string &table, bool inPart)
     {
-        return "{\"status\":2,\"kind\":" + std::to_string(kind) + ",\"value\":" + std::to_string(error) + "}";
+        return "{\"status\":2,\"kind\":" + std::to_string(kind) + ",\"value\":" + std::to_string(error) +
+               ",\"record\":{\"table\":\"" + table + "\",\"inPart\":" + (inPart ? "1" : "0") + "}}";
     }
 
     std::string recordLine(int kind, int value, const std::string &recordJson)

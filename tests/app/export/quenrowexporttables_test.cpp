@@ -17,9 +17,10 @@ namespace {
 
 // Two people with pictures, hostile texts and labelled values, one with a
 // work address and titles around the name, one with a number of a custom
-// label; the phone's own card of a company; three visits.
+// label; the phone's own card of a company; an address book with its
+// full-text index; three visits.
 const std::string ContactsSql =
-    std::string(schema::ContactsSchema)
+    std::string(schema::ContactsSchema) + schema::ContactsFullTextSchema
     + "INSERT INTO ABPerson (ROWID, First, Last, Organization, Note, Nickname, Prefix, Suffix, CreationDate) VALUES"
       " (3, 'Ann', 'Lee', 'Acme, \"Inc\"', 'x' || char(10) || 'END:VCARD' || char(10) || 'BEGIN:VCARD'"
       " || char(10) || 'FN:Fake', NULL, 'Dr.', 'Jr.', 700000000),"
