@@ -236,7 +236,7 @@ QVector<int> DeviceParser::scanCategories(int group) const
     return d->scanCategories.value(group);
 }
 
-QMap<int, int> DeviceParser::scanErrors(int group) const
+QMap<int, DeviceData::CategoryError> DeviceParser::scanErrors(int group) const
 {
     ReadLock lock(d->lock);
     return d->scanErrors.value(group);

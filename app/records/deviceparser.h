@@ -1,5 +1,6 @@
 #pragma once
 
+#include "categoryerror.h"
 #include "devicedata.h"
 #include "smsmessagelist.h"
 
@@ -48,10 +49,10 @@ public:
     bool findCachedName(const QString &key, QString &jid, QString &number, QString &pushName) const;
     bool isScanFinished(int group) const;
     QVector<int> scanCategories(int group) const;
-    // The categories of the group's scan that could not be read: engine
-    // category (engineCategoryOf) -> the engine's reason (DBExecutorError).
-    // Kept until resetRecords or clearAll.
-    QMap<int, int> scanErrors(int group) const;
+    // The categories of the group's scan that could not be read, or not in
+    // full: engine category (engineCategoryOf) -> the engine's reason. Kept
+    // until resetRecords or clearAll.
+    QMap<int, DeviceData::CategoryError> scanErrors(int group) const;
     // The keys of the conversations, LINE chats and chat scan types held.
     QList<QString> smsMessageKeys() const;
     QList<int> lineSessionIds() const;

@@ -96,7 +96,7 @@ public:
 
     QMap<int, bool> scanFinished;
     QMap<int, QVector<int>> scanCategories;
-    QMap<int, QMap<int, int>> scanErrors; // group -> engine category -> DBExecutorError
+    QMap<int, QMap<int, DeviceData::CategoryError>> scanErrors; // group -> engine category -> why
     QMap<int, RecordLists> store;
     QMap<QString, DeviceData::SmsMessageList> smsMessages;
     // smsMessages' lists by key: the message intake looks one up per message,

@@ -639,10 +639,16 @@ void DeviceParser::onEngineCallback(int group, int status, int kind, int value, 
         vlogError(QStringLiteral("Scan Backup Error:%1").arg(kind));
         {
             // The first reason a category gives is the one kept.
+            CategoryError error;
+            error.code = value;
+            if (const auto *details = static_cast<const STCategoryError *>(record)) {
+                error.table = fromWide(details->table);
+                error.inPart = details->inPart != 0;
+            }
             WriteLock lock(d->lock);
-            QMap<int, int> &errors = d->scanErrors[group];
+            QMap<int, CategoryError> &errors = d->scanErrors[group];
             if (!errors.contains(kind))
-                errors.insert(kind, value);
+                errors.insert(kind, error);
         }
         emit scanError(GroupType(group), kind, value);
         break;

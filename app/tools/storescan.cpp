@@ -58,17 +58,17 @@ void scanBackupIntoStore(const QString &backup, const QList<int> &categories, co
 int reportScanErrors(const char *program)
 {
     DeviceParser *parser = DeviceParser::instance();
-    QMap<int, int> errors = parser->scanErrors(DeviceGroup);
+    QMap<int, CategoryError> errors = parser->scanErrors(DeviceGroup);
     if (errors.isEmpty())
         return 0;
     // Named by the ids the worker scanned, Contacts first as it runs them.
     QList<int> order = parser->scanCategories(DeviceGroup).toList();
     order.prepend(Contacts);
     bool backupError = false;
-    const auto tell = [&](const QString &category, int error) {
-        backupError = backupError || ScanError::IsBackupError(error);
-        std::fprintf(stderr, "%s: category %s could not be read: %s\n", program, qPrintable(category),
-                     ScanError::Reason(error).c_str());
+    const auto tell = [&](const QString &category, const CategoryError &error) {
+        backupError = backupError || ScanError::IsBackupError(error.code);
+        std::fprintf(stderr, "%s: category %s %s\n", program, qPrintable(category),
+                     ScanError::Told(error.code, error.table.toStdString(), error.inPart).c_str());
     };
     for (int id : order) {
         const int code = CategoryTable::scanBit(id);
@@ -82,8 +82,8 @@ int reportScanErrors(const char *program)
 
 bool backupWasUnreadable()
 {
-    for (int error : DeviceParser::instance()->scanErrors(DeviceGroup))
-        if (ScanError::IsBackupError(error))
+    for (const CategoryError &error : DeviceParser::instance()->scanErrors(DeviceGroup))
+        if (ScanError::IsBackupError(error.code))
             return true;
     return false;
 }

@@ -4,7 +4,7 @@
 
 #include <idbexecutor.h>
 
-QString ScanFailures::reason(int error)
+QString ScanFailures::reason(int error, const QString &table)
 {
     switch (error) {
     case DBERROR_LOCKED:
@@ -20,8 +20,17 @@ QString ScanFailures::reason(int error)
         //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
         return tr("a database it needs is damaged (truncated or malformed)");
     case DBERROR_NO_TABLES:
+        if (!table.isEmpty())
+            //: Completes "This category could not be read (in full): %1"; %1 here is the name of a database table.
+            return tr("a database it needs lacks its table %1").arg(table);
         //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
         return tr("a database it needs lacks its tables");
+    case DBERROR_NO_COLUMNS:
+        if (!table.isEmpty())
+            //: Completes "This category could not be read (in full): %1"; %1 here is the name of a database table.
+            return tr("a database it needs lacks columns of its table %1").arg(table);
+        //: Completes "This category could not be read (in full): %1".
+        return tr("a database it needs lacks columns of its tables");
     case DBERROR_NO_BACKUP:
         //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
         return tr("the backup folder does not exist or cannot be read");
@@ -39,9 +48,10 @@ bool ScanFailures::isBackupError(int error)
     return error == DBERROR_NO_BACKUP || error == DBERROR_NO_MANIFEST;
 }
 
-QMap<int, int> ScanFailures::ofCategories(const QMap<int, int> &engineErrors, const QList<int> &ids)
+QMap<int, DeviceData::CategoryError> ScanFailures::ofCategories(
+    const QMap<int, DeviceData::CategoryError> &engineErrors, const QList<int> &ids)
 {
-    QMap<int, int> failed;
+    QMap<int, DeviceData::CategoryError> failed;
     for (int id : ids) {
         const auto error = engineErrors.constFind(CategoryTable::engineBit(id));
         if (error == engineErrors.cend())
@@ -55,10 +65,14 @@ QMap<int, int> ScanFailures::ofCategories(const QMap<int, int> &engineErrors, co
     return failed;
 }
 
-QString ScanFailures::categoryLine(int error)
+QString ScanFailures::categoryLine(const DeviceData::CategoryError &error)
 {
+    const QString why = reason(error.code, error.table);
+    if (error.inPart)
+        //: Shown above a category's records when the scan read only part of it; %1 is the reason.
+        return tr("This category could not be read in full: %1").arg(why);
     //: Shown in place of a category's records when the scan could not read it; %1 is the reason.
-    return tr("This category could not be read: %1").arg(reason(error));
+    return tr("This category could not be read: %1").arg(why);
 }
 
 QString ScanFailures::withFailedNames(const QString &boxText, const QStringList &names)

@@ -1,30 +1,35 @@
 #pragma once
 
+#include "categoryerror.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
-// The categories a scan could not read, as the scan-result page tells them:
-// the engine's reasons (its DBExecutorError codes) in the user's language,
-// and the page's categories each failed engine category concerns.
+// The categories a scan could not read, or not in full, as the scan-result
+// page tells them: the engine's reasons (its DBExecutorError codes, with the
+// table they name) in the user's language, and the page's categories each
+// failed engine category concerns.
 class ScanFailures
 {
     Q_DECLARE_TR_FUNCTIONS(ScanFailures)
 
 public:
-    // Why a category could not be read, in a few words.
-    static QString reason(int error);
+    // Why a category could not be read, in a few words; table, when the
+    // error names one, is the table a database lacks or lacks columns of.
+    static QString reason(int error, const QString &table = QString());
     // The errors that concern the whole backup folder: nothing of it was read.
     static bool isBackupError(int error);
     // Of the chosen categories (DataCategory ids), those the engine could
     // not read, each with the first error it gave; a category's attachments
     // fail with it.
-    static QMap<int, int> ofCategories(const QMap<int, int> &engineErrors, const QList<int> &ids);
+    static QMap<int, DeviceData::CategoryError> ofCategories(const QMap<int, DeviceData::CategoryError> &engineErrors,
+                                                             const QList<int> &ids);
 
     // The line a category's view shows for it.
-    static QString categoryLine(int error);
+    static QString categoryLine(const DeviceData::CategoryError &error);
     // The end-of-scan box's text with a line naming the failed categories
     // after its first paragraph; the text as it was without any.
     static QString withFailedNames(const QString &boxText, const QStringList &names);

@@ -30,7 +30,7 @@ void ScanFeed::addFinished(int type)
         m_batch.finished.append(type);
 }
 
-void ScanFeed::addFinished(int type, const QMap<int, int> &counts, const QMap<int, int> &errors)
+void ScanFeed::addFinished(int type, const QMap<int, int> &counts, const QMap<int, DeviceData::CategoryError> &errors)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_batch.finished.contains(type))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "categoryerror.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -41,7 +43,7 @@ public:
         // thread read it: records per category (an ended category's and its
         // attachments'), and the scan's errors (when told).
         QMap<int, int> finishedCounts;
-        QMap<int, int> errors;
+        QMap<int, DeviceData::CategoryError> errors;
         bool hasErrors = false;
         bool isEmpty() const { return counts.isEmpty() && records.isEmpty() && updates.isEmpty() && finished.isEmpty(); }
     };
@@ -52,7 +54,7 @@ public:
     void addSessionUpdate(int type, const QString &session, const QVariant &record);
     void addFinished(int type);
     // The same, with what the store held then (see Batch).
-    void addFinished(int type, const QMap<int, int> &counts, const QMap<int, int> &errors);
+    void addFinished(int type, const QMap<int, int> &counts, const QMap<int, DeviceData::CategoryError> &errors);
 
     // The category whose records and updates are kept from now on (-1 none);
     // what was kept for another one is dropped.

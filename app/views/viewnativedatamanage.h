@@ -1,5 +1,6 @@
 #pragma once
 
+#include "categoryerror.h"
 #include "modulebasefrm.h"
 
 #include <QMap>
@@ -134,7 +135,7 @@ private:
     // line that tells why above the category shown.
     void buildFailureLine();
     // From the store, or from the errors the feed brought.
-    void applyFailures(const QMap<int, int> *errors = nullptr);
+    void applyFailures(const QMap<int, DeviceData::CategoryError> *errors = nullptr);
     void showFailureLine();
     // A failed category without a record shows the line alone.
     bool showsOnlyFailure(int type) const;

@@ -59,7 +59,7 @@ public:
 
     int current = -1;
     QMap<int, int> loadedCounts;
-    QMap<int, int> failures; // category -> why the scan could not read it
+    QMap<int, DeviceData::CategoryError> failures; // category -> why the scan could not read it, or not in full
     QString keyword;
     bool switching = false;
     bool userReturned = false;

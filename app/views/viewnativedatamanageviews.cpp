@@ -259,7 +259,7 @@ void ViewNativeDataManage::clearViews()
     }
 }
 
-void ViewNativeDataManage::applyFailures(const QMap<int, int> *errors)
+void ViewNativeDataManage::applyFailures(const QMap<int, DeviceData::CategoryError> *errors)
 {
     DeviceParser *store = DeviceParser::instance();
     d->failures = errors ? ScanFailures::ofCategories(*errors, d->scanIds)
@@ -313,15 +313,16 @@ QStringList ViewNativeDataManage::failedNames() const
 
 bool ViewNativeDataManage::endUnreadBackup()
 {
-    const auto unread = std::find_if(d->failures.cbegin(), d->failures.cend(), ScanFailures::isBackupError);
+    const auto backupError = [](const DeviceData::CategoryError &error) { return ScanFailures::isBackupError(error.code); };
+    const auto unread = std::find_if(d->failures.cbegin(), d->failures.cend(), backupError);
     if (unread == d->failures.cend())
         return false;
     const int run = d->run;
-    vlogInfo(QStringLiteral("All scans completed! count: 0; the backup could not be read (%1)").arg(unread.value()));
+    vlogInfo(QStringLiteral("All scans completed! count: 0; the backup could not be read (%1)").arg(unread->code));
     d->toolBar->hideScanWidgets();
     d->recover->setEnabled(false);
     d->toolBar->setEnabled(false);
-    XMessageBox::warning(this, QString(), ScanFailures::backupMessage(unread.value()), {QObject::tr("OK")});
+    XMessageBox::warning(this, QString(), ScanFailures::backupMessage(unread->code), {QObject::tr("OK")});
     // Nothing here to browse: back where another backup can be chosen.
     if (run == d->run && !d->quitting)
         leavePage();

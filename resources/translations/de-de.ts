@@ -2367,6 +2367,26 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>Es konnte nichts gescannt werden: %1.</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>einer benötigten Datenbank fehlt ihre Tabelle %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>einer benötigten Datenbank fehlen Spalten ihrer Tabelle %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>einer benötigten Datenbank fehlen Spalten ihrer Tabellen</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>Diese Kategorie konnte nicht vollständig gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

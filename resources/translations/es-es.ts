@@ -2367,6 +2367,26 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>No se pudo escanear nada: %1.</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>a una base de datos necesaria le falta su tabla %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>a una base de datos necesaria le faltan columnas de su tabla %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>a una base de datos necesaria le faltan columnas de sus tablas</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>No se pudo leer esta categoría por completo: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

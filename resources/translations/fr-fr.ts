@@ -2367,6 +2367,26 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>Rien n&apos;a pu être analysé : %1.</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>il manque sa table %1 à une base de données nécessaire</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>il manque des colonnes de sa table %1 à une base de données nécessaire</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>il manque des colonnes de ses tables à une base de données nécessaire</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>Cette catégorie n&apos;a pas pu être lue entièrement : %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

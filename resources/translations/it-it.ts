@@ -2367,6 +2367,26 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>Non è stato possibile scansionare nulla: %1.</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>in un database necessario manca la sua tabella %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>in un database necessario mancano colonne della sua tabella %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>in un database necessario mancano colonne delle sue tabelle</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>Impossibile leggere per intero questa categoria: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

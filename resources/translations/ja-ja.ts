@@ -2358,6 +2358,26 @@ please keep your device connection stable and try again later.</source>
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>何もスキャンできませんでした：%1。</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>必要なデータベースにテーブル %1 がありません</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>必要なデータベースのテーブル %1 に列が不足しています</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>必要なデータベースのテーブルに列が不足しています</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>このカテゴリーをすべて読み取ることはできませんでした：%1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

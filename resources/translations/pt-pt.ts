@@ -2367,6 +2367,26 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>Não foi possível analisar nada: %1.</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>falta a tabela %1 a uma base de dados necessária</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>faltam colunas da tabela %1 a uma base de dados necessária</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>faltam colunas das tabelas a uma base de dados necessária</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>Não foi possível ler esta categoria por completo: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -2376,6 +2376,26 @@ please keep your device connection stable and try again later.</source>
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>Ничего не удалось просканировать: %1.</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>в нужной базе данных нет её таблицы %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>в таблице %1 нужной базы данных не хватает столбцов</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>в таблицах нужной базы данных не хватает столбцов</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>Не удалось полностью прочитать эту категорию: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

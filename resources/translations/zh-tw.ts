@@ -2358,6 +2358,26 @@ please keep your device connection stable and try again later.</source>
         <extracomment>Box at the end of a scan that read nothing; %1 is the reason.</extracomment>
         <translation>無法掃描任何內容：%1。</translation>
     </message>
+    <message>
+        <source>a database it needs lacks its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>所需的資料庫缺少資料表 %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its table %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 here is the name of a database table.</extracomment>
+        <translation>所需的資料庫的資料表 %1 缺少欄位</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns of its tables</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;.</extracomment>
+        <translation>所需的資料庫的資料表缺少欄位</translation>
+    </message>
+    <message>
+        <source>This category could not be read in full: %1</source>
+        <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
+        <translation>無法完整讀取此類別：%1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -214,7 +214,8 @@ void ScanRoadTest::aDamagedCategoryReachesTheStoreAsAnError()
     emptyStore();
     m_errors.clear();
     scanAsTheWindow({Messages}, backup);
-    QCOMPARE(DeviceParser::instance()->scanErrors(DeviceGroup), (QMap<int, int> {{DBAPP_SMS, DBERROR_MALFORMED}}));
+    QCOMPARE(DeviceParser::instance()->scanErrors(DeviceGroup),
+             (QMap<int, CategoryError> {{DBAPP_SMS, {DBERROR_MALFORMED, QString(), false}}}));
     QTRY_COMPARE(m_errors, (QList<QPair<int, int>> {{DBAPP_SMS, DBERROR_MALFORMED}}));
     // The contacts, read before, are all there.
     QCOMPARE(DeviceParser::instance()->records(DeviceGroup, Contacts).size(), 2);
@@ -230,9 +231,9 @@ void ScanRoadTest::anUnreadableBackupIsAnErrorOfEachCategory()
     scanAsTheWindow({CallHistory, Notes}, QString::fromStdString(freshFolder("gone")) + "/missing");
     QVERIFY(DeviceParser::instance()->isScanFinished(DeviceGroup));
     QCOMPARE(DeviceParser::instance()->scanErrors(DeviceGroup),
-             (QMap<int, int> {{DBAPP_ADDRESSBOOK, DBERROR_NO_BACKUP},
-                              {DBAPP_CALL_HISTORY, DBERROR_NO_BACKUP},
-                              {DBAPP_NOTES, DBERROR_NO_BACKUP}}));
+             (QMap<int, CategoryError> {{DBAPP_ADDRESSBOOK, {DBERROR_NO_BACKUP, QString(), false}},
+                                        {DBAPP_CALL_HISTORY, {DBERROR_NO_BACKUP, QString(), false}},
+                                        {DBAPP_NOTES, {DBERROR_NO_BACKUP, QString(), false}}}));
     QVERIFY(backupWasUnreadable());
 }
 

@@ -429,7 +429,10 @@ void StoreDumpTest::damagedInput_data()
         << "scramble sms" << "1,2" << 3
         << QStringList {sms + "a file it needs is not a database (scrambled or encrypted)"};
     QTest::newRow("sms.db without its tables") << "foreign sms" << "1,2" << 3
-                                               << QStringList {sms + "a database it needs lacks its tables"};
+                                               << QStringList {sms + "a database it needs lacks its table message"};
+    QTest::newRow("sms.db without its attachments")
+        << "drop sms attachments" << "1,2" << 3
+        << QStringList {"category 2 could not be read in full: a database it needs lacks its table attachment"};
     QTest::newRow("truncated Manifest.db, LINE looks into it")
         << "truncate manifest" << "1,2,262144" << 3
         << QStringList {"category 262144 could not be read: a database it needs is damaged (truncated or malformed)"};
@@ -464,6 +467,8 @@ void StoreDumpTest::damagedInput()
     } else if (damage == "foreign sms") {
         fs::remove(smsPath);
         execSql(smsPath, "CREATE TABLE unrelated (x);");
+    } else if (damage == "drop sms attachments") {
+        execSql(smsPath, "DROP TABLE attachment;");
     } else if (damage == "truncate manifest") {
         fs::resize_file(manifest, fs::file_size(manifest) / 2);
     } else if (damage == "remove folder") {
@@ -500,6 +505,9 @@ void StoreDumpTest::damagedInput()
         QVERIFY(dump.records(1).isEmpty());
     if (!damage.contains("sms") && exitCode != 4)
         QCOMPARE(dump.records(2), intact.records(2));
+    // Read in part, the conversations keep their texts.
+    if (damage == "drop sms attachments")
+        QCOMPARE(dump.records(2).size(), intact.records(2).size());
 }
 
 void StoreDumpTest::whatsAppChats()

@@ -27,14 +27,17 @@ public:
         m_calls[bit] = calls;
     }
 
-    // The pass of bit reports error (a DBExecutorError) after its calls, as
-    // the engine tells a database that failed while it was read; an error
-    // of the whole backup (6, 7) is told by every pass before anything is
-    // scanned, and nothing is.
-    void setError(int bit, int error)
+    // The pass of bit reports error (a DBExecutorError, with the table it
+    // names and whether the rest was read) after its calls, as the engine
+    // tells a database that failed while it was read; an error of the whole
+    // backup (6, 7) is told by every pass before anything is scanned, and
+    // nothing is.
+    void setError(int bit, int error, const std::wstring &table = std::wstring(), bool inPart = false)
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         m_errors[bit] = error;
+        m_errorDetails[bit].table = table;
+        m_errorDetails[bit].inPart = inPart ? 1 : 0;
     }
     void setBackupError(int error)
     {
@@ -45,6 +48,11 @@ public:
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         return m_errors.value(bit);
+    }
+    STCategoryError errorDetails(int bit)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_errorDetails.value(bit);
     }
     int backupError()
     {
@@ -141,6 +149,7 @@ private:
     std::condition_variable m_changed;
     QMap<int, std::vector<STCallHistory>> m_calls;
     QMap<int, int> m_errors;
+    QMap<int, STCategoryError> m_errorDetails;
     int m_backupError = 0;
     QList<int> m_passes;
     QStringList m_folders;
@@ -182,7 +191,8 @@ private:
     void pass(int mask)
     {
         if (const int error = m_script.backupError()) {
-            report(DBSTATUS_ERROR, mask, error, nullptr);
+            const STCategoryError details;
+            report(DBSTATUS_ERROR, mask, error, &details);
             report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_BEGIN, 0, nullptr);
             report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_END, 0, nullptr);
             return;
@@ -197,8 +207,10 @@ private:
         }
         if (!m_script.passPoint(mask, int(calls.size()), m_stop))
             return;
-        if (const int error = m_script.error(mask))
-            report(DBSTATUS_ERROR, mask, error, nullptr);
+        if (const int error = m_script.error(mask)) {
+            const STCategoryError details = m_script.errorDetails(mask);
+            report(DBSTATUS_ERROR, mask, error, &details);
+        }
         report(DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_END, mask, nullptr);
         report(DBSTATUS_PROGRESS, DBPROGRESS_SCAN_END, 0, nullptr);
     }

@@ -19,7 +19,7 @@ private slots:
     void anEndedCategoryBringsWhatTheStoreHeld()
     {
         ScanFeed feed;
-        feed.addFinished(2, {{2, 1900}, {3, 10}}, {{16, -3}});
+        feed.addFinished(2, {{2, 1900}, {3, 10}}, {{16, {-3, QString(), false}}});
         feed.addFinished(64, {{64, 4}}, {});
         ScanFeed::Batch batch = feed.take();
         QCOMPARE(batch.finished, (QList<int>{2, 64}));

@@ -487,32 +487,47 @@ private slots:
         QVERIFY(none.shown().isEmpty());
     }
 
-    // A category the engine could not read is told as such, never as an
-    // empty one; what was read beside it stays recoverable.
+    // A category the engine could not read, or not in full, is told as such,
+    // never as an empty or a whole one; what was read stays recoverable.
     void aCategoryThatCouldNotBeReadSaysWhy_data()
     {
         QTest::addColumn<int>("error");
         QTest::addColumn<int>("read"); // calls stored before the failure
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("1 locked") << int(DBERROR_LOCKED) << 0
-                                  << "a database it needs stayed locked by another program";
-        QTest::newRow("2 unreadable") << int(DBERROR_UNREADABLE) << 0 << "a database it needs cannot be opened or read";
-        QTest::newRow("3 no database") << int(DBERROR_NOT_A_DATABASE) << 0
-                                       << "a file it needs is not a database (scrambled, or an encrypted backup)";
-        QTest::newRow("4 damaged after two calls") << int(DBERROR_MALFORMED) << 2
-                                                   << "a database it needs is damaged (truncated or malformed)";
-        QTest::newRow("5 no tables") << int(DBERROR_NO_TABLES) << 0 << "a database it needs lacks its tables";
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("inPart");
+        QTest::addColumn<QString>("line");
+        const QString notRead = QStringLiteral("This category could not be read: ");
+        const QString notInFull = QStringLiteral("This category could not be read in full: ");
+        QTest::newRow("1 locked") << int(DBERROR_LOCKED) << 0 << QString() << false
+                                  << notRead + "a database it needs stayed locked by another program";
+        QTest::newRow("2 unreadable") << int(DBERROR_UNREADABLE) << 0 << QString() << false
+                                      << notRead + "a database it needs cannot be opened or read";
+        QTest::newRow("3 no database") << int(DBERROR_NOT_A_DATABASE) << 0 << QString() << false
+                                       << notRead + "a file it needs is not a database (scrambled, or an encrypted backup)";
+        QTest::newRow("4 damaged after two calls") << int(DBERROR_MALFORMED) << 2 << QString() << false
+                                                   << notRead + "a database it needs is damaged (truncated or malformed)";
+        QTest::newRow("5 no tables") << int(DBERROR_NO_TABLES) << 0 << QString() << false
+                                     << notRead + "a database it needs lacks its tables";
+        QTest::newRow("5 a table, the rest read") << int(DBERROR_NO_TABLES) << 2 << "ZHANDLE" << true
+                                                  << notInFull + "a database it needs lacks its table ZHANDLE";
+        QTest::newRow("8 columns, the rest read") << int(DBERROR_NO_COLUMNS) << 2 << "ZCALLRECORD" << true
+                                                  << notInFull
+                + "a database it needs lacks columns of its table ZCALLRECORD";
+        QTest::newRow("8 columns, nothing read") << int(DBERROR_NO_COLUMNS) << 0 << "ZCALLRECORD" << false
+                                                 << notRead + "a database it needs lacks columns of its table ZCALLRECORD";
     }
 
     void aCategoryThatCouldNotBeReadSaysWhy()
     {
         QFETCH(int, error);
         QFETCH(int, read);
-        QFETCH(QString, reason);
+        QFETCH(QString, table);
+        QFETCH(bool, inPart);
+        QFETCH(QString, line);
         ScanResultFixture f;
         f.show();
         f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(read));
-        f.script.setError(DBAPP_CALL_HISTORY, error);
+        f.script.setError(DBAPP_CALL_HISTORY, error, table.toStdWString(), inPart);
         f.script.setCalls(DBAPP_FACETIME, scriptedCalls(3, 2000));
         MessageBoxScript boxes({1});
         f.startScan({CallHistory, FaceTime});
@@ -541,22 +556,22 @@ private slots:
         // above the calls read before the failure.
         f.pick(CallHistory);
         QCOMPARE(f.page->currentCategory(), int(CallHistory));
-        auto *line = f.page->findChild<QLabel *>(QStringLiteral("CategoryFailure"));
-        QVERIFY(line);
-        QVERIFY(line->isVisible());
-        QCOMPARE(line->text(), "This category could not be read: " + reason);
+        auto *failure = f.page->findChild<QLabel *>(QStringLiteral("CategoryFailure"));
+        QVERIFY(failure);
+        QVERIFY(failure->isVisible());
+        QCOMPARE(failure->text(), line);
         if (read == 0) {
             QVERIFY(!f.page->currentView());
         } else {
             QVERIFY(f.table());
             QCOMPARE(f.table()->proxyModel()->rowCount(), read);
         }
-        saveShot(f.page.get(), QStringLiteral("not-read-%1").arg(error));
+        saveShot(f.page.get(), QStringLiteral("not-read-%1%2").arg(error).arg(inPart ? "-in-part" : ""));
 
         // What was read is recoverable.
         QVERIFY(f.page->recoverButton()->isEnabled());
         f.pick(FaceTime);
-        QVERIFY(!line->isVisible());
+        QVERIFY(!failure->isVisible());
         QCOMPARE(f.table()->proxyModel()->rowCount(), 3);
         f.tickCategory(FaceTime);
         f.tickCategory(CallHistory);
