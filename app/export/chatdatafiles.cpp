@@ -63,8 +63,8 @@ QString avatarFor(int block)
 struct Block
 {
     const char *subFolder;
-    const char *pageName;   // translated
-    const char *titleSuffix; // translated
+    const char *pageName;    // translated; the page's title when there is no owner
+    const char *titleSuffix; // translated, after the owner
 };
 
 // Blocks of one chat app, in the order they are written; the caller sorts
@@ -73,7 +73,8 @@ template <typename Session>
 struct ChatApp
 {
     int category;
-    const char *chatTitle; // the third header line, translated
+    const char *chatTitle;      // the third header line after the owner, translated
+    const char *ownerlessTitle; // the third header line without an owner, translated
     Block blocks[3];
     int (*blockOf)(quint16 kind);                 // -1: not written
     QString (*recipients)(const Session &, const QString &owner);
@@ -105,6 +106,7 @@ int waBlockOf(quint16 kind)
 const ChatApp<LineSessionInfo> kLine = {
     Line,
     QT_TRANSLATE_NOOP("QObject", "'s LINE Chat"),
+    QT_TRANSLATE_NOOP("QObject", "LINE Chat"),
     {{"single", QT_TRANSLATE_NOOP("QObject", "Single Messages"), QT_TRANSLATE_NOOP("QObject", "'s Single Messages")},
      {"group", QT_TRANSLATE_NOOP("QObject", "Group Messages"), QT_TRANSLATE_NOOP("QObject", "'s Group Messages")},
      {"keep", QT_TRANSLATE_NOOP("QObject", "LINE Keep"), QT_TRANSLATE_NOOP("QObject", "'s LINE Keep")}},
@@ -119,6 +121,7 @@ const ChatApp<LineSessionInfo> kLine = {
 const ChatApp<WaSessionInfo> kWhatsApp = {
     WhatsApp,
     QT_TRANSLATE_NOOP("QObject", "'s WhatsApp Chat"),
+    QT_TRANSLATE_NOOP("QObject", "WhatsApp Chat"),
     {{"single", QT_TRANSLATE_NOOP("QObject", "Single Messages"), QT_TRANSLATE_NOOP("QObject", "'s Single Messages")},
      {"group", QT_TRANSLATE_NOOP("QObject", "Group Messages"), QT_TRANSLATE_NOOP("QObject", "'s Group Messages")},
      {"star", QT_TRANSLATE_NOOP("QObject", "Starred Messages"),
@@ -182,11 +185,12 @@ RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QStri
         if (const RecoverError::ErrorType error = closeList(file))
             return error;
 
-        ExportPages::writeHeaderFile(blockFolder,
-                                        QStringLiteral("%1%2").arg(owner, QObject::tr(block.titleSuffix)),
-                                        QString::fromUtf8(block.pageName), app.category,
+        // Without an owner the titles stand whole, never as "'s ...".
+        const QString title = owner.isEmpty() ? QObject::tr(block.pageName)
+                                              : QStringLiteral("%1%2").arg(owner, QObject::tr(block.titleSuffix));
+        ExportPages::writeHeaderFile(blockFolder, title, QString::fromUtf8(block.pageName), app.category,
                                         QStringLiteral("common.js"), QStringLiteral("window.common="), owner,
-                                        QObject::tr(app.chatTitle));
+                                        QObject::tr(owner.isEmpty() ? app.ownerlessTitle : app.chatTitle));
         ExportPages::writeHtmlPage(folder, QObject::tr(block.pageName), app.category,
                                       QLatin1String(block.subFolder));
     }

@@ -54,8 +54,10 @@ void exportMessages(RecoverNatManagerPrivate *d, const QString &folder, const QS
     if (!prepareChatFolder(d, folder, list))
         return;
     reportError(d, writeSmsDataFile(folder, list, d->running));
-    ExportPages::writeHeaderFile(QStringLiteral("%1/json").arg(folder),
-                                 QObject::tr("%1's Messages").arg(d->sourceName), name, id,
+    // Without the device's name the title stands whole, never as "'s Messages".
+    const QString title =
+        d->sourceName.isEmpty() ? QObject::tr("Messages") : QObject::tr("%1's Messages").arg(d->sourceName);
+    ExportPages::writeHeaderFile(QStringLiteral("%1/json").arg(folder), title, name, id,
                                  QStringLiteral("common.js"), QStringLiteral("window.common = "), QString(),
                                  QString());
     ExportPages::writeHtmlPage(folder, QObject::tr("Messages"), id, QString());

@@ -1835,6 +1835,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>Dieser Anhang ist nicht im Backup.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>LINE-Chat</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>WhatsApp-Chat</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1834,6 +1834,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>This attachment is not in the backup.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>LINE Chat</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>WhatsApp Chat</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

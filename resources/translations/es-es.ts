@@ -1835,6 +1835,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>Este adjunto no está en la copia de seguridad.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>Chat de LINE</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>Chat de WhatsApp</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1835,6 +1835,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>Cette pièce jointe est absente de la sauvegarde.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>Discussion LINE</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>Discussion WhatsApp</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

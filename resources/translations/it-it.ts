@@ -1835,6 +1835,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>Questo allegato non è presente nel backup.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>Chat di LINE</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>Chat di WhatsApp</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

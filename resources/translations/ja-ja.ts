@@ -1832,6 +1832,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>この添付ファイルはバックアップにありません。</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>LINE チャット</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>WhatsApp チャット</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1835,6 +1835,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>Este anexo não está na cópia de segurança.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>Conversas do LINE</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>Conversas do WhatsApp</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1838,6 +1838,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>Этого вложения нет в резервной копии.</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>Чат LINE</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>Чат WhatsApp</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

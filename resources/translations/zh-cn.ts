@@ -1832,6 +1832,14 @@
         <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
         <translation>此附件不在备份中。</translation>
     </message>
+    <message>
+        <source>LINE Chat</source>
+        <translation>LINE 聊天记录</translation>
+    </message>
+    <message>
+        <source>WhatsApp Chat</source>
+        <translation>WhatsApp 聊天记录</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

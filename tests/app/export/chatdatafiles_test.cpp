@@ -2,6 +2,7 @@
 #include "chatscript.h"
 #include "chatexportrecorder.h"
 #include "deviceparser.h"
+#include "markingtranslator.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +69,15 @@ QVariant waChat(int id, quint16 kind, const QVariant &last)
     return QVariant::fromValue(chat);
 }
 
+// What a page sees of its header file: window.common as JSON.
+QJsonObject evaluateCommon(const QByteArray &script)
+{
+    QJSEngine engine;
+    const QJSValue result = engine.evaluate(QStringLiteral("var window = {};\n") + QString::fromUtf8(script) +
+                                            QStringLiteral("\n;JSON.stringify(window.common)"));
+    return QJsonDocument::fromJson(result.toString().toUtf8()).object();
+}
+
 WaMessageInfo waText(const QString &text, qint64 seconds)
 {
     WaMessageInfo m;
@@ -94,6 +104,8 @@ private slots:
     void lineBlocks();
     void lineStopAfterChat();
     void whatsAppBlocks();
+    void titlesWithAndWithoutOwner_data();
+    void titlesWithAndWithoutOwner();
     void unopenableBlockEndsWriter();
 
 private:
@@ -322,6 +334,53 @@ void ChatDataFilesTest::whatsAppBlocks()
 
     QCOMPARE(m_recorder->copies.size(), 1);
     QCOMPARE(m_recorder->counted.load(), 3);
+}
+
+void ChatDataFilesTest::titlesWithAndWithoutOwner_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("chatTitle");
+    // Each text as the translator was asked for it: "[source]".
+    QTest::newRow("WhatsApp single, owner") << false << "4917600009" << "single" << "4917600009['s Single Messages]"
+                                            << "['s WhatsApp Chat]";
+    QTest::newRow("WhatsApp group, owner") << false << "4917600009" << "group" << "4917600009['s Group Messages]"
+                                           << "['s WhatsApp Chat]";
+    QTest::newRow("WhatsApp single, no owner") << false << "" << "single" << "[Single Messages]" << "[WhatsApp Chat]";
+    QTest::newRow("WhatsApp group, no owner") << false << "" << "group" << "[Group Messages]" << "[WhatsApp Chat]";
+    QTest::newRow("WhatsApp starred, no owner") << false << "" << "star" << "[Starred Messages]" << "[WhatsApp Chat]";
+    QTest::newRow("LINE single, device") << true << "iPhone 8" << "single" << "iPhone 8['s Single Messages]"
+                                         << "['s LINE Chat]";
+    QTest::newRow("LINE single, no device") << true << "" << "single" << "[Single Messages]" << "[LINE Chat]";
+    QTest::newRow("LINE Keep, no device") << true << "" << "keep" << "[LINE Keep]" << "[LINE Chat]";
+}
+
+// Without an owner the pages' titles stand whole, in the user's language;
+// with one they name it as before.
+void ChatDataFilesTest::titlesWithAndWithoutOwner()
+{
+    QFETCH(bool, line);
+    QFETCH(QString, owner);
+    QFETCH(QString, block);
+    QFETCH(QString, title);
+    QFETCH(QString, chatTitle);
+    MarkingTranslator marking("QObject");
+    QCoreApplication::installTranslator(&marking);
+    const std::atomic<bool> running{true};
+    if (line)
+        writeLineDataFiles(folder(), owner, {lineChat(1, 0, true), lineChat(2, 100, true)}, running);
+    else
+        writeWhatsAppDataFiles(folder(), owner,
+                               {waChat(1, 0, QVariant()), waChat(2, 2, QVariant()), waChat(3, 101, QVariant())},
+                               running);
+    QCoreApplication::removeTranslator(&marking);
+
+    const QJsonObject common = evaluateCommon(readAll(folder() + "/json/" + block + "/common.js"));
+    QCOMPARE(common.value("Title").toString(), title);
+    QCOMPARE(common.value("TitleInfo3").toString(), chatTitle);
+    QCOMPARE(common.value("Account").toString(), owner);
 }
 
 void ChatDataFilesTest::unopenableBlockEndsWriter()

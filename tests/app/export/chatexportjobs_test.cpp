@@ -45,6 +45,7 @@ private slots:
 
     void lineRunCountsToItsTotal();
     void whatsAppRunCopiesEveryAttachment();
+    void titlesWithoutADeviceName();
     void longAttachmentNamesAreLinkedAsCopied_data();
     void longAttachmentNamesAreLinkedAsCopied();
 
@@ -177,6 +178,37 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     QCOMPARE(readAll(folder + '/' + secondPath), QByteArray("second photo"));
     QCOMPARE(messages.at(1).toObject().value("message").toString(),
              QStringLiteral("Before restoring data, please download the file first!"));
+}
+
+// A backup that names no device model: the Messages and LINE pages are
+// titled whole, never "'s ...".
+void ChatExportJobsTest::titlesWithoutADeviceName()
+{
+    RecoverNatManager::setSourceNameProvider([] { return QString(); });
+    SMSInfo hello;
+    hello.text = QStringLiteral("hi");
+    hello.time = 1700000000;
+    hello.participants = QStringLiteral("+111");
+    DeviceParser::instance()->setSmsMessages(QStringLiteral("+111"), {hello});
+    SMSSessionInfo conversation;
+    conversation.key = QStringLiteral("+111");
+    conversation.count = 2;
+    DeviceParser::instance()->setRecords(0, Messages, {QVariant::fromValue(conversation)});
+    LineInfo text;
+    text.text = QStringLiteral("hi");
+    DeviceParser::instance()->setLineSessions(1, {text});
+    LineSessionInfo chat;
+    chat.id = 1;
+    chat.spare2 = 2;
+    DeviceParser::instance()->setRecords(0, Line, {QVariant::fromValue(chat)});
+
+    const QString root = run({Messages, Line});
+    QVERIFY(!root.isEmpty());
+    const QByteArray messages = readAll(root + "/Messages/json/common.js");
+    QVERIFY2(messages.contains("\"Title\": \"Messages\""), messages.constData());
+    const QByteArray line = readAll(root + "/LINE/json/single/common.js");
+    QVERIFY2(line.contains("\"Title\": \"Single Messages\"") && line.contains("\"TitleInfo3\": \"LINE Chat\""),
+             line.constData());
 }
 
 void ChatExportJobsTest::longAttachmentNamesAreLinkedAsCopied_data()

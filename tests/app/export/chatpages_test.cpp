@@ -31,6 +31,7 @@ private slots:
     void messagesPage();
     void messagesDetailRoute();
     void whatsAppPage();
+    void ownerlessPagesReadWhole();
     void linePage();
     void emptyAndHostileData();
     void realWhatsAppPages();
@@ -218,6 +219,40 @@ void ChatPagesTest::whatsAppPage()
     QVERIFY(dom.contains(QLatin1String("please download the file first!")));
     QVERIFY(dom.contains(QLatin1String("2023-11-14 22:13:20")));
     QVERIFY(dom.contains(QLatin1String("src=\"./resource/ATIcon/default_Group.png\"")));
+}
+
+// No owner known and a chat without a name: no heading begins with "'s".
+void ChatPagesTest::ownerlessPagesReadWhole()
+{
+    WaMessageInfo hello;
+    hello.text = QStringLiteral("hi");
+    hello.date = 1700000000;
+    hello.direction = 1;
+    DeviceParser::instance()->setSessionRecords(WhatsApp, 1, {QVariant::fromValue(hello)});
+    DeviceParser::instance()->setSessionRecords(WhatsApp, 2, {QVariant::fromValue(hello)});
+    WaSessionInfo single;
+    single.id = 1;
+    single.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
+    single.spare2 = 2;
+    single.lastMessage = QVariant::fromValue(hello);
+    WaSessionInfo group = single;
+    group.id = 2;
+    group.contactJid = QStringLiteral("120363@g.us");
+    group.title = QStringLiteral("Trip");
+    group.chatKind = 2;
+    ChatExportRecorder recorder;
+    const std::atomic<bool> running{true};
+    writeWhatsAppDataFiles(folder(), QString(), {QVariant::fromValue(single), QVariant::fromValue(group)}, running);
+
+    const QString singles = render(QStringLiteral("Single Messages.html"));
+    QVERIFY2(singles.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(singles));
+    QVERIFY(singles.contains(QLatin1String("<h1 id=\"page-title\">Single Messages</h1>")));
+    QVERIFY(singles.contains(QLatin1String("<h2 id=\"chat-title\">WhatsApp Chat</h2>")));
+    const QString groups = render(QStringLiteral("Group Messages.html"));
+    QVERIFY(groups.contains(QLatin1String("<h1 id=\"page-title\">Group Messages</h1>")));
+    QVERIFY(groups.contains(QLatin1String("<h2 id=\"chat-title\">Trip's WhatsApp Chat</h2>")));
+    for (const QString &page : {singles, groups})
+        QVERIFY2(!page.contains(QLatin1String(">'s ")), qPrintable(page));
 }
 
 void ChatPagesTest::linePage()

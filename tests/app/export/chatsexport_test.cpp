@@ -66,6 +66,7 @@ private slots:
     void messagesFolder();
     void messagesWhoseFilesAreNotInTheBackup();
     void whatsAppFolders();
+    void whatsAppReadInPartWithoutOwner();
 };
 
 void ChatsExportTest::messagesFolder()
@@ -270,6 +271,56 @@ void ChatsExportTest::whatsAppFolders()
     const QJsonArray starred = evaluateDict(readAll(folder + "/json/star/contacts.js"));
     QCOMPARE(starred.size(), 1);
     QCOMPARE(starred.at(0).toObject().value("messages").toArray().size(), 1);
+}
+
+// A message table that lacks columns the scan reads, in a backup that names
+// no owner: quenrow-export tells the category read in part (exit 3) and
+// still writes its chats, on pages titled whole.
+void ChatsExportTest::whatsAppReadInPartWithoutOwner()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    ChatStorageBuilder chats;
+    const std::string ann = "4915100001@s.whatsapp.net";
+    chats.addPushName(ann, "Ann");
+    const int single = chats.addSession(ann, "Ann");
+    const int group = chats.addSession("120363@g.us", "Trip", 1);
+    chats.addGroupMember(group, ann);
+    for (int i = 0; i < 3; ++i) {
+        ChatStorageBuilder::Message message;
+        message.session = i == 0 ? group : single;
+        message.fromJid = ann;
+        message.text = "hello " + std::to_string(i);
+        message.date = 700000000 + i;
+        chats.addMessage(message);
+    }
+    const std::string chatStorage = chats.addTo(backup);
+    backup.write();
+    ChatStorageBuilder::stripMessageTable(backup.pathOf(chatStorage));
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    QProcess process;
+    process.start(QUENROW_EXPORT_PATH,
+                  {"--backup", dir.filePath("backup"), "--categories", "131072", "--out", dir.filePath("out")});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("quenrow-export: category 131072 could not be read in full: a database it needs lacks columns "
+                        "of its table ZWAMESSAGE\n"));
+    const QJsonObject summary = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
+    QCOMPARE(summary.value("error").toInt(), 0);
+
+    const QString folder = summary.value("root").toString() + "/WhatsApp";
+    QCOMPARE(evaluateDict(readAll(folder + "/json/single/contacts.js")).size(), 1);
+    QCOMPARE(evaluateDict(readAll(folder + "/json/group/contacts.js")).size(), 1);
+    for (const auto &[block, title] : {std::pair<QString, QString>("single", "Single Messages"),
+                                       std::pair<QString, QString>("group", "Group Messages")}) {
+        const QByteArray common = readAll(folder + "/json/" + block + "/common.js");
+        QVERIFY2(common.contains("\"Title\": \"" + title.toUtf8() + "\""), common.constData());
+        QVERIFY2(common.contains("\"TitleInfo3\": \"WhatsApp Chat\""), common.constData());
+        QVERIFY2(!common.contains("\": \"'s "), common.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(ChatsExportTest)
