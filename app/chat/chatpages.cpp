@@ -13,12 +13,12 @@
 #include "linechat.h"
 #include "natsmsview.h"
 #include "scanitunesbackupmanage.h"
+#include "scannedowner.h"
 #include "settingsentry.h"
 #include "tlsthreadstate.h"
 #include "whatsappchat.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -46,51 +46,42 @@ namespace
         });
     }
 
-    // The owner of the backup scanned last, for the export's WhatsApp pages,
-    // which are written on the export's thread. Each read replaces it; it is
-    // never emptied, so an export never finds it missing while a read runs.
-    struct ScannedOwner
-    {
-        QMutex mutex;
-        QString number;
-    };
-    ScannedOwner &scannedOwner()
-    {
-        static ScannedOwner owner;
-        return owner;
-    }
-    void setScannedOwner(const QString &number)
-    {
-        QMutexLocker locker(&scannedOwner().mutex);
-        scannedOwner().number = number;
-    }
-
     void wireChatServices()
     {
-        ChatExportJobs::setOwnerNumberProvider([] {
-            QMutexLocker locker(&scannedOwner().mutex);
-            return scannedOwner().number;
-        });
         ScaniTunesBackupManage *scanner = ScaniTunesBackupManage::instance();
+        // The owner is read from the backup, on a thread of the reads' own;
+        // the export's WhatsApp job, on its thread, waits for the read.
+        ScannedOwner &owner = ScannedOwner::instance();
+        owner.setReader([scanner](const QString &backup) {
+            const QString number = scanner->getRegisterPhoneNum(backup);
+            // The engine hashes file names with OpenSSL.
+            releaseThreadTlsState();
+            return number;
+        });
+        ChatExportJobs::setOwnerNumberProvider(
+            [](const std::atomic<bool> &running) { return ScannedOwner::instance().number(running); });
+        // Told on the scan's own threads, before anything can start a Recover.
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStart, qApp,
-            [scanner] { setChatRoots(scanner->currentBackupPath()); }, Qt::QueuedConnection);
-        QObject::connect(
-            iCloudHelp::instance(), &iCloudHelp::sigPullBackupsStart, qApp, [] { setChatRoots(QString()); },
-            Qt::QueuedConnection);
-        // The owner is read from the backup: not on the GUI thread.
+            [] { ScannedOwner::instance().scanStarted(); }, Qt::DirectConnection);
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStop, qApp,
             [scanner] {
-                const QString backup = scanner->currentBackupPath();
-                QThreadPool::globalInstance()->start([scanner, backup] {
-                    const QString number = scanner->getRegisterPhoneNum(backup);
-                    setScannedOwner(number);
-                    // The engine hashes file names with OpenSSL.
-                    releaseThreadTlsState();
+                ScannedOwner::instance().scanEnded(scanner->currentBackupPath(), [](const QString &number) {
                     runOnGuiThread([number] { WhatsAppChat::setOwnerNumber(number); });
                 });
             },
+            Qt::DirectConnection);
+        QObject::connect(
+            scanner, &ScaniTunesBackupManage::sigScanBackupsDbStart, qApp,
+            [scanner] {
+                setChatRoots(scanner->currentBackupPath());
+                // The window names the new backup's owner once it is read.
+                WhatsAppChat::setOwnerNumber(QString());
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            iCloudHelp::instance(), &iCloudHelp::sigPullBackupsStart, qApp, [] { setChatRoots(QString()); },
             Qt::QueuedConnection);
     }
 }

@@ -76,7 +76,8 @@ void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QS
     const QList<QVariant> list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
     if (!prepareChatFolder(d, folder, list))
         return;
-    reportError(d, writeWhatsAppDataFiles(folder, s_ownerNumber ? s_ownerNumber() : QString(), list, d->running));
+    const QString owner = s_ownerNumber ? s_ownerNumber(d->running) : QString();
+    reportError(d, writeWhatsAppDataFiles(folder, owner, list, d->running));
 }
 
 } // namespace ChatExportJobs

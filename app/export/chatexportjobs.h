@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class RecoverNatManagerPrivate;
@@ -14,7 +15,8 @@ namespace ChatExportJobs
     void exportLine(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id);
     void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id);
 
-    // Where the WhatsApp job gets the owner's phone number (none: empty).
-    using OwnerNumberProvider = std::function<QString()>;
+    // Where the WhatsApp job gets the owner's phone number (none: empty), on
+    // the export's thread; it may wait for it while running holds.
+    using OwnerNumberProvider = std::function<QString(const std::atomic<bool> &running)>;
     void setOwnerNumberProvider(OwnerNumberProvider provider);
 }

@@ -254,7 +254,7 @@ int main(int argc, char **argv)
     const QString model = backups->readProductTypefunc(options.backup);
     RecoverNatManager::setSourceNameProvider([model] { return model; });
     const QString owner = backups->getRegisterPhoneNum(options.backup);
-    ChatExportJobs::setOwnerNumberProvider([owner] { return owner; });
+    ChatExportJobs::setOwnerNumberProvider([owner](const std::atomic<bool> &) { return owner; });
     RecoverNatManager::setRecoverFolder(options.out);
     RecoverNatManager::setOverDelay(0);
     manager = RecoverNatManager::instance();

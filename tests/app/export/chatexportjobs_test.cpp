@@ -152,7 +152,7 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     chat.spare2 = 2;
     chat.lastMessage = QVariant::fromValue(text);
     DeviceParser::instance()->setRecords(0, WhatsApp, {QVariant::fromValue(chat)});
-    ChatExportJobs::setOwnerNumberProvider([] { return QStringLiteral("4917600009"); });
+    ChatExportJobs::setOwnerNumberProvider([](const std::atomic<bool> &) { return QStringLiteral("4917600009"); });
 
     const QString root = run({WhatsApp});
     ChatExportJobs::setOwnerNumberProvider(nullptr);

@@ -6,11 +6,16 @@
 #include "deviceparser.h"
 #include "recordaccess.h"
 #include "recovernatmanager.h"
+#include "scanitunesbackupmanage.h"
+#include "scannedowner.h"
 #include "storescan.h"
+#include "tlsthreadstate.h"
 #include "whatsappchat.h"
 #include "widgetkit.h"
 
 #include <QDirIterator>
+#include <QSemaphore>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -50,6 +55,41 @@ namespace
             DeviceData::setCheckStates(list, 2);
             parser->setSessionRecords(DeviceData::WhatsAppAttachment, it.key(), list);
         }
+    }
+
+    // A backup with one WhatsApp chat, its owner registered as number.
+    QString ownedBackup(const QString &path, const QString &number)
+    {
+        BackupBuilder backup(path.toStdString());
+        ChatStorageBuilder chats;
+        const std::string ann = "4915100001@s.whatsapp.net";
+        ChatStorageBuilder::Message text;
+        text.session = chats.addSession(ann, "Ann");
+        text.fromJid = ann;
+        text.text = "hello";
+        text.date = 700000000;
+        chats.addMessage(text);
+        chats.addTo(backup);
+        ChatStorageBuilder::addOwner(backup, (number + "@s.whatsapp.net").toStdString());
+        backup.write();
+        return path;
+    }
+
+    // The owner as the program reads it, on the reading thread.
+    QString readOwner(const QString &backup)
+    {
+        const QString number = ScaniTunesBackupManage::instance()->getRegisterPhoneNum(backup);
+        releaseThreadTlsState();
+        return number;
+    }
+
+    QJsonObject commonOf(const QString &blockFolder)
+    {
+        QFile file(blockFolder + "/common.js");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray text = file.readAll();
+        return QJsonDocument::fromJson(text.mid(text.indexOf('{'))).object();
     }
 }
 
@@ -125,6 +165,55 @@ private slots:
             QVERIFY2(written.value(it.key()) == it.value(),
                      qPrintable(it.key() + ":\n" + written.value(it.key()) + "\n" + it.value()));
         QVERIFY(written.value("json/single/common.js").contains("\"Account\": \"" + owner.toUtf8() + "\""));
+    }
+
+    // A Recover that starts before the scanned backup's owner is read waits
+    // for it on the export's thread, the window going on meanwhile, and
+    // writes that owner, never the one of the backup scanned before.
+    void aRecoverBeforeTheOwnerIsReadWritesTheScannedBackupsOwner()
+    {
+        initWidgetKit();
+        QCoreApplication::processEvents();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QTemporaryDir work;
+        const QString before = QStringLiteral("4917600001");
+        const QString scanned = QStringLiteral("4917600002");
+        DeviceParser::instance()->clearAll();
+        scanBackupIntoStore(ownedBackup(dir.filePath("before"), before), {DeviceData::WhatsApp}, work.path());
+        QTRY_COMPARE_WITH_TIMEOUT(WhatsAppChat::ownerNumber(), before, 30000);
+
+        // The next backup's owner is read only when the test lets it.
+        QSemaphore reading;
+        ScannedOwner::instance().setReader([&reading](const QString &backup) {
+            reading.acquire();
+            return readOwner(backup);
+        });
+        DeviceParser::instance()->clearAll();
+        scanBackupIntoStore(ownedBackup(dir.filePath("scanned"), scanned), {DeviceData::WhatsApp}, work.path());
+        checkEverything();
+        const QString out = dir.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        RecoverNatManager::setRecoverFolder(out);
+        RecoverNatManager::setOverDelay(0);
+        RecoverNatManager *manager = RecoverNatManager::instance();
+        QSignalSpy over(manager, &RecoverNatManager::sigRecoverOver);
+        manager->startRecover(withAttachments({DeviceData::WhatsApp}));
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        QVERIFY(!over.wait(500));
+        QVERIFY2(ticks >= 5, "the window's events go on while the export waits");
+        reading.release();
+        QVERIFY(over.wait(60000));
+        QCOMPARE(manager->errorType(), 0);
+
+        const QJsonObject common = commonOf(manager->recoverPath() + "/WhatsApp/json/single");
+        QCOMPARE(common.value("Account").toString(), scanned);
+        QCOMPARE(common.value("Title").toString(), scanned + "'s Single Messages");
+        QTRY_COMPARE(WhatsAppChat::ownerNumber(), scanned);
+        ScannedOwner::instance().setReader(readOwner);
     }
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+// The WhatsApp owner of the backup scanned last, for the export's pages.
+// It is read from the backup off the GUI thread once the scan has ended; an
+// export that asks while the read runs waits for it on its own thread, so
+// that it never writes the previous backup's owner, or none.
+class ScannedOwner
+{
+public:
+    using Reader = std::function<QString(const QString &backup)>;
+    using Done = std::function<void(const QString &number)>;
+
+    static ScannedOwner &instance();
+
+    // What reads a backup's owner; it runs on the reading thread.
+    void setReader(Reader reader);
+    // A scan starts (any thread): its owner is unknown until its read ends.
+    void scanStarted();
+    // A scan of backup ended (any thread): its owner is read on a thread of
+    // its own, then done gets it there, unless another scan started since.
+    void scanEnded(const QString &backup, Done done);
+    // The owner of the last scan, empty when unknown. While its read runs
+    // this waits for it, as long as running holds.
+    QString number(const std::atomic<bool> &running);
+
+private:
+    ScannedOwner() = default;
+
+    // Standard ones, so that race checkers see them.
+    std::mutex m_mutex;
+    std::condition_variable m_read;
+    Reader m_reader;
+    QString m_number;
+    quint64 m_scan = 0;    // counts the scans started
+    bool m_pending = false; // the last scan's owner is not read yet
+};

@@ -1,0 +1,113 @@
+// The owner an export writes is the scanned backup's: asked while its read
+// runs, the export waits on its own thread for that read, never takes the
+// owner of the backup scanned before, and a stop ends the wait.
+#include "scannedowner.h"
+
+#include <QSemaphore>
+#include <QtTest>
+
+#include <atomic>
+#include <future>
+
+namespace
+{
+    // Reads "owner of <backup>" once the test lets it.
+    struct HeldReads
+    {
+        QSemaphore allowed;
+        std::atomic<int> started {0};
+
+        ScannedOwner::Reader reader()
+        {
+            return [this](const QString &backup) {
+                ++started;
+                allowed.acquire();
+                return QStringLiteral("owner of ") + backup;
+            };
+        }
+    };
+
+    std::future<QString> askOnAnotherThread(const std::atomic<bool> &running)
+    {
+        return std::async(std::launch::async, [&running] { return ScannedOwner::instance().number(running); });
+    }
+
+    bool stillWaits(std::future<QString> &asked)
+    {
+        return asked.wait_for(std::chrono::milliseconds(300)) == std::future_status::timeout;
+    }
+}
+
+class ScannedOwnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anExportWaitsForTheReadOfTheBackupScanned()
+    {
+        HeldReads reads;
+        ScannedOwner &owner = ScannedOwner::instance();
+        owner.setReader(reads.reader());
+        const std::atomic<bool> running {true};
+
+        owner.scanStarted();
+        owner.scanEnded(QStringLiteral("A"), nullptr);
+        reads.allowed.release();
+        QCOMPARE(owner.number(running), QStringLiteral("owner of A"));
+
+        // The next backup's scan ends; its owner is read while an export asks.
+        std::promise<QString> told;
+        owner.scanStarted();
+        owner.scanEnded(QStringLiteral("B"), [&told](const QString &number) { told.set_value(number); });
+        QTRY_COMPARE(reads.started.load(), 2);
+        std::future<QString> asked = askOnAnotherThread(running);
+        QVERIFY(stillWaits(asked));
+        reads.allowed.release();
+        QCOMPARE(asked.get(), QStringLiteral("owner of B"));
+        QCOMPARE(told.get_future().get(), QStringLiteral("owner of B"));
+    }
+
+    // A read of a scan that another scan followed gives nothing: the export
+    // waits for the last scan's.
+    void aReadOvertakenByANewScanIsNotTaken()
+    {
+        HeldReads reads;
+        ScannedOwner &owner = ScannedOwner::instance();
+        owner.setReader(reads.reader());
+        const std::atomic<bool> running {true};
+        std::atomic<bool> toldEarlier {false};
+
+        owner.scanStarted();
+        owner.scanEnded(QStringLiteral("C"), [&toldEarlier](const QString &) { toldEarlier = true; });
+        owner.scanStarted();
+        std::future<QString> asked = askOnAnotherThread(running);
+        reads.allowed.release();
+        QVERIFY(stillWaits(asked));
+        owner.scanEnded(QStringLiteral("D"), nullptr);
+        reads.allowed.release();
+        QCOMPARE(asked.get(), QStringLiteral("owner of D"));
+        QVERIFY(!toldEarlier);
+    }
+
+    // A stopped export stops waiting, though the read goes on.
+    void aStopEndsTheWait()
+    {
+        HeldReads reads;
+        ScannedOwner &owner = ScannedOwner::instance();
+        owner.setReader(reads.reader());
+        std::atomic<bool> running {true};
+
+        owner.scanStarted();
+        owner.scanEnded(QStringLiteral("E"), nullptr);
+        std::future<QString> asked = askOnAnotherThread(running);
+        QVERIFY(stillWaits(asked));
+        running = false;
+        QVERIFY(asked.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+        reads.allowed.release();
+        const std::atomic<bool> again {true};
+        QCOMPARE(owner.number(again), QStringLiteral("owner of E"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScannedOwnerTest)
+#include "scannedowner_test.moc"
