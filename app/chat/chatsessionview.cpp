@@ -81,22 +81,6 @@ void ChatSessionView::setupUi(const Parts &parts, const Tab &third)
     retranslate();
 
     connect(d->tabBar, &CustomTabBar::currentChanged, this, &ChatSessionView::onTab);
-    // An assistive tool toggles a tab without clicking it; a click has
-    // chosen the tab by the time this runs.
-    const QList<QAbstractButton *> buttons = d->tabBar->findChildren<QAbstractButton *>();
-    for (int i = 0; i < buttons.size(); ++i) {
-        QAbstractButton *button = buttons.at(i);
-        connect(button, &QAbstractButton::toggled, this, [this, button, i](bool on) {
-            if (!on)
-                return;
-            QMetaObject::invokeMethod(
-                this, [this, button, i] {
-                    if (button->isChecked() && d->tabBar->currentIndex() != i)
-                        d->tabBar->setCurrentIndex(i);
-                },
-                Qt::QueuedConnection);
-        });
-    }
     connect(d->messages, qOverload<const QString &, const QString &>(&ChatInfoModel::sigExportFile), this,
             &ChatSessionView::exported);
     connect(d->messages, qOverload<const QString &, const QVariant &>(&ChatInfoModel::sigTryToUse), this,

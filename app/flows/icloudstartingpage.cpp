@@ -2,9 +2,9 @@
 
 #include "categorytable.h"
 #include "devicedata.h"
-#include "typeselectcheckbox.h"
 #include "typeselectionview.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,7 +25,7 @@ class iCloudStartingPagePrivate
 {
 public:
     QLabel *title = nullptr;
-    TypeSelectCheckBox *selectAll = nullptr;
+    QCheckBox *selectAll = nullptr;
     TypeSelectionView *view = nullptr;
     int checkedCount = 0;
 };
@@ -42,7 +42,7 @@ iCloudStartingPage::iCloudStartingPage(QWidget *parent)
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("iCloudTypePanel"));
     panel->setStyleSheet(QStringLiteral("QFrame#iCloudTypePanel{background: #FFFFFF;border-radius: 10px;}"));
-    d->selectAll = new TypeSelectCheckBox(panel);
+    d->selectAll = new QCheckBox(panel);
     d->selectAll->setStyleSheet(QStringLiteral("font-size:16px;color:#333333;"));
     d->selectAll->setTristate(true);
     d->selectAll->setCheckState(Qt::Checked);

@@ -2,9 +2,9 @@
 
 #include "categorytable.h"
 #include "devicedata.h"
-#include "typeselectcheckbox.h"
 #include "typeselectionview.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -64,9 +64,9 @@ namespace
 class TypeSelectStartingPagePrivate
 {
 public:
-    TypeSelectCheckBox *selectAll = nullptr;
-    TypeSelectCheckBox *system = nullptr;
-    TypeSelectCheckBox *app = nullptr;
+    QCheckBox *selectAll = nullptr;
+    QCheckBox *system = nullptr;
+    QCheckBox *app = nullptr;
     TypeSelectionView *systemView = nullptr;
     TypeSelectionView *appView = nullptr;
     int systemCheckedCount = 0;
@@ -85,9 +85,9 @@ TypeSelectStartingPage::TypeSelectStartingPage(QWidget *parent)
     panel->setObjectName(QStringLiteral("TypeSelectPanel"));
     panel->setStyleSheet(QStringLiteral("QFrame#TypeSelectPanel{background: #FFFFFF;border-radius: 10px;}"));
 
-    d->selectAll = new TypeSelectCheckBox(panel);
-    d->system = new TypeSelectCheckBox(panel);
-    d->app = new TypeSelectCheckBox(panel);
+    d->selectAll = new QCheckBox(panel);
+    d->system = new QCheckBox(panel);
+    d->app = new QCheckBox(panel);
     d->selectAll->setText(QObject::tr(kSelectAll));
     d->system->setText(CategoryTable::tr(CategoryTable::groupName(CategoryTable::SystemData)));
     d->app->setText(CategoryTable::tr(CategoryTable::groupName(CategoryTable::AppData)));

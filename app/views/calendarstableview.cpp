@@ -4,7 +4,6 @@
 #include "calendarstablemodel.h"
 #include "categorytable.h"
 #include "checkabletableview.h"
-#include "checktoggleselectionmodel.h"
 #include "devicedata.h"
 
 #include <QEvent>
@@ -14,12 +13,8 @@ CalendarsTableView::CalendarsTableView(int group, int typeId, QWidget *parent)
 {
     setColumnWidths({50, 190});
     CheckableTableView *table = tableView();
-    // Rows are ticked, never selected, so an assistive tool's toggle ticks.
-    QItemSelectionModel *previous = table->selectionModel();
-    table->setSelectionModel(new CheckToggleSelectionModel(proxyModel(), table, [table](const QModelIndex &index) {
-        emit table->checkBoxClicked(index.siblingAtColumn(0));
-    }));
-    delete previous;
+    // Rows are ticked, never selected: the clicked one shows its details.
+    table->setSelectionMode(QAbstractItemView::NoSelection);
     connect(table, &CheckableTableView::clicked, this, &CalendarsTableView::tableClicked);
     nameTable();
 }

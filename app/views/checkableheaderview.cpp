@@ -16,9 +16,9 @@ CheckableHeaderView::CheckableHeaderView(Qt::Orientation orientation, QWidget *p
     // The same pictures as the rows' boxes, centred in the box.
     m_checkBox->setStyleSheet(ViewStyle::checkPictureSheet() + QStringLiteral("QCheckBox { padding-left: 2px; }"));
     m_checkBox->show();
-    // A click, or a toggle from an assistive tool; the owner sets the state
-    // itself with the box's signals blocked.
-    connect(m_checkBox, &QCheckBox::stateChanged, this, &CheckableHeaderView::checkBoxClicked);
+    // A click, the mouse's or an assistive tool's; the owner then sets the
+    // state it stands for itself.
+    connect(m_checkBox, &QCheckBox::clicked, this, [this] { emit checkBoxClicked(m_checkBox->checkState()); });
     connect(this, &QHeaderView::sectionResized, this, &CheckableHeaderView::placeCheckBox);
     connect(this, &QHeaderView::sectionMoved, this, &CheckableHeaderView::placeCheckBox);
 }

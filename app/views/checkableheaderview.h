@@ -24,7 +24,7 @@ public:
     void placeCheckBox();
 
 signals:
-    // The box's Qt::CheckState after each click or toggle by the user.
+    // The box's Qt::CheckState after each click by the user.
     void checkBoxClicked(int state);
 
 protected:

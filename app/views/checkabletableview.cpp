@@ -2,6 +2,7 @@
 
 #include "checkableheaderview.h"
 #include "checkabletableitemdelegate.h"
+#include "kititemviewaccessible.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -155,4 +156,16 @@ void CheckableTableView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void CheckableTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    KitItemViewAccessible::tellCurrent(this, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void CheckableTableView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    KitItemViewAccessible::tellSelection(this, selected, deselected);
+    QAbstractItemView::selectionChanged(selected, deselected);
 }

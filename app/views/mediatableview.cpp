@@ -32,37 +32,6 @@ using DeviceData::MediaInfo;
 
 namespace
 {
-    // Nothing in the grid is ever selected: an assistive tool's toggle, which
-    // selects or deselects one tile, ticks it instead, as a click does.
-    class TileSelectionModel : public QItemSelectionModel
-    {
-    public:
-        TileSelectionModel(QAbstractItemModel *model, QObject *parent, std::function<void(const QModelIndex &)> toggle)
-            : QItemSelectionModel(model, parent)
-            , m_toggle(std::move(toggle))
-        {
-        }
-
-        void select(const QModelIndex &index, QItemSelectionModel::SelectionFlags command) override
-        {
-            if (index.isValid() && (command & (Select | Deselect)) && !(command & Toggle)) {
-                m_toggle(index);
-                return;
-            }
-            if (command & Clear)
-                QItemSelectionModel::select(QItemSelection(), Clear);
-        }
-
-        void select(const QItemSelection &, QItemSelectionModel::SelectionFlags command) override
-        {
-            if (command & Clear)
-                QItemSelectionModel::select(QItemSelection(), Clear);
-        }
-
-    private:
-        std::function<void(const QModelIndex &)> m_toggle;
-    };
-
     constexpr int ScrollPause = 200; // ms without scrolling before decoding
     constexpr int FillPause = 100;   // ms between looks at an unfilled grid
 }
@@ -143,7 +112,8 @@ void MediaTableView::setUp()
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->horizontalScrollBar()->hide();
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Tiles are ticked, never selected.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFrameShape(QFrame::NoFrame);
     list->setDragEnabled(false);
     list->setSpacing(12);
@@ -152,10 +122,6 @@ void MediaTableView::setUp()
     list->setProperty("style", QStringLiteral("white"));
     list->setModel(d->proxy);
     list->setItemDelegate(d->delegate);
-    QItemSelectionModel *previous = list->selectionModel();
-    list->setSelectionModel(
-        new TileSelectionModel(d->proxy, list, [this](const QModelIndex &index) { toggle(index); }));
-    delete previous;
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
 

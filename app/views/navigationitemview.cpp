@@ -2,7 +2,6 @@
 
 #include "categorytable.h"
 #include "devicedata.h"
-#include "kitlistaccessible.h"
 #include "navigationitemdelegate.h"
 #include "navigationitemmodel.h"
 #include "viewstyle.h"
@@ -69,8 +68,6 @@ NavigationItemView::NavigationItemView(QWidget *parent)
     d->model = new NavigationItemModel(this);
     d->delegate = new NavigationItemDelegate(this);
     d->list = new QListView(this);
-    // A category with some of its records ticked reads as partly checked.
-    KitListAccessible::enable(d->list);
     d->list->setAccessibleName(tr("Categories"));
     d->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->list->setEditTriggers(QAbstractItemView::NoEditTriggers);

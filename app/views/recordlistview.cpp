@@ -1,6 +1,5 @@
 #include "recordlistview.h"
 
-#include "checktoggleselectionmodel.h"
 #include "recordaccess.h"
 #include "recordlistmodel.h"
 #include "recordlistproxymodel.h"
@@ -11,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListView>
+#include <QTimer>
 
 class RecordListViewPrivate
 {
@@ -44,12 +44,8 @@ RecordListView::RecordListView(int group, int typeId, RecordListModel *model, Re
     list->setMouseTracking(true);
     list->setProperty("style", QStringLiteral("white"));
     list->setModel(proxy);
-    QItemSelectionModel *previous = list->selectionModel();
-    list->setSelectionModel(new CheckToggleSelectionModel(proxy, list, [this](const QModelIndex &index) {
-        d->skipClick = false;
-        onRowBoxClicked(index);
-    }));
-    delete previous;
+    // Rows are ticked, never selected: the delegate shows the current one.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
     list->installEventFilter(this);
 
     auto *layout = new QHBoxLayout(this);
@@ -74,7 +70,7 @@ void RecordListView::setRowDelegate(RecordRowDelegate *delegate)
 {
     d->delegate = delegate;
     d->list->setItemDelegate(delegate);
-    connect(delegate, &RecordRowDelegate::checkBoxclicked, this, &RecordListView::onRowBoxClicked);
+    connect(delegate, &RecordRowDelegate::checkBoxClicked, this, &RecordListView::onRowBoxClicked);
 }
 
 RecordListView::~RecordListView() = default;
@@ -244,7 +240,11 @@ void RecordListView::onRowClicked(const QModelIndex &proxyIndex)
 
 void RecordListView::onRowBoxClicked(const QModelIndex &proxyIndex)
 {
+    // The list's clicked() that follows a click on the box, in the same
+    // turn, does not show the row; a later click does (the box may be
+    // ticked by Space or an assistive tool, with no click after).
     d->skipClick = true;
+    QTimer::singleShot(0, this, [this] { d->skipClick = false; });
     const QModelIndex source = d->proxy->mapToSource(proxyIndex);
     if (!source.isValid())
         return;

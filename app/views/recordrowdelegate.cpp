@@ -105,7 +105,7 @@ bool RecordRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, co
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && checkHitRect(option.rect).contains(mouse->pos())) {
-            emit checkBoxclicked(index);
+            emit checkBoxClicked(index);
             return true;
         }
     }

@@ -9,7 +9,7 @@ class RecordListProxyModel;
 // rows' height, the row whose record the detail pane shows, what every row
 // paints (ground, box, separator) and the row's check box at (x + 15,
 // vertically centred) and its click area of 24 x 24 around the drawn 20 x 20
-// box. A left-button release inside that area emits checkBoxclicked and is
+// box. A left-button release inside that area emits checkBoxClicked and is
 // consumed; the view decides whether the record may change.
 class RecordRowDelegate : public QStyledItemDelegate
 {
@@ -36,7 +36,7 @@ public:
     static QRect checkHitRect(const QRect &row);
 
 signals:
-    void checkBoxclicked(const QModelIndex &index);
+    void checkBoxClicked(const QModelIndex &index);
 
 protected:
     // The views' check pictures: ticked for state 2, else empty; faded while

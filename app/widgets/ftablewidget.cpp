@@ -1,5 +1,7 @@
 #include "ftablewidget.h"
 
+#include "kititemviewaccessible.h"
+
 #include <QHeaderView>
 
 FTableWidget::FTableWidget(QWidget *parent)
@@ -21,4 +23,16 @@ void FTableWidget::setUp()
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void FTableWidget::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    KitItemViewAccessible::tellCurrent(this, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void FTableWidget::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    KitItemViewAccessible::tellSelection(this, selected, deselected);
+    QAbstractItemView::selectionChanged(selected, deselected);
 }

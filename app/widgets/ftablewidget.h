@@ -12,6 +12,11 @@ public:
     explicit FTableWidget(QWidget *parent = nullptr);
     FTableWidget(int rows, int columns, QWidget *parent = nullptr);
 
+protected:
+    // Told to assistive tools in the kit's numbering (KitItemViewAccessible).
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
 private:
     void setUp();
 };

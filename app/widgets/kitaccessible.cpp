@@ -1,12 +1,15 @@
 #include "kitaccessible.h"
 
+#include "kitbuttonaccessible.h"
 #include "kitcheckboxaccessible.h"
-#include "kitlistaccessible.h"
+#include "kititemviewaccessible.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHash>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QWidget>
 
 namespace
@@ -25,11 +28,14 @@ namespace
         const auto found = classes.constFind(className.toLatin1());
         if (found != classes.constEnd())
             return new KitAccessible(static_cast<QWidget *>(object), found.value());
-        // Reached for every check box whose class registered nothing nearer.
+        // Reached for every widget of these classes, and of classes derived
+        // from them, that registered nothing nearer.
         if (className == QLatin1String("QCheckBox"))
             return new KitCheckBoxAccessible(static_cast<QCheckBox *>(object));
-        if (KitListAccessible::isEnabled(object))
-            return new KitListAccessible(static_cast<QListView *>(object));
+        if (className == QLatin1String("QPushButton"))
+            return new KitButtonAccessible(static_cast<QPushButton *>(object));
+        if (className == QLatin1String("QListView") || className == QLatin1String("QTableView"))
+            return new KitItemViewAccessible(static_cast<QAbstractItemView *>(object));
         return nullptr;
     }
 }
@@ -57,8 +63,11 @@ void KitAccessible::install()
 
 QString KitAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name)
-        return widget()->accessibleName();
+    if (t == QAccessible::Name) {
+        const QString name = widget()->accessibleName();
+        const auto *button = qobject_cast<const QAbstractButton *>(object());
+        return name.isEmpty() && button ? KitButtonAccessible::withoutMnemonic(button->text()) : name;
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -68,6 +77,10 @@ QAccessible::State KitAccessible::state() const
     const QObject *o = object();
     if (const auto *box = qobject_cast<const QCheckBox *>(o)) {
         KitCheckBoxAccessible::addCheckStates(state, box);
+    } else if (role() == QAccessible::PageTab) {
+        // The chosen tab reads selected, as a tab bar's do.
+        state.selectable = true;
+        state.selected = o->property("checked").toBool();
     } else if (o->property("checkable").toBool()) {
         state.checkable = true;
         state.checked = o->property("checked").toBool();
@@ -87,7 +100,7 @@ QStringList KitAccessible::actionNames() const
     QStringList names = QAccessibleWidget::actionNames();
     if (hasClick() && widget()->isEnabled()) {
         names.prepend(pressAction());
-        if (object()->property("checkable").toBool())
+        if (object()->property("checkable").toBool() && role() != QAccessible::PageTab)
             names.append(toggleAction());
     }
     return names;

@@ -3,13 +3,17 @@
 #include <QAccessibleWidget>
 
 // What assistive tools see of a custom-painted QWidget: the role its class was
-// registered with, accessibleName() as its name, and its states: focusable and
-// disabled as for any widget, checkable/checked and pressed from the properties
-// "checkable", "checked" and "pressed" when the class has them (a check box
-// reads its three states as KitCheckBoxAccessible does). A class with
-// Q_INVOKABLE void click() offers Press (and Toggle when checkable); the click
-// is queued, so a modal exec() that it starts never runs inside the assistive
-// tool's call.
+// registered with, accessibleName() as its name (a button's text without its
+// mnemonic when it has none), and its states: focusable and disabled as for
+// any widget, checkable/checked and pressed from the properties "checkable",
+// "checked" and "pressed" when the class has them (a check box reads its three
+// states as KitCheckBoxAccessible does; a page tab reads "checked" as
+// selected). A class with Q_INVOKABLE void click() offers Press (and Toggle
+// when checkable, but for a page tab); the click is queued, so a modal exec()
+// that it starts never runs inside the assistive tool's call.
+//
+// The kit's factory (install()) also gives every check box, push button, menu,
+// list view and table view the kit's interface for its kind.
 class KitAccessible : public QAccessibleWidget
 {
 public:

@@ -1,25 +1,11 @@
 #include "kitcheckboxaccessible.h"
 
+#include "kitbuttonaccessible.h"
+
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QStyle>
 #include <QStyleOptionButton>
-
-namespace
-{
-    // "&Save" reads "Save", "R&&D" reads "R&D".
-    QString withoutMnemonic(const QString &text)
-    {
-        QString plain;
-        plain.reserve(text.size());
-        for (int i = 0; i < text.size(); ++i) {
-            if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-                ++i;
-            plain.append(text.at(i));
-        }
-        return plain;
-    }
-}
 
 KitCheckBoxAccessible::KitCheckBoxAccessible(QCheckBox *box)
     : QAccessibleWidget(box, QAccessible::CheckBox)
@@ -83,7 +69,7 @@ QString KitCheckBoxAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name) {
         text = widget()->accessibleName();
         if (text.isEmpty())
-            text = withoutMnemonic(checkBox()->text());
+            text = KitButtonAccessible::withoutMnemonic(checkBox()->text());
     } else if (t == QAccessible::Accelerator) {
         text = QKeySequence::mnemonic(checkBox()->text()).toString(QKeySequence::NativeText);
     }
@@ -118,20 +104,21 @@ QStringList KitCheckBoxAccessible::actionNames() const
 {
     QStringList names;
     if (widget()->isEnabled())
-        names << toggleAction();
+        names << toggleAction() << pressAction();
     return names + QAccessibleWidget::actionNames();
 }
 
 void KitCheckBoxAccessible::doAction(const QString &actionName)
 {
-    if (!widget()->isEnabled())
-        return;
-    if (actionName == pressAction())
-        checkBox()->animateClick();
-    else if (actionName == toggleAction())
-        checkBox()->toggle();
-    else
+    if (actionName != pressAction() && actionName != toggleAction()) {
         QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // Both are the click: the next of the box's states, toggled(),
+    // stateChanged() and clicked(), where pages act. Qt's Toggle flips the
+    // box without clicked(), and from partly checked to unchecked.
+    if (widget()->isEnabled())
+        QMetaObject::invokeMethod(checkBox(), "click", Qt::QueuedConnection);
 }
 
 QStringList KitCheckBoxAccessible::keyBindingsForAction(const QString &actionName) const

@@ -5,9 +5,10 @@
 class QCheckBox;
 
 // What assistive tools see of a check box: Qt's own reading (name from the
-// text without its mnemonic, Press clicks, Toggle toggles) except that a
-// partly checked box reads as mixed, not as checked, and every move between
-// unchecked, partly checked and checked is announced.
+// text without its mnemonic) except that a partly checked box reads as
+// mixed, not as checked, every move between unchecked, partly checked and
+// checked is announced, and both Toggle and Press click the box as the mouse
+// does, queued (see KitButtonAccessible).
 class KitCheckBoxAccessible : public QAccessibleWidget
 {
 public:

@@ -68,7 +68,7 @@ def body(session):
     row = app.find(categories, "list item", "Call History")
     select_rows = app.find(window, "check box", "Select ALL")
     check(reads(row) == "", "Call History reads %r before a tick" % reads(row))
-    session.do_action(row, "Toggle")
+    session.do_action(row, "Press")
     table = app.find(window, "table", "Call History", timeout=20)
     wait_until(lambda: table.queryTable().nRows == 3, 20, "the three calls listed")
     session.click(table.queryTable().getAccessibleAt(0, 2))

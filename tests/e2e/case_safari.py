@@ -79,7 +79,7 @@ def open_category(session, app, window, name):
     categories = app.find(window, "list", "Categories")
     row = next(categories.getChildAtIndex(index) for index in range(categories.childCount)
                if categories.getChildAtIndex(index).name == name)
-    session.do_action(row, "Toggle")
+    session.do_action(row, "Press")
 
 
 def choose(session, app, window, name):

@@ -108,7 +108,7 @@ def body(session):
     # Call History, chosen as an assistive tool chooses a row.
     row = next(categories.getChildAtIndex(index) for index in range(categories.childCount)
                if categories.getChildAtIndex(index).name == "Call History")
-    session.do_action(row, "Toggle")
+    session.do_action(row, "Press")
     table = app.find(window, "table", "Call History", timeout=20)
     wait_until(lambda: table.queryTable().nRows == len(calls), 20, "the calls listed")
     names = [call["displayName"] for call in calls]

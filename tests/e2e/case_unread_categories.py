@@ -81,14 +81,14 @@ def body(session):
 
     # Each shows why, in place of an empty list.
     for name, why, step in (("Messages", DAMAGED, "messages"), ("Call History", NO_DATABASE, "call-history")):
-        session.do_action(row_named(categories, name), "Toggle")
+        session.do_action(row_named(categories, name), "Press")
         wait_until(lambda: failure_line(app, window) == why, 10,
                    "%s to say why (it says %r)" % (name, failure_line(app, window)))
         session.shot(step)
 
     # The contacts were read in full and are recovered.
     contacts = row_named(categories, "Contacts")
-    session.do_action(contacts, "Toggle")
+    session.do_action(contacts, "Press")
     people = app.find(window, "list", "Contacts", timeout=20)
     wait_until(lambda: people.queryTable().nRows == 2, 20, "the two contacts listed")
     check(failure_line(app, window) is None, "the contacts say %r" % failure_line(app, window))

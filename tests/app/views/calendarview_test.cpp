@@ -334,12 +334,12 @@ private slots:
         QAccessibleInterface *cell = grid->tableInterface()->cellAt(0, 0);
         QVERIFY(cell->state().checkable);
         cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Calendars).at(0)), 2);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Calendars).at(0)), 2);
         QCOMPARE(changed.count(), 1);
         QVERIFY(grid->tableInterface()->cellAt(0, 0)->state().checked);
         QCOMPARE(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("One"));
         grid->tableInterface()->cellAt(0, 0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Calendars).at(0)), 0);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Calendars).at(0)), 0);
         QCOMPARE(view.checkState(false), 0);
         QTest::qWait(20);
         saveShot(&view, QStringLiteral("clicked"));

@@ -189,12 +189,13 @@ private slots:
         QCOMPARE(fillOf(3), QColor("#DFE9FD"));
         QCOMPARE(fillOf(2), QColor("#F2F2F2"));
 
-        // A screen reader's "Toggle" on a cell selects its row; Space ticks it.
+        // A screen reader's Press on a cell is a click on its row; Space
+        // ticks it.
         QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(&table);
         QAccessibleInterface *cell = cells->tableInterface()->cellAt(5, 1);
         QVERIFY(cell && cell->actionInterface());
-        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(table.currentIndex().row(), 5);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(table.currentIndex().row(), 5);
         QSignalSpy clicked(&table, &CheckableTableView::checkBoxClicked);
         QTest::keyClick(&table, Qt::Key_Space);
         QCOMPARE(clicked.count(), 1);

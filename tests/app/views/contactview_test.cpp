@@ -300,7 +300,7 @@ private slots:
         seedStore(DeviceData::Contacts, {contact("Half", {}, false, 1)});
         ContactView view(0, DeviceData::Contacts);
         view.setDataList(stored(DeviceData::Contacts));
-        emit view.rowDelegate()->checkBoxclicked(view.proxyModel()->index(0, 0));
+        emit view.rowDelegate()->checkBoxClicked(view.proxyModel()->index(0, 0));
         QCOMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(0)), 0);
     }
 
@@ -309,7 +309,7 @@ private slots:
         seedStore(DeviceData::Contacts, {contact("Early", {}, false, 0, false)});
         ContactView view(0, DeviceData::Contacts);
         view.setDataList(stored(DeviceData::Contacts));
-        emit view.rowDelegate()->checkBoxclicked(view.proxyModel()->index(0, 0));
+        emit view.rowDelegate()->checkBoxClicked(view.proxyModel()->index(0, 0));
         QCOMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(0)), 0);
         QVERIFY(!(view.proxyModel()->index(0, 0).flags() & Qt::ItemIsUserCheckable));
         view.setCheckEnabled(true);
@@ -438,11 +438,11 @@ private slots:
         QVERIFY(!bob->state().checked);
         QSignalSpy changed(&view, &AbstractDataView::checkStateChanged);
         bob->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(1)), 2);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(1)), 2);
         QCOMPARE(changed.count(), 1);
         QVERIFY(list->tableInterface()->cellAt(1, 0)->state().checked);
         list->tableInterface()->cellAt(1, 0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(1)), 0);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(1)), 0);
         // The shown contact is not changed by a tick.
         QCOMPARE(view.nameLabel()->text(), QStringLiteral("Ada Lovelace"));
 
@@ -461,6 +461,10 @@ private slots:
         QAccessibleInterface *name = QAccessible::queryAccessibleInterface(view.nameLabel());
         QCOMPARE(name->text(QAccessible::Name), QStringLiteral("Ada Lovelace"));
         saveShot(&view, QStringLiteral("details"));
+
+        // Press, after the ticks, is a click on the row: it shows the contact.
+        list->tableInterface()->cellAt(1, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(view.nameLabel()->text(), QStringLiteral("Bob"));
     }
 
 private:

@@ -544,10 +544,10 @@ private slots:
         QVERIFY(!tile->state().checked);
         QVERIFY(tile->actionInterface());
         tile->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Photos).at(3)), 2);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Photos).at(3)), 2);
         QVERIFY(tileInterface(list, 3)->state().checked);
         tileInterface(list, 3)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Photos).at(3)), 0);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Photos).at(3)), 0);
         QCOMPARE(view.checkState(false), 1);
     }
 

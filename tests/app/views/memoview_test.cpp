@@ -197,7 +197,7 @@ private slots:
         QAccessibleInterface *cell = notes->tableInterface()->cellAt(0, 0);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Recipe"));
         cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(DeviceData::checkState(stored(DeviceData::Notes).at(1)), 2);
+        QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Notes).at(1)), 2);
         QCOMPARE(view.checkState(true), 1);
         QCOMPARE(view.checkState(false), 1);
         QTest::qWait(20);
@@ -219,7 +219,7 @@ private slots:
         view.resize(900, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QSignalSpy clicked(view.rowDelegate(), &RecordRowDelegate::checkBoxclicked);
+        QSignalSpy clicked(view.rowDelegate(), &RecordRowDelegate::checkBoxClicked);
         QSignalSpy changed(&view, &AbstractDataView::checkStateChanged);
         const QRect row = view.listView()->visualRect(view.proxyModel()->index(0, 0));
         QTest::mouseClick(view.listView()->viewport(), Qt::LeftButton, Qt::NoModifier,

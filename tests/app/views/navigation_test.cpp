@@ -231,12 +231,12 @@ private slots:
         QCOMPARE(current.takeFirst().first().toInt(), int(DeviceData::MessagesAttachment));
         QCOMPARE(view.currentRow(), 3);
 
-        // A screen reader's "Toggle" selects the row: it is shown, and Space
-        // then ticks it, not the row the keyboard left.
+        // A screen reader's Press is a click on the row: it is shown, and
+        // Space then ticks it, not the row the keyboard left.
         QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(list)->tableInterface()->cellAt(4, 0);
         QVERIFY(cell && cell->actionInterface());
-        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(current.count(), 1);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(current.count(), 1);
         QCOMPARE(current.takeFirst().first().toInt(), int(DeviceData::CallHistory));
         QCOMPARE(view.currentRow(), 4);
         QSignalSpy checked(&view, &NavigationItemView::checkStateChanged);

@@ -153,7 +153,7 @@ private slots:
         QVERIFY(found);
         QVERIFY(found->actionInterface());
         found->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(view.checkState(false), 2);
+        QTRY_COMPARE(view.checkState(false), 2);
         found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(view.checkState(false), 0);
     }

@@ -1,5 +1,4 @@
 #include "kitaccessible.h"
-#include "kitlistaccessible.h"
 #include "modaldriver.h"
 #include "widgetkit.h"
 #include "xbusyindicator.h"
@@ -340,7 +339,6 @@ private slots:
         model.appendRow(checkableRow(QStringLiteral("Notes"), Qt::Checked));
         model.appendRow(new QStandardItem(QStringLiteral("System Data")));
         QListView view;
-        KitListAccessible::enable(&view);
         view.setModel(&model);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -364,16 +362,16 @@ private slots:
             QCOMPARE(list->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
         }
 
-        // Toggle selects a row as Qt's list does, and again unselects it
-        // where the selection allows none.
+        // Toggle of a row without a box selects it as Qt's list does, and
+        // again unselects it where the selection allows none.
         view.setSelectionMode(QAbstractItemView::MultiSelection);
-        QAccessibleInterface *notes = table->cellAt(2, 0);
-        notes->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(view.selectionModel()->isSelected(model.index(2, 0)));
-        QVERIFY(notes->state().selected);
-        QCOMPARE(table->selectedRows(), QList<int> {2});
-        notes->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(!notes->state().selected);
+        QAccessibleInterface *heading = table->cellAt(3, 0);
+        heading->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(view.selectionModel()->isSelected(model.index(3, 0)));
+        QVERIFY(heading->state().selected);
+        QCOMPARE(table->selectedRows(), QList<int> {3});
+        heading->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(!heading->state().selected);
 
         // With the focus, the keyboard's row is the focused child.
         view.setFocus();
@@ -391,7 +389,6 @@ private slots:
         model.appendRow(checkableRow(QStringLiteral("Contacts"), Qt::Checked));
         model.appendRow(checkableRow(QStringLiteral("Call History"), Qt::PartiallyChecked));
         QListView view;
-        KitListAccessible::enable(&view);
         view.setModel(&model);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

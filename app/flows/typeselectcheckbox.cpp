@@ -1,6 +1,0 @@
-#include "typeselectcheckbox.h"
-
-TypeSelectCheckBox::TypeSelectCheckBox(QWidget *parent)
-    : QCheckBox(parent)
-{
-}
