@@ -1,7 +1,8 @@
 #include "attachmentheadview.h"
 
+#include "tabbutton.h"
+
 #include <QHBoxLayout>
-#include <QPushButton>
 
 namespace VxLineAttachment {
 
@@ -34,10 +35,9 @@ AttachmentHeadView::AttachmentHeadView(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     for (int index = 0; index < ButtonCount; ++index) {
-        auto *button = new QPushButton(this);
+        auto *button = new TabButton(this);
         button->setObjectName(QStringLiteral("AttachmentHeadViewButton"));
         button->setFixedSize(128, 32);
-        button->setCheckable(true);
         m_buttons[index] = button;
         layout->addSpacing(5);
         layout->addWidget(button);

@@ -8,7 +8,8 @@ namespace VxLineAttachment {
 
 // The row of four buttons above the attachment view's pages: Photos, Videos,
 // Audios, Documents (indices 0 to 3). The selected one is drawn blue; for
-// assistive tools it is the checked one.
+// assistive tools they are page tabs in a page tab list, the selected one
+// selected (initChat() registers the row).
 class AttachmentHeadView : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "chatinit.h"
 
+#include "kitaccessible.h"
 #include "linechatinfomodel.h"
 #include "natsmsmodel.h"
 #include "quickwidgetaccessible.h"
@@ -32,6 +33,8 @@ void initChat()
         qmlRegisterType<LineChatInfoModel>("VxLineRecover", 1, 0, "LineChatModel");
         qmlRegisterType<WaChatInfoModel>("VxWaRecover", 1, 0, "WaChatModel");
         QuickWidgetAccessible::install();
+        // The attachment view's page buttons are tabs (TabButton).
+        KitAccessible::registerClass("VxLineAttachment::AttachmentHeadView", QAccessible::PageTabList);
         return true;
     }();
     Q_UNUSED(done);

@@ -1,8 +1,9 @@
 #include "customtabbar.h"
 
+#include "tabbutton.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QPushButton>
 
 namespace
 {
@@ -38,9 +39,7 @@ void CustomTabBar::addTab(const QString &normalIcon, const QString &selectedIcon
         return pixmap;
     };
     const int id = m_group->buttons().size();
-    auto *button = new QPushButton(this);
-    // Checkable, so that assistive tools tell which tab is chosen.
-    button->setCheckable(true);
+    auto *button = new TabButton(this);
     button->setFocusPolicy(Qt::TabFocus);
     const QPair<QPixmap, QPixmap> icons(render(normalIcon), render(selectedIcon));
     button->setIcon(icons.first);

@@ -21,6 +21,8 @@ void initWidgetKit()
         KitAccessible::registerClass("XBusyIndicator", QAccessible::Animation);
         KitAccessible::registerClass("XImageBox", QAccessible::Graphic);
         KitAccessible::registerClass("OneClickWidget", QAccessible::Button);
+        KitAccessible::registerClass("TabButton", QAccessible::PageTab);
+        KitAccessible::registerClass("CustomTabBar", QAccessible::PageTabList);
         KitAccessible::install();
         XComboBoxAccessible::install();
         if (QCoreApplication *app = QCoreApplication::instance())

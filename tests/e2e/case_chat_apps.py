@@ -18,8 +18,8 @@ from flows import ITUNES_CARD, frames_holding, plain_backup, set_text
 from harness import SLOWDOWN, check, run_case, has_state, wait_until
 
 MARKUP = "<b>bring</b> & co"
-# The tabs are checkable buttons: check boxes to assistive tools.
-TAB = "check box"
+# The tabs: page tabs in a page tab list to assistive tools.
+TAB = "page tab"
 WHATSAPP = 131072
 LINE = 262144
 
@@ -76,7 +76,7 @@ def exact_shot(session, name):
 
 def choose_tab(session, app, window, name):
     """A tab of the chat view, as an assistive tool chooses it."""
-    session.do_action(app.find(window, TAB, name), "Toggle")
+    session.do_action(app.find(window, TAB, name), "Press")
 
 
 def open_category(session, app, window, name):
@@ -118,7 +118,10 @@ def body(session):
     # WhatsApp: three tabs; the individual chat as the store holds it.
     conversations = open_category(session, app, window, "WhatsApp")
     for tab in ("Individual message", "Group message", "Starred message"):
-        app.find(window, TAB, tab)
+        node = app.find(window, TAB, tab)
+        check(node.parent.getRoleName() == "page tab list", "%s is in a %s" % (tab, node.parent.getRoleName()))
+        check(has_state(node, "selected") == (tab == "Individual message"), "%s selected: %s" % (tab, has_state(
+            node, "selected")))
     messages = app.find(window, "list", "Messages")
     mia = stored[WHATSAPP]["Mia Rossi"]
     rows = wait_until(lambda: rows_of(app, conversations) or None, 10, "the chats listed")

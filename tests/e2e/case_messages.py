@@ -166,12 +166,11 @@ def body(session):
         return None
 
     session.click(wait_until(attachment_row, 20, "the WhatsApp Attachment row"))
-    # The chosen page's button is the checked one (Qt reads a checkable
-    # button as a check box).
+    # The pages' buttons are tabs; the chosen page's is the selected one.
     for name in ("Photos", "Videos", "Audios", "Documents"):
-        button = app.find(window, "check box", name, timeout=20)
-        check(has_state(button, "checked") == (name == "Photos"), "%s is %schecked" % (name, "" if
-              has_state(button, "checked") else "not "))
+        button = app.find(window, "page tab", name, timeout=20)
+        check(has_state(button, "selected") == (name == "Photos"), "%s is %sselected" % (name, "" if
+              has_state(button, "selected") else "not "))
     photos = app.find(window, "list", "Photos")
     wait_until(lambda: app.find_all(photos, "list item"), 10, "the photo's tile")
     exact_shot(session, "attachments")

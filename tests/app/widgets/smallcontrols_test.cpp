@@ -115,7 +115,12 @@ private slots:
         QCOMPARE(changed.last().first().toInt(), 1);
         QVERIFY(!tabs.at(0)->styleSheet().contains(QLatin1String("border-bottom-color")));
         QVERIFY(tabs.at(1)->isChecked());
-        QVERIFY(QAccessible::queryAccessibleInterface(tabs.at(1))->state().checked);
+        // A page tab in a page tab list; the chosen one reads selected.
+        QAccessibleInterface *chosen = QAccessible::queryAccessibleInterface(tabs.at(1));
+        QCOMPARE(chosen->role(), QAccessible::PageTab);
+        QCOMPARE(chosen->parent()->role(), QAccessible::PageTabList);
+        QVERIFY(chosen->state().selected);
+        QVERIFY(!QAccessible::queryAccessibleInterface(tabs.at(0))->state().selected);
 
         bar.setCurrentIndex(7); // no such tab
         QCOMPARE(bar.currentIndex(), 1);

@@ -1,0 +1,7 @@
+#include "tabbutton.h"
+
+TabButton::TabButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setCheckable(true);
+}
