@@ -6,9 +6,11 @@
 
 #include "appevent.h"
 #include "fileutils.h"
+#include "kitbuttonaccessible.h"
 #include "maininterfacetitlefrm.h"
 #include "settingsentry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -24,6 +26,8 @@ void MainInterfaceFrm::buildMenu()
 {
     d->menu = new QMenu(this);
     d->menu->setObjectName(QStringLiteral("MainMenu"));
+    // Never shown: what assistive tools call the menu.
+    d->menu->setTitle(QObject::tr("Menu"));
     const auto addEntry = [this](QMenu *menu, const QString &text, int id) {
         QAction *action = menu->addAction(text);
         action->setData(id);
@@ -57,6 +61,10 @@ void MainInterfaceFrm::buildMenu()
     addEntry(help, QObject::tr("FAQ"), MenuFaq);
     addEntry(help, QObject::tr("Open Log Folder"), MenuOpenLogFolder);
     d->menu->addMenu(help);
+
+    // Assistive tools find the open menu below the button that opens it.
+    if (auto *button = d->title->findChild<QAbstractButton *>(QStringLiteral("ButtonMenu")))
+        KitButtonAccessible::setPopupMenu(button, d->menu);
 }
 
 void MainInterfaceFrm::slotButtonMenu()

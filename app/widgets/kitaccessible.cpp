@@ -3,13 +3,14 @@
 #include "kitbuttonaccessible.h"
 #include "kitcheckboxaccessible.h"
 #include "kititemviewaccessible.h"
+#include "kitmenuaccessible.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QHash>
 #include <QAbstractItemView>
+#include <QMenu>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QWidget>
 
 namespace
@@ -32,8 +33,10 @@ namespace
         // from them, that registered nothing nearer.
         if (className == QLatin1String("QCheckBox"))
             return new KitCheckBoxAccessible(static_cast<QCheckBox *>(object));
-        if (className == QLatin1String("QPushButton"))
-            return new KitButtonAccessible(static_cast<QPushButton *>(object));
+        if (className == QLatin1String("QPushButton") || className == QLatin1String("QAbstractButton"))
+            return new KitButtonAccessible(static_cast<QAbstractButton *>(object));
+        if (className == QLatin1String("QMenu"))
+            return new KitMenuAccessible(static_cast<QMenu *>(object));
         if (className == QLatin1String("QListView") || className == QLatin1String("QTableView"))
             return new KitItemViewAccessible(static_cast<QAbstractItemView *>(object));
         return nullptr;

@@ -5,7 +5,8 @@
 class QAbstractButton;
 class QMenu;
 
-// What assistive tools see of a push button: Qt's own reading (the name
+// What assistive tools see of a push button (a QPushButton, or a button of
+// the kit's own painting derived from QAbstractButton): Qt's own reading (the name
 // from accessibleName() or the text without its mnemonic; pressed, default,
 // checkable and checked), except for what its actions do and the menu it
 // opens. Press clicks as the mouse does (Qt's animated click); a checkable

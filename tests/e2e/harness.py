@@ -604,8 +604,9 @@ class App:
         return result.stdout.split()
 
     def wait_for_popup(self, timeout=10):
-        """Waits until a pop-up (a menu) shows beside the window. Qt's menus
-        are not in the accessibility tree; their X windows are."""
+        """Waits until a pop-up (a menu, a combo box's list) shows beside the
+        window, by its X window: a pop-up has the keyboard grab once it is
+        mapped, for the keys sent next."""
         wait_until(lambda: len(self.visible_x_windows()) > 1, timeout, "a pop-up menu")
         # It grabs the keyboard once it is mapped; give it a moment.
         time.sleep(0.2 * SLOWDOWN)

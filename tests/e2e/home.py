@@ -26,8 +26,9 @@ LANGUAGES = ["English", "Italiano", "Русский", "Deutsch", "Français", "E
 
 def menu_keys(entry, language=None, help_entry=None, choose=True):
     """The keys that choose a main-menu entry (or a language, or an entry of
-    Help) in the open menu: a popup menu is not in the accessibility tree.
-    Without choose, the keys stop on the entry."""
+    Help) in the open menu, as a person at the keyboard does (assistive tools
+    find the menu below its button: case_menu_actions.py). Without choose,
+    the keys stop on the entry."""
     keys = ["Down"] * (MENU.index(entry) + 1)
     if language is not None:
         keys += ["Right"] + ["Down"] * LANGUAGES.index(language)

@@ -27,6 +27,8 @@
 
 #include "loopbackhttpserver.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -654,6 +656,64 @@ private slots:
         for (QAction *action : top.at(4)->menu()->actions())
             help << action->text() + ':' + action->data().toString();
         QCOMPARE(help, (QStringList {"Guide:17", "FAQ:18", "Open Log Folder:19"}));
+    }
+
+    // Assistive tools find the open menu below the title bar's Menu button,
+    // named in the window's language, and its entries do what a click does.
+    void theMenuIsBelowItsButtonInTheWindowsLanguage()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        auto *button = window->titleFrm()->findChild<QPushButton *>(QStringLiteral("ButtonMenu"));
+        QAccessibleInterface *owner = QAccessible::queryAccessibleInterface(button);
+        QAccessibleInterface *popup = owner->child(owner->childCount() - 1);
+        QVERIFY(popup);
+        QCOMPARE(popup->object(), window->menu());
+        const auto names = [](QAccessibleInterface *menu) {
+            QStringList shown;
+            for (int i = 0; i < menu->childCount(); ++i)
+                shown << menu->child(i)->text(QAccessible::Name);
+            return shown;
+        };
+        const QStringList english {"About", "Settings", "Check for Updates", "Languages", "Help"};
+        QCOMPARE(names(popup), english);
+        QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Menu"));
+        QCOMPARE(names(popup->child(3)->child(0)).size(), 10);
+        QCOMPARE(names(popup->child(4)->child(0)), (QStringList {"Guide", "FAQ", "Open Log Folder"}));
+
+        window->switchLanguage(8);
+        QStringList german;
+        for (const QString &text : english)
+            german << QCoreApplication::translate("QObject", text.toUtf8().constData());
+        QVERIFY(german != english);
+        QTRY_COMPARE(names(popup), german);
+        QCOMPARE(popup->text(QAccessible::Name), QCoreApplication::translate("QObject", "Menu"));
+        window->switchLanguage(5);
+        QTRY_COMPARE(names(popup), english);
+
+        // About by its Press: the menu closes, then the dialog is asked for.
+        QList<int> posted;
+        class Spy : public QObject
+        {
+        public:
+            QList<int> *seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() != 1010)
+                    return false;
+                seen->append(int(event->type()));
+                return true;
+            }
+        } spy;
+        spy.seen = &posted;
+        window->installEventFilter(&spy);
+        window->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(window->menu()));
+        QVERIFY(owner->state().expanded);
+        popup->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(posted, QList<int> {1010});
+        QVERIFY(!window->menu()->isVisible());
+        window->removeEventFilter(&spy);
     }
 
     void theMenuPostsItsDialogsAfterItCloses()

@@ -1,4 +1,5 @@
 #include "kitaccessible.h"
+#include "kitbuttonaccessible.h"
 #include "modaldriver.h"
 #include "widgetkit.h"
 #include "xbusyindicator.h"
@@ -13,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QListView>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTranslator>
@@ -379,6 +381,77 @@ private slots:
         QTRY_VERIFY(view.hasFocus());
         QCOMPARE(list->focusChild(), table->cellAt(1, 0));
         QVERIFY(table->cellAt(1, 0)->state().focused);
+    }
+
+    // A button's own menu is found below it, showing while open: its shown
+    // entries by their texts, a submenu below its entry.
+    void menusHangBelowTheirButton()
+    {
+        QWidget window;
+        auto *button = new XPushButton(&window);
+        button->setAccessibleName(QStringLiteral("Menu"));
+        QMenu menu(&window);
+        menu.setTitle(QStringLiteral("Menu"));
+        menu.addAction(QStringLiteral("&About"));
+        auto *languages = new QMenu(QStringLiteral("Languages"), &window);
+        languages->addAction(QStringLiteral("English"));
+        languages->addAction(QStringLiteral("Yahei"))->setVisible(false);
+        languages->addAction(QStringLiteral("Deutsch"));
+        menu.addMenu(languages);
+        KitButtonAccessible::setPopupMenu(button, &menu);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface *owner = face(button);
+        QCOMPARE(owner->role(), QAccessible::ButtonMenu);
+        QVERIFY(owner->state().hasPopup);
+        QCOMPARE(owner->childCount(), 1);
+        QAccessibleInterface *popup = owner->child(0);
+        QCOMPARE(popup, face(&menu));
+        QCOMPARE(popup->parent(), owner);
+        QCOMPARE(owner->indexOfChild(popup), 0);
+        QCOMPARE(popup->role(), QAccessible::PopupMenu);
+        QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Menu"));
+        QVERIFY(popup->state().invisible);
+        QVERIFY(!owner->state().expanded);
+
+        QCOMPARE(popup->childCount(), 2);
+        QAccessibleInterface *about = popup->child(0);
+        QCOMPARE(about->role(), QAccessible::MenuItem);
+        QCOMPARE(about->text(QAccessible::Name), QStringLiteral("About"));
+        QVERIFY(about->state().invisible);
+        QAccessibleInterface *entry = popup->child(1);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Languages"));
+        QCOMPARE(entry->parent(), popup);
+        QCOMPARE(popup->indexOfChild(entry), 1);
+        QVERIFY(entry->state().hasPopup);
+        QCOMPARE(entry->childCount(), 1);
+        QAccessibleInterface *submenu = entry->child(0);
+        QCOMPARE(submenu, face(languages));
+        QCOMPARE(submenu->parent(), entry);
+        // The hidden entry is not told.
+        QStringList names;
+        for (int i = 0; i < submenu->childCount(); ++i)
+            names << submenu->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, (QStringList {"English", "Deutsch"}));
+        QCOMPARE(submenu->child(1)->actionInterface()->actionNames(),
+                 QStringList {QAccessibleActionInterface::pressAction()});
+        QCOMPARE(entry->actionInterface()->actionNames(),
+                 (QStringList {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction()}));
+
+        menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(!popup->state().invisible);
+        QVERIFY(!about->state().invisible);
+        QVERIFY(owner->state().expanded);
+        QVERIFY(popup->rect().contains(about->rect().center()));
+        QCOMPARE(popup->childAt(about->rect().center().x(), about->rect().center().y()), about);
+        menu.setActiveAction(languages->menuAction());
+        QTRY_VERIFY(entry->state().expanded);
+        QCOMPARE(popup->focusChild(), entry);
+        menu.hide();
+        QTRY_VERIFY(popup->state().invisible);
+        QVERIFY(!owner->state().expanded);
     }
 
     // A row handed out keeps reading its own record when rows come and go

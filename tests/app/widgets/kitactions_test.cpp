@@ -6,12 +6,15 @@
 // the other order than its mouse release, so the runs compare as sets).
 
 #include "customtabbar.h"
+#include "kitbuttonaccessible.h"
 #include "widgetkit.h"
+#include "xpushbutton.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -200,6 +203,14 @@ private slots:
             stage.click = [button] { QTest::mouseClick(button, Qt::LeftButton); };
             stage.target = [button] { return QAccessible::queryAccessibleInterface(button); };
         };
+        const Builder paintedButton = [](Stage &stage) {
+            auto *button = new XPushButton(&stage.window);
+            button->setText(QStringLiteral("Deleted"));
+            button->setCheckable(true);
+            logButton(stage, button);
+            stage.click = [button] { QTest::mouseClick(button, Qt::LeftButton); };
+            stage.target = [button] { return QAccessible::queryAccessibleInterface(button); };
+        };
         const Builder tab = [](Stage &stage) {
             auto *bar = new CustomTabBar(&stage.window);
             for (const char *name : {"Individual", "Group", "Starred"})
@@ -225,6 +236,8 @@ private slots:
             << partlyChecked << Toggle << QStringList {"state 2", "clicked 1"};
         QTest::newRow("checkable button: Toggle") << checkableButton << Toggle << QStringList {"toggled 1", "clicked 1"};
         QTest::newRow("checkable button: Press") << checkableButton << Press << QStringList {"toggled 1", "clicked 1"};
+        QTest::newRow("painted checkable button: Toggle")
+            << paintedButton << Toggle << QStringList {"toggled 1", "clicked 1"};
         QTest::newRow("page tab: Press") << tab << Press << QStringList {"tab 2"};
         QTest::newRow("list row's box: Toggle") << listBox << Toggle << QStringList {"box 1", "row 1 state 2"};
         QTest::newRow("table cell's box: Toggle") << tableBox << Toggle << QStringList {"box 1", "row 1 state 2"};
@@ -271,6 +284,60 @@ private slots:
         QTRY_VERIFY(acted.log.size() >= expected.size());
         QTest::qWait(20);
         QCOMPARE(sorted(acted.log), expected);
+    }
+
+    // A menu entry's Press is its click: a submenu's entry opens the
+    // submenu; another entry closes the menus, then triggers, once.
+    void menuEntryPressIsItsClick_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("the mouse's click") << true;
+        QTest::newRow("Press") << false;
+    }
+
+    void menuEntryPressIsItsClick()
+    {
+        QFETCH(bool, mouse);
+        QWidget window;
+        auto *button = new QPushButton(QStringLiteral("Menu"), &window);
+        QMenu menu(&window);
+        menu.addAction(QStringLiteral("About"));
+        auto *languages = new QMenu(QStringLiteral("Languages"), &window);
+        QAction *german = languages->addAction(QStringLiteral("Deutsch"));
+        menu.addMenu(languages);
+        KitButtonAccessible::setPopupMenu(button, &menu);
+        QStringList log;
+        connect(&menu, &QMenu::triggered, &window, [&log](QAction *action) { log << "triggered " + action->text(); });
+        connect(&menu, &QMenu::aboutToHide, &window, [&log] { log << QStringLiteral("menu closes"); });
+        connect(languages, &QMenu::aboutToShow, &window, [&log] { log << QStringLiteral("languages open"); });
+        connect(languages, &QMenu::aboutToHide, &window, [&log] { log << QStringLiteral("languages close"); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+        QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(&menu);
+        QAccessibleInterface *entry = popup->child(1);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Languages"));
+        if (mouse) {
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(languages->menuAction()).center());
+        } else {
+            entry->actionInterface()->doAction(Press);
+            QVERIFY(log.isEmpty());
+        }
+        QTRY_VERIFY(languages->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(languages));
+        if (mouse) {
+            QTest::mouseClick(languages, Qt::LeftButton, {}, languages->actionGeometry(german).center());
+        } else {
+            QAccessibleInterface *germanEntry = entry->child(0)->child(0);
+            QCOMPARE(germanEntry->text(QAccessible::Name), QStringLiteral("Deutsch"));
+            germanEntry->actionInterface()->doAction(Press);
+        }
+        QTRY_VERIFY(log.contains(QStringLiteral("triggered Deutsch")));
+        QTest::qWait(20);
+        QCOMPARE(log, (QStringList {"languages open", "languages close", "menu closes", "triggered Deutsch"}));
+        QVERIFY(!menu.isVisible());
     }
 
     // A box Qt's own delegate draws is ticked through the model, as its
