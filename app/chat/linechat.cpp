@@ -71,8 +71,18 @@ void LineChat::loadKeep()
     messageModel()->showKeep(keep, sessionProxy()->keepType(), keyword());
 }
 
+void LineChat::retranslate()
+{
+    LineChatBase::retranslate();
+    // The pane's "To: " line is made in code when a chat is shown.
+    const LineSessionInfo &session = LineChatModel::session(m_shown);
+    if (m_shown.isValid() && session.id == shownSessionId() && session.chatKind != KeepKind)
+        messageModel()->setTitle(lineRecipientsText(session));
+}
+
 void LineChat::fillPane(const QVariant &record)
 {
+    m_shown = record;
     const LineSessionInfo &session = LineChatModel::session(record);
     if (session.chatKind != KeepKind)
         messageModel()->setTitle(lineRecipientsText(session));

@@ -34,10 +34,12 @@ protected:
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;
     void showFirst() override;
+    void retranslate() override;
 
 private:
     void onKeepType(int type);
     void loadKeep();
 
     LineKeepTableHeaderView *m_keep = nullptr;
+    QVariant m_shown; // the chat the pane shows
 };

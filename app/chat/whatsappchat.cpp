@@ -79,6 +79,13 @@ void WhatsAppChat::fillPane(const QVariant &record)
         messageModel()->showSession(session, messages, keyword());
 }
 
+void WhatsAppChat::retranslate()
+{
+    WhatsAppChatBase::retranslate();
+    // The pane's "To: " line is made in code when a chat is shown.
+    refreshTitle();
+}
+
 void WhatsAppChat::refreshTitle()
 {
     const WaSessionInfo &session = WaChatModel::session(m_shown);

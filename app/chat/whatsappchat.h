@@ -35,6 +35,7 @@ protected:
     void fillPane(const QVariant &session) override;
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;
+    void retranslate() override;
 
 private:
     void refreshTitle();

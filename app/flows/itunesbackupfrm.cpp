@@ -106,9 +106,11 @@ iTunesBackupFrm::iTunesBackupFrm(QWidget *parent)
     QStringList headers;
     for (const char *header : kHeaders)
         headers << (*header ? QObject::tr(header) : QString());
-    // The hidden columns' headers are names, not texts.
+    // The hidden columns' headers are names, not texts; assistive tools are
+    // not told hidden columns.
     headers << QStringLiteral("Size") << QStringLiteral("LocalPath");
     d->table->setHorizontalHeaderLabels(headers);
+    describeLocks();
     d->table->verticalHeader()->hide();
     d->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d->table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -507,6 +509,10 @@ void iTunesBackupFrm::placeOverlays()
 
 void iTunesBackupFrm::describeLocks()
 {
+    // The locks' column has no text over it; its header says what the
+    // locks tell.
+    if (QTableWidgetItem *header = d->table->horizontalHeaderItem(LockColumn))
+        header->setData(Qt::AccessibleTextRole, QObject::tr("Encrypted"));
     for (int row = 0; row < d->table->rowCount(); ++row) {
         if (QTableWidgetItem *item = d->table->item(row, LockColumn))
             item->setData(Qt::AccessibleTextRole, isRowLocked(row) ? QObject::tr("Encrypted") : QString());

@@ -2,11 +2,8 @@
 
 #include "calendarsproxymodel.h"
 #include "calendarstablemodel.h"
-#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
-
-#include <QEvent>
 
 CalendarsTableView::CalendarsTableView(int group, int typeId, QWidget *parent)
     : TableDataView(group, new CalendarsTableModel(group, typeId), new CalendarsProxyModel(group, typeId), parent)
@@ -16,19 +13,6 @@ CalendarsTableView::CalendarsTableView(int group, int typeId, QWidget *parent)
     // Rows are ticked, never selected: the clicked one shows its details.
     table->setSelectionMode(QAbstractItemView::NoSelection);
     connect(table, &CheckableTableView::clicked, this, &CalendarsTableView::tableClicked);
-    nameTable();
-}
-
-void CalendarsTableView::nameTable()
-{
-    tableView()->setAccessibleName(CategoryTable::displayName(typeId()));
-}
-
-void CalendarsTableView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        nameTable();
-    TableDataView::changeEvent(event);
 }
 
 void CalendarsTableView::setDataList(const QList<QVariant> &records)

@@ -24,10 +24,6 @@ public:
 signals:
     void tableClicked(const QModelIndex &index);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void showFirstRow();
-    void nameTable();
 };

@@ -3,6 +3,7 @@
 #include "viewstyle.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPainter>
 
 CheckableHeaderView::CheckableHeaderView(Qt::Orientation orientation, QWidget *parent)
@@ -21,6 +22,13 @@ CheckableHeaderView::CheckableHeaderView(Qt::Orientation orientation, QWidget *p
     connect(m_checkBox, &QCheckBox::clicked, this, [this] { emit checkBoxClicked(m_checkBox->checkState()); });
     connect(this, &QHeaderView::sectionResized, this, &CheckableHeaderView::placeCheckBox);
     connect(this, &QHeaderView::sectionMoved, this, &CheckableHeaderView::placeCheckBox);
+}
+
+void CheckableHeaderView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_checkBox->setAccessibleName(tr("Check all rows"));
+    QHeaderView::changeEvent(event);
 }
 
 QCheckBox *CheckableHeaderView::checkBox() const

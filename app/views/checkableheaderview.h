@@ -29,6 +29,7 @@ signals:
 
 protected:
     void updateGeometries() override;
+    void changeEvent(QEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:

@@ -1,6 +1,5 @@
 #include "docstableview.h"
 
-#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "docsproxymodel.h"
@@ -9,7 +8,6 @@
 DocsTableView::DocsTableView(int group, int typeId, QWidget *parent)
     : DocsTableView(group, new DocsTableModel(group, typeId), new DocsProxyModel(group, typeId), parent)
 {
-    tableView()->setAccessibleName(CategoryTable::displayName(typeId));
 }
 
 DocsTableView::DocsTableView(int group, DocsTableModel *model, DocsProxyModel *proxy, QWidget *parent)

@@ -14,7 +14,7 @@ DocsV1TableView::DocsV1TableView(int ownerCategory, int kind, QWidget *parent)
 {
     m_model = static_cast<DocsV1TableModel *>(tableModel());
     setAnnouncesListChanges(false);
-    tableView()->setAccessibleName(kind == 1 ? tr("Audios") : tr("Documents"));
+    setTableName([kind] { return kind == 1 ? tr("Audios") : tr("Documents"); });
 }
 
 int DocsV1TableView::ownerCategory() const

@@ -1,6 +1,5 @@
 #include "facetimecallhistorview.h"
 
-#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "facetimecallhistormodel.h"
@@ -11,5 +10,4 @@ FaceTimeCallHistorView::FaceTimeCallHistorView(int group, int typeId, QWidget *p
                     parent)
 {
     setColumnWidths({50, 190, 190, 190, 160});
-    tableView()->setAccessibleName(CategoryTable::displayName(typeId));
 }

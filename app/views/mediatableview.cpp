@@ -44,6 +44,7 @@ public:
     MediaItemDelegate *delegate = nullptr;
     MediaProxyModel *proxy = nullptr;
     int group = 0;
+    std::function<QString()> gridName;
     QTimer scrollTimer;
     QTimer fillTimer;
     TickCounts ticks;
@@ -66,7 +67,6 @@ public:
 MediaTableView::MediaTableView(int group, int typeId, QWidget *parent)
     : MediaTableView(group, typeId, new MediaListModel, new MediaProxyModel(group, typeId), nullptr, parent)
 {
-    d->listView->setAccessibleName(CategoryTable::displayName(typeId));
 }
 
 MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, MediaProxyModel *proxy,
@@ -83,6 +83,20 @@ MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, Med
     d->delegate->setParent(this);
     d->loader = ThumbnailLoader::instance();
     setUp();
+    setGridName([this] { return CategoryTable::displayName(this->typeId()); });
+}
+
+void MediaTableView::setGridName(std::function<QString()> name)
+{
+    d->gridName = std::move(name);
+    d->listView->setAccessibleName(d->gridName());
+}
+
+void MediaTableView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->listView->setAccessibleName(d->gridName());
+    AbstractDataView::changeEvent(event);
 }
 
 MediaTableView::~MediaTableView()

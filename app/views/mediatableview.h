@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QScopedPointer>
 
+#include <functional>
+
 class FiltrationDialog;
 class MediaItemDelegate;
 class MediaListModel;
@@ -78,6 +80,10 @@ protected:
     // Whether setDataList, search and setFilterMode emit checkStateChanged
     // (true at start).
     void setAnnouncesListChanges(bool announce);
+    // What assistive tools call the grid, asked again when the language
+    // changes: the category's name unless given.
+    void setGridName(std::function<QString()> name);
+    void changeEvent(QEvent *event) override;
     // The checked count over the shown rows after ticking every record.
     virtual int shownAfterCheckingAll() const;
     bool eventFilter(QObject *watched, QEvent *event) override;

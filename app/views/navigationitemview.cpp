@@ -301,6 +301,15 @@ NavigationItemDelegate *NavigationItemView::delegate() const
     return d->delegate;
 }
 
+void NavigationItemView::changeEvent(QEvent *event)
+{
+    // The list's name was set in code: the window's retranslation does not
+    // know it.
+    if (event->type() == QEvent::LanguageChange)
+        d->list->setAccessibleName(tr("Categories"));
+    QWidget::changeEvent(event);
+}
+
 bool NavigationItemView::eventFilter(QObject *watched, QEvent *event)
 {
     // Space ticks the current row as a click on its box would.

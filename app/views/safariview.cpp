@@ -1,6 +1,5 @@
 #include "safariview.h"
 
-#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "safarimodel.h"
@@ -12,5 +11,4 @@ SafariView::SafariView(int group, int typeId, QWidget *parent)
     const bool history = typeId == DeviceData::SafariHistory;
     setColumnWidths({50, 240, history ? 460 : 240});
     static_cast<SafariModel *>(tableModel())->setToolTipFont(tableView()->font());
-    tableView()->setAccessibleName(CategoryTable::displayName(typeId));
 }

@@ -1,6 +1,5 @@
 #include "voicemailmemoview.h"
 
-#include "categorytable.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "voicemailmemomodel.h"
@@ -10,5 +9,4 @@ VoiceMailMemoView::VoiceMailMemoView(int group, int typeId, QWidget *parent)
     : TableDataView(group, new VoiceMailMemoModel(group, typeId), new VoiceMailMemoSortModel(group, typeId), parent)
 {
     setColumnWidths({50, 260, 260, 260, 120});
-    tableView()->setAccessibleName(CategoryTable::displayName(typeId));
 }

@@ -19,8 +19,11 @@ SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__f
 FILES = ["en-us", "it-it", "ru-ru", "de-de", "fr-fr", "es-es", "pt-pt", "ja-ja", "zh-cn", "zh-tw"]
 LANGUAGE = os.environ.get("QUENROW_E2E_LANGUAGE", "de-de")
 NON_LATIN = LANGUAGE in ("ru-ru", "ja-ja", "zh-cn", "zh-tw")
+# What a person reads or hears: controls and texts, and the names of the
+# lists, tables and menus around them.
 TEXT_ROLES = {"label", "push button", "page tab", "list item", "table column header", "check box", "radio button",
-              "menu item", "heading", "combo box", "toggle button"}
+              "menu item", "heading", "combo box", "toggle button", "list", "table", "page tab list", "popup menu",
+              "table cell"}
 ENGLISH_WORD = re.compile(r"[A-Za-z]{3,}")
 
 

@@ -542,6 +542,8 @@ private slots:
         auto view = show<LineChat>(DeviceData::Line);
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view->quickWidget());
         QTRY_VERIFY(findAccessible(pane, QAccessible::Button, QStringLiteral("Copy")));
+        const QString title = view->messageModel()->title();
+        QVERIFY(title.startsWith(QStringLiteral("To: ")));
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
         QCoreApplication::installTranslator(&german);
@@ -557,8 +559,11 @@ private slots:
         QCOMPARE(view->keepHeader()->listView()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Texte"));
         QTRY_VERIFY(findAccessible(pane, QAccessible::Button, QStringLiteral("Kopieren")));
+        // The open chat's "To: " line too, at once.
+        QCOMPARE(view->messageModel()->title(), QStringLiteral("An: ") + title.mid(4));
         QCoreApplication::removeTranslator(&german);
         QTRY_COMPARE(tabNames(), (QStringList{"Individual message", "Group message", "LINE Keep"}));
+        QCOMPARE(view->messageModel()->title(), title);
     }
 
     void assistiveToolsReadThePane()

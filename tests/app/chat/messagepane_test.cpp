@@ -573,8 +573,12 @@ private slots:
         QTRY_COMPARE(view.listView()->accessibleName(), QStringLiteral("Unterhaltungen"));
         QTRY_VERIFY(findAccessible(pane, QAccessible::List, QStringLiteral("Nachrichten")));
         QVERIFY(findAccessible(pane, QAccessible::Button, QStringLiteral("Kopieren")));
+        // The open conversation's "To: " line too, at once.
+        QCOMPARE(view.messageModel()->title(), QStringLiteral("An: +15550001"));
+        QTRY_VERIFY(findAccessible(pane, QAccessible::Heading, QStringLiteral("An: +15550001")));
         QCoreApplication::removeTranslator(&german);
         QTRY_COMPARE(view.listView()->accessibleName(), QStringLiteral("Conversations"));
+        QCOMPARE(view.messageModel()->title(), QStringLiteral("To: +15550001"));
     }
 
     void exportNoticeIsShownOutsideTheClick()

@@ -27,6 +27,7 @@
 #include "widgetkit.h"
 #include "xprogressbar.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -293,6 +294,27 @@ private slots:
         QVERIFY(!rowLocked(table(), 2));
         QCOMPARE(table()->item(0, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Encrypted"));
         QCOMPARE(table()->item(2, 0)->data(Qt::AccessibleTextRole).toString(), QString());
+
+        // Assistive tools read each shown column once, under a header of
+        // its own, and no hidden column.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(table());
+        QAccessibleTableInterface *cells = list->tableInterface();
+        QCOMPARE(cells->columnCount(), 5);
+        QStringList headers;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *child = list->child(i);
+            if (child->role() == QAccessible::ColumnHeader)
+                headers << child->text(QAccessible::Name);
+            else
+                QVERIFY(child->text(QAccessible::Name) != newestPath);
+        }
+        QCOMPARE(headers, (QStringList {"Encrypted", "Device Name", "Backup Time", "Device Model", "Size"}));
+        QStringList read;
+        for (int column = 0; column < cells->columnCount(); ++column)
+            read << cells->cellAt(0, column)->text(QAccessible::Name);
+        QCOMPARE(read, QStringList({"Encrypted", "<b>x</b>", "2023-03-08 20:26:40", "iPhone16,1(17.0)",
+                                    rowTexts(table(), 0).last()}));
+        QCOMPARE(list->childCount(), 5 * 4);
         QCOMPARE(table()->currentRow(), 0);
         QVERIFY(module->nextButton()->isEnabled());
         QVERIFY(!module->listPage()->nullFrm()->isVisible());

@@ -35,6 +35,17 @@ static void registerTranslations()
 
 namespace
 {
+    // Every text in brackets: a name set again shows it.
+    class MarkingTranslator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+        }
+    };
+
     constexpr int Owner = DeviceData::WhatsAppAttachment;
     const QDateTime reference(QDate(2024, 3, 15), QTime(12, 0), Qt::UTC);
 
@@ -549,6 +560,21 @@ private slots:
         tileInterface(list, 3)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_COMPARE(DeviceData::checkState(stored(DeviceData::Photos).at(3)), 0);
         QCOMPARE(view.checkState(false), 1);
+    }
+
+    // The grids' names follow a change of language at once.
+    void namesFollowTheLanguage()
+    {
+        MediaTableView photos(0, DeviceData::Photos);
+        MediaV1TableView videos(Owner, DeviceData::VideoKind);
+        QCOMPARE(photos.listView()->accessibleName(), QStringLiteral("Photos"));
+        QCOMPARE(videos.listView()->accessibleName(), QStringLiteral("Videos"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QTRY_COMPARE(photos.listView()->accessibleName(), QStringLiteral("[Photos]"));
+        QTRY_COMPARE(videos.listView()->accessibleName(), QStringLiteral("[Videos]"));
+        QCoreApplication::removeTranslator(&marking);
+        QTRY_COMPARE(photos.listView()->accessibleName(), QStringLiteral("Photos"));
     }
 
     void checkingTheShownRowsOnly()

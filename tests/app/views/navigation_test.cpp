@@ -7,14 +7,27 @@
 #include "widgetkit.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QListView>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 namespace
 {
+    // Every text in brackets: a name set again shows it.
+    class MarkingTranslator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+        }
+    };
+
     QVariant category(const QString &name, int id, bool hasData = true, int count = 3)
     {
         Vx::DataItemInfo info;
@@ -325,6 +338,64 @@ private slots:
         view.setCategoryCheckState(DeviceData::MessagesAttachment, 2);
         QVERIFY(selectAll->state().checked);
         QVERIFY(!selectAll->state().checkStateMixed);
+    }
+
+    // What a screen reader's actions do is what the mouse's clicks do: a
+    // row's Toggle ticks it as a click on its box, "Select ALL"'s Toggle
+    // ticks every row with records as its click.
+    void assistiveToolsTickAsClicksDo_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("the mouse") << true;
+        QTest::newRow("an assistive tool") << false;
+    }
+
+    void assistiveToolsTickAsClicksDo()
+    {
+        QFETCH(bool, mouse);
+        NavigationItemView view;
+        fillThree(view);
+        view.enableChecking();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy checked(&view, &NavigationItemView::checkStateChanged);
+        QAccessibleInterface *calls = QAccessible::queryAccessibleInterface(view.listView())->tableInterface()->cellAt(4, 0);
+        if (mouse)
+            clickRow(view, 4, true);
+        else
+            calls->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.takeFirst(), (QList<QVariant> {int(DeviceData::CallHistory), 2}));
+        QVERIFY(calls->state().checked);
+        QCOMPARE(view.selectAllBox()->checkState(), Qt::PartiallyChecked);
+
+        if (mouse)
+            clickSelectAll(view);
+        else
+            QAccessible::queryAccessibleInterface(view.selectAllBox())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(checked.count(), 2);
+        QCOMPARE(checked.at(0), (QList<QVariant> {int(DeviceData::Contacts), 2}));
+        QCOMPARE(checked.at(1), (QList<QVariant> {int(DeviceData::MessagesAttachment), 2}));
+        QCOMPARE(view.checkedCategories(),
+                 (QList<int> {DeviceData::Contacts, DeviceData::MessagesAttachment, DeviceData::CallHistory}));
+        QCOMPARE(view.selectAllBox()->checkState(), Qt::Checked);
+    }
+
+    // Names set in code follow a change of language at once.
+    void namesFollowTheLanguage()
+    {
+        NavigationItemView view;
+        fillThree(view);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.listView())->text(QAccessible::Name),
+                 QStringLiteral("Categories"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(view.listView())->text(QAccessible::Name),
+                     QStringLiteral("[Categories]"));
+        QCoreApplication::removeTranslator(&marking);
+        QTRY_COMPARE(view.listView()->accessibleName(), QStringLiteral("Categories"));
     }
 
     // A category the scan could not read keeps its count, can be shown to

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +21,17 @@ using namespace ViewFixtures;
 
 namespace
 {
+    // Every text in brackets: a name set again shows it.
+    class MarkingTranslator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+        }
+    };
+
     bool isCallCategory(int type)
     {
         return type == DeviceData::FaceTime || type == DeviceData::CallHistory;
@@ -156,6 +168,22 @@ private slots:
         QTRY_COMPARE(view.checkState(false), 2);
         found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(view.checkState(false), 0);
+    }
+
+    // The table's and the header box's names follow a change of language
+    // at once.
+    void namesFollowTheLanguage()
+    {
+        FaceTimeCallHistorView view(0, DeviceData::CallHistory);
+        QCheckBox *box = view.tableView()->checkableHeader()->checkBox();
+        QCOMPARE(view.tableView()->accessibleName(), QStringLiteral("Call History"));
+        QCOMPARE(box->accessibleName(), QStringLiteral("Check all rows"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QTRY_COMPARE(view.tableView()->accessibleName(), QStringLiteral("[Call History]"));
+        QTRY_COMPARE(box->accessibleName(), QStringLiteral("[Check all rows]"));
+        QCoreApplication::removeTranslator(&marking);
+        QTRY_COMPARE(view.tableView()->accessibleName(), QStringLiteral("Call History"));
     }
 
     void foregroundColours_data()
