@@ -69,14 +69,40 @@ namespace
         click(view, index);
     }
 
+    // What an item and a header of the view share: the view as their
+    // parent and window, no children, no object of their own.
+    class KitViewPart : public QAccessibleInterface
+    {
+    public:
+        explicit KitViewPart(QAbstractItemView *view)
+            : m_view(view)
+        {
+        }
+
+        QObject *object() const override { return nullptr; }
+        QWindow *window() const override
+        {
+            return m_view && m_view->window() ? m_view->window()->windowHandle() : nullptr;
+        }
+        QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+        QAccessibleInterface *child(int) const override { return nullptr; }
+        QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+        int childCount() const override { return 0; }
+        int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+        void setText(QAccessible::Text, const QString &) override {}
+
+    protected:
+        QPointer<QAbstractItemView> m_view;
+    };
+
     // An item of the view: a list's row or a table's cell.
-    class KitViewItem : public QAccessibleInterface,
+    class KitViewItem : public KitViewPart,
                         public QAccessibleTableCellInterface,
                         public QAccessibleActionInterface
     {
     public:
         KitViewItem(QAbstractItemView *view, const QModelIndex &index)
-            : m_view(view)
+            : KitViewPart(view)
             , m_index(index)
             , m_checkState(checkStateAt(index))
         {
@@ -98,16 +124,6 @@ namespace
         }
 
         bool isValid() const override { return m_view && m_view->model() && m_index.isValid(); }
-        QObject *object() const override { return nullptr; }
-        QWindow *window() const override
-        {
-            return m_view && m_view->window() ? m_view->window()->windowHandle() : nullptr;
-        }
-        QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-        QAccessibleInterface *child(int) const override { return nullptr; }
-        QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface *) const override { return -1; }
         QAccessible::Role role() const override
         {
             return qobject_cast<QTableView *>(m_view) ? QAccessible::Cell : QAccessible::ListItem;
@@ -125,7 +141,6 @@ namespace
                 return m_index.data(Qt::AccessibleDescriptionRole).toString();
             return QString();
         }
-        void setText(QAccessible::Text, const QString &) override {}
 
         QRect rect() const override
         {
@@ -268,33 +283,22 @@ namespace
             selection->select(index, QItemSelectionModel::Deselect);
         }
 
-        QPointer<QAbstractItemView> m_view;
         QPersistentModelIndex m_index;
         int m_checkState;
     };
 
     // A table's column or row header.
-    class KitViewHeader : public QAccessibleInterface
+    class KitViewHeader : public KitViewPart
     {
     public:
         KitViewHeader(QAbstractItemView *view, Qt::Orientation orientation, int section)
-            : m_view(view)
+            : KitViewPart(view)
             , m_orientation(orientation)
             , m_section(section)
         {
         }
 
         bool isValid() const override { return m_view && m_view->model() && headerView(); }
-        QObject *object() const override { return nullptr; }
-        QWindow *window() const override
-        {
-            return m_view && m_view->window() ? m_view->window()->windowHandle() : nullptr;
-        }
-        QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-        QAccessibleInterface *child(int) const override { return nullptr; }
-        QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface *) const override { return -1; }
         QAccessible::Role role() const override
         {
             return m_orientation == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
@@ -313,7 +317,6 @@ namespace
                 return model->headerData(m_section, m_orientation, Qt::AccessibleDescriptionRole).toString();
             return QString();
         }
-        void setText(QAccessible::Text, const QString &) override {}
 
         QRect rect() const override
         {
@@ -347,7 +350,6 @@ namespace
             return m_orientation == Qt::Horizontal ? table->horizontalHeader() : table->verticalHeader();
         }
 
-        QPointer<QAbstractItemView> m_view;
         Qt::Orientation m_orientation;
         int m_section;
     };
@@ -748,81 +750,71 @@ bool KitItemViewAccessible::isRowSelected(int row) const
 
 bool KitItemViewAccessible::selectRow(int row)
 {
-    QItemSelectionModel *selection = view()->selectionModel();
-    const QModelIndex index = indexAt(row, 0);
-    if (!selection || !index.isValid() || view()->selectionBehavior() == QAbstractItemView::SelectColumns)
-        return false;
-    switch (view()->selectionMode()) {
-    case QAbstractItemView::NoSelection:
-        return false;
-    case QAbstractItemView::SingleSelection:
-        if (view()->selectionBehavior() != QAbstractItemView::SelectRows && columnCount() > 1)
-            return false;
-        view()->clearSelection();
-        break;
-    case QAbstractItemView::ContiguousSelection:
-        if (!isRowSelected(row - 1) && !isRowSelected(row + 1))
-            view()->clearSelection();
-        break;
-    default:
-        break;
-    }
-    selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    return true;
+    return selectLine(Qt::Horizontal, row);
 }
 
 bool KitItemViewAccessible::selectColumn(int column)
 {
+    return selectLine(Qt::Vertical, column);
+}
+
+bool KitItemViewAccessible::unselectRow(int row)
+{
+    return unselectLine(Qt::Horizontal, row);
+}
+
+bool KitItemViewAccessible::unselectColumn(int column)
+{
+    return unselectLine(Qt::Vertical, column);
+}
+
+bool KitItemViewAccessible::selectLine(Qt::Orientation orientation, int at)
+{
+    const bool row = orientation == Qt::Horizontal;
     QItemSelectionModel *selection = view()->selectionModel();
-    const QModelIndex index = indexAt(0, column);
-    if (!selection || !index.isValid() || view()->selectionBehavior() == QAbstractItemView::SelectRows)
+    const QModelIndex index = row ? indexAt(at, 0) : indexAt(0, at);
+    const QAbstractItemView::SelectionBehavior behaviour = view()->selectionBehavior();
+    const QAbstractItemView::SelectionBehavior whole = row ? QAbstractItemView::SelectRows
+                                                           : QAbstractItemView::SelectColumns;
+    if (!selection || !index.isValid() || (behaviour != whole && behaviour != QAbstractItemView::SelectItems))
         return false;
+    const auto isSelected = [this, row](int line) { return row ? isRowSelected(line) : isColumnSelected(line); };
     switch (view()->selectionMode()) {
     case QAbstractItemView::NoSelection:
         return false;
     case QAbstractItemView::SingleSelection:
-        if (view()->selectionBehavior() != QAbstractItemView::SelectColumns && rowCount() > 1)
+        // One item of a line of several is all a single selection holds.
+        if (behaviour != whole && (row ? columnCount() : rowCount()) > 1)
             return false;
         view()->clearSelection();
         break;
     case QAbstractItemView::ContiguousSelection:
-        if (!isColumnSelected(column - 1) && !isColumnSelected(column + 1))
+        if (!isSelected(at - 1) && !isSelected(at + 1))
             view()->clearSelection();
         break;
     default:
         break;
     }
-    selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    selection->select(index, QItemSelectionModel::Select
+                                 | (row ? QItemSelectionModel::Rows : QItemSelectionModel::Columns));
     return true;
 }
 
-bool KitItemViewAccessible::unselectRow(int row)
+bool KitItemViewAccessible::unselectLine(Qt::Orientation orientation, int at)
 {
+    const bool row = orientation == Qt::Horizontal;
     QItemSelectionModel *selection = view()->selectionModel();
-    const QModelIndex index = indexAt(row, 0);
+    const QModelIndex index = row ? indexAt(at, 0) : indexAt(0, at);
     if (!selection || !index.isValid())
         return false;
-    // As with the mouse, the last row of a single or contiguous selection
+    // As with the mouse, the last line of a single or contiguous selection
     // stays selected.
     const QAbstractItemView::SelectionMode mode = view()->selectionMode();
     if ((mode == QAbstractItemView::SingleSelection || mode == QAbstractItemView::ContiguousSelection)
-        && selectedRowCount() <= 1)
+        && (row ? selectedRowCount() : selectedColumnCount()) <= 1)
         return false;
-    selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    return true;
-}
-
-bool KitItemViewAccessible::unselectColumn(int column)
-{
-    QItemSelectionModel *selection = view()->selectionModel();
-    const QModelIndex index = indexAt(0, column);
-    if (!selection || !index.isValid())
-        return false;
-    const QAbstractItemView::SelectionMode mode = view()->selectionMode();
-    if ((mode == QAbstractItemView::SingleSelection || mode == QAbstractItemView::ContiguousSelection)
-        && selectedColumnCount() <= 1)
-        return false;
-    selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Columns);
+    selection->select(index, QItemSelectionModel::Deselect
+                                 | (row ? QItemSelectionModel::Rows : QItemSelectionModel::Columns));
     return true;
 }
 

@@ -87,6 +87,10 @@ private:
     QAccessibleInterface *header(Qt::Orientation orientation, int section) const;
     void dropGone() const;
     void dropHeaders() const;
+    // Selects or unselects a whole row (Qt::Horizontal) or column, as Qt's
+    // tables do.
+    bool selectLine(Qt::Orientation orientation, int at);
+    bool unselectLine(Qt::Orientation orientation, int at);
 
     // Keyed by the record, so that an item handed out keeps reading its own
     // record when rows come and go above it.

@@ -13,7 +13,8 @@ import subprocess
 import sys
 import urllib.parse
 
-from flows import ATTACHMENTS, CATEGORY_IDS, add_calls, chosen_categories, label_containing, plain_backup, to_data_types
+from flows import (ATTACHMENTS, CATEGORY_IDS, add_calls, chosen_categories, files_below, label_containing, plain_backup,
+                   to_data_types)
 from harness import check, has_state, opened, opener_stub, run_case, wait_until, walk
 
 HEADINGS = ("System Data", "Third-party App Data")
@@ -55,14 +56,6 @@ def navigation_rows(app, window):
 def table_column(table, column):
     cells = table.queryTable()
     return [cells.getAccessibleAt(row, column).name for row in range(cells.nRows)]
-
-
-def files_below(root):
-    found = set()
-    for folder, _, names in os.walk(root):
-        for name in names:
-            found.add(os.path.relpath(os.path.join(folder, name), root))
-    return found
 
 
 def body(session):

@@ -13,7 +13,8 @@ import subprocess
 import sys
 
 from devicecase import find_dialog_with, gone
-from flows import ATTACHMENTS, CATEGORY_IDS, chosen_categories, label_containing, plain_backup, to_data_types
+from flows import (ATTACHMENTS, CATEGORY_IDS, chosen_categories, files_below, label_containing, plain_backup,
+                   to_data_types)
 from harness import check, has_state, opened, opener_stub, run_case, wait_until
 
 HEADINGS = ("System Data", "Third-party App Data")
@@ -28,14 +29,6 @@ def category_rows(app, window):
         if row.name not in HEADINGS:
             rows[row.name] = (row, int(row.description))
     return rows
-
-
-def files_below(root):
-    found = set()
-    for folder, _, names in os.walk(root):
-        for name in names:
-            found.add(os.path.relpath(os.path.join(folder, name), root))
-    return found
 
 
 def body(session):

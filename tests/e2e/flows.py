@@ -188,6 +188,15 @@ def set_text(accessible, text):
     editable.setTextContents(text)
 
 
+def files_below(root):
+    """The files under root, by their paths from it."""
+    found = set()
+    for folder, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
 def label_containing(app, text, timeout):
     """The window showing a label with the text, and the label."""
     def search():

@@ -203,6 +203,35 @@ public:
     }
 };
 
+namespace
+{
+    // Takes the window's requests for About (1010), the update check (1012)
+    // and the export settings (1014) before they show a dialog.
+    class DialogRequests : public QObject
+    {
+    public:
+        explicit DialogRequests(QObject *window)
+            : m_window(window)
+        {
+            window->installEventFilter(this);
+        }
+        ~DialogRequests() override { m_window->removeEventFilter(this); }
+
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() < 1010 || event->type() > 1014)
+                return false;
+            seen.append(int(event->type()));
+            return true;
+        }
+
+        QList<int> seen;
+
+    private:
+        QObject *m_window;
+    };
+}
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -692,54 +721,24 @@ private slots:
         QTRY_COMPARE(names(popup), english);
 
         // About by its Press: the menu closes, then the dialog is asked for.
-        QList<int> posted;
-        class Spy : public QObject
-        {
-        public:
-            QList<int> *seen;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() != 1010)
-                    return false;
-                seen->append(int(event->type()));
-                return true;
-            }
-        } spy;
-        spy.seen = &posted;
-        window->installEventFilter(&spy);
+        DialogRequests posted(window.data());
         window->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
         QVERIFY(QTest::qWaitForWindowExposed(window->menu()));
         QVERIFY(owner->state().expanded);
         popup->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(posted, QList<int> {1010});
+        QTRY_COMPARE(posted.seen, QList<int> {1010});
         QVERIFY(!window->menu()->isVisible());
-        window->removeEventFilter(&spy);
     }
 
     void theMenuPostsItsDialogsAfterItCloses()
     {
         // About, Settings and Check for Updates are answered from the event
         // loop, once the menu is gone (taken away here before they show).
-        QList<int> posted;
-        class Spy : public QObject
-        {
-        public:
-            QList<int> *seen;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() < 1010 || event->type() > 1014)
-                    return false;
-                seen->append(int(event->type()));
-                return true;
-            }
-        } spy;
-        spy.seen = &posted;
-        window->installEventFilter(&spy);
+        DialogRequests posted(window.data());
         for (int id : {0, 3, 4})
             menuAction(id)->trigger();
-        QVERIFY(posted.isEmpty());
-        QTRY_COMPARE(posted, (QList<int> {1010, 1014, 1012}));
-        window->removeEventFilter(&spy);
+        QVERIFY(posted.seen.isEmpty());
+        QTRY_COMPARE(posted.seen, (QList<int> {1010, 1014, 1012}));
     }
 
     void aLanguageIsStoredExceptTheHiddenCalibri_data()
