@@ -10,6 +10,8 @@
 #include "shots.h"
 #include "widgetkit.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
@@ -148,6 +150,29 @@ private slots:
                           QPoint(row.x() + dx, row.center().y() + dy));
         QCOMPARE(view.checkedCount(), ticks ? 1 : 0);
         QCOMPARE(view.proxyModel()->index(1, 0).data(CheckStateRole).toInt(), ticks ? 2 : 0);
+    }
+
+    // A screen reader's Toggle of a conversation ticks it as a click on its
+    // box does, without showing it; its Press shows it as a click on the row.
+    void assistiveToolsTickAndChoose()
+    {
+        storeConversations(3);
+        NatSmsView view(DeviceData::Messages);
+        view.resize(900, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setDataList(storedList());
+        view.setCheckEnabled(true);
+        QCOMPARE(view.itemDelegate()->currentRow(), 0);
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(view.listView())->tableInterface()->cellAt(1, 0);
+        QVERIFY(row->state().checkable);
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(view.checkedCount(), 1);
+        QVERIFY(row->state().checked);
+        QCOMPARE(view.itemDelegate()->currentRow(), 0);
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(view.itemDelegate()->currentRow(), 1);
+        QCOMPARE(view.checkedCount(), 1);
     }
 
     void previews_data()
