@@ -1,8 +1,9 @@
 // A contact from a device written as a vCard 3.0 card, as the export writes
 // the address book, and read back: the card has exactly the lines the writer
 // means (no text ends it or adds a property, no property is written without
-// a value, no line is longer than 75 octets before it is unfolded), and
-// every value reads back as its text, line breaks as "\n".
+// a value, no line is longer than 75 octets before it is unfolded), every
+// value reads back as its text, line breaks as "\n", and a label without a
+// standard type reads back as its group's X-ABLabel.
 #include "devicedata.h"
 #include "fuzzsupport.h"
 #include "recoverasvcf.h"
@@ -176,6 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     contact.firstName = text(input);
     contact.middleName = text(input);
     contact.lastName = text(input);
+    contact.prefix = text(input);
+    contact.suffix = text(input);
     contact.organization = text(input);
     contact.nickname = text(input);
     contact.birthday = text(input);
@@ -232,27 +235,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList nameParts {contact.firstName, contact.middleName, contact.lastName};
     nameParts.removeAll(QString());
     card.expectIfAny("FN", contact.sortName.isEmpty() ? nameParts.join(' ') : contact.sortName);
-    card.expect("N", QStringList {contact.lastName, contact.firstName, contact.middleName});
+    card.expect("N", QStringList {contact.lastName, contact.firstName, contact.middleName, contact.prefix,
+                                  contact.suffix});
     card.expectIfAny("ORG", contact.organization);
     card.expectIfAny("NICKNAME", contact.nickname);
     card.expectIfAny("BDAY", contact.birthday);
-    for (const auto &entry : contact.phones)
-        card.expectIfAny("TEL", entry.second);
-    for (const auto &entry : contact.emails)
-        card.expectIfAny("EMAIL", entry.second);
-    for (const auto &entry : contact.urls)
-        card.expectIfAny("URL", entry.second);
     int item = 1;
     // Each written property of a group takes the next number, its companion
-    // line the same one when it has a value.
-    const auto expectItem = [&](const QString &name, const QStringList &value, const QString &companion,
-                                const QString &companionValue) {
+    // lines the same one where they have a value.
+    const auto expectItem = [&](const QString &name, const QStringList &value,
+                                const QList<QPair<QString, QString>> &companions) {
         const QString group = QStringLiteral("item%1.").arg(item);
         if (!card.expectIfAny(group + name, value))
             return;
-        card.expectIfAny(group + companion, companionValue);
+        for (const auto &companion : companions)
+            card.expectIfAny(group + companion.first, companion.second);
         ++item;
     };
+    // A label of the standard set is the line's type; any other is the text
+    // of its group's X-ABLabel; no label, a line of its own.
+    const auto expectLabelled = [&](const QString &name, const QStringList &standard,
+                                    const QPair<QString, QString> &entry) {
+        const QString word = RecoverAsVcf::typeWord(entry.first);
+        if (word.isEmpty() || standard.contains(word, Qt::CaseInsensitive))
+            card.expectIfAny(name, entry.second);
+        else
+            expectItem(name, {entry.second}, {{QStringLiteral("X-ABLabel"), word}});
+    };
+    const QStringList phoneWords {"Mobile", "iPhone", "Home", "Work", "HomeFax", "WorkFax", "Pager"};
+    const QStringList placeWords {"Home", "Work"};
+    for (const auto &entry : contact.phones)
+        expectLabelled("TEL", phoneWords, entry);
+    for (const auto &entry : contact.emails)
+        expectLabelled("EMAIL", placeWords, entry);
+    for (const auto &entry : contact.urls)
+        expectLabelled("URL", placeWords, entry);
     for (int i = 0; i < contact.addresses.size(); ++i) {
         // The seven components; joined lines stand in the street.
         QStringList components {QString(), QString(), QString(), QString(), QString(), QString(), QString()};
@@ -265,15 +282,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else {
             components[2] = contact.addresses.at(i).second.split(QStringLiteral("<br>")).join('\n');
         }
-        expectItem("ADR", components, "X-ABADR", code);
+        const QString word = RecoverAsVcf::typeWord(contact.addresses.at(i).first);
+        if (placeWords.contains(word, Qt::CaseInsensitive))
+            expectItem("ADR", components, {{QStringLiteral("X-ABADR"), code}});
+        else
+            expectItem("ADR", components, {{QStringLiteral("X-ABADR"), code}, {QStringLiteral("X-ABLabel"), word}});
     }
+    const auto labelOf = [](const QPair<QString, QString> &entry) {
+        return QList<QPair<QString, QString>> {{QStringLiteral("X-ABLabel"), RecoverAsVcf::typeWord(entry.first)}};
+    };
     for (const auto &entry : contact.dates)
-        expectItem("X-ABDATE", {entry.second}, "X-ABLABEL", entry.first);
+        expectItem("X-ABDATE", {entry.second}, labelOf(entry));
     for (const auto &entry : contact.relatedNames)
-        expectItem("X-ABRELATEDNAMES", {entry.second}, "X-ABLABEL", entry.first);
+        expectItem("X-ABRELATEDNAMES", {entry.second}, labelOf(entry));
     for (const auto *list : {&contact.socialProfiles, &contact.instantMessaging}) {
         for (const auto &entry : *list)
-            expectItem("IMPP", {entry.second}, "X-ABLABEL", QString());
+            expectItem("IMPP", {entry.second}, labelOf(entry));
     }
     card.expectIfAny("NOTE", contact.note);
     card.expect("END", "VCARD");
