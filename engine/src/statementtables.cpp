@@ -156,24 +156,44 @@ std::string TableOfColumn(const std::string &sql, const std::string &column)
     }
 
     // Where the column stands unqualified; its select's FROM follows it
-    // (a column of the select list) or comes before it (one of WHERE).
-    size_t place = 0;
+    // (a column of the select list) or comes before it (one of WHERE, ON):
+    // the select's first table, which a column without a qualifier belongs
+    // to in the statements of the scan.
+    size_t place = tokens.size();
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].name && sameName(tokens[i].text, column) && (i == 0 || tokens[i - 1].text != ".")) {
             place = i;
             break;
         }
     }
-    const int depth = tokens.empty() ? 0 : tokens[place].depth;
-    for (size_t i = place; i < tokens.size() && tokens[i].depth >= depth; ++i) {
+    if (place == tokens.size())
+        return {};
+    const int depth = tokens[place].depth;
+    const auto nextSelect = [&](size_t i) { return tokens[i].depth == depth && isKeyword(tokens[i], "SELECT"); };
+    for (size_t i = place; i < tokens.size() && tokens[i].depth >= depth && !nextSelect(i); ++i) {
         const auto ref = refs.find(i);
         if (ref != refs.end() && ref->second.depth == depth)
             return ref->second.table;
     }
+    std::string first;
     for (size_t i = place + 1; i-- > 0 && tokens[i].depth >= depth;) {
+        if (nextSelect(i))
+            break;
         const auto ref = refs.find(i);
         if (ref != refs.end() && ref->second.depth == depth)
-            return ref->second.table;
+            first = ref->second.table;
     }
-    return {};
+    return first;
+}
+
+std::vector<std::string> TablesOf(const std::string &sql)
+{
+    std::vector<std::string> tables;
+    for (const auto &[at, ref] : tableRefsOf(tokensOf(sql))) {
+        const bool known = std::any_of(tables.begin(), tables.end(),
+                                       [&](const std::string &table) { return sameName(table, ref.table); });
+        if (!known)
+            tables.push_back(ref.table);
+    }
+    return tables;
 }

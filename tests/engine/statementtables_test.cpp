@@ -35,6 +35,14 @@ TEST(StatementTables, AColumnBelongsToTheTableItsSelectReads)
         {"SELECT c FROM main.t", "main.t.c", "t"},
         {"SELECT q.c FROM t", "q.c", ""},
         {"SELECT 1", "c", ""},
+        // A column the statement never names (a view's own) belongs to none of its tables.
+        {"SELECT x FROM t", "zz", ""},
+        // Unqualified in WHERE after joins: the select's first table, not the last joined one.
+        {"SELECT m.a FROM message AS m LEFT JOIN handle AS h ON m.h = h.ROWID LEFT JOIN chat_join AS de ON "
+         "de.id = m.ROWID WHERE text is not null",
+         "text", "message"},
+        {"SELECT a, (SELECT b FROM u) AS x FROM t", "a", "t"},
+        {"SELECT a FROM t UNION SELECT a FROM u WHERE c = 1", "c", "u"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TableOfColumn(c.sql, c.column), c.table) << c.sql << " / " << c.column;
