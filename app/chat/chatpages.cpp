@@ -60,14 +60,15 @@ namespace
         });
         ChatExportJobs::setOwnerNumberProvider(
             [](const std::atomic<bool> &running) { return ScannedOwner::instance().number(running); });
-        // Told on the scan's own threads, before anything can start a Recover.
+        // Told where the scan's signals are emitted, before anything can start
+        // a Recover; the start is told right after its backup is set.
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStart, qApp,
-            [] { ScannedOwner::instance().scanStarted(); }, Qt::DirectConnection);
+            [scanner] { ScannedOwner::instance().scanStarted(scanner->currentBackupPath()); }, Qt::DirectConnection);
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStop, qApp,
-            [scanner] {
-                ScannedOwner::instance().scanEnded(scanner->currentBackupPath(), [](const QString &number) {
+            [] {
+                ScannedOwner::instance().scanEnded([](const QString &number) {
                     runOnGuiThread([number] { WhatsAppChat::setOwnerNumber(number); });
                 });
             },

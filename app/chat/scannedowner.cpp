@@ -29,18 +29,20 @@ void ScannedOwner::setReader(Reader reader)
     m_reader = std::move(reader);
 }
 
-void ScannedOwner::scanStarted()
+void ScannedOwner::scanStarted(const QString &backup)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_scan;
+    m_backup = backup;
     m_pending = true;
 }
 
-void ScannedOwner::scanEnded(const QString &backup, Done done)
+void ScannedOwner::scanEnded(Done done)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_pending = true;
     const quint64 scan = m_scan;
+    const QString backup = m_backup;
     const Reader reader = m_reader;
     lock.unlock();
     readPool().commit([this, backup, scan, reader, done = std::move(done)] {

@@ -21,11 +21,14 @@ public:
 
     // What reads a backup's owner; it runs on the reading thread.
     void setReader(Reader reader);
-    // A scan starts (any thread): its owner is unknown until its read ends.
-    void scanStarted();
-    // A scan of backup ended (any thread): its owner is read on a thread of
-    // its own, then done gets it there, unless another scan started since.
-    void scanEnded(const QString &backup, Done done);
+    // A scan of backup starts (any thread): its owner is unknown until its
+    // read ends.
+    void scanStarted(const QString &backup);
+    // A scan ended (any thread): the owner of the backup scanned last is
+    // read on a thread of its own, then done gets it there, unless another
+    // scan started since. The backup is the one the last start named, so a
+    // scan's end told after the next one started reads the next backup.
+    void scanEnded(Done done);
     // The owner of the last scan, empty when unknown. While its read runs
     // this waits for it, as long as running holds.
     QString number(const std::atomic<bool> &running);
@@ -37,6 +40,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_read;
     Reader m_reader;
+    QString m_backup;
     QString m_number;
     quint64 m_scan = 0;    // counts the scans started
     bool m_pending = false; // the last scan's owner is not read yet

@@ -50,15 +50,15 @@ private slots:
         owner.setReader(reads.reader());
         const std::atomic<bool> running {true};
 
-        owner.scanStarted();
-        owner.scanEnded(QStringLiteral("A"), nullptr);
+        owner.scanStarted(QStringLiteral("A"));
+        owner.scanEnded(nullptr);
         reads.allowed.release();
         QCOMPARE(owner.number(running), QStringLiteral("owner of A"));
 
         // The next backup's scan ends; its owner is read while an export asks.
         std::promise<QString> told;
-        owner.scanStarted();
-        owner.scanEnded(QStringLiteral("B"), [&told](const QString &number) { told.set_value(number); });
+        owner.scanStarted(QStringLiteral("B"));
+        owner.scanEnded([&told](const QString &number) { told.set_value(number); });
         QTRY_COMPARE(reads.started.load(), 2);
         std::future<QString> asked = askOnAnotherThread(running);
         QVERIFY(stillWaits(asked));
@@ -77,16 +77,32 @@ private slots:
         const std::atomic<bool> running {true};
         std::atomic<bool> toldEarlier {false};
 
-        owner.scanStarted();
-        owner.scanEnded(QStringLiteral("C"), [&toldEarlier](const QString &) { toldEarlier = true; });
-        owner.scanStarted();
+        owner.scanStarted(QStringLiteral("C"));
+        owner.scanEnded([&toldEarlier](const QString &) { toldEarlier = true; });
+        owner.scanStarted(QStringLiteral("D"));
         std::future<QString> asked = askOnAnotherThread(running);
         reads.allowed.release();
         QVERIFY(stillWaits(asked));
-        owner.scanEnded(QStringLiteral("D"), nullptr);
+        owner.scanEnded(nullptr);
         reads.allowed.release();
         QCOMPARE(asked.get(), QStringLiteral("owner of D"));
         QVERIFY(!toldEarlier);
+    }
+
+    // The end of a scan told after the next scan started reads the next
+    // backup, never the one before.
+    void anEndToldAfterTheNextStartReadsTheNextBackup()
+    {
+        HeldReads reads;
+        ScannedOwner &owner = ScannedOwner::instance();
+        owner.setReader(reads.reader());
+        const std::atomic<bool> running {true};
+
+        owner.scanStarted(QStringLiteral("F"));
+        owner.scanStarted(QStringLiteral("G"));
+        owner.scanEnded(nullptr);
+        reads.allowed.release();
+        QCOMPARE(owner.number(running), QStringLiteral("owner of G"));
     }
 
     // A stopped export stops waiting, though the read goes on.
@@ -97,8 +113,8 @@ private slots:
         owner.setReader(reads.reader());
         std::atomic<bool> running {true};
 
-        owner.scanStarted();
-        owner.scanEnded(QStringLiteral("E"), nullptr);
+        owner.scanStarted(QStringLiteral("E"));
+        owner.scanEnded(nullptr);
         std::future<QString> asked = askOnAnotherThread(running);
         QVERIFY(stillWaits(asked));
         running = false;
