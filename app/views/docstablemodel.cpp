@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 
 using DeviceData::DocumentInfo;
 
@@ -27,7 +29,11 @@ DocsTableModel::DocsTableModel(int group, int typeId, QObject *parent)
     : CategoryTableModel(group, typeId, parent)
 {
     // A new list may come from another backup.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_absent.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        m_absent.clear();
+        m_looking.clear();
+        ++m_list;
+    });
 }
 
 bool DocsTableModel::isAbsent(const QVariant &record) const
@@ -39,10 +45,36 @@ bool DocsTableModel::isAbsent(const QVariant &record) const
     if (path.isEmpty())
         return true;
     // Asked for the rows being painted: each file is looked for once.
-    auto it = m_absent.constFind(path);
-    if (it == m_absent.constEnd())
-        it = m_absent.insert(path, !QFileInfo::exists(path));
-    return it.value();
+    const auto it = m_absent.constFind(path);
+    if (it != m_absent.constEnd())
+        return it.value();
+    lookFor(path);
+    return false;
+}
+
+void DocsTableModel::lookFor(const QString &path) const
+{
+    if (m_looking.contains(path))
+        return;
+    m_looking.insert(path);
+    // Off the GUI thread: a backup on a slow drive must not hold up painting.
+    QPointer<DocsTableModel> model = const_cast<DocsTableModel *>(this);
+    const quint64 list = m_list;
+    QThreadPool::globalInstance()->start([model, path, list] {
+        const bool absent = !QFileInfo::exists(path);
+        QMetaObject::invokeMethod(
+            qApp,
+            [model, path, list, absent] {
+                if (!model || model->m_list != list)
+                    return;
+                model->m_looking.remove(path);
+                model->m_absent.insert(path, absent);
+                if (absent && model->rowCount() > 0)
+                    emit model->dataChanged(model->index(0, NameColumn), model->index(model->rowCount() - 1, NameColumn),
+                                            {AbsentRole, Qt::AccessibleDescriptionRole});
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void DocsTableModel::setToolTipFont(const QFont &font)

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QSet>
 
 // The files of App Audios (32768) and App Documents (65536), one
 // DeviceData::DocumentInfo per row. Columns: 0 check box, 1 "Name",
@@ -49,8 +50,13 @@ protected:
 
 private:
     bool isAbsent(const QVariant &record) const;
+    void lookFor(const QString &path) const;
 
     QFont m_toolTipFont;
-    // Whether each file looked for is missing, by path.
+    // Whether each file looked for is missing, by path; a path being looked
+    // for off the GUI thread reads as present until the answer is back.
     mutable QHash<QString, bool> m_absent;
+    mutable QSet<QString> m_looking;
+    // Counts the lists: an answer about an earlier one is dropped.
+    quint64 m_list = 0;
 };

@@ -292,9 +292,9 @@ private slots:
         QCOMPARE(description(0, "here.png"), QString());
         QVERIFY(!saveShot(&view, QStringLiteral("not-in-the-backup-") + QTest::currentDataTag()).isEmpty());
         QTRY_COMPARE(description(1, "IMG_0178.MOV"), absent);
-        QCOMPARE(description(2, "gone.m4a"), absent);
+        QTRY_COMPARE(description(2, "gone.m4a"), absent);
         QCOMPARE(description(2, "here.m4a"), QString());
-        QCOMPARE(description(3, "gone.pdf"), absent);
+        QTRY_COMPARE(description(3, "gone.pdf"), absent);
         QCOMPARE(description(3, "here.zip"), QString());
     }
 };

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -188,8 +189,11 @@ private slots:
         QMap<QString, int> rows;
         for (int row = 0; row < proxy->rowCount(); ++row)
             rows.insert(proxy->index(row, 1).data(Qt::AccessibleTextRole).toString(), row);
-        QCOMPARE(proxy->index(rows.value("gone.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(),
-                 QStringLiteral("not in the backup"));
+        // The files are looked for off the GUI thread: the answers come later.
+        QTRY_COMPARE(proxy->index(rows.value("gone.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(),
+                     QStringLiteral("not in the backup"));
+        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QCoreApplication::processEvents();
         QCOMPARE(proxy->index(rows.value("kept.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(), QString());
 
         view->resize(900, 200);
@@ -201,7 +205,7 @@ private slots:
             return amberPixels(
                 table->viewport()->grab(table->visualRect(proxy->index(rows.value(name), 1))).toImage());
         };
-        QVERIFY(amber("gone.pdf") > 150);
+        QTRY_VERIFY(amber("gone.pdf") > 150);
         QCOMPARE(amber("kept.pdf"), 0);
 
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
