@@ -144,6 +144,7 @@ void ViewNativeDataManage::resetUI()
     d->toolBar->resetUI();
     d->back->setText(QObject::tr("Back"));
     d->recover->setText(QObject::tr("Recover"));
+    showFailureLine();
 }
 
 void ViewNativeDataManage::setDeviceDisconnected(MobileDeviceObject *device, bool)

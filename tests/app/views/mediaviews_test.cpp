@@ -1,6 +1,7 @@
 #include "absentfilemark.h"
 #include "filtrationdialog.h"
 #include "itemroles.h"
+#include "markingtranslator.h"
 #include "mediaitemdelegate.h"
 #include "medialistmodel.h"
 #include "mediaproxymodel.h"
@@ -35,17 +36,6 @@ static void registerTranslations()
 
 namespace
 {
-    // Every text in brackets: a name set again shows it.
-    class MarkingTranslator : public QTranslator
-    {
-    public:
-        bool isEmpty() const override { return false; }
-        QString translate(const char *, const char *source, const char *, int) const override
-        {
-            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-        }
-    };
-
     constexpr int Owner = DeviceData::WhatsAppAttachment;
     const QDateTime reference(QDate(2024, 3, 15), QTime(12, 0), Qt::UTC);
 

@@ -1,5 +1,6 @@
 #include "devicedata.h"
 #include "itemroles.h"
+#include "markingtranslator.h"
 #include "navigationitemdelegate.h"
 #include "navigationitemmodel.h"
 #include "navigationitemview.h"
@@ -17,17 +18,6 @@
 
 namespace
 {
-    // Every text in brackets: a name set again shows it.
-    class MarkingTranslator : public QTranslator
-    {
-    public:
-        bool isEmpty() const override { return false; }
-        QString translate(const char *, const char *source, const char *, int) const override
-        {
-            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-        }
-    };
-
     QVariant category(const QString &name, int id, bool hasData = true, int count = 3)
     {
         Vx::DataItemInfo info;

@@ -5,6 +5,7 @@
 #include "analyticsrecorder.h"
 #include "ctoolbar.h"
 #include "heldbackup.h"
+#include "markingtranslator.h"
 #include "messageboxscript.h"
 #include "modaldriver.h"
 #include "mobiledevicebackupmanager.h"
@@ -567,6 +568,17 @@ private slots:
             QCOMPARE(f.table()->proxyModel()->rowCount(), read);
         }
         saveShot(f.page.get(), QStringLiteral("not-read-%1%2").arg(error).arg(inPart ? "-in-part" : ""));
+
+        // It follows a change of language, as the window asks the page.
+        {
+            MarkingTranslator marking;
+            QCoreApplication::installTranslator(&marking);
+            f.page->resetUI();
+            QVERIFY2(failure->text().startsWith(QLatin1Char('[')), qPrintable(failure->text()));
+            QCoreApplication::removeTranslator(&marking);
+        }
+        f.page->resetUI();
+        QCOMPARE(failure->text(), line);
 
         // What was read is recoverable.
         QVERIFY(f.page->recoverButton()->isEnabled());

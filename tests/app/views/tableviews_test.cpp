@@ -4,6 +4,7 @@
 #include "checkabletableview.h"
 #include "facetimecallhistorview.h"
 #include "itemroles.h"
+#include "markingtranslator.h"
 #include "shots.h"
 #include "viewfixtures.h"
 #include "voicemailmemoview.h"
@@ -21,17 +22,6 @@ using namespace ViewFixtures;
 
 namespace
 {
-    // Every text in brackets: a name set again shows it.
-    class MarkingTranslator : public QTranslator
-    {
-    public:
-        bool isEmpty() const override { return false; }
-        QString translate(const char *, const char *source, const char *, int) const override
-        {
-            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-        }
-    };
-
     bool isCallCategory(int type)
     {
         return type == DeviceData::FaceTime || type == DeviceData::CallHistory;
