@@ -1,14 +1,11 @@
 #include "kitcheckboxaccessible.h"
 
-#include "kitbuttonaccessible.h"
-
 #include <QCheckBox>
-#include <QKeySequence>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 KitCheckBoxAccessible::KitCheckBoxAccessible(QCheckBox *box)
-    : QAccessibleWidget(box, QAccessible::CheckBox)
+    : KitButtonAccessible(box)
 {
     addControllingSignal(QStringLiteral("toggled(bool)"));
     announceCheckStates(box);
@@ -63,19 +60,6 @@ void KitCheckBoxAccessible::announceCheckStates(QCheckBox *box)
     });
 }
 
-QString KitCheckBoxAccessible::text(QAccessible::Text t) const
-{
-    QString text;
-    if (t == QAccessible::Name) {
-        text = widget()->accessibleName();
-        if (text.isEmpty())
-            text = KitButtonAccessible::withoutMnemonic(checkBox()->text());
-    } else if (t == QAccessible::Accelerator) {
-        text = QKeySequence::mnemonic(checkBox()->text()).toString(QKeySequence::NativeText);
-    }
-    return text.isEmpty() ? QAccessibleWidget::text(t) : text;
-}
-
 QAccessible::State KitCheckBoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
@@ -98,32 +82,4 @@ QRect KitCheckBoxAccessible::rect() const
     option.iconSize = box->iconSize();
     return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box)
         .translated(box->mapToGlobal(QPoint(0, 0)));
-}
-
-QStringList KitCheckBoxAccessible::actionNames() const
-{
-    QStringList names;
-    if (widget()->isEnabled())
-        names << toggleAction() << pressAction();
-    return names + QAccessibleWidget::actionNames();
-}
-
-void KitCheckBoxAccessible::doAction(const QString &actionName)
-{
-    if (actionName != pressAction() && actionName != toggleAction()) {
-        QAccessibleWidget::doAction(actionName);
-        return;
-    }
-    // Both are the click: the next of the box's states, toggled(),
-    // stateChanged() and clicked(), where pages act. Qt's Toggle flips the
-    // box without clicked(), and from partly checked to unchecked.
-    if (widget()->isEnabled())
-        QMetaObject::invokeMethod(checkBox(), "click", Qt::QueuedConnection);
-}
-
-QStringList KitCheckBoxAccessible::keyBindingsForAction(const QString &actionName) const
-{
-    if (actionName == pressAction())
-        return {checkBox()->shortcut().toString()};
-    return {};
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "kitbuttonaccessible.h"
 
 class QCheckBox;
 
 // What assistive tools see of a check box: Qt's own reading (name from the
 // text without its mnemonic) except that a partly checked box reads as
 // mixed, not as checked, every move between unchecked, partly checked and
-// checked is announced, and both Toggle and Press click the box as the mouse
-// does, queued (see KitButtonAccessible).
-class KitCheckBoxAccessible : public QAccessibleWidget
+// checked is announced, and where a click lands is the box's. Its name and
+// actions are a checkable button's: Toggle and Press click the box as the
+// mouse does, queued (see KitButtonAccessible).
+class KitCheckBoxAccessible : public KitButtonAccessible
 {
 public:
     explicit KitCheckBoxAccessible(QCheckBox *box);
@@ -24,12 +25,8 @@ public:
     static void addCheckStates(QAccessible::State &state, const QCheckBox *box);
     static void announceCheckStates(QCheckBox *box);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QRect rect() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
     QCheckBox *checkBox() const;
