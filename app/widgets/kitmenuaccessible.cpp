@@ -148,8 +148,10 @@ KitMenuAccessible::KitMenuAccessible(QMenu *menu)
 
 KitMenuAccessible::~KitMenuAccessible()
 {
-    for (QAccessible::Id id : qAsConst(m_entries))
-        QAccessible::deleteAccessibleInterface(id);
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (entry.action)
+            QAccessible::deleteAccessibleInterface(entry.id);
+    }
 }
 
 QMenu *KitMenuAccessible::menu() const
@@ -211,12 +213,12 @@ QAccessibleInterface *KitMenuAccessible::entry(QAction *action) const
     if (!action || !action->isVisible() || !menu()->actions().contains(action))
         return nullptr;
     const auto found = m_entries.constFind(action);
-    if (found != m_entries.constEnd()) {
-        if (QAccessibleInterface *known = QAccessible::accessibleInterface(found.value()))
+    if (found != m_entries.constEnd() && found->action == action) {
+        if (QAccessibleInterface *known = QAccessible::accessibleInterface(found->id))
             return known;
     }
     auto *made = new KitMenuEntry(menu(), action);
-    m_entries.insert(action, QAccessible::registerAccessibleInterface(made));
+    m_entries.insert(action, {action, QAccessible::registerAccessibleInterface(made)});
     return made;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -38,5 +39,13 @@ private:
     // hidden entries come after the shown ones.
     QList<QAction *> entries() const;
 
-    mutable QHash<QAction *, QAccessible::Id> m_entries;
+    struct Entry
+    {
+        QPointer<QAction> action;
+        QAccessible::Id id;
+    };
+    // An entry's interface goes with its action (Qt's cache deletes it), and
+    // its id may then be handed to another: an id is used while its action
+    // lives.
+    mutable QHash<QAction *, Entry> m_entries;
 };

@@ -14,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QListView>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -452,6 +453,24 @@ private slots:
         menu.hide();
         QTRY_VERIFY(popup->state().invisible);
         QVERIFY(!owner->state().expanded);
+    }
+
+    // An entry goes with its action, and its id may then be handed to
+    // another interface: the menu, going later, leaves that one alone (a
+    // line edit's menu makes and drops its actions each time it opens).
+    void anEntryGoneWithItsActionLeavesItsIdToOthers()
+    {
+        QWidget window;
+        auto *menu = new QMenu(&window);
+        QAction *cut = menu->addAction(QStringLiteral("Cut"));
+        QVERIFY(face(menu)->child(0));
+        delete cut;
+        QLabel other(QStringLiteral("other"));
+        QAccessibleInterface *otherFace = face(&other);
+        const QAccessible::Id otherId = QAccessible::uniqueId(otherFace);
+        delete menu;
+        QCOMPARE(QAccessible::accessibleInterface(otherId), otherFace);
+        QCOMPARE(otherFace->text(QAccessible::Name), QStringLiteral("other"));
     }
 
     // A row handed out keeps reading its own record when rows come and go
