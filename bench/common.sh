@@ -1,6 +1,15 @@
 # Shared by the benchmarks. Each prints one line: what, both times, the ratio.
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# The programs a benchmark runs write their logs, caches and settings into a
+# home of the benchmark's own, never the person's; a script's own clean-up
+# removes it with its work folder.
+bench_home=$(mktemp -d)
+trap 'rm -rf "$bench_home"' EXIT
+export HOME=$bench_home XDG_CONFIG_HOME=$bench_home/config XDG_CACHE_HOME=$bench_home/cache \
+  XDG_DATA_HOME=$bench_home/data XDG_STATE_HOME=$bench_home/state QUENROW_LOG_DIR=$bench_home/log
+mkdir -p "$QUENROW_LOG_DIR"
+
 # QUENROW_BENCH_DIVISOR (default 1) divides the size of every benchmark's
 # data, and leaves one run of each side where there were several: `make
 # bench-smoke` runs them at a hundredth to see that each still runs to its

@@ -3,7 +3,7 @@
 # the whole tree again from scratch). One that fails does not stop the
 # others; the run then ends with 1, naming each that failed.
 # QUENROW_BENCH_DIVISOR divides their data (common.sh).
-set -uo pipefail
+set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 if [ "${QUENROW_BENCH_DIVISOR:-1}" != 1 ]; then

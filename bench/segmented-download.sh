@@ -12,7 +12,7 @@ work=$(mktemp -d)
 server=
 cleanup() {
   [ -n "$server" ] && kill "$server" 2> /dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" "$bench_home"
 }
 trap cleanup EXIT
 
