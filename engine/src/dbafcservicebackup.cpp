@@ -5,7 +5,6 @@
 #include "engineutil.h"
 #include "idbprocessor.h"
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -326,12 +325,8 @@ bool CDBAfcServiceBackup::BackupPhotosDB()
     return result;
 }
 
-std::wstring CDBAfcServiceBackup::ThumbConfigPath(const std::wstring &programFolder)
+std::wstring CDBAfcServiceBackup::ThumbConfigPath()
 {
-    const std::string folder = WideToUtf8(programFolder);
-    std::error_code ec;
-    if (!folder.empty() && std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0)
-        return programFolder + L"/thumb.ini";
     const char *xdg = std::getenv("XDG_DATA_HOME");
     const char *home = std::getenv("HOME");
     const std::string base = (xdg && *xdg) ? std::string(xdg) : std::string(home ? home : "/tmp") + "/.local/share";
@@ -340,7 +335,7 @@ std::wstring CDBAfcServiceBackup::ThumbConfigPath(const std::wstring &programFol
 
 bool CDBAfcServiceBackup::SaveThumbConfig(const std::wstring &name)
 {
-    std::wstring path = ThumbConfigPath(ModuleFolder());
+    std::wstring path = ThumbConfigPath();
     NormalizePath(path);
     std::wstring folder, fileName;
     SplitPath(path, folder, fileName);
@@ -351,7 +346,7 @@ bool CDBAfcServiceBackup::SaveThumbConfig(const std::wstring &name)
 
 void CDBAfcServiceBackup::LoadThumbConfig()
 {
-    std::wstring path = ThumbConfigPath(ModuleFolder());
+    std::wstring path = ThumbConfigPath();
     NormalizePath(path);
     const std::wstring name = AnsiToWide(AfterFirst(ReadWholeFile(path), ThumbKey));
     SetThumbName(name.empty() ? DefaultThumbName : name);

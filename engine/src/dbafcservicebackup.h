@@ -32,9 +32,9 @@ public:
     bool IsConnected(); // open, and the device still attached
     std::wstring ThumbName() const;
 
-    // Where "thumb.ini" lies: in programFolder when it is a writable folder,
-    // else in the per-user data folder that the logging library falls back to.
-    static std::wstring ThumbConfigPath(const std::wstring &programFolder);
+    // Where "thumb.ini" lies: the person's data folder, beside the logs; never
+    // the program's folder, which an installed program shares with everyone.
+    static std::wstring ThumbConfigPath();
 
 private:
     CDBAfcServiceBackup() = default;

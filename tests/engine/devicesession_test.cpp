@@ -390,14 +390,9 @@ TEST_F(DeviceSession, SimdeviceProgramServesUntilTerminated)
     EXPECT_FALSE(fs::exists(socket));
 }
 
-TEST(ThumbConfig, FallsBackToTheUserFolderWhenTheProgramFolderIsNotWritable)
+TEST(ThumbConfig, LiesInThePersonsDataFolder)
 {
-    const std::string folder = freshFolder("thumbconfig");
-    ASSERT_TRUE(writeFile(folder + "/file", "x"));
     const char *data = std::getenv("XDG_DATA_HOME");
     ASSERT_TRUE(data);
-    // A folder below a regular file cannot be written, not even by root.
-    EXPECT_EQ(narrow(CDBAfcServiceBackup::ThumbConfigPath(widen(folder + "/file/bin"))),
-              std::string(data) + "/Quenrow(iOS)/thumb.ini");
-    EXPECT_EQ(narrow(CDBAfcServiceBackup::ThumbConfigPath(widen(folder))), folder + "/thumb.ini");
+    EXPECT_EQ(narrow(CDBAfcServiceBackup::ThumbConfigPath()), std::string(data) + "/Quenrow(iOS)/thumb.ini");
 }
