@@ -189,7 +189,8 @@ std::string TableOfColumn(const std::string &sql, const std::string &column)
 std::vector<std::string> TablesOf(const std::string &sql)
 {
     std::vector<std::string> tables;
-    for (const auto &[at, ref] : tableRefsOf(tokensOf(sql))) {
+    for (const auto &placed : tableRefsOf(tokensOf(sql))) {
+        const TableRef &ref = placed.second;
         const bool known = std::any_of(tables.begin(), tables.end(),
                                        [&](const std::string &table) { return sameName(table, ref.table); });
         if (!known)
