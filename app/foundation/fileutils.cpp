@@ -1,6 +1,7 @@
 #include "fileutils.h"
 
 #include "folderdeleter.h"
+#include "personfolders.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -16,7 +17,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -350,7 +350,7 @@ QString splitFilesPath(const QString &path, QString &fileName)
 
 QString googleDriveDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/Google_Drive_Android_Data";
+    return QFile::decodeName(QByteArray::fromStdString(PersonFolders::data())) + "/Google_Drive_Android_Data";
 }
 
 int androidChatBackupKind(const QString &fileName)

@@ -2,11 +2,13 @@
 
 #include "fileutils.h"
 #include "folderdeleter.h"
+#include "personfolders.h"
 #include "programfolders.h"
 #include "spdlogcore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -37,6 +39,11 @@ namespace
     {
         const QFileInfo info(folder);
         return QDir().mkpath(folder) && info.isDir() && info.isWritable();
+    }
+
+    QString personFolder(const std::string &path)
+    {
+        return QFile::decodeName(QByteArray::fromStdString(path));
     }
 
     void removeNow(const QString &path)
@@ -212,14 +219,19 @@ QString SettingsEntry::backupRootPath() const
 
 QString SettingsEntry::fallbackBackupRootPath() const
 {
-    return backupFolderIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    return backupFolderIn(dataPath());
+}
+
+QString SettingsEntry::dataPath() const
+{
+    return personFolder(PersonFolders::data());
 }
 
 QString SettingsEntry::cacheMediaPath() const
 {
     // The person's cache, never the program's folder: an installed program's
     // folder is the system's, and the quit hands this folder to the clean-up.
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache_media";
+    return personFolder(PersonFolders::cache()) + "/cache_media";
 }
 
 QString SettingsEntry::desktopPath() const
@@ -229,8 +241,7 @@ QString SettingsEntry::desktopPath() const
 
 QString SettingsEntry::resourcesPath() const
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
-    const QString folder = data + "/resources";
+    const QString folder = dataPath() + "/resources";
     QDir().mkpath(folder);
     return folder;
 }

@@ -72,6 +72,9 @@ public:
     QString logPath() const;
     QString backupRootPath() const;
     QString fallbackBackupRootPath() const;
+    // The person's data folder (PersonFolders::data(): the logs, thumb.ini
+    // and what the program keeps lie below it), not created here.
+    QString dataPath() const;
     // "cache_media" in the person's cache folder (XDG), not created here.
     QString cacheMediaPath() const;
     QString desktopPath() const;

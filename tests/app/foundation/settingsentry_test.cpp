@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -229,6 +230,42 @@ private slots:
         QCOMPARE(backup, qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup");
         QVERIFY(QFileInfo(backup).isDir());
         QVERIFY(SettingsEntry::instance() == SettingsEntry::instance());
+    }
+
+    // The program's data lies in one tree, Qt's for the program's names;
+    // the libraries without Qt (logs, thumb.ini) take the same.
+    void personFoldersAreQtsForTheProgramsNames_data()
+    {
+        QTest::addColumn<bool>("xdgSet");
+        QTest::newRow("XDG folders set") << true;
+        QTest::newRow("home only") << false;
+    }
+
+    void personFoldersAreQtsForTheProgramsNames()
+    {
+        QFETCH(bool, xdgSet);
+        const QByteArray data = qgetenv("XDG_DATA_HOME"), cache = qgetenv("XDG_CACHE_HOME");
+        auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", data);
+            qputenv("XDG_CACHE_HOME", cache);
+            QCoreApplication::setOrganizationName("QuenrowTest");
+            QCoreApplication::setApplicationName("SettingsEntryTest");
+        });
+        if (!xdgSet) {
+            qunsetenv("XDG_DATA_HOME");
+            qunsetenv("XDG_CACHE_HOME");
+        }
+        const QString dataBase = xdgSet ? QString::fromLocal8Bit(data) : QDir::homePath() + "/.local/share";
+        const QString cacheBase = xdgSet ? QString::fromLocal8Bit(cache) : QDir::homePath() + "/.cache";
+        QCoreApplication::setOrganizationName("Brandle");
+        QCoreApplication::setApplicationName("Quenrow(iOS)");
+        SettingsEntry entry;
+        QCOMPARE(entry.dataPath(), dataBase + "/Brandle/Quenrow(iOS)");
+        QCOMPARE(entry.dataPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(entry.resourcesPath(), entry.dataPath() + "/resources");
+        QCOMPARE(entry.fallbackBackupRootPath(), entry.dataPath() + "/Quenrow(iOS)_Backup");
+        QCOMPARE(entry.cacheMediaPath(), cacheBase + "/Brandle/Quenrow(iOS)/cache_media");
+        QCOMPARE(entry.cacheMediaPath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache_media");
     }
 
     void backupRootFallsBackToAUserFolder()
