@@ -47,6 +47,17 @@ quint64 diskFreeBytes(const QString &path)
 QString driveWithMostFreeSpace()
 {
     QMap<qint64, QString> byFreeBytes;
+    // Folders that stand for the volumes, for tests: nothing is looked for
+    // at the root of a real volume then.
+    const QString standIns = qEnvironmentVariable("QUENROW_VOLUMES");
+    if (!standIns.isEmpty()) {
+        for (const QString &root : standIns.split(':', Qt::SkipEmptyParts)) {
+            const QStorageInfo volume(root);
+            if (QFileInfo(root).isDir() && volume.isValid())
+                byFreeBytes.insert(qMax<qint64>(volume.bytesFree(), 0), QDir::cleanPath(root));
+        }
+        return byFreeBytes.isEmpty() ? QString() : byFreeBytes.last();
+    }
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         // Local disks and removable media are block devices; skip virtual
         // and read-only file systems.

@@ -35,10 +35,12 @@ namespace
         return volume.isValid() ? backupFolderIn(volume.rootPath()) : QString();
     }
 
-    bool makeWritableFolder(const QString &folder)
+    // Whether the folder is, or could be made, a folder we can write in:
+    // asked without making anything.
+    bool couldHoldFolder(const QString &folder)
     {
-        const QFileInfo info(folder);
-        return QDir().mkpath(folder) && info.isDir() && info.isWritable();
+        const QFileInfo nearest(existingAncestor(folder));
+        return nearest.isDir() && nearest.isWritable();
     }
 
     QString personFolder(const std::string &path)
@@ -206,15 +208,13 @@ QString SettingsEntry::backupRootPath() const
         root = driveWithMostFreeSpace();
     if (!root.isEmpty()) {
         const QString folder = backupFolderIn(root);
-        if (makeWritableFolder(folder))
+        if (couldHoldFolder(folder))
             return folder;
     }
     // A volume root is seldom writable for a user; keep the backup in a
     // per-user folder then. It lies in a folder of the same name, so the
     // full clean-up finds it as well.
-    const QString fallback = fallbackBackupRootPath();
-    QDir().mkpath(fallback);
-    return fallback;
+    return fallbackBackupRootPath();
 }
 
 QString SettingsEntry::fallbackBackupRootPath() const
