@@ -278,7 +278,7 @@ private slots:
         QTest::addColumn<QString>("expected"); // below it; "" for the person's folder
         QTest::newRow("data root") << "root" << "root/Quenrow(iOS)_Backup";
         QTest::newRow("data root not made yet") << "new/deeper" << "new/deeper/Quenrow(iOS)_Backup";
-        QTest::newRow("no data root: the roomiest volume") << "" << "volume-b/Quenrow(iOS)_Backup";
+        QTest::newRow("no data root: a volume") << "" << "volume-b/Quenrow(iOS)_Backup";
         QTest::newRow("data root below a file") << "a-file/below" << "";
     }
 
@@ -298,8 +298,9 @@ private slots:
             qputenv("QUENROW_DATA_ROOT", savedRoot);
             qunsetenv("QUENROW_VOLUMES");
         });
-        // Same free bytes on both: the later one is taken.
-        qputenv("QUENROW_VOLUMES", QFile::encodeName(dir.filePath("volume-a") + ':' + dir.filePath("volume-b")));
+        // A volume that is not there is passed over. (Two real ones would
+        // race the free bytes other tests take meanwhile.)
+        qputenv("QUENROW_VOLUMES", QFile::encodeName(dir.filePath("gone") + ':' + dir.filePath("volume-b")));
         qputenv("QUENROW_DATA_ROOT", dataRoot.isEmpty() ? QByteArray() : QFile::encodeName(dir.filePath(dataRoot)));
         SettingsEntry entry;
         const QString fallback = entry.fallbackBackupRootPath();
