@@ -108,31 +108,6 @@ private slots:
         saveShot(&dialog, QStringLiteral("export-settings"));
     }
 
-    // Save stores only a folder that exists; it makes none.
-    void saveRefusesAFolderThatDoesNotExist()
-    {
-        const QString folder = m_root.filePath(QStringLiteral("exports/2024/<b>phone</b>"));
-        auto dialog = dialogShowing(folder);
-        QCOMPARE(pathEditOf(dialog.get())->text(), folder);
-        MessageBoxScript script({1});
-        bool stayedOpen = false;
-        ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
-            QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
-            QTRY_VERIFY(!shown->isBusy());
-            stayedOpen = shown->isVisible();
-            shown->done(9);
-        });
-        QCOMPARE(dialog->exec(), 9);
-        QVERIFY(stayedOpen);
-        QCOMPARE(script.shown().size(), 1);
-        // Named, as text: the box shows rich text.
-        QCOMPARE(script.shown().first().text,
-                 QStringLiteral("The folder %1 does not exist, please choose another one.").arg(folder.toHtmlEscaped()));
-        QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
-        QVERIFY(!storedPath().isValid());
-        QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("exports"))));
-    }
-
     void anExistingFolderIsStoredAsItIs()
     {
         auto dialog = dialogShowing(m_root.path());
@@ -146,10 +121,12 @@ private slots:
         QCOMPARE(pathEditOf(&again)->text(), m_root.path());
     }
 
+    // Save stores only a folder that exists, and makes none.
     void aFolderThatCannotBeUsedIsReported_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("missing");
+        QTest::newRow("not made yet") << "exports/2024/<b>phone</b>" << true;
         QTest::newRow("below a regular file") << "file.txt/exports" << true;
         QTest::newRow("a regular file") << "file.txt" << false;
         QTest::newRow("relative") << "@relative" << false;
@@ -184,12 +161,15 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().kind, int(XMessageBox::Information));
         QCOMPARE(script.shown().first().title, QString());
+        // Named, as text: the box shows rich text.
         QCOMPARE(script.shown().first().text,
-                 missing ? QStringLiteral("The folder %1 does not exist, please choose another one.").arg(path)
+                 missing ? QStringLiteral("The folder %1 does not exist, please choose another one.")
+                               .arg(path.toHtmlEscaped())
                          : QStringLiteral("The path is invalid, please choose again."));
         QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
         QVERIFY(!storedPath().isValid());
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("exports"))));
+        QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("exports"))));
     }
 
     // The field is read-only for assistive tools as for the keyboard: what
