@@ -26,6 +26,13 @@ quenrow_install_relative(QUENROW_HELPERS_FROM_PROGRAM ${QUENROW_INSTALL_PROGRAM_
 quenrow_install_relative(QUENROW_LIBRARIES_FROM_PROGRAM ${QUENROW_INSTALL_PROGRAM_DIR} ${QUENROW_INSTALL_LIBRARY_DIR})
 quenrow_install_relative(QUENROW_DATA_FROM_PROGRAM ${QUENROW_INSTALL_PROGRAM_DIR} ${QUENROW_INSTALL_DATA_DIR})
 set(QUENROW_INSTALL_LAYOUT_INCLUDE ${CMAKE_BINARY_DIR}/generated/installlayout)
+# A program whose folder holds this file runs from the build tree and finds
+# everything beside it; any other runs installed and finds nothing there
+# (platform/common/include/programlayout.h). Only targets are installed, so
+# an install never carries the marker.
+set(QUENROW_BUILD_TREE_MARKER "quenrow-build-tree")
+file(CONFIGURE OUTPUT ${QUENROW_BIN_DIR}/${QUENROW_BUILD_TREE_MARKER} CONTENT
+  "The programs in this folder run from the build tree: their helpers, libraries and data lie here too.\n")
 file(CONFIGURE OUTPUT ${QUENROW_INSTALL_LAYOUT_INCLUDE}/installlayout.h
   CONTENT "#pragma once
 
@@ -34,6 +41,8 @@ file(CONFIGURE OUTPUT ${QUENROW_INSTALL_LAYOUT_INCLUDE}/installlayout.h
 #define QUENROW_HELPERS_FROM_PROGRAM \"@QUENROW_HELPERS_FROM_PROGRAM@\"
 #define QUENROW_LIBRARIES_FROM_PROGRAM \"@QUENROW_LIBRARIES_FROM_PROGRAM@\"
 #define QUENROW_DATA_FROM_PROGRAM \"@QUENROW_DATA_FROM_PROGRAM@\"
+// The file that marks the build tree's program folder; an install has none.
+#define QUENROW_BUILD_TREE_MARKER \"@QUENROW_BUILD_TREE_MARKER@\"
 " @ONLY)
 
 # quenrow_install(PROGRAM|HELPER|LIBRARY target...): installs the targets

@@ -1,6 +1,7 @@
 #include "fileutils.h"
 
 #include "folderdeleter.h"
+#include "personfolders.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -16,7 +17,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -47,6 +47,17 @@ quint64 diskFreeBytes(const QString &path)
 QString driveWithMostFreeSpace()
 {
     QMap<qint64, QString> byFreeBytes;
+    // Folders that stand for the volumes, for tests: nothing is looked for
+    // at the root of a real volume then.
+    const QString standIns = qEnvironmentVariable("QUENROW_VOLUMES");
+    if (!standIns.isEmpty()) {
+        for (const QString &root : standIns.split(':', Qt::SkipEmptyParts)) {
+            const QStorageInfo volume(root);
+            if (QFileInfo(root).isDir() && volume.isValid())
+                byFreeBytes.insert(qMax<qint64>(volume.bytesFree(), 0), QDir::cleanPath(root));
+        }
+        return byFreeBytes.isEmpty() ? QString() : byFreeBytes.last();
+    }
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         // Local disks and removable media are block devices; skip virtual
         // and read-only file systems.
@@ -350,7 +361,7 @@ QString splitFilesPath(const QString &path, QString &fileName)
 
 QString googleDriveDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/Google_Drive_Android_Data";
+    return QFile::decodeName(QByteArray::fromStdString(PersonFolders::data())) + "/Google_Drive_Android_Data";
 }
 
 int androidChatBackupKind(const QString &fileName)

@@ -16,6 +16,7 @@ quint64 diskFreeBytes(const QString &path);
 
 // Root of the local, writable-mounted volume with the most free bytes; a
 // later volume with the same count wins. Empty when there is none.
+// QUENROW_VOLUMES (folders separated by ":") stands for the volumes.
 QString driveWithMostFreeSpace();
 
 // Hands folders to the deletion program (SettingsEntry::rubbishProgram()

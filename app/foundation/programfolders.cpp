@@ -1,33 +1,30 @@
 #include "programfolders.h"
 
-#include "installlayout.h"
+#include "programlayout.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 namespace
 {
-    // The layout's folder when the program runs installed, else its own.
-    QString shipped(const char *fromProgram)
+    QString shipped(ProgramLayout::Kind kind)
     {
-        const QString program = QCoreApplication::applicationDirPath();
-        const QString folder = QDir::cleanPath(program + QLatin1Char('/') + QLatin1String(fromProgram));
-        return QFileInfo(folder).isDir() ? folder : program;
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath());
+        return QFile::decodeName(QByteArray::fromStdString(ProgramLayout::folder(program.toStdString(), kind)));
     }
 }
 
 QString ProgramFolders::helpers()
 {
-    return shipped(QUENROW_HELPERS_FROM_PROGRAM);
+    return shipped(ProgramLayout::Kind::Helpers);
 }
 
 QString ProgramFolders::libraries()
 {
-    return shipped(QUENROW_LIBRARIES_FROM_PROGRAM);
+    return shipped(ProgramLayout::Kind::Libraries);
 }
 
 QString ProgramFolders::data()
 {
-    return shipped(QUENROW_DATA_FROM_PROGRAM);
+    return shipped(ProgramLayout::Kind::Data);
 }

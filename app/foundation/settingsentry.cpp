@@ -2,11 +2,13 @@
 
 #include "fileutils.h"
 #include "folderdeleter.h"
+#include "personfolders.h"
 #include "programfolders.h"
 #include "spdlogcore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -33,10 +35,17 @@ namespace
         return volume.isValid() ? backupFolderIn(volume.rootPath()) : QString();
     }
 
-    bool makeWritableFolder(const QString &folder)
+    // Whether the folder is, or could be made, a folder we can write in:
+    // asked without making anything.
+    bool couldHoldFolder(const QString &folder)
     {
-        const QFileInfo info(folder);
-        return QDir().mkpath(folder) && info.isDir() && info.isWritable();
+        const QFileInfo nearest(existingAncestor(folder));
+        return nearest.isDir() && nearest.isWritable();
+    }
+
+    QString personFolder(const std::string &path)
+    {
+        return QFile::decodeName(QByteArray::fromStdString(path));
     }
 
     void removeNow(const QString &path)
@@ -199,27 +208,30 @@ QString SettingsEntry::backupRootPath() const
         root = driveWithMostFreeSpace();
     if (!root.isEmpty()) {
         const QString folder = backupFolderIn(root);
-        if (makeWritableFolder(folder))
+        if (couldHoldFolder(folder))
             return folder;
     }
     // A volume root is seldom writable for a user; keep the backup in a
     // per-user folder then. It lies in a folder of the same name, so the
     // full clean-up finds it as well.
-    const QString fallback = fallbackBackupRootPath();
-    QDir().mkpath(fallback);
-    return fallback;
+    return fallbackBackupRootPath();
 }
 
 QString SettingsEntry::fallbackBackupRootPath() const
 {
-    return backupFolderIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    return backupFolderIn(dataPath());
+}
+
+QString SettingsEntry::dataPath() const
+{
+    return personFolder(PersonFolders::data());
 }
 
 QString SettingsEntry::cacheMediaPath() const
 {
     // The person's cache, never the program's folder: an installed program's
     // folder is the system's, and the quit hands this folder to the clean-up.
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache_media";
+    return personFolder(PersonFolders::cache()) + "/cache_media";
 }
 
 QString SettingsEntry::desktopPath() const
@@ -229,8 +241,7 @@ QString SettingsEntry::desktopPath() const
 
 QString SettingsEntry::resourcesPath() const
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
-    const QString folder = data + "/resources";
+    const QString folder = dataPath() + "/resources";
     QDir().mkpath(folder);
     return folder;
 }

@@ -70,8 +70,19 @@ public:
     void cleanBackupFolders(bool allDrives, bool viaCleaner);
 
     QString logPath() const;
+    // Where the program's backups, decrypted copies and downloads go: the
+    // "Quenrow(iOS)_Backup" folder at the data root (QUENROW_DATA_ROOT or
+    // the setting "DataRoot", else the volume with the most free space)
+    // when it is or could be made a writable folder, else the one in the
+    // person's data folder. Asking makes nothing: the folder may not exist
+    // (diskFreeBytes() measures its volume all the same); what writes there
+    // (a device backup, a decryption, a download) makes the folders it
+    // writes.
     QString backupRootPath() const;
     QString fallbackBackupRootPath() const;
+    // The person's data folder (PersonFolders::data(): the logs, thumb.ini
+    // and what the program keeps lie below it), not created here.
+    QString dataPath() const;
     // "cache_media" in the person's cache folder (XDG), not created here.
     QString cacheMediaPath() const;
     QString desktopPath() const;

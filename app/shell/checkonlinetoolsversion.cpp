@@ -21,7 +21,6 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QtConcurrent>
 
 #include <cstdio>
@@ -195,7 +194,7 @@ QUrl checkOnLineToolsVersion::onlineConfigUrl()
 
 QString checkOnLineToolsVersion::packageFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Src");
+    return SettingsEntry::instance()->dataPath() + QStringLiteral("/Src");
 }
 
 bool checkOnLineToolsVersion::isUpdatingPackages() const

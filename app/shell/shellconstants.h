@@ -1,5 +1,7 @@
 #pragma once
 
+#include "personfolders.h"
+
 #include <QString>
 
 // The names the program is known by, to its settings, its log, its single
@@ -7,8 +9,9 @@
 namespace ShellConstants
 {
     inline const QString Version = QStringLiteral("8.1.0");
-    inline const QString OrganizationName = QStringLiteral("Brandle");
-    inline const QString ApplicationName = QStringLiteral("Quenrow(iOS)");
+    // Those of the person's folders (settings, data, cache).
+    inline const QString OrganizationName = QString::fromLatin1(PersonFolders::Organization);
+    inline const QString ApplicationName = QString::fromLatin1(PersonFolders::Application);
     // The product as the window shows it.
     inline const QString ProductTitle = QStringLiteral("Quenrow (iOS)");
     inline const QString InstanceName = QStringLiteral("zodOzerizar");

@@ -107,7 +107,7 @@ bool ViewNativeDataManage::checkRecoverPath()
 {
     const QString folder = recoverFolder();
     if (!QFileInfo(folder).isDir()) {
-        PathDoesNotExistDialog dialog(this);
+        PathDoesNotExistDialog dialog(folder, this);
         if (dialog.exec() == PathNoticeDialog::ChangePath)
             openExportSettings();
         return false;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,16 +17,19 @@
 
 namespace
 {
-    bool makeFolder(const QString &folder)
+    ExportDeployDialog::Folder lookAt(const QString &folder)
     {
-        return QDir(folder).exists() || QDir().mkpath(folder);
+        const QFileInfo info(folder);
+        if (!info.exists())
+            return ExportDeployDialog::Missing;
+        return info.isDir() ? ExportDeployDialog::Usable : ExportDeployDialog::Invalid;
     }
 
     // Set by tests on the GUI thread; copied there before a pool thread runs it.
-    ExportDeployDialog::FolderMaker &folderMaker()
+    ExportDeployDialog::FolderCheck &folderCheck()
     {
-        static ExportDeployDialog::FolderMaker maker = makeFolder;
-        return maker;
+        static ExportDeployDialog::FolderCheck check = lookAt;
+        return check;
     }
 }
 
@@ -35,6 +39,9 @@ public:
     QLineEdit *path = nullptr;
     QPushButton *change = nullptr;
     QPushButton *save = nullptr;
+    // What the field shows: the stored folder or the one chosen. The field
+    // is read-only, for assistive tools too: any other text is put back.
+    QString chosen;
     bool busy = false;
 };
 
@@ -79,8 +86,12 @@ ExportDeployDialog::ExportDeployDialog(QWidget *parent)
     layout->addLayout(saveRow);
 
     SettingsEntry *settings = SettingsEntry::instance();
-    d->path->setText(
-        settings->value(SettingsKey::RecoverPath, SettingsEntry::UserScope, settings->desktopPath()).toString());
+    showFolder(settings->value(SettingsKey::RecoverPath, SettingsEntry::UserScope, settings->desktopPath()).toString());
+    // An assistive tool sets a read-only line edit's text as it likes.
+    connect(d->path, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != d->chosen)
+            d->path->setText(d->chosen);
+    });
 
     connect(d->change, &QPushButton::clicked, this, &ExportDeployDialog::browse);
     connect(d->save, &QPushButton::clicked, this, &ExportDeployDialog::save);
@@ -90,14 +101,23 @@ ExportDeployDialog::~ExportDeployDialog() = default;
 
 QString ExportDeployDialog::path() const
 {
-    return d->path->text();
+    return d->chosen;
+}
+
+void ExportDeployDialog::showFolder(const QString &folder)
+{
+    d->chosen = folder;
+    d->path->setText(folder);
 }
 
 void ExportDeployDialog::browse()
 {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    // At the export folder, else at home: never the program's working folder.
+    const QString start = QFileInfo(d->chosen).isDir() && QDir::isAbsolutePath(d->chosen) ? d->chosen
+                                                                                         : QDir::homePath();
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, QString(), start, QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
-        d->path->setText(folder);
+        showFolder(folder);
 }
 
 bool ExportDeployDialog::isBusy() const
@@ -105,30 +125,30 @@ bool ExportDeployDialog::isBusy() const
     return d->busy;
 }
 
-void ExportDeployDialog::setFolderMaker(FolderMaker maker)
+void ExportDeployDialog::setFolderCheck(FolderCheck check)
 {
-    folderMaker() = maker ? std::move(maker) : FolderMaker(makeFolder);
+    folderCheck() = check ? std::move(check) : FolderCheck(lookAt);
 }
 
 void ExportDeployDialog::save()
 {
     if (d->busy)
         return;
-    const QString folder = d->path->text();
+    const QString folder = d->chosen;
     // A relative or empty path would name the working folder, which nobody chose.
     if (!QDir::isAbsolutePath(folder)) {
-        folderMade(folder, false);
+        folderChecked(folder, Invalid);
         return;
     }
     setBusy(true);
     QPointer<ExportDeployDialog> self(this);
-    QThreadPool::globalInstance()->start([self, folder, maker = folderMaker()] {
-        const bool made = maker(folder);
+    QThreadPool::globalInstance()->start([self, folder, check = folderCheck()] {
+        const Folder found = check(folder);
         QMetaObject::invokeMethod(
             qApp,
-            [self, folder, made] {
+            [self, folder, found] {
                 if (self)
-                    self->folderMade(folder, made);
+                    self->folderChecked(folder, found);
             },
             Qt::QueuedConnection);
     });
@@ -147,13 +167,21 @@ void ExportDeployDialog::setBusy(bool busy)
         unsetCursor();
 }
 
-void ExportDeployDialog::folderMade(const QString &folder, bool made)
+void ExportDeployDialog::folderChecked(const QString &folder, Folder found)
 {
     setBusy(false);
     // Closed meanwhile: the setting stays as it was.
     if (!isVisible())
         return;
-    if (!made) {
+    if (found == Missing) {
+        //: %1 is the folder's path.
+        XMessageBox::information(this, QString(),
+                                 tr("The folder %1 does not exist, please choose another one.")
+                                     .arg(folder.toHtmlEscaped()),
+                                 {QObject::tr("OK")}, 1);
+        return;
+    }
+    if (found != Usable) {
         XMessageBox::information(this, QString(), QObject::tr("The path is invalid, please choose again."),
                                  {QObject::tr("OK")}, 1);
         return;

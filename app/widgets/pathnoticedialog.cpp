@@ -55,3 +55,12 @@ PathNoticeDialog::PathNoticeDialog(const QString &text, QWidget *parent)
     connect(m_textLabel, &QLabel::linkActivated, this, [this] { done(ChangePath); });
     connect(m_okButton, &QPushButton::clicked, this, [this] { done(Ok); });
 }
+
+void PathNoticeDialog::showEvent(QShowEvent *event)
+{
+    FDialog::showEvent(event);
+    // The style sheet's font is known once shown; the layout has placed the label.
+    const int shortfall = m_textLabel->heightForWidth(m_textLabel->width()) - m_textLabel->height();
+    if (shortfall > 0)
+        setFixedHeight(height() + shortfall);
+}

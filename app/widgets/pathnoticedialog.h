@@ -20,6 +20,10 @@ protected:
     // text is our own rich text ending in the link.
     PathNoticeDialog(const QString &text, QWidget *parent);
 
+    // Taller than the kit's size when the text needs it (a long path, a
+    // language that wraps more): the link stays whole.
+    void showEvent(QShowEvent *event) override;
+
     QLabel *m_textLabel = nullptr;
     QPushButton *m_okButton = nullptr;
 };

@@ -14,7 +14,7 @@
 namespace
 {
     // A bare name is searched for the usual way (libQuorlin's run path finds
-    // the program folder), then in the "iTunes" folder beside the program.
+    // the program's libraries), then beside this library.
     // The folder this library was loaded from: its run path's $ORIGIN.
     std::string ownFolder()
     {
@@ -33,12 +33,8 @@ namespace
         // A dlopen that a sanitizer intercepts searches the sanitizer's run
         // path, not ours: look beside this library by hand.
         const std::string folder = ownFolder();
-        if (!folder.empty()) {
-            if (void *module = dlopen((folder + "/" + name).c_str(), RTLD_NOW | RTLD_LOCAL))
-                return module;
-        }
-        const std::string path = QuorlinUtil::GetModuleDir() + "/iTunes/" + name;
-        if (!QuorlinUtil::IsFileExist(path)) {
+        const std::string path = folder + "/" + name;
+        if (folder.empty() || !QuorlinUtil::IsFileExist(path)) {
             QLOG("ERR:file  not exist(%s)!\n", path.c_str());
             return nullptr;
         }

@@ -3,10 +3,11 @@
 #include "cfhelper.h"
 #include "corefoundation.h"
 #include "devicemodels.h"
-#include "installlayout.h"
 #include "itunesloader.h"
 #include "itunesmobiledevice.h"
+#include "personfolders.h"
 #include "processrunner.h"
+#include "programlayout.h"
 #include "quorlinlog.h"
 #include "quorlinutil.h"
 #include "retrypause.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 
 namespace
@@ -90,20 +92,24 @@ namespace
 
     std::string passwordProgram()
     {
-        const std::string folder = QuorlinUtil::GetModuleDir();
-        // Installed, the program's helpers lie in a folder of their own;
-        // bin/ may hold the system's program of this name.
-        const std::string installed = folder + "/" QUENROW_HELPERS_FROM_PROGRAM "/idevicebackup2";
-        if (QuorlinUtil::IsRegularFile(installed))
-            return installed;
-        const std::string beside = folder + "/idevicebackup2";
-        if (QuorlinUtil::IsRegularFile(beside))
-            return beside;
-        const std::string inFolder = folder + "/idevicebackup2/idevicebackup2";
-        if (QuorlinUtil::IsRegularFile(inFolder))
-            return inFolder;
-        QLOG("ERR:[%s] file not exist!", inFolder.c_str());
+        // Among the program's own helpers only: bin/ of an installed
+        // program may hold the system's program of this name.
+        const std::string program =
+            ProgramLayout::folder(QuorlinUtil::GetModuleDir(), ProgramLayout::Kind::Helpers) + "/idevicebackup2";
+        if (QuorlinUtil::IsRegularFile(program))
+            return program;
+        QLOG("ERR:[%s] file not exist!", program.c_str());
         return {};
+    }
+
+    // The device dump goes to the person's cache: the program's folder may
+    // be read-only, and is shared with every user.
+    std::string dumpPath(const std::string &udid)
+    {
+        const std::string folder = PersonFolders::cache();
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return folder + "/" + udid + ".plist";
     }
 }
 
@@ -347,7 +353,7 @@ bool NormalDevice::QueryDeviceInfo(IBaseDevice *device, const std::string &key, 
                     QLOG("ERR:QueryDeviceInfo DEBUG, unusable UniqueDeviceID %s", udid.c_str());
                     return false;
                 }
-                const std::string path = QuorlinUtil::GetModuleDir() + "/" + udid + ".plist";
+                const std::string path = dumpPath(udid);
                 if (!QuorlinUtil::WriteDataToFile(path, xml.data(), xml.size())) {
                     QLOG("ERR:QueryDeviceInfo DEBUG, cannot write %s", path.c_str());
                     return false;

@@ -4,7 +4,7 @@
 #include "enginelog.h"
 #include "engineutil.h"
 #include "idbprocessor.h"
-
+#include "personfolders.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -327,10 +327,7 @@ bool CDBAfcServiceBackup::BackupPhotosDB()
 
 std::wstring CDBAfcServiceBackup::ThumbConfigPath()
 {
-    const char *xdg = std::getenv("XDG_DATA_HOME");
-    const char *home = std::getenv("HOME");
-    const std::string base = (xdg && *xdg) ? std::string(xdg) : std::string(home ? home : "/tmp") + "/.local/share";
-    return Utf8ToWide(base + "/Quenrow(iOS)/thumb.ini");
+    return Utf8ToWide(PersonFolders::data() + "/thumb.ini");
 }
 
 bool CDBAfcServiceBackup::SaveThumbConfig(const std::wstring &name)

@@ -32,8 +32,9 @@ public:
     bool IsConnected(); // open, and the device still attached
     std::wstring ThumbName() const;
 
-    // Where "thumb.ini" lies: the person's data folder, beside the logs; never
-    // the program's folder, which an installed program shares with everyone.
+    // Where "thumb.ini" lies: the person's data folder (PersonFolders),
+    // beside the logs; never the program's folder, which an installed
+    // program shares with everyone.
     static std::wstring ThumbConfigPath();
 
 private:

@@ -483,6 +483,11 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>Guardando…</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist, please choose another one.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>La carpeta %1 no existe. Elija otra.</translation>
+    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>
@@ -814,10 +819,6 @@
         <source>Encrypted</source>
         <extracomment>Spoken for the lock of a password-protected backup in the list of backups.</extracomment>
         <translation>Cifrada</translation>
-    </message>
-    <message>
-        <source>The file path does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
-        <translation>La ruta no existe. Elija otra ruta de exportación.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Cambiar la ruta de exportación</translation>
     </message>
     <message>
         <source>The path you chose does not have read and write permissions, please change the file export path.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
@@ -1842,6 +1843,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Chat de WhatsApp</translation>
+    </message>
+    <message>
+        <source>The file path %1 does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>La ruta %1 no existe. Elija otra ruta de exportación.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Cambiar la ruta de exportación</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,11 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>保存中…</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist, please choose another one.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>フォルダー %1 は存在しません。別のフォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>
@@ -813,10 +818,6 @@
         <source>Encrypted</source>
         <extracomment>Spoken for the lock of a password-protected backup in the list of backups.</extracomment>
         <translation>暗号化済み</translation>
-    </message>
-    <message>
-        <source>The file path does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
-        <translation>エクスポート先のフォルダーが存在しません。エクスポート先を変更してください。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;エクスポート先を変更</translation>
     </message>
     <message>
         <source>The path you chose does not have read and write permissions, please change the file export path.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
@@ -1839,6 +1840,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>WhatsApp チャット</translation>
+    </message>
+    <message>
+        <source>The file path %1 does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>エクスポート先のフォルダー %1 が存在しません。エクスポート先を変更してください。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;エクスポート先を変更</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,11 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>A guardar…</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist, please choose another one.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>A pasta %1 não existe. Escolha outra.</translation>
+    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>
@@ -814,10 +819,6 @@
         <source>Encrypted</source>
         <extracomment>Spoken for the lock of a password-protected backup in the list of backups.</extracomment>
         <translation>Encriptada</translation>
-    </message>
-    <message>
-        <source>The file path does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
-        <translation>O caminho não existe. Escolha outro caminho de exportação.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Alterar o caminho de exportação</translation>
     </message>
     <message>
         <source>The path you chose does not have read and write permissions, please change the file export path.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
@@ -1842,6 +1843,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Conversas do WhatsApp</translation>
+    </message>
+    <message>
+        <source>The file path %1 does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>O caminho %1 não existe. Escolha outro caminho de exportação.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Alterar o caminho de exportação</translation>
     </message>
 </context>
 <context>

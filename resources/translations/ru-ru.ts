@@ -484,6 +484,11 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>Сохранение…</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist, please choose another one.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Папка %1 не существует. Выберите другую.</translation>
+    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>
@@ -815,10 +820,6 @@
         <source>Encrypted</source>
         <extracomment>Spoken for the lock of a password-protected backup in the list of backups.</extracomment>
         <translation>Зашифрована</translation>
-    </message>
-    <message>
-        <source>The file path does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
-        <translation>Указанный путь не существует. Измените путь экспорта.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Изменить путь экспорта</translation>
     </message>
     <message>
         <source>The path you chose does not have read and write permissions, please change the file export path.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
@@ -1845,6 +1846,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Чат WhatsApp</translation>
+    </message>
+    <message>
+        <source>The file path %1 does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Указанный путь %1 не существует. Измените путь экспорта.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Изменить путь экспорта</translation>
     </message>
 </context>
 <context>

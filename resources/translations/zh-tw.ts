@@ -482,6 +482,11 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>正在儲存…</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist, please choose another one.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>資料夾 %1 不存在，請選擇其他資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>
@@ -813,10 +818,6 @@
         <source>Encrypted</source>
         <extracomment>Spoken for the lock of a password-protected backup in the list of backups.</extracomment>
         <translation>已加密</translation>
-    </message>
-    <message>
-        <source>The file path does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
-        <translation>匯出路徑不存在，請變更匯出路徑。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;變更資料匯出路徑</translation>
     </message>
     <message>
         <source>The path you chose does not have read and write permissions, please change the file export path.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
@@ -1839,6 +1840,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>WhatsApp 聊天記錄</translation>
+    </message>
+    <message>
+        <source>The file path %1 does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>匯出路徑 %1 不存在，請變更匯出路徑。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;變更資料匯出路徑</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // through quorlin.h, over the scripted vendor double.
 
 #include "fakemobiledevice.h"
+#include "installlayout.h"
 #include "quorlin.h"
 
 #include <gtest/gtest.h>
@@ -604,11 +605,12 @@ TEST_F(QuorlinTest, QueryDeviceInfoOfAnUntrustedDeviceGivesTheSessionCode)
     expectClosed(handle, 5); // once per session tried
 }
 
-TEST_F(QuorlinTest, DebugWritesAllValuesBesideTheProgram)
+TEST_F(QuorlinTest, DebugWritesAllValuesIntoThePersonsCache)
 {
     const std::string udid = "00008030-00000000000000E1";
-    const std::string path = programFolder() + "/" + udid + ".plist";
-    fs::remove_all(path);
+    // The program's folder may be read-only and is everyone's.
+    const std::string path = env("XDG_CACHE_HOME") + "/Brandle/Quenrow(iOS)/" + udid + ".plist";
+    fs::remove_all(env("XDG_CACHE_HOME") + "/Brandle");
     const AMDeviceRef handle = fakemd::addDevice(phone(udid));
     Listening listening(m_recorder);
     IBaseDevice *device = attach(handle);
@@ -622,6 +624,7 @@ TEST_F(QuorlinTest, DebugWritesAllValuesBesideTheProgram)
     EXPECT_NE(xml.find("<key>SerialNumber</key>"), std::string::npos);
     EXPECT_NE(xml.find("<string>Jürgen’s iPhone</string>"), std::string::npos);
     EXPECT_NE(xml.find("<integer>28772997619311</integer>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(programFolder() + "/" + udid + ".plist"));
 
     // A write that fails is not reported as a path.
     fs::remove(path);
@@ -653,8 +656,9 @@ TEST_F(QuorlinTest, DebugRefusesAUdidThatIsNoFileName)
         EXPECT_EQ(out, "");
         detach(handle);
     }
-    EXPECT_FALSE(fs::exists(programFolder() + "/../escaped.plist"));
-    EXPECT_FALSE(fs::exists(programFolder() + "/.plist"));
+    const std::string cache = env("XDG_CACHE_HOME") + "/Brandle/Quenrow(iOS)";
+    EXPECT_FALSE(fs::exists(cache + "/../escaped.plist"));
+    EXPECT_FALSE(fs::exists(cache + "/.plist"));
 }
 
 TEST_F(QuorlinTest, LockdownQuestions)
@@ -855,6 +859,9 @@ namespace
         void SetUp() override
         {
             QuorlinTest::SetUp();
+            // The test's program folder stands for the build tree's.
+            std::ofstream created(marker());
+            fs::remove_all(installedHelpers());
             fs::remove_all(programFolder() + "/idevicebackup2");
             fs::remove(m_args);
             m_handle = fakemd::addDevice(phone(m_udid));
@@ -869,7 +876,16 @@ namespace
             detach(m_handle);
             m_listening.reset();
             fs::remove_all(programFolder() + "/idevicebackup2");
+            fs::remove_all(installedHelpers());
+            fs::remove(marker());
             QuorlinTest::TearDown();
+        }
+
+        std::string marker() { return programFolder() + "/" QUENROW_BUILD_TREE_MARKER; }
+        // Where an installed program's helpers lie, from its folder.
+        std::string installedHelpers()
+        {
+            return (fs::path(programFolder()) / QUENROW_HELPERS_FROM_PROGRAM).lexically_normal().string();
         }
 
         // A stand-in for the password program that writes down how it was
@@ -952,16 +968,32 @@ TEST_F(BackupPasswordTest, FindsTheProgramOrSaysWhy)
 {
     const std::string beside = programFolder() + "/idevicebackup2";
     EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), -2);
-    EXPECT_NE(logText().find("file not exist!"), std::string::npos);
+    EXPECT_NE(logText().find("ERR:[" + beside + "] file not exist!"), std::string::npos);
 
+    // A folder of that name is no program.
     installProgram(beside + "/idevicebackup2", 100);
-    EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), 0);
-    EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][--stdin]{|new|}");
+    EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), -2);
 
     fs::remove_all(beside);
     installProgram(beside, 100, 0644);
     EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), -3);
     EXPECT_NE(logText().find("ERR:Create Process idevicebackup2 fail!"), std::string::npos);
+}
+
+// Installed, only the layout's helper folder counts: bin/ may hold the
+// system's program of the same name, and a missing helper folder is missing.
+TEST_F(BackupPasswordTest, AnInstalledProgramTakesOnlyItsOwnHelper)
+{
+    fs::remove(marker());
+    const std::string helper = installedHelpers() + "/idevicebackup2";
+    installProgram(programFolder() + "/idevicebackup2", 100);
+    EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), -2);
+    EXPECT_FALSE(fs::exists(m_args));
+    EXPECT_NE(logText().find("ERR:[" + helper + "] file not exist!"), std::string::npos);
+
+    installProgram(helper, 100);
+    EXPECT_EQ(manager()->SetDeviceBackupPasswd(m_device, L"", L"new"), 0);
+    EXPECT_EQ(arguments(), "[-u][" + m_udid + "][changepw][--stdin]{|new|}");
 }
 
 TEST(QuorlinStart, RetriesTheSubscriptionFiveTimes)

@@ -169,7 +169,7 @@ def walk_installed(session, build, prefix):
     status = app.wait(30)
     check(status == 0, "quenrow ended with %s" % status)
     wait_until(lambda: not os.path.exists(cache), 30, "the installed clean-up program to remove " + cache)
-    log = os.path.join(session.env["XDG_DATA_HOME"], "Quenrow(iOS)", "log", "app.txt")
+    log = os.path.join(session.env["XDG_DATA_HOME"], "Brandle", "Quenrow(iOS)", "log", "app.txt")
     check(os.path.isfile(log), "no log at " + log)
     with open(log, encoding="utf-8", errors="replace") as file:
         check("[scanBackupsDb]=>" in file.read(), "the log tells no scan")

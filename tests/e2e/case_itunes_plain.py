@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """iTunes, a plain backup: the list shows a plain and an encrypted backup
 with their names and times, the lock on the encrypted one only; the plain
-one chosen, Next and Start Scan hand its folder to the scan."""
+one chosen, Next and Start Scan hand its folder to the scan. With no data
+root set, the scan makes no backup folder at the root of a volume (two
+folders of the case stand for the volumes) nor anywhere else."""
 import os
 import sys
 
@@ -21,8 +23,12 @@ def body(session):
     os.makedirs(root)
     plain = plain_backup(session, root, *PLAIN)
     encrypted_backup(session, root, *LOCKED)
-    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root,
-                                     "QUENROW_DATA_ROOT": os.path.join(session.work, "data")})
+    volumes = [os.path.join(session.work, name) for name in ("volume-a", "volume-b")]
+    for volume in volumes:
+        os.makedirs(volume)
+    data = session.env["XDG_DATA_HOME"]
+    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": "",
+                                     "QUENROW_VOLUMES": ":".join(volumes)})
     window = app.window()
     app.press(app.find(window, "push button", ITUNES_CARD))
     table = app.find(window, "table", "iTunes backups")
@@ -47,7 +53,12 @@ def body(session):
     app.press(start)
     line = wait_for_log(session, "[scanBackupsDb]=>")
     check(line.endswith("[scanBackupsDb]=>" + plain), "the scan reads %r" % line)
+    wait_for_log(session, "All scans completed!", timeout=60)
     session.shot("scan")
+    # Asking where backups would go makes nothing: only a write would.
+    made = [folder for top in volumes + [data] for folder, subfolders, _ in os.walk(top)
+            if "Quenrow(iOS)_Backup" in subfolders]
+    check(not made, "the scan made a backup folder in %r" % made)
 
 
 if __name__ == "__main__":

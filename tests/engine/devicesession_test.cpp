@@ -394,5 +394,5 @@ TEST(ThumbConfig, LiesInThePersonsDataFolder)
 {
     const char *data = std::getenv("XDG_DATA_HOME");
     ASSERT_TRUE(data);
-    EXPECT_EQ(narrow(CDBAfcServiceBackup::ThumbConfigPath()), std::string(data) + "/Quenrow(iOS)/thumb.ini");
+    EXPECT_EQ(narrow(CDBAfcServiceBackup::ThumbConfigPath()), std::string(data) + "/Brandle/Quenrow(iOS)/thumb.ini");
 }

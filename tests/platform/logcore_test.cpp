@@ -28,10 +28,16 @@ namespace
     }
 }
 
+// QUENROW_LOG_DIR when set, else "log" in the person's data folder, the
+// same tree as the program's data (logcore_default_folder runs this empty).
 TEST(LogCore, FolderIsTheConfiguredOne)
 {
-    ASSERT_NE(std::getenv("QUENROW_LOG_DIR"), nullptr);
-    EXPECT_STREQ(SpdLogFolder(), std::getenv("QUENROW_LOG_DIR"));
+    const char *configured = std::getenv("QUENROW_LOG_DIR");
+    const char *data = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(data, nullptr);
+    const std::string expected = configured && *configured ? std::string(configured)
+                                                           : std::string(data) + "/Brandle/Quenrow(iOS)/log";
+    EXPECT_EQ(std::string(SpdLogFolder()), expected);
 }
 
 TEST(LogCore, CallsBeforeAnyOpenAreHarmless)

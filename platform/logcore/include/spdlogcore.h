@@ -29,10 +29,9 @@ SPDLOGCORE_API void SpdLogW(const char *sourceFile, int line, int level, const w
 
 SPDLOGCORE_API void SpdLogEnableConsoleOutput(bool enable);
 
-// The folder logs are written to: QUENROW_LOG_DIR when set, else
-// "Quenrow(iOS)/log" in the user's data folder ($XDG_DATA_HOME, else
-// ~/.local/share); never beside the binaries, which an installed program
-// shares with every user.
+// The folder logs are written to: QUENROW_LOG_DIR when set, else "log" in
+// the person's data folder (PersonFolders::data()); never beside the
+// binaries, which an installed program shares with every user.
 SPDLOGCORE_API const char *SpdLogFolder(void);
 
 #ifdef __cplusplus

@@ -1,4 +1,5 @@
 #include "spdlogcore.h"
+#include "personfolders.h"
 #include "utf8codec.h"
 
 #include <dlfcn.h>
@@ -47,10 +48,7 @@ namespace
 
     fs::path userFolderLog()
     {
-        const char *xdg = std::getenv("XDG_DATA_HOME");
-        const char *home = std::getenv("HOME");
-        fs::path base = (xdg && *xdg) ? fs::path(xdg) : fs::path(home ? home : "/tmp") / ".local/share";
-        return base / "Quenrow(iOS)" / "log";
+        return fs::path(PersonFolders::data()) / "log";
     }
 
     const std::string &logFolder()

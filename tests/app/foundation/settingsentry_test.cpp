@@ -1,8 +1,11 @@
 #include "settingsentry.h"
 
+#include "fileutils.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -227,8 +230,95 @@ private slots:
         QVERIFY(entry.desktopPath().startsWith(QDir::homePath()));
         const QString backup = entry.backupRootPath();
         QCOMPARE(backup, qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup");
-        QVERIFY(QFileInfo(backup).isDir());
         QVERIFY(SettingsEntry::instance() == SettingsEntry::instance());
+    }
+
+    // The program's data lies in one tree, Qt's for the program's names;
+    // the libraries without Qt (logs, thumb.ini) take the same.
+    void personFoldersAreQtsForTheProgramsNames_data()
+    {
+        QTest::addColumn<bool>("xdgSet");
+        QTest::newRow("XDG folders set") << true;
+        QTest::newRow("home only") << false;
+    }
+
+    void personFoldersAreQtsForTheProgramsNames()
+    {
+        QFETCH(bool, xdgSet);
+        const QByteArray data = qgetenv("XDG_DATA_HOME"), cache = qgetenv("XDG_CACHE_HOME");
+        auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", data);
+            qputenv("XDG_CACHE_HOME", cache);
+            QCoreApplication::setOrganizationName("QuenrowTest");
+            QCoreApplication::setApplicationName("SettingsEntryTest");
+        });
+        if (!xdgSet) {
+            qunsetenv("XDG_DATA_HOME");
+            qunsetenv("XDG_CACHE_HOME");
+        }
+        const QString dataBase = xdgSet ? QString::fromLocal8Bit(data) : QDir::homePath() + "/.local/share";
+        const QString cacheBase = xdgSet ? QString::fromLocal8Bit(cache) : QDir::homePath() + "/.cache";
+        QCoreApplication::setOrganizationName("Brandle");
+        QCoreApplication::setApplicationName("Quenrow(iOS)");
+        SettingsEntry entry;
+        QCOMPARE(entry.dataPath(), dataBase + "/Brandle/Quenrow(iOS)");
+        QCOMPARE(entry.dataPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(entry.resourcesPath(), entry.dataPath() + "/resources");
+        QCOMPARE(entry.fallbackBackupRootPath(), entry.dataPath() + "/Quenrow(iOS)_Backup");
+        QCOMPARE(entry.cacheMediaPath(), cacheBase + "/Brandle/Quenrow(iOS)/cache_media");
+        QCOMPARE(entry.cacheMediaPath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache_media");
+    }
+
+    // Asking where the backups go makes no folder, at a volume's root least
+    // of all; the free space of its volume is read all the same. The
+    // volumes are folders of the test's own.
+    void askingForTheBackupRootMakesNothing_data()
+    {
+        QTest::addColumn<QString>("dataRoot"); // below the test's folder; "" for none
+        QTest::addColumn<QString>("expected"); // below it; "" for the person's folder
+        QTest::newRow("data root") << "root" << "root/Quenrow(iOS)_Backup";
+        QTest::newRow("data root not made yet") << "new/deeper" << "new/deeper/Quenrow(iOS)_Backup";
+        QTest::newRow("no data root: a volume") << "" << "volume-b/Quenrow(iOS)_Backup";
+        QTest::newRow("data root below a file") << "a-file/below" << "";
+    }
+
+    void askingForTheBackupRootMakesNothing()
+    {
+        QFETCH(QString, dataRoot);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath("root") && QDir(dir.path()).mkpath("volume-a")
+                && QDir(dir.path()).mkpath("volume-b"));
+        QFile file(dir.filePath("a-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray savedRoot = qgetenv("QUENROW_DATA_ROOT");
+        auto restore = qScopeGuard([&] {
+            qputenv("QUENROW_DATA_ROOT", savedRoot);
+            qunsetenv("QUENROW_VOLUMES");
+        });
+        // A volume that is not there is passed over. (Two real ones would
+        // race the free bytes other tests take meanwhile.)
+        qputenv("QUENROW_VOLUMES", QFile::encodeName(dir.filePath("gone") + ':' + dir.filePath("volume-b")));
+        qputenv("QUENROW_DATA_ROOT", dataRoot.isEmpty() ? QByteArray() : QFile::encodeName(dir.filePath(dataRoot)));
+        SettingsEntry entry;
+        const QString fallback = entry.fallbackBackupRootPath();
+        QDir(fallback).removeRecursively();
+        const QString want = expected.isEmpty() ? fallback : dir.filePath(expected);
+
+        const QString backup = entry.backupRootPath();
+        QCOMPARE(backup, want);
+        QVERIFY(!QFileInfo::exists(backup));
+        QVERIFY(diskFreeBytes(backup) > 0);
+        const QStringList made = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(made, (QStringList {"a-file", "root", "volume-a", "volume-b"}));
+        for (const char *volume : {"volume-a", "volume-b"})
+            QVERIFY(QDir(dir.filePath(volume)).isEmpty());
+
+        // What writes there can make it.
+        QVERIFY(QDir().mkpath(backup));
+        QDir(fallback).removeRecursively();
     }
 
     void backupRootFallsBackToAUserFolder()
@@ -243,9 +333,9 @@ private slots:
         qputenv("QUENROW_DATA_ROOT", saved);
         QCOMPARE(backup, entry.fallbackBackupRootPath());
         QVERIFY(backup.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
-        QVERIFY(QFileInfo(backup).isDir());
 
         // Backups kept there are found by the full clean-up too.
+        QVERIFY(QDir().mkpath(backup + "/device"));
         entry.addCleanupPath(backup + "/device");
         QCOMPARE(entry.backupFolderCandidates(), QStringList {backup});
     }

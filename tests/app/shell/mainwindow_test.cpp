@@ -31,6 +31,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -1009,7 +1010,7 @@ private slots:
         dialogs.append({"about", about});
         auto *settings = new ExportDeployDialog(window.data());
         dialogs.append({"settings", settings});
-        auto *missing = new PathDoesNotExistDialog(window.data());
+        auto *missing = new PathDoesNotExistDialog(QDir::homePath() + QStringLiteral("/Desktop"), window.data());
         dialogs.append({"path-missing", missing});
         auto *unwritable = new PathInvalidDialog(window.data());
         dialogs.append({"path-unwritable", unwritable});

@@ -20,7 +20,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace DeviceData;
@@ -160,18 +162,29 @@ private slots:
     void aMissingFolderIsTold_data()
     {
         QTest::addColumn<bool>("changePath");
-        QTest::newRow("OK") << false;
-        QTest::newRow("change the export path") << true;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("OK") << false << "gone";
+        QTest::newRow("change the export path") << true << "gone";
+        // The path is the person's text, never markup.
+        QTest::newRow("markup in the name") << false << "gone <b>bold</b> & <a href='x'>link</a>";
     }
 
+    // The notice names the folder that is missing.
     void aMissingFolderIsTold()
     {
         QFETCH(bool, changePath);
+        QFETCH(QString, name);
         ScanResultFixture f;
         scanCalls(f);
         tickRows(f, {0});
-        setExportFolder(m_exports->filePath("gone"));
-        ModalDriver::onNext<PathDoesNotExistDialog>([changePath](PathDoesNotExistDialog *dialog) {
+        const QString folder = m_exports->filePath(name);
+        setExportFolder(folder);
+        QString shown;
+        ModalDriver::onNext<PathDoesNotExistDialog>([changePath, &shown](PathDoesNotExistDialog *dialog) {
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->textFormat() == Qt::RichText && label->text().contains(QLatin1String("href")))
+                    shown = label->text();
+            }
             if (changePath)
                 dialog->done(PathNoticeDialog::ChangePath);
             else
@@ -181,7 +194,14 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_window.types, changePath ? QList<int>{1014} : QList<int>{});
         QVERIFY(!f.page->progressDialog());
-        QVERIFY(!QFileInfo::exists(m_exports->filePath("gone")));
+        QVERIFY(!QFileInfo::exists(folder));
+        QTextDocument document;
+        document.setHtml(shown);
+        const QString plain = document.toPlainText().remove(QChar(0x200b));
+        QVERIFY2(plain.startsWith(QStringLiteral("The file path %1 does not exist").arg(folder)), qPrintable(plain));
+        QVERIFY(plain.endsWith(QStringLiteral("Change the data export path")));
+        // One link only: the one that changes the path.
+        QCOMPARE(shown.count(QLatin1String("<a ")), 1);
     }
 
     void theDesktopIsTheDefault()

@@ -8,6 +8,7 @@
 #include "shots.h"
 #include "widgetkit.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 
 namespace
 {
@@ -47,10 +49,22 @@ namespace
         };
     }
 
-    // Picks folder in the folder chooser that "Change" opens.
-    void chooseInChooser(const QString &folder)
+    // A dialog that shows folder as if it had been stored before; the
+    // setting is left empty again.
+    std::unique_ptr<ExportDeployDialog> dialogShowing(const QString &folder)
     {
-        ModalDriver::onNext<QFileDialog>([folder](QFileDialog *chooser) {
+        SettingsEntry::instance()->setValue(SettingsKey::RecoverPath, folder, SettingsEntry::UserScope);
+        auto dialog = std::make_unique<ExportDeployDialog>();
+        QSettings().remove(SettingsKey::RecoverPath);
+        return dialog;
+    }
+
+    // Picks folder in the folder chooser that "Change" opens; it opens at start.
+    void chooseInChooser(const QString &folder, const QString &start = QString())
+    {
+        ModalDriver::onNext<QFileDialog>([folder, start](QFileDialog *chooser) {
+            if (!start.isEmpty())
+                QCOMPARE(QDir(chooser->directory()), QDir(start));
             // Folders only (Qt gives such a chooser its own folders-only mode).
             QVERIFY(chooser->fileMode() != QFileDialog::AnyFile);
             QVERIFY(chooser->fileMode() != QFileDialog::ExistingFile);
@@ -94,45 +108,35 @@ private slots:
         saveShot(&dialog, QStringLiteral("export-settings"));
     }
 
-    void saveMakesTheNestedFolder()
-    {
-        const QString folder = m_root.filePath(QStringLiteral("exports/2024/phone"));
-        ExportDeployDialog dialog;
-        pathEditOf(&dialog)->setText(folder);
-        ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
-            QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
-        });
-        QCOMPARE(dialog.exec(), 0);
-        QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(storedPath().toString(), folder);
-        // The next dialog starts from it.
-        ExportDeployDialog again;
-        QCOMPARE(pathEditOf(&again)->text(), folder);
-    }
-
     void anExistingFolderIsStoredAsItIs()
     {
-        ExportDeployDialog dialog;
-        pathEditOf(&dialog)->setText(m_root.path());
+        auto dialog = dialogShowing(m_root.path());
         ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
             ModalDriver::clickButton(shown, QStringLiteral("Save"));
         });
-        QCOMPARE(dialog.exec(), 0);
+        QCOMPARE(dialog->exec(), 0);
         QCOMPARE(storedPath().toString(), m_root.path());
+        // The next dialog starts from it.
+        ExportDeployDialog again;
+        QCOMPARE(pathEditOf(&again)->text(), m_root.path());
     }
 
-    void aFolderThatCannotBeMadeIsReported_data()
+    // Save stores only a folder that exists, and makes none.
+    void aFolderThatCannotBeUsedIsReported_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("below a regular file") << "file.txt/exports";
-        QTest::newRow("a regular file") << "file.txt";
-        QTest::newRow("relative") << "@relative";
-        QTest::newRow("empty") << "@empty";
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("not made yet") << "exports/2024/<b>phone</b>" << true;
+        QTest::newRow("below a regular file") << "file.txt/exports" << true;
+        QTest::newRow("a regular file") << "file.txt" << false;
+        QTest::newRow("relative") << "@relative" << false;
+        QTest::newRow("empty") << "@empty" << false;
     }
 
-    void aFolderThatCannotBeMadeIsReported()
+    void aFolderThatCannotBeUsedIsReported()
     {
         QFETCH(QString, path);
+        QFETCH(bool, missing);
         QFile file(m_root.filePath(QStringLiteral("file.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -143,8 +147,7 @@ private slots:
         else
             path = m_root.filePath(path);
 
-        ExportDeployDialog dialog;
-        pathEditOf(&dialog)->setText(path);
+        auto dialog = dialogShowing(path);
         MessageBoxScript script({1});
         bool stayedOpen = false;
         ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
@@ -153,15 +156,79 @@ private slots:
             stayedOpen = shown->isVisible();
             shown->done(9);
         });
-        QCOMPARE(dialog.exec(), 9);
+        QCOMPARE(dialog->exec(), 9);
         QVERIFY(stayedOpen);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().kind, int(XMessageBox::Information));
         QCOMPARE(script.shown().first().title, QString());
-        QCOMPARE(script.shown().first().text, QStringLiteral("The path is invalid, please choose again."));
+        // Named, as text: the box shows rich text.
+        QCOMPARE(script.shown().first().text,
+                 missing ? QStringLiteral("The folder %1 does not exist, please choose another one.")
+                               .arg(path.toHtmlEscaped())
+                         : QStringLiteral("The path is invalid, please choose again."));
         QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
         QVERIFY(!storedPath().isValid());
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("exports"))));
+        QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("exports"))));
+    }
+
+    // The field is read-only for assistive tools as for the keyboard: what
+    // one writes into it is neither shown nor saved.
+    void assistiveToolsCannotWriteThePath()
+    {
+        const QString kept = m_root.filePath(QStringLiteral("kept"));
+        QVERIFY(QDir().mkpath(kept));
+        auto dialog = dialogShowing(kept);
+        QLineEdit *edit = pathEditOf(dialog.get());
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(field);
+        QVERIFY(field->state().readOnly);
+        const QString elsewhere = m_root.filePath(QStringLiteral("made-up"));
+        field->setText(QAccessible::Value, elsewhere);
+        QCOMPARE(edit->text(), kept);
+        if (QAccessibleEditableTextInterface *editable = field->editableTextInterface()) {
+            editable->replaceText(0, edit->text().size(), elsewhere);
+            editable->insertText(0, QStringLiteral("/tmp"));
+            editable->deleteText(0, 3);
+        }
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(dialog->path(), kept);
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        QCOMPARE(edit->text(), kept);
+
+        ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
+            QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
+        });
+        QCOMPARE(dialog->exec(), 0);
+        QCOMPARE(storedPath().toString(), kept);
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    }
+
+    // "Change" opens at the export folder, or at home when it is missing:
+    // never at the program's working folder.
+    void theChooserStartsAtTheExportFolderOrHome_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("export folder") << true;
+        QTest::newRow("missing export folder") << false;
+    }
+
+    void theChooserStartsAtTheExportFolderOrHome()
+    {
+        QFETCH(bool, exists);
+        const QString current = m_root.filePath(exists ? QStringLiteral("current") : QStringLiteral("absent"));
+        if (exists)
+            QVERIFY(QDir().mkpath(current));
+        const QString picked = m_root.filePath(QStringLiteral("picked"));
+        QVERIFY(QDir().mkpath(picked));
+        QVERIFY(QDir::current() != QDir(exists ? current : QDir::homePath()));
+        auto dialog = dialogShowing(current);
+        ModalDriver::onNext<ExportDeployDialog>(changeThen([](ExportDeployDialog *shown) {
+            QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("TitleCloseButton")));
+        }));
+        chooseInChooser(picked, exists ? current : QDir::homePath());
+        QCOMPARE(dialog->exec(), 255);
+        QCOMPARE(QDir(dialog->path()), QDir(picked));
     }
 
     // The folder is made on another thread: the window goes on meanwhile,
@@ -169,19 +236,20 @@ private slots:
     void theGuiThreadNeverWaitsForTheFolder()
     {
         const QString folder = m_root.filePath(QStringLiteral("slow/volume"));
+        QVERIFY(QDir().mkpath(folder));
         QSemaphore entered;
         QSemaphore go;
         std::atomic<bool> onGuiThread{true};
-        ExportDeployDialog::setFolderMaker([&](const QString &path) {
+        ExportDeployDialog::setFolderCheck([&](const QString &path) {
             onGuiThread = QThread::currentThread() == qApp->thread();
             entered.release();
-            // Bounded: a maker run on the GUI thread must not hang the test.
+            // Bounded: a check run on the GUI thread must not hang the test.
             go.tryAcquire(1, 5000);
-            return QDir().mkpath(path);
+            return QFileInfo(path).isDir() ? ExportDeployDialog::Usable : ExportDeployDialog::Missing;
         });
-        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderMaker({}); });
-        ExportDeployDialog dialog;
-        pathEditOf(&dialog)->setText(folder);
+        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderCheck({}); });
+        auto owned = dialogShowing(folder);
+        ExportDeployDialog &dialog = *owned;
         ModalDriver::onNext<ExportDeployDialog>([&](ExportDeployDialog *shown) {
             QPushButton *save = shown->findChild<QPushButton *>(QStringLiteral("FPushButton"));
             QVERIFY(save);
@@ -205,22 +273,21 @@ private slots:
             go.release();
         });
         QCOMPARE(dialog.exec(), 0);
-        QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(storedPath().toString(), folder);
     }
 
-    // Closed while the folder is made: nothing is stored, nothing is shown.
+    // Closed while the folder is looked at: nothing is stored, nothing is shown.
     void closingWhileBusyKeepsTheSetting()
     {
         QSemaphore go;
-        ExportDeployDialog::setFolderMaker([&go](const QString &) {
+        ExportDeployDialog::setFolderCheck([&go](const QString &) {
             go.tryAcquire(1, 5000);
-            return true;
+            return ExportDeployDialog::Usable;
         });
-        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderMaker({}); });
+        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderCheck({}); });
         MessageBoxScript script({});
-        ExportDeployDialog dialog;
-        pathEditOf(&dialog)->setText(m_root.filePath(QStringLiteral("never")));
+        auto owned = dialogShowing(m_root.filePath(QStringLiteral("never")));
+        ExportDeployDialog &dialog = *owned;
         ModalDriver::onNext<ExportDeployDialog>([&go](ExportDeployDialog *shown) {
             ModalDriver::clickButton(shown, QStringLiteral("Save"));
             QVERIFY(shown->isBusy());
@@ -297,8 +364,9 @@ private slots:
         QFETCH(bool, invalid);
         QFETCH(QString, action);
         QFETCH(int, result);
-        QScopedPointer<PathNoticeDialog> dialog(invalid ? static_cast<PathNoticeDialog *>(new PathInvalidDialog)
-                                                        : new PathDoesNotExistDialog);
+        QScopedPointer<PathNoticeDialog> dialog(
+            invalid ? static_cast<PathNoticeDialog *>(new PathInvalidDialog)
+                    : new PathDoesNotExistDialog(QDir::homePath() + QStringLiteral("/Desktop")));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->size(), QSize(500, 263));
         const QString shot = invalid ? QStringLiteral("path-invalid") : QStringLiteral("path-does-not-exist");
