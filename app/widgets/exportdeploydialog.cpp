@@ -17,19 +17,16 @@
 
 namespace
 {
-    ExportDeployDialog::Folder lookAt(const QString &folder)
+    bool makeFolder(const QString &folder)
     {
-        const QFileInfo info(folder);
-        if (!info.exists())
-            return ExportDeployDialog::Missing;
-        return info.isDir() ? ExportDeployDialog::Usable : ExportDeployDialog::Invalid;
+        return QDir(folder).exists() || QDir().mkpath(folder);
     }
 
     // Set by tests on the GUI thread; copied there before a pool thread runs it.
-    ExportDeployDialog::FolderCheck &folderCheck()
+    ExportDeployDialog::FolderMaker &folderMaker()
     {
-        static ExportDeployDialog::FolderCheck check = lookAt;
-        return check;
+        static ExportDeployDialog::FolderMaker maker = makeFolder;
+        return maker;
     }
 }
 
@@ -125,9 +122,9 @@ bool ExportDeployDialog::isBusy() const
     return d->busy;
 }
 
-void ExportDeployDialog::setFolderCheck(FolderCheck check)
+void ExportDeployDialog::setFolderMaker(FolderMaker maker)
 {
-    folderCheck() = check ? std::move(check) : FolderCheck(lookAt);
+    folderMaker() = maker ? std::move(maker) : FolderMaker(makeFolder);
 }
 
 void ExportDeployDialog::save()
@@ -137,18 +134,18 @@ void ExportDeployDialog::save()
     const QString folder = d->chosen;
     // A relative or empty path would name the working folder, which nobody chose.
     if (!QDir::isAbsolutePath(folder)) {
-        folderChecked(folder, Invalid);
+        folderMade(folder, false);
         return;
     }
     setBusy(true);
     QPointer<ExportDeployDialog> self(this);
-    QThreadPool::globalInstance()->start([self, folder, check = folderCheck()] {
-        const Folder found = check(folder);
+    QThreadPool::globalInstance()->start([self, folder, maker = folderMaker()] {
+        const bool made = maker(folder);
         QMetaObject::invokeMethod(
             qApp,
-            [self, folder, found] {
+            [self, folder, made] {
                 if (self)
-                    self->folderChecked(folder, found);
+                    self->folderMade(folder, made);
             },
             Qt::QueuedConnection);
     });
@@ -167,21 +164,13 @@ void ExportDeployDialog::setBusy(bool busy)
         unsetCursor();
 }
 
-void ExportDeployDialog::folderChecked(const QString &folder, Folder found)
+void ExportDeployDialog::folderMade(const QString &folder, bool made)
 {
     setBusy(false);
     // Closed meanwhile: the setting stays as it was.
     if (!isVisible())
         return;
-    if (found == Missing) {
-        //: %1 is the folder's path.
-        XMessageBox::information(this, QString(),
-                                 tr("The folder %1 does not exist, please choose another one.")
-                                     .arg(folder.toHtmlEscaped()),
-                                 {QObject::tr("OK")}, 1);
-        return;
-    }
-    if (found != Usable) {
+    if (!made) {
         XMessageBox::information(this, QString(), QObject::tr("The path is invalid, please choose again."),
                                  {QObject::tr("OK")}, 1);
         return;

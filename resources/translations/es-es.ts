@@ -483,11 +483,6 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>Guardando…</translation>
     </message>
-    <message>
-        <source>The folder %1 does not exist, please choose another one.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>La carpeta %1 no existe. Elija otra.</translation>
-    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>

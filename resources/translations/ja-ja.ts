@@ -482,11 +482,6 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>保存中…</translation>
     </message>
-    <message>
-        <source>The folder %1 does not exist, please choose another one.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>フォルダー %1 は存在しません。別のフォルダーを選択してください。</translation>
-    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>

@@ -482,11 +482,6 @@
         <extracomment>On the export-path dialog&apos;s button (140 pixels) while the folder is made.</extracomment>
         <translation>正在保存…</translation>
     </message>
-    <message>
-        <source>The folder %1 does not exist, please choose another one.</source>
-        <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>文件夹 %1 不存在，请选择其他文件夹。</translation>
-    </message>
 </context>
 <context>
     <name>FaceTimeCallHistorModel</name>

@@ -121,22 +121,30 @@ private slots:
         QCOMPARE(pathEditOf(&again)->text(), m_root.path());
     }
 
-    // Save stores only a folder that exists, and makes none.
-    void aFolderThatCannotBeUsedIsReported_data()
+    void saveMakesTheNestedFolder()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("not made yet") << "exports/2024/<b>phone</b>" << true;
-        QTest::newRow("below a regular file") << "file.txt/exports" << true;
-        QTest::newRow("a regular file") << "file.txt" << false;
-        QTest::newRow("relative") << "@relative" << false;
-        QTest::newRow("empty") << "@empty" << false;
+        const QString folder = m_root.filePath(QStringLiteral("exports/2024/phone"));
+        auto dialog = dialogShowing(folder);
+        ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
+            QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
+        });
+        QCOMPARE(dialog->exec(), 0);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(storedPath().toString(), folder);
     }
 
-    void aFolderThatCannotBeUsedIsReported()
+    void aFolderThatCannotBeMadeIsReported_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("below a regular file") << "file.txt/exports";
+        QTest::newRow("a regular file") << "file.txt";
+        QTest::newRow("relative") << "@relative";
+        QTest::newRow("empty") << "@empty";
+    }
+
+    void aFolderThatCannotBeMadeIsReported()
     {
         QFETCH(QString, path);
-        QFETCH(bool, missing);
         QFile file(m_root.filePath(QStringLiteral("file.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -161,15 +169,10 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().kind, int(XMessageBox::Information));
         QCOMPARE(script.shown().first().title, QString());
-        // Named, as text: the box shows rich text.
-        QCOMPARE(script.shown().first().text,
-                 missing ? QStringLiteral("The folder %1 does not exist, please choose another one.")
-                               .arg(path.toHtmlEscaped())
-                         : QStringLiteral("The path is invalid, please choose again."));
+        QCOMPARE(script.shown().first().text, QStringLiteral("The path is invalid, please choose again."));
         QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
         QVERIFY(!storedPath().isValid());
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("exports"))));
-        QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("exports"))));
     }
 
     // The field is read-only for assistive tools as for the keyboard: what
@@ -236,18 +239,17 @@ private slots:
     void theGuiThreadNeverWaitsForTheFolder()
     {
         const QString folder = m_root.filePath(QStringLiteral("slow/volume"));
-        QVERIFY(QDir().mkpath(folder));
         QSemaphore entered;
         QSemaphore go;
         std::atomic<bool> onGuiThread{true};
-        ExportDeployDialog::setFolderCheck([&](const QString &path) {
+        ExportDeployDialog::setFolderMaker([&](const QString &path) {
             onGuiThread = QThread::currentThread() == qApp->thread();
             entered.release();
-            // Bounded: a check run on the GUI thread must not hang the test.
+            // Bounded: a maker run on the GUI thread must not hang the test.
             go.tryAcquire(1, 5000);
-            return QFileInfo(path).isDir() ? ExportDeployDialog::Usable : ExportDeployDialog::Missing;
+            return QDir().mkpath(path);
         });
-        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderCheck({}); });
+        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderMaker({}); });
         auto owned = dialogShowing(folder);
         ExportDeployDialog &dialog = *owned;
         ModalDriver::onNext<ExportDeployDialog>([&](ExportDeployDialog *shown) {
@@ -273,18 +275,19 @@ private slots:
             go.release();
         });
         QCOMPARE(dialog.exec(), 0);
+        QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(storedPath().toString(), folder);
     }
 
-    // Closed while the folder is looked at: nothing is stored, nothing is shown.
+    // Closed while the folder is made: nothing is stored, nothing is shown.
     void closingWhileBusyKeepsTheSetting()
     {
         QSemaphore go;
-        ExportDeployDialog::setFolderCheck([&go](const QString &) {
+        ExportDeployDialog::setFolderMaker([&go](const QString &) {
             go.tryAcquire(1, 5000);
-            return ExportDeployDialog::Usable;
+            return true;
         });
-        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderCheck({}); });
+        const auto restore = qScopeGuard([] { ExportDeployDialog::setFolderMaker({}); });
         MessageBoxScript script({});
         auto owned = dialogShowing(m_root.filePath(QStringLiteral("never")));
         ExportDeployDialog &dialog = *owned;
