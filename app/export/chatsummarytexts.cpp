@@ -257,6 +257,9 @@ QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString
             const QString plain = at < 0 ? member : member.left(at);
             result += QStringLiteral("%1(+%2), ").arg(name.isEmpty() ? plain : name, number.isEmpty() ? plain : number);
         } else {
+            // A one-to-one chat's session names its partner where no push name does.
+            if (name.isEmpty() && !fromMarkup && session.chatKind == 0)
+                name = session.title;
             result += (name.isEmpty() ? QObject::tr("Unknown member") : name) + QStringLiteral(", ");
         }
     }

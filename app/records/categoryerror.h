@@ -1,21 +1,33 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace DeviceData {
 
 // Why the scan could not read a category, or not in full: the engine's
-// reason (a DBExecutorError), the table it names, and whether the rest of
-// the category was read.
+// reason (a DBExecutorError), the table it names, whether the rest of the
+// category was read, and every table ("T") and column ("T.C") its
+// databases lack.
 struct CategoryError
 {
-    int code = 0;
+    CategoryError(int code = 0, const QString &table = QString(), bool inPart = false,
+                  const QStringList &lacking = QStringList())
+        : code(code)
+        , table(table)
+        , inPart(inPart)
+        , lacking(lacking)
+    {
+    }
+
+    int code;
     QString table;
-    bool inPart = false;
+    bool inPart;
+    QStringList lacking;
 
     bool operator==(const CategoryError &other) const
     {
-        return code == other.code && table == other.table && inPart == other.inPart;
+        return code == other.code && table == other.table && inPart == other.inPart && lacking == other.lacking;
     }
     bool operator!=(const CategoryError &other) const { return !(*this == other); }
 };

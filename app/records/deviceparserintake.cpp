@@ -644,6 +644,8 @@ void DeviceParser::onEngineCallback(int group, int status, int kind, int value, 
             if (const auto *details = static_cast<const STCategoryError *>(record)) {
                 error.table = fromWide(details->table);
                 error.inPart = details->inPart != 0;
+                for (const std::wstring &name : details->lacking)
+                    error.lacking.append(fromWide(name));
             }
             WriteLock lock(d->lock);
             QMap<int, CategoryError> &errors = d->scanErrors[group];

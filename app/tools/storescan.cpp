@@ -12,8 +12,22 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace DeviceData;
+
+namespace {
+
+std::vector<std::string> lackingOf(const CategoryError &error)
+{
+    std::vector<std::string> names;
+    for (const QString &name : error.lacking)
+        names.push_back(name.toStdString());
+    return names;
+}
+
+} // namespace
 
 bool parseCategoryIds(const QString &text, QList<int> *ids)
 {
@@ -68,7 +82,7 @@ int reportScanErrors(const char *program)
     const auto tell = [&](const QString &category, const CategoryError &error) {
         backupError = backupError || ScanError::IsBackupError(error.code);
         std::fprintf(stderr, "%s: category %s %s\n", program, qPrintable(category),
-                     ScanError::Told(error.code, error.table.toStdString(), error.inPart).c_str());
+                     ScanError::Told(error.code, error.table.toStdString(), error.inPart, lackingOf(error)).c_str());
     };
     for (int id : order) {
         const int code = CategoryTable::scanBit(id);

@@ -4,8 +4,23 @@
 
 #include <idbexecutor.h>
 
-QString ScanFailures::reason(int error, const QString &table)
+QString ScanFailures::reason(int error, const QString &table, const QStringList &lacking)
 {
+    const bool lacks = error == DBERROR_NO_TABLES || error == DBERROR_NO_COLUMNS;
+    if (lacks && !lacking.isEmpty() && lacking != QStringList {table}) {
+        const int columnCount = lacking.filter(QStringLiteral(".")).size();
+        const bool columns = columnCount > 0;
+        const bool tables = columnCount < lacking.size();
+        const QString names = lacking.join(QStringLiteral(", "));
+        if (tables && columns)
+            //: Completes "This category could not be read (in full): %1"; %1 lists database tables and columns (as TABLE.COLUMN).
+            return tr("a database it needs lacks tables and columns it reads: %1").arg(names);
+        if (tables)
+            //: Completes "This category could not be read (in full): %1"; %1 lists database tables.
+            return tr("a database it needs lacks tables it reads: %1").arg(names);
+        //: Completes "This category could not be read (in full): %1"; %1 lists database columns (as TABLE.COLUMN).
+        return tr("a database it needs lacks columns it reads: %1").arg(names);
+    }
     switch (error) {
     case DBERROR_LOCKED:
         //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
@@ -67,7 +82,7 @@ QMap<int, DeviceData::CategoryError> ScanFailures::ofCategories(
 
 QString ScanFailures::categoryLine(const DeviceData::CategoryError &error)
 {
-    const QString why = reason(error.code, error.table);
+    const QString why = reason(error.code, error.table, error.lacking);
     if (error.inPart)
         //: Shown above a category's records when the scan read only part of it; %1 is the reason.
         return tr("This category could not be read in full: %1").arg(why);

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What a DBSTATUS_ERROR event points to: the details of its DBExecutorError.
 struct STCategoryError
 {
     std::wstring table; // the table a database lacks, or lacks columns of; empty when the error names none
     int32_t inPart = 0; // 1 when other statements of the category were read whole: it was read in part
+    // Every table ("T") and column ("T.C") the category reads that its
+    // databases lack, tables first; what it could read without them it gave.
+    std::vector<std::wstring> lacking;
 };
 
 // DBAPP_MANIFEST: one row of Manifest.db's Files table.

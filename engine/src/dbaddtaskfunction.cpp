@@ -167,6 +167,147 @@ namespace
     const wchar_t *const WhatsAppMessages =
         L"SELECT M.Z_PK, M.ZMESSAGETYPE, M.ZGROUPEVENTTYPE, M.ZISFROMME, M.ZMESSAGESTATUS, M.ZSTARRED, M.ZCHATSESSION, M.ZGROUPMEMBER, M.ZMEDIAITEM, M.ZMESSAGEDATE, M.ZFROMJID, M.ZMEDIASECTIONID, M.ZTEXT, M.ZTOJID, G.ZMEMBERJID AS groupmember, C.ZPUSHNAME AS displayname, S.ZPARTNERNAME AS sessionname, S1.ZPUSHNAME AS strref FROM ZWAMESSAGE AS M LEFT JOIN ZWAGROUPMEMBER AS G ON M.ZGROUPMEMBER = G.Z_PK LEFT JOIN ZWAPROFILEPUSHNAME AS C ON groupmember = C.ZJID LEFT JOIN ZWAPROFILEPUSHNAME AS S1 ON S1.ZJID = M.ZTEXT LEFT JOIN ZWACHATSESSION AS S ON S.Z_PK = M.ZCHATSESSION ";
 
+    // What each statement reads, table by table (needed columns, then
+    // columns read as empty where a database lacks them). A statement is
+    // read as written wherever it prepares; only a database that refuses
+    // it is read through these, for what it holds.
+    const StatementReads ManifestAllReads = {{"Files", "fileID domain relativePath flags", ""}};
+    const StatementReads FileListReads = {{"Files", "fileID relativePath flags", ""}};
+    // A message needs its text, its date, its handle and its direction;
+    // chats, the recently-deleted marks and the rest may be missing.
+    const StatementReads SmsTextReadsA = {
+        {"message", "text date handle_id is_from_me", "ROWID cache_roomnames subject service is_forward error"},
+        {"handle", "ROWID id", "uncanonicalized_id country"},
+        {"chat", "", "ROWID room_name is_filtered"},
+        {"chat_recoverable_message_join", "", "message_id"},
+    };
+    const StatementReads SmsTextReadsB = {
+        {"message", "text date handle_id is_from_me", "cache_roomnames subject service is_forward error"},
+        {"handle", "ROWID id", "uncanonicalized_id country"},
+        {"chat", "", "ROWID room_name is_filtered"},
+    };
+    const StatementReads SmsAttachmentReadsA = {
+        {"message", "ROWID handle_id is_from_me", "cache_roomnames subject text service is_forward error"},
+        {"handle", "ROWID id", "uncanonicalized_id country"},
+        {"message_attachment_join", "message_id attachment_id", ""},
+        {"attachment", "ROWID filename hide_attachment", "created_date"},
+        {"chat", "", "ROWID room_name is_filtered"},
+        {"chat_recoverable_message_join", "", "message_id"},
+    };
+    const StatementReads SmsAttachmentReadsB = {
+        {"message", "ROWID handle_id is_from_me", "cache_roomnames subject text service is_forward error"},
+        {"handle", "ROWID id", "uncanonicalized_id country"},
+        {"message_attachment_join", "message_id attachment_id", ""},
+        {"attachment", "ROWID filename hide_attachment", "created_date"},
+        {"chat", "", "ROWID room_name is_filtered"},
+    };
+    const StatementReads SmsMembersReads = {
+        {"chat_handle_join", "chat_id handle_id", ""},
+        {"handle", "", "ROWID id uncanonicalized_id country service"},
+        {"message", "cache_roomnames", ""},
+        {"chat", "ROWID room_name", "is_filtered successful_query"},
+    };
+    const StatementReads ContactPersonsReads = {
+        {"ABPerson", "ROWID",
+         "First Last Middle FirstPhonetic MiddlePhonetic LastPhonetic Organization Department Note Birthday JobTitle "
+         "Nickname Prefix Suffix CreationDate ModificationDate CompositeNameFallback AlternateBirthday"},
+    };
+    const StatementReads ContactMultiValuesReads = {
+        {"ABMultiValue", "UID record_id property value", "label"},
+        {"ABMultiValueLabel", "", "ROWID value"},
+    };
+    const StatementReads ContactEntriesReads = {
+        {"ABMultiValueEntry", "parent_id value", "key"},
+        {"ABMultiValueEntryKey", "", "ROWID value"},
+    };
+    const StatementReads ContactImagesReads = {{"ABFullSizeImage", "record_id data", "crop_width"}};
+    const char *const FullTextColumns = "c0First c1Last c2Middle c6Organization c8Department c9Note c16Phone "
+                                        "c17Email c18Address c20URL c10Birthday c23Date c21RelatedNames "
+                                        "c19SocialProfile c22IM";
+    const StatementReads ContactFullTextDeletedReads = {
+        {"ABPersonFullTextSearch_content", "docid", FullTextColumns},
+        {"ABPerson", "ROWID", ""},
+    };
+    const StatementReads ContactFullTextReads = {{"ABPersonFullTextSearch_content", "", FullTextColumns}};
+    const StatementReads BookmarksReads = {{"bookmarks", "url type", "title parent id"}};
+    const StatementReads SafariHistoryReads = {
+        {"history_items", "url", "id"},
+        {"history_visits", "", "title visit_time history_item"},
+    };
+    const StatementReads CallHistoryReads = {
+        {"ZCALLRECORD", "ZSERVICE_PROVIDER",
+         "Z_PK ZNAME ZDURATION ZDATE ZISO_COUNTRY_CODE ZDISCONNECTED_CAUSE ZORIGINATED ZANSWERED"},
+        {"ZHANDLE", "", "Z_PK ZNORMALIZEDVALUE ZVALUE"},
+    };
+    const StatementReads FaceTimeReads = {
+        {"ZCALLRECORD", "ZSERVICE_PROVIDER",
+         "Z_PK ZDURATION ZDATE ZISO_COUNTRY_CODE ZDISCONNECTED_CAUSE ZORIGINATED ZANSWERED"},
+        {"ZHANDLE", "", "Z_PK ZNORMALIZEDVALUE ZVALUE"},
+    };
+    const StatementReads VoicemailReads = {{"voicemail", "remote_uid", "date sender duration receiver"}};
+    const StatementReads VoiceMemoReadsA = {
+        {"ZCLOUDRECORDING", "ZPATH", "Z_PK ZCUSTOMLABELFORSORTING ZDATE ZDURATION"},
+        {"ACHANGE", "", "ZENTITYPK ZCOLUMNS"},
+    };
+    const StatementReads VoiceMemoReadsB = {
+        {"ZCLOUDRECORDING", "ZPATH", "Z_PK ZCUSTOMLABEL ZDATE ZDURATION"},
+        {"ACHANGE", "", "ZENTITYPK ZCOLUMNS"},
+    };
+    const StatementReads NotesReadsA = {
+        {"ZICNOTEDATA", "ZNOTE ZDATA", "ZCRYPTOTAG"},
+        {"ZICCLOUDSYNCINGOBJECT", "Z_PK ZTITLE1",
+         "ZSNIPPET ZCREATIONDATE1 ZCREATIONDATE3 ZTHUMBNAILATTACHMENTIDENTIFIER ZISPASSWORDPROTECTED ZPASSWORDHINT "
+         "ZFOLDERTYPE ZFOLDER ZMARKEDFORDELETION"},
+    };
+    const StatementReads NotesReadsB = {
+        {"ZICNOTEDATA", "ZNOTE ZDATA", "ZCRYPTOTAG"},
+        {"ZICCLOUDSYNCINGOBJECT", "Z_PK ZTITLE1",
+         "ZSNIPPET ZCREATIONDATE ZCREATIONDATE1 ZTHUMBNAILATTACHMENTIDENTIFIER ZISPASSWORDPROTECTED ZPASSWORDHINT "
+         "ZFOLDERTYPE ZFOLDER ZMARKEDFORDELETION"},
+    };
+    const StatementReads NotesAttachmentsReads = {
+        {"ZICCLOUDSYNCINGOBJECT", "ZNOTE ZFILESIZE", "Z_PK ZIDENTIFIER ZFILENAME ZMEDIA"},
+    };
+    const StatementReads CalendarOldReads = {
+        {"CalendarItem", "entity_type", "ROWID summary start_date end_date description"},
+        {"Attachment", "", "filename file_size owner_id"},
+    };
+    const StatementReads CalendarNewReads = {
+        {"CalendarItem", "entity_type", "ROWID summary start_date end_date description"},
+        {"Attachment", "", "owner_id file_id"},
+        {"AttachmentFile", "", "ROWID filename file_size"},
+    };
+    const StatementReads RemindersOldReads = {
+        {"CalendarItem", "entity_type", "summary description due_date creation_date"},
+    };
+    const char *const AssetColumns = "Z_PK ZSORTTOKEN ZSAVEDASSETTYPE ZKINDSUBTYPE ZTRASHEDDATE ZFAVORITE ZDURATION";
+    const StatementReads OldAssetReads = {{"ZGENERICASSET", "ZDIRECTORY ZFILENAME ZKIND", AssetColumns}};
+    const StatementReads NewAssetReads = {{"ZASSET", "ZDIRECTORY ZFILENAME ZKIND", AssetColumns}};
+    const StatementReads LineGroupsReads = {{"ZUNIFIEDGROUP", "ZID", "ZNAME ZPICTURESTATUS"}};
+    const StatementReads LineGroupMembersReads = {
+        {"Z_1MEMBERCHATUSERS", "Z_1GROUPS Z_2MEMBERCHATUSERS", ""},
+        {"ZUNIFIEDGROUP", "Z_PK ZID", ""},
+        {"ZUNIFIEDGROUPUSER", "Z_PK ZMID", ""},
+    };
+    const StatementReads LineUsersReads = {{"ZUSER", "ZMID", "ZNAME ZSTATUSMESSAGE ZPICTUREURL ZCREATEDTIME"}};
+    const StatementReads LineChatsReads = {{"ZCHAT", "Z_PK ZMID ZTYPE", ""}};
+    // The sender tells who wrote a message: without it every message would read as the owner's.
+    const StatementReads LineMessagesReads = {
+        {"ZMESSAGE", "ZCONTENTTYPE ZCHAT ZTIMESTAMP ZTEXT ZSENDER",
+         "ZSENDSTATUS ZID ZLATITUDE ZLONGITUDE ZCONTENTMETADATA"},
+        {"ZUSER", "Z_PK ZMID", ""},
+        {"ZCHAT", "", "Z_PK ZMID"},
+    };
+    // The push names are read by position: both columns are needed.
+    const StatementReads WhatsAppPushNamesReads = {{"ZWAPROFILEPUSHNAME", "ZJID ZPUSHNAME", ""}};
+    const StatementReads WhatsAppGroupMembersReads = {
+        {"ZWAGROUPMEMBER", "ZCHATSESSION ZMEMBERJID", ""},
+        {"ZWACHATSESSION", "Z_PK ZCONTACTJID", ""},
+    };
+    const StatementReads WhatsAppSessionsReads = {
+        {"ZWACHATSESSION", "Z_PK ZSESSIONTYPE ZHIDDEN ZCONTACTJID", "ZARCHIVED ZPARTNERNAME"},
+    };
+
     // A locked database is waited for this long while tasks are built; past
     // that the category is reported as failed rather than built on a guess.
     constexpr int BuildWaitMs = 5000;
@@ -241,6 +382,16 @@ namespace
         replaceOnce(statement, L" FROM message AS m", L", m.attributedBody FROM message AS m");
         replaceOnce(statement, L"WHERE text is not null", L"WHERE (m.text IS NOT NULL OR m.attributedBody IS NOT NULL)");
         return statement;
+    }
+
+    // Adds columns a builder adds to a statement to what it reads of a table.
+    StatementReads withOptional(StatementReads reads, const std::string &table, const std::string &columns)
+    {
+        for (TableRead &read : reads) {
+            if (read.table == table)
+                read.optional += " " + columns;
+        }
+        return reads;
     }
 
     using ManifestRows = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -359,18 +510,44 @@ namespace
 
     std::vector<DBQuery> cameraRollQueries(const std::wstring &db, bool videos)
     {
-        return {{0, db, videos ? VideosOld : PhotosOld}, {0, db, videos ? VideosNew : PhotosNew}};
+        return {{0, db, videos ? VideosOld : PhotosOld, OldAssetReads},
+                {0, db, videos ? VideosNew : PhotosNew, NewAssetReads}};
     }
 
     std::vector<DBQuery> manifestQuery(const std::wstring &backupPath, const wchar_t *statementText)
     {
-        return {{0, backupPath + ManifestDb, statementText}};
+        return {{0, backupPath + ManifestDb, statementText, FileListReads}};
+    }
+
+    // The messages statements as the builder gives them for a database's
+    // variant: with the recently-deleted marks, the archived text and the
+    // attachment's sent name where it has them.
+    std::vector<DBQuery> smsQueries(const std::wstring &db, bool withDeleted, bool withBody, bool withTransferName)
+    {
+        std::wstring text = withDeleted ? SmsTextA : SmsTextB;
+        std::wstring attachments = withDeleted ? SmsAttachmentA : SmsAttachmentB;
+        StatementReads textReads = withDeleted ? SmsTextReadsA : SmsTextReadsB;
+        StatementReads attachmentReads = withDeleted ? SmsAttachmentReadsA : SmsAttachmentReadsB;
+        if (withBody) {
+            text = withAttributedBody(std::move(text));
+            attachments = withAttributedBody(std::move(attachments));
+            textReads = withOptional(std::move(textReads), "message", "attributedBody");
+            attachmentReads = withOptional(std::move(attachmentReads), "message", "attributedBody");
+        }
+        if (withTransferName) {
+            replaceOnce(attachments, L" FROM message AS m", L", att.transfer_name FROM message AS m");
+            attachmentReads = withOptional(std::move(attachmentReads), "attachment", "transfer_name");
+        }
+        return {{0, db, std::move(text), std::move(textReads)},
+                {1, db, std::move(attachments), std::move(attachmentReads)},
+                {2, db, SmsMembers, SmsMembersReads}};
     }
 }
 
 void AddManifestTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
-    appendTask(tasks, DBAPP_MANIFEST, {{0, backupPath + ManifestDb, ManifestAll}}, std::make_unique<CDBTaskManifest>());
+    appendTask(tasks, DBAPP_MANIFEST, {{0, backupPath + ManifestDb, ManifestAll, ManifestAllReads}},
+               std::make_unique<CDBTaskManifest>());
     VARDEX_LOG("Add scan task:manifest");
 }
 
@@ -386,15 +563,7 @@ void AddSmsTask(const std::wstring &backupPath, DBTaskList &tasks)
     const std::optional<bool> withTransferName = prepares(db, SmsTransferNameColumn);
     if (!withTransferName)
         return;
-    std::wstring text = *withDeleted ? SmsTextA : SmsTextB;
-    std::wstring attachments = *withDeleted ? SmsAttachmentA : SmsAttachmentB;
-    if (*withBody) {
-        text = withAttributedBody(std::move(text));
-        attachments = withAttributedBody(std::move(attachments));
-    }
-    if (*withTransferName)
-        replaceOnce(attachments, L" FROM message AS m", L", att.transfer_name FROM message AS m");
-    appendTask(tasks, DBAPP_SMS, {{0, db, std::move(text)}, {1, db, std::move(attachments)}, {2, db, SmsMembers}},
+    appendTask(tasks, DBAPP_SMS, smsQueries(db, *withDeleted, *withBody, *withTransferName),
                std::make_unique<CDBScanSMS>());
     VARDEX_LOG("Add scan task:SMS");
 }
@@ -406,11 +575,12 @@ void AddAddressBookTask(const std::wstring &backupPath, DBTaskList &tasks)
     if (!byRowId)
         return;
     appendTask(tasks, DBAPP_ADDRESSBOOK,
-               {{0, db, ContactPersons},
-                {1, db, ContactMultiValues},
-                {2, db, ContactEntries},
-                {3, backupPath + ContactImagesDb, ContactImages},
-                {4, db, *byRowId ? ContactFullTextDeleted : ContactFullText}},
+               {{0, db, ContactPersons, ContactPersonsReads},
+                {1, db, ContactMultiValues, ContactMultiValuesReads},
+                {2, db, ContactEntries, ContactEntriesReads},
+                {3, backupPath + ContactImagesDb, ContactImages, ContactImagesReads},
+                {4, db, *byRowId ? ContactFullTextDeleted : ContactFullText,
+                 *byRowId ? ContactFullTextDeletedReads : ContactFullTextReads}},
                std::make_unique<CDBScanAddressBook>(*byRowId ? CDBScanAddressBook::LiveByRowId
                                                              : CDBScanAddressBook::LiveByContent));
     VARDEX_LOG("Add scan task:AddressBook");
@@ -418,34 +588,35 @@ void AddAddressBookTask(const std::wstring &backupPath, DBTaskList &tasks)
 
 void AddBookmarksTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
-    appendTask(tasks, DBAPP_BOOKMARKS, {{0, backupPath + BookmarksDb, Bookmarks}}, std::make_unique<CDBScanBookmarks>());
+    appendTask(tasks, DBAPP_BOOKMARKS, {{0, backupPath + BookmarksDb, Bookmarks, BookmarksReads}}, std::make_unique<CDBScanBookmarks>());
     VARDEX_LOG("Add scan task:BookMarks");
 }
 
 void AddSafariHistoryTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     appendTask(tasks, DBAPP_SAFARI_HISTORY,
-               {{0, backupPath + SafariHistoryDb, SafariHistory}, {1, backupPath + SafariHistoryDb2, SafariHistory}},
+               {{0, backupPath + SafariHistoryDb, SafariHistory, SafariHistoryReads},
+                {1, backupPath + SafariHistoryDb2, SafariHistory, SafariHistoryReads}},
                std::make_unique<CDBScanSafariHistory>());
     VARDEX_LOG("Add scan task:fariHistory");
 }
 
 void AddCallHistoryTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
-    appendTask(tasks, DBAPP_CALL_HISTORY, {{0, backupPath + CallHistoryDb, CallHistory}},
+    appendTask(tasks, DBAPP_CALL_HISTORY, {{0, backupPath + CallHistoryDb, CallHistory, CallHistoryReads}},
                std::make_unique<CDBScanCallHistory>());
     VARDEX_LOG("Add scan task:CallHistory");
 }
 
 void AddFaceTimeTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
-    appendTask(tasks, DBAPP_FACETIME, {{0, backupPath + CallHistoryDb, FaceTime}}, std::make_unique<CDBScanFaceTime>());
+    appendTask(tasks, DBAPP_FACETIME, {{0, backupPath + CallHistoryDb, FaceTime, FaceTimeReads}}, std::make_unique<CDBScanFaceTime>());
     VARDEX_LOG("Add scan task:FaceTime");
 }
 
 void AddVoicemailTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
-    appendTask(tasks, DBAPP_VOICEMAIL, {{0, backupPath + VoicemailDb, Voicemail}},
+    appendTask(tasks, DBAPP_VOICEMAIL, {{0, backupPath + VoicemailDb, Voicemail, VoicemailReads}},
                std::make_unique<CDBScanVoiceMaill>());
     VARDEX_LOG("Add scan task:VoiceMail");
 }
@@ -460,7 +631,8 @@ void AddVoiceMemoTask(const std::wstring &backupPath, DBTaskList &tasks)
     if (!sortingLabel)
         return;
     CDBTask &task = appendTask(tasks, DBAPP_VOICEMEMO,
-                               {{*sortingLabel ? 0 : 1, db, *sortingLabel ? VoiceMemoA : VoiceMemoB}},
+                               {{*sortingLabel ? 0 : 1, db, *sortingLabel ? VoiceMemoA : VoiceMemoB,
+                                 *sortingLabel ? VoiceMemoReadsA : VoiceMemoReadsB}},
                                std::make_unique<CDBScanVoicememo>());
     task.scratch = std::move(scratch);
     VARDEX_LOG("Add scan task:VoiceMemo");
@@ -472,7 +644,8 @@ void AddNotesTask(const std::wstring &backupPath, DBTaskList &tasks)
     const std::optional<bool> newer = probe(db, NotesProbe);
     if (!newer)
         return;
-    appendTask(tasks, DBAPP_NOTES, {{0, db, *newer ? NotesA : NotesB}, {1, db, NotesAttachments}},
+    appendTask(tasks, DBAPP_NOTES, {{0, db, *newer ? NotesA : NotesB, *newer ? NotesReadsA : NotesReadsB},
+                {1, db, NotesAttachments, NotesAttachmentsReads}},
                std::make_unique<CDBScanNotes>());
     VARDEX_LOG("Add scan task:Notes");
 }
@@ -481,7 +654,7 @@ void AddCalendarTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     const std::wstring db = backupPath + CalendarDb;
     // One of the two fails to prepare on any given database.
-    appendTask(tasks, DBAPP_CALENDAR, {{0, db, CalendarOld}, {0, db, CalendarNew}},
+    appendTask(tasks, DBAPP_CALENDAR, {{0, db, CalendarOld, CalendarOldReads}, {0, db, CalendarNew, CalendarNewReads}},
                std::make_unique<CDBScanCalender>());
     VARDEX_LOG("Add scan task:Calendar");
 }
@@ -489,7 +662,8 @@ void AddCalendarTask(const std::wstring &backupPath, DBTaskList &tasks)
 void AddRemindersTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     appendTask(tasks, DBAPP_REMINDERS,
-               {{0, backupPath + ManifestDb, ReminderStores}, {1, backupPath + CalendarDb, RemindersOld}},
+               {{0, backupPath + ManifestDb, ReminderStores, FileListReads},
+                {1, backupPath + CalendarDb, RemindersOld, RemindersOldReads}},
                std::make_unique<CDBScanReminder>());
     VARDEX_LOG("Add scan task:Reminders");
 }
@@ -554,11 +728,11 @@ void AddLineTask(const std::wstring &backupPath, DBTaskList &tasks)
     if (error)
         return appendFailedTask(tasks, DBAPP_LINE, error);
     appendTask(tasks, DBAPP_LINE,
-               {{0, groupDb, LineGroups},
-                {1, groupDb, LineGroupMembers},
-                {2, chatDb, LineUsers},
-                {3, chatDb, LineChats},
-                {4, chatDb, LineMessages}},
+               {{0, groupDb, LineGroups, LineGroupsReads},
+                {1, groupDb, LineGroupMembers, LineGroupMembersReads},
+                {2, chatDb, LineUsers, LineUsersReads},
+                {3, chatDb, LineChats, LineChatsReads},
+                {4, chatDb, LineMessages, LineMessagesReads}},
                std::make_unique<CDBScanLINE>());
     VARDEX_LOG("Add scan task: Line");
 }
@@ -567,8 +741,10 @@ void AddWhatsAppTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     const std::wstring db = backupPath + WhatsAppDb;
     appendTask(tasks, DBAPP_WHATSAPP,
-               {{0, db, WhatsAppPushNames}, {1, db, WhatsAppGroupMembers}, {2, db, WhatsAppSessions},
-                {3, db, WhatsAppMessages}},
+               {{0, db, WhatsAppPushNames, WhatsAppPushNamesReads},
+                {1, db, WhatsAppGroupMembers, WhatsAppGroupMembersReads},
+                {2, db, WhatsAppSessions, WhatsAppSessionsReads},
+                {3, db, WhatsAppMessages, CDBScanWhatsApp::MessageReads()}},
                std::make_unique<CDBScanWhatsApp>());
     VARDEX_LOG("Add scan task: WhatsApp");
 }
@@ -607,4 +783,56 @@ DBTaskBuilder DeviceTaskBuilder(int32_t categoryBit)
     case DBAPP_PHOTOS: return AddDevicePhotosTask;
     default: return nullptr;
     }
+}
+
+std::vector<ReadStatement> TaskStatements()
+{
+    std::vector<ReadStatement> statements;
+    const auto add = [&](const std::vector<DBQuery> &queries) {
+        for (const DBQuery &query : queries)
+            statements.push_back({WideToUtf8(query.sql), query.reads});
+    };
+    for (bool withDeleted : {false, true}) {
+        add(smsQueries(L"", withDeleted, false, false));
+        add(smsQueries(L"", withDeleted, true, true));
+    }
+    const std::vector<std::pair<const wchar_t *, StatementReads>> single = {
+        {ManifestAll, ManifestAllReads},
+        {ContactPersons, ContactPersonsReads},
+        {ContactMultiValues, ContactMultiValuesReads},
+        {ContactEntries, ContactEntriesReads},
+        {ContactImages, ContactImagesReads},
+        {ContactFullTextDeleted, ContactFullTextDeletedReads},
+        {ContactFullText, ContactFullTextReads},
+        {Bookmarks, BookmarksReads},
+        {SafariHistory, SafariHistoryReads},
+        {CallHistory, CallHistoryReads},
+        {FaceTime, FaceTimeReads},
+        {Voicemail, VoicemailReads},
+        {VoiceMemoA, VoiceMemoReadsA},
+        {VoiceMemoB, VoiceMemoReadsB},
+        {NotesA, NotesReadsA},
+        {NotesB, NotesReadsB},
+        {NotesAttachments, NotesAttachmentsReads},
+        {CalendarOld, CalendarOldReads},
+        {CalendarNew, CalendarNewReads},
+        {ReminderStores, FileListReads},
+        {RemindersOld, RemindersOldReads},
+        {LineGroups, LineGroupsReads},
+        {LineGroupMembers, LineGroupMembersReads},
+        {LineUsers, LineUsersReads},
+        {LineChats, LineChatsReads},
+        {LineMessages, LineMessagesReads},
+        {WhatsAppPushNames, WhatsAppPushNamesReads},
+        {WhatsAppGroupMembers, WhatsAppGroupMembersReads},
+        {WhatsAppSessions, WhatsAppSessionsReads},
+        {WhatsAppMessages, CDBScanWhatsApp::MessageReads()},
+    };
+    for (const auto &[sql, reads] : single)
+        statements.push_back({WideToUtf8(sql), reads});
+    add(cameraRollQueries(L"", false));
+    add(cameraRollQueries(L"", true));
+    for (const wchar_t *files : {AppImages, AppVideos, AppAudio, AppDocuments})
+        add(manifestQuery(L"", files));
+    return statements;
 }

@@ -36,3 +36,7 @@ void Add3rdAudioTask(const std::wstring &backupPath, DBTaskList &tasks);
 void Add3rdDocumentTask(const std::wstring &backupPath, DBTaskList &tasks);
 void AddLineTask(const std::wstring &backupPath, DBTaskList &tasks);
 void AddWhatsAppTask(const std::wstring &backupPath, DBTaskList &tasks);
+
+// Every statement the builders give their tasks, in each form a builder may
+// give it, with what it reads.
+std::vector<ReadStatement> TaskStatements();

@@ -3,7 +3,6 @@
 #include "enginelog.h"
 #include "engineutil.h"
 #include "sqliteuri.h"
-#include "statementtables.h"
 
 #include <sqlite3.h>
 
@@ -160,65 +159,18 @@ int CategoryErrorOf(int sqliteResult)
     }
 }
 
-namespace
-{
-    bool sameTable(const std::string &a, const std::string &b)
-    {
-        return sqlite3_stricmp(a.c_str(), b.c_str()) == 0;
-    }
-
-    // A table of the database that lacks the column.
-    bool lacksColumn(sqlite3 *db, const std::string &table, const std::string &column)
-    {
-        return sqlite3_table_column_metadata(db, nullptr, table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr) == SQLITE_OK
-               && sqlite3_table_column_metadata(db, nullptr, table.c_str(), column.c_str(), nullptr, nullptr, nullptr,
-                                                nullptr, nullptr) != SQLITE_OK;
-    }
-
-    // The table of the statement that lacks the column SQLite could not
-    // find: the one the statement reads it from when that table lacks it,
-    // else the only one of its tables that does; empty when that is unclear.
-    std::string tableLacking(sqlite3 *db, const std::string &sql, const std::string &column)
-    {
-        const std::string name = column.substr(column.rfind('.') + 1);
-        const std::string guess = TableOfColumn(sql, column);
-        if (!guess.empty() && lacksColumn(db, guess, name))
-            return guess;
-        std::string lacking;
-        for (const std::string &table : TablesOf(sql)) {
-            if (!lacksColumn(db, table, name))
-                continue;
-            if (!lacking.empty())
-                return {};
-            lacking = table;
-        }
-        return lacking;
-    }
-}
-
-StatementFailure PrepareFailureOf(sqlite3 *db, int result, const std::string &sql)
+StatementFailure PrepareFailureOf(sqlite3 *db, int result)
 {
     if (const int error = CategoryErrorOf(result))
         return {error, {}};
-    static const std::string noTable = "no such table: ";
-    static const std::string noColumn = "no such column: ";
+    // Which tables or columns lack is told by what the statement reads
+    // (LackingOf), never by the message: a view of the backup's own may
+    // name anything there.
     const std::string message = db ? sqlite3_errmsg(db) : "";
-    // The names told come from our statement, never from the message alone:
-    // a view of the backup's own may name anything there.
-    if (message.compare(0, noTable.size(), noTable) == 0) {
-        // SQLite names a table of another schema with it: "main.t".
-        const std::string missing = message.substr(noTable.size());
-        const std::string name = missing.substr(missing.find('.') + 1);
-        for (const std::string &table : TablesOf(sql)) {
-            if (sameTable(table, name))
-                return {DBERROR_NO_TABLES, Utf8ToWide(table)};
-        }
-        return {DBERROR_NO_TABLES, {}};
-    }
-    if (message.compare(0, noColumn.size(), noColumn) == 0)
-        return {DBERROR_NO_COLUMNS, Utf8ToWide(tableLacking(db, sql, message.substr(noColumn.size())))};
-    // Any other refusal of a statement of ours: the tables are not those it was written for.
+    if (message.rfind("no such column: ", 0) == 0)
+        return {DBERROR_NO_COLUMNS, {}};
+    // No such table, or any other refusal of a statement of ours: the
+    // tables are not those it was written for.
     return {DBERROR_NO_TABLES, {}};
 }
 
@@ -309,7 +261,7 @@ bool CMySqliteReader::Read(sqlite3 *connection, const std::string &sql, IDBProce
     if (result != SQLITE_OK || !statement) {
         // Stopped while waiting for a lock is no failure of the database.
         if (!stopRequested())
-            m_prepareFailure = PrepareFailureOf(connection, result, sql);
+            m_prepareFailure = PrepareFailureOf(connection, result);
         sqlite3_finalize(statement);
         m_result = stopRequested() ? SQLITE_OK : result;
         return false;

@@ -32,11 +32,11 @@ void WaitWhileBusy(sqlite3 *db, BusyWait *wait);
 // that names a table or column the database lacks).
 int CategoryErrorOf(int sqliteResult);
 
-// Why SQLite refused to prepare sql on db with result: the database's own
-// error, or the table it lacks (DBERROR_NO_TABLES) or lacks columns of
-// (DBERROR_NO_COLUMNS), read from db's message: call it before db is used
-// again.
-StatementFailure PrepareFailureOf(sqlite3 *db, int result, const std::string &sql);
+// Why SQLite refused to prepare a statement on db with result: the
+// database's own error, or a table (DBERROR_NO_TABLES) or column
+// (DBERROR_NO_COLUMNS) the database lacks, read from db's message: call it
+// before db is used again. What lacks is not named here.
+StatementFailure PrepareFailureOf(sqlite3 *db, int result);
 
 class DBConnectorBase
 {

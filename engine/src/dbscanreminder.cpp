@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+#include <vector>
+
 namespace
 {
     enum QueryIndex : int32_t
@@ -31,6 +34,25 @@ namespace
     // Older stores have no sum: owning reminder, cloud identifier, file name, size, height, width.
     const char *const AttachmentsByName =
         "SELECT (case when ZREMINDER is not null then ZREMINDER else (case when ZREMINDER1 is not null then ZREMINDER1 else ZREMINDER2 end) end) as ZREMINDER,ZCKIDENTIFIER, ZFILENAME, ZFILESIZE, ZHEIGHT, ZWIDTH FROM ZREMCDOBJECT WHERE ZFILENAME is not null";
+
+    // What they read: a reminder needs its row and title; locations, links,
+    // lists and attachments may be missing.
+    const char *const ReminderColumns = "ZNOTES ZDISPLAYDATEDATE ZCREATIONDATE ZPRIORITY ZCOMPLETED ZMARKEDFORDELETION ZLIST";
+    const char *const ObjectColumns =
+        "ZREMINDER ZTRIGGER Z_PK ZTITLE ZLATITUDE ZLONGITUDE ZRADIUS ZPROXIMITY ZREMINDER1 ZREMINDER2 ZCKIDENTIFIER ZURL";
+    const StatementReads RemindersReads[] = {
+        {{"ZREMCDREMINDER", "Z_PK ZTITLE", ReminderColumns}, {"ZREMCDOBJECT", "", std::string(ObjectColumns) + " ZNAME2"}},
+        {{"ZREMCDOBJECT", "Z_PK ZTITLE1",
+          "ZNOTES ZDUEDATE ZCREATIONDATE ZPRIORITY ZCOMPLETED ZMARKEDFORDELETION ZLIST ZTITLE ZLATITUDE ZLONGITUDE "
+          "ZRADIUS ZALARM ZPROXIMITY ZTRIGGER ZREMINDER ZREMINDER1 ZREMINDER2 ZCKIDENTIFIER ZURL ZNAME1"}},
+        {{"ZREMCDREMINDER", "Z_PK ZTITLE", ReminderColumns}, {"ZREMCDOBJECT", "", std::string(ObjectColumns) + " ZNAME"}},
+    };
+    const StatementReads AttachmentsBySumReads = {
+        {"ZREMCDOBJECT", "ZFILENAME", "ZREMINDER ZREMINDER1 ZREMINDER2 ZCKIDENTIFIER ZSHA512SUM ZFILESIZE ZHEIGHT ZWIDTH"},
+    };
+    const StatementReads AttachmentsByNameReads = {
+        {"ZREMCDOBJECT", "ZFILENAME", "ZREMINDER ZREMINDER1 ZREMINDER2 ZCKIDENTIFIER ZFILESIZE ZHEIGHT ZWIDTH"},
+    };
 
     enum class StoreRows
     {
@@ -156,44 +178,69 @@ void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecu
         return;
     }
 
-    CMySqliteReader reader;
-    reader.SetStopFlag(StopFlag());
-    // The statements of one part are alternatives for the store schemas:
-    // the part is read when one of them could be prepared.
-    bool prepared = false;
-    StatementFailure unprepared;
-    const auto read = [&](const char *statement, StoreRowProcessor &rows) {
-        reader.Read(store, statement, &rows, callback, StoreCatalogue, user);
-        prepared = prepared || reader.Prepared();
-        if (!reader.Prepared() && !unprepared.error)
-            unprepared = reader.PrepareFailure();
-        if (const int error = CategoryErrorOf(reader.Result()))
-            NoteFailure({error, {}});
+    // The statements of one part are alternatives for the store schemas,
+    // tried in turn until one gives rows. When none can be prepared, the
+    // one the store fits best is read for what it holds.
+    struct Alternative
+    {
+        const char *sql;
+        const StatementReads &reads;
+        StoreRows rows;
     };
-    const auto endPart = [&] {
-        if (!prepared && !StopRequested())
-            NoteFailure(unprepared);
-        prepared = false;
-        unprepared = {};
+    const auto readPart = [&](const std::vector<Alternative> &part) {
+        CMySqliteReader reader;
+        reader.SetStopFlag(StopFlag());
+        const auto read = [&](const Alternative &alternative) {
+            StoreRowProcessor rows(storeId, alternative.rows);
+            reader.Read(store, alternative.sql, &rows, callback, StoreCatalogue, user);
+            if (const int error = CategoryErrorOf(reader.Result()))
+                NoteFailure({error, {}});
+            return rows.rows();
+        };
+        bool prepared = false;
+        int refused = 0;
+        for (const Alternative &alternative : part) {
+            const int rows = read(alternative);
+            prepared = prepared || reader.Prepared();
+            if (!reader.Prepared() && IsSchemaError(reader.PrepareFailure().error) && !refused)
+                refused = reader.PrepareFailure().error;
+            if (rows > 0 || StopRequested())
+                break;
+        }
+        if (prepared || !refused || StopRequested())
+            return;
+        std::vector<const StatementReads *> reads;
+        for (const Alternative &alternative : part)
+            reads.push_back(&alternative.reads);
+        Lacking lacking;
+        const int chosen = ClosestAlternative(store, reads, lacking);
+        NoteFailure({refused, lacking.names});
+        if (chosen >= 0 && BridgeSchema(store, part[size_t(chosen)].reads)) {
+            read(part[size_t(chosen)]);
+            if (!reader.Prepared() && !StopRequested())
+                NoteFailure(reader.PrepareFailure());
+        }
     };
 
-    StoreRowProcessor reminders(storeId, StoreRows::Reminders);
-    for (const char *statement : RemindersStatements) {
-        read(statement, reminders);
-        if (reminders.rows() > 0 || StopRequested())
-            break;
-    }
-    endPart();
+    std::vector<Alternative> reminders;
+    for (size_t i = 0; i < std::size(RemindersStatements); ++i)
+        reminders.push_back({RemindersStatements[i], RemindersReads[i], StoreRows::Reminders});
+    readPart(reminders);
     if (!StopRequested()) {
-        StoreRowProcessor bySum(storeId, StoreRows::AttachmentsBySum);
-        read(AttachmentsBySum, bySum);
-        if (bySum.rows() == 0 && !StopRequested()) {
-            StoreRowProcessor byName(storeId, StoreRows::AttachmentsByName);
-            read(AttachmentsByName, byName);
-        }
-        endPart();
+        readPart({{AttachmentsBySum, AttachmentsBySumReads, StoreRows::AttachmentsBySum},
+                  {AttachmentsByName, AttachmentsByNameReads, StoreRows::AttachmentsByName}});
     }
     sqlite3_close_v2(store);
+}
+
+std::vector<ReadStatement> CDBScanReminder::StoreStatements()
+{
+    std::vector<ReadStatement> statements;
+    for (size_t i = 0; i < std::size(RemindersStatements); ++i)
+        statements.push_back({RemindersStatements[i], RemindersReads[i]});
+    statements.push_back({AttachmentsBySum, AttachmentsBySumReads});
+    statements.push_back({AttachmentsByName, AttachmentsByNameReads});
+    return statements;
 }
 
 void CDBScanReminder::DeliverCalendarReminder(sqlite3_stmt *row, void *user, DBExecutorCallback callback)

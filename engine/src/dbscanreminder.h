@@ -1,6 +1,9 @@
 #pragma once
 
 #include "idbprocessor.h"
+#include "schemabridge.h"
+
+#include <vector>
 
 // Turns the rows of the reminders queries into records: query 0 names the
 // reminders stores, each of which is opened and read here; query 1 gives
@@ -9,6 +12,9 @@ class CDBScanReminder : public IDBProcessor
 {
 public:
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
+
+    // The statements run on each reminders store, with what they read.
+    static std::vector<ReadStatement> StoreStatements();
 
 private:
     void ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback);

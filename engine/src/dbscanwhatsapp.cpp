@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -69,6 +70,28 @@ namespace
         "ZGROUPEVENTTYPE in (12, 1) order by ZMESSAGEDATE desc limit 1";
     const char *const SessionNameSql = "select ZPARTNERNAME from ZWACHATSESSION WHERE ZCONTACTJID = ?";
     const char *const PushNameSql = "select * from ZWAPROFILEPUSHNAME WHERE ZJID = ?";
+
+    const char *const MessageNeeds = "Z_PK ZCHATSESSION ZFROMJID ZTOJID ZTEXT ZMESSAGEDATE ZMESSAGETYPE ZISFROMME";
+    const char *const MessageOptions = "ZGROUPEVENTTYPE ZMESSAGESTATUS ZSTARRED ZGROUPMEMBER ZMEDIAITEM ZMEDIASECTIONID";
+
+    StatementReads quoteReads()
+    {
+        StatementReads reads = CDBScanWhatsApp::MessageReads();
+        reads.front().needed += " ZSTANZAID";
+        return reads;
+    }
+
+    const StatementReads MediaReads = {
+        {"ZWAMEDIAITEM", "Z_PK",
+         "ZFILESIZE ZMOVIEDURATION ZLATITUDE ZLONGITUDE ZAUTHORNAME ZMEDIALOCALPATH ZXMPPTHUMBPATH ZTITLE ZVCARDSTRING "
+         "ZVCARDNAME ZMETADATA"},
+    };
+    const StatementReads PreviousSubjectReads = {
+        {"ZWAMESSAGE", "Z_PK ZCHATSESSION ZTEXT ZMESSAGETYPE ZGROUPEVENTTYPE", "ZMESSAGEDATE"},
+    };
+    const StatementReads SessionNameReads = {{"ZWACHATSESSION", "ZCONTACTJID ZPARTNERNAME", ""}};
+    // Read by position: both columns are needed.
+    const StatementReads PushNameReads = {{"ZWAPROFILEPUSHNAME", "ZJID ZPUSHNAME", ""}};
 
     // The quote lookup has fewer columns than the message query: a column
     // it lacks reads as empty.
@@ -132,18 +155,21 @@ namespace
 }
 
 // A statement prepared once and reset, with its bindings cleared, after each
-// use. One that cannot be prepared or stepped is its processor's failure,
-// told once it is used.
+// use. What its database lacks of it (it may still be read for the rest),
+// and a failure to prepare or step it, is its processor's failure, told
+// once it is used.
 class CDBScanWhatsApp::Statement
 {
 public:
-    Statement(CDBScanWhatsApp &owner, sqlite3 *db, const char *sql)
+    Statement(CDBScanWhatsApp &owner, sqlite3 *db, const char *sql, std::vector<std::string> lacking)
         : m_owner(owner)
     {
+        if (!lacking.empty())
+            m_failure = {DBERROR_NO_COLUMNS, std::move(lacking)};
         const int result = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
         if (result != SQLITE_OK) {
             VARDEX_LOG("whatsapp prepare failed: %s, sql: %s", sqlite3_errmsg(db), sql);
-            m_failure = PrepareFailureOf(db, result, sql);
+            AddFailure(m_failure, PrepareFailureOf(db, result));
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
         }
@@ -173,10 +199,12 @@ public:
     // True on a row; a failure counts as no row.
     bool step()
     {
-        if (!m_stmt) {
+        if (m_failure.error && !m_told) {
             m_owner.NoteFailure(m_failure);
-            return false;
+            m_told = true;
         }
+        if (!m_stmt)
+            return false;
         const int result = sqlite3_step(m_stmt);
         const int error = result == SQLITE_ROW || result == SQLITE_DONE ? 0 : CategoryErrorOf(result);
         if (error && !m_owner.StopRequested())
@@ -196,6 +224,7 @@ private:
     CDBScanWhatsApp &m_owner;
     sqlite3_stmt *m_stmt = nullptr;
     StatementFailure m_failure;
+    bool m_told = false;
 };
 
 namespace
@@ -237,14 +266,51 @@ sqlite3 *CDBScanWhatsApp::ChatDatabase()
         return m_db = nullptr;
     m_busyWait = BusyWait {StopFlag(), StopFlag() ? -1 : 30000};
     WaitWhileBusy(m_db, &m_busyWait);
+    // A database of another schema is read for what it holds: all views the
+    // statements need are made before any is prepared, so that none is made
+    // again beneath a statement that runs.
+    std::map<std::string, std::vector<std::string>> lacking;
+    for (const ReadStatement &statement : OwnStatements()) {
+        sqlite3_stmt *probe = nullptr;
+        const int result = sqlite3_prepare_v2(m_db, statement.sql.c_str(), -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (result == SQLITE_OK || !IsSchemaError(PrepareFailureOf(m_db, result).error))
+            continue;
+        const Lacking found = LackingOf(m_db, statement.reads);
+        lacking[statement.sql] = found.names;
+        if (!found.needed)
+            BridgeSchema(m_db, statement.reads);
+    }
+    m_quoteLacking = lacking[QuoteSql];
     // One read transaction for the whole scan: otherwise every look-up
     // starts its own and reads the file's header again.
     sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
-    m_media = std::make_unique<Statement>(*this, m_db, MediaSql);
-    m_previousSubject = std::make_unique<Statement>(*this, m_db, PreviousSubjectSql);
-    m_sessionName = std::make_unique<Statement>(*this, m_db, SessionNameSql);
-    m_pushName = std::make_unique<Statement>(*this, m_db, PushNameSql);
+    m_media = std::make_unique<Statement>(*this, m_db, MediaSql, lacking[MediaSql]);
+    m_previousSubject = std::make_unique<Statement>(*this, m_db, PreviousSubjectSql, lacking[PreviousSubjectSql]);
+    m_sessionName = std::make_unique<Statement>(*this, m_db, SessionNameSql, lacking[SessionNameSql]);
+    m_pushName = std::make_unique<Statement>(*this, m_db, PushNameSql, lacking[PushNameSql]);
     return m_db;
+}
+
+StatementReads CDBScanWhatsApp::MessageReads()
+{
+    return {
+        {"ZWAMESSAGE", MessageNeeds, MessageOptions},
+        {"ZWAGROUPMEMBER", "", "Z_PK ZMEMBERJID"},
+        {"ZWAPROFILEPUSHNAME", "", "ZJID ZPUSHNAME"},
+        {"ZWACHATSESSION", "", "Z_PK ZPARTNERNAME"},
+    };
+}
+
+std::vector<ReadStatement> CDBScanWhatsApp::OwnStatements()
+{
+    return {
+        {MediaSql, MediaReads},
+        {QuoteSql, quoteReads()},
+        {PreviousSubjectSql, PreviousSubjectReads},
+        {SessionNameSql, SessionNameReads},
+        {PushNameSql, PushNameReads},
+    };
 }
 
 void CDBScanWhatsApp::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex)
@@ -371,7 +437,7 @@ void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, const std::string &s
     if (depth >= size_t(MaxQuoteDepth) || stanzaId.empty() || !m_db)
         return;
     while (m_quotes.size() <= depth)
-        m_quotes.push_back(std::make_unique<Statement>(*this, m_db, QuoteSql));
+        m_quotes.push_back(std::make_unique<Statement>(*this, m_db, QuoteSql, m_quoteLacking));
     Statement &quote = *m_quotes[depth];
     ResetOnExit<Statement> reset {quote};
     if (!quote.bind(1, stanzaId).step())

@@ -2,6 +2,7 @@
 
 #include "dbconnector.h"
 #include "idbprocessor.h"
+#include "schemabridge.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +35,14 @@ public:
     // Levels of quoted messages followed below a message.
     static constexpr int MaxQuoteDepth = 8;
 
+    // What the message statement reads: a message needs its row, chat,
+    // sender and recipient, text, date, type and direction; group members,
+    // push names, media and the other columns may be missing.
+    static StatementReads MessageReads();
+    // The statements the processor runs on the chat database itself, with
+    // what they read.
+    static std::vector<ReadStatement> OwnStatements();
+
 private:
     class Statement;
 
@@ -59,6 +68,7 @@ private:
     bool m_eventOpenLogged = false;
     std::unique_ptr<Statement> m_media;
     std::vector<std::unique_ptr<Statement>> m_quotes; // one per level: the levels are stepped nested
+    std::vector<std::string> m_quoteLacking;          // what the database lacks of the quote statement
     std::unique_ptr<Statement> m_previousSubject;
     std::unique_ptr<Statement> m_sessionName;
     std::unique_ptr<Statement> m_pushName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "idbprocessor.h"
+#include "schemabridge.h"
 #include "scratchfolder.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct DBQuery
     int32_t queryIndex = 0; // becomes the sub-type of the records it produces
     std::wstring dbPath;
     std::wstring sql;
+    // What sql reads: a database that lacks some of it is read for what it
+    // holds, and told what it lacks. Empty: a failure names nothing.
+    StatementReads reads = {};
 };
 
 // One category of a scan: the queries to run and the processor of their rows.

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 void IDBProcessor::ProcessRow(sqlite3_stmt *, void *, DBExecutorCallback, int32_t)
 {
 }
@@ -29,4 +31,43 @@ int64_t IDBProcessor::Int64Column(sqlite3_stmt *row, int column)
 double IDBProcessor::DoubleColumn(sqlite3_stmt *row, int column)
 {
     return sqlite3_column_double(row, column);
+}
+
+bool IsSchemaError(int error)
+{
+    return error == DBERROR_NO_TABLES || error == DBERROR_NO_COLUMNS;
+}
+
+void AddFailure(StatementFailure &category, const StatementFailure &statement)
+{
+    if (statement.error && (!category.error || (IsSchemaError(category.error) && !IsSchemaError(statement.error))))
+        category.error = statement.error;
+    for (const std::string &name : statement.lacking) {
+        if (std::find(category.lacking.begin(), category.lacking.end(), name) == category.lacking.end())
+            category.lacking.push_back(name);
+    }
+}
+
+void NotifyCategoryError(DBExecutorCallback callback, int category, const StatementFailure &failure, bool inPart,
+                         void *user)
+{
+    std::vector<std::wstring> tables;
+    std::vector<std::wstring> columns;
+    for (const std::string &name : failure.lacking)
+        (name.find('.') == std::string::npos ? tables : columns).push_back(Utf8ToWide(name));
+    STCategoryError record;
+    int error = failure.error;
+    if (IsSchemaError(error) || (!error && !failure.lacking.empty())) {
+        if (!tables.empty()) {
+            error = DBERROR_NO_TABLES;
+            record.table = tables.front();
+        } else if (!columns.empty()) {
+            error = DBERROR_NO_COLUMNS;
+            record.table = columns.front().substr(0, columns.front().find(L'.'));
+        }
+    }
+    record.lacking = tables;
+    record.lacking.insert(record.lacking.end(), columns.begin(), columns.end());
+    record.inPart = inPart ? 1 : 0;
+    NotifyCallback(callback, DBSTATUS_ERROR, category, error, &record, user);
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -18,23 +19,27 @@ inline void NotifyCallback(DBExecutorCallback callback, int status, int kind, in
     callback(&pointedStatus, kind, value, record, user);
 }
 
-// Why a statement of a category could not be read whole: a DBExecutorError
-// (0 for none) and, for a table or columns its database lacks, that table.
+// Why statements of a category could not be read whole: a DBExecutorError
+// (0 for none) and the tables ("T") and columns ("T.C") its databases lack.
 struct StatementFailure
 {
     int error = 0;
-    std::wstring table;
+    std::vector<std::string> lacking;
 };
 
-// Tells the caller that a category could not be read, or not in full.
-inline void NotifyCategoryError(DBExecutorCallback callback, int category, const StatementFailure &failure,
-                                bool inPart, void *user)
-{
-    STCategoryError record;
-    record.table = failure.table;
-    record.inPart = inPart ? 1 : 0;
-    NotifyCallback(callback, DBSTATUS_ERROR, category, failure.error, &record, user);
-}
+// True for the errors that tell of tables or columns a database lacks.
+bool IsSchemaError(int error);
+
+// Adds the failure of one statement to its category's: a database's own
+// error (damaged, locked, unreadable) outweighs what a database lacks, and
+// the first of each kind stays; every lacking table and column is kept once.
+void AddFailure(StatementFailure &category, const StatementFailure &statement);
+
+// Tells the caller that a category could not be read, or not in full: a
+// database's own error, else the tables it lacks (error 5) or, when it
+// lacks none, the columns (error 8), each named.
+void NotifyCategoryError(DBExecutorCallback callback, int category, const StatementFailure &failure, bool inPart,
+                         void *user);
 
 // Turns one result row into a record for the callback.
 class IDBProcessor
@@ -47,8 +52,8 @@ public:
     // row, for processors that run statements of their own.
     void SetStopFlag(const std::atomic<bool> *stopFlag) { m_stopFlag = stopFlag; }
 
-    // The first statement of the processor's own that could not be read
-    // whole; the run loop tells it as its category's error.
+    // What the processor's own statements could not read; the run loop
+    // tells it with its category's error.
     const StatementFailure &Failure() const { return m_failure; }
 
 protected:
@@ -66,12 +71,7 @@ protected:
         NotifyCallback(callback, DBSTATUS_RECORD, kind, value, record, user);
     }
 
-    // Keeps the first failure; later ones add nothing the user could act on.
-    void NoteFailure(const StatementFailure &failure)
-    {
-        if (!m_failure.error)
-            m_failure = failure;
-    }
+    void NoteFailure(const StatementFailure &failure) { AddFailure(m_failure, failure); }
 
 private:
     const std::atomic<bool> *m_stopFlag = nullptr;

@@ -4,8 +4,6 @@
 #include "enginelog.h"
 #include "engineutil.h"
 
-#include <map>
-
 CVardex::CVardex(std::wstring backupPath, DBExecutorCallback callback)
     : m_backupPath(std::move(backupPath))
     , m_callback(callback)
@@ -17,24 +15,6 @@ void CVardex::AddTask(std::unique_ptr<CDBTask> task)
     m_tasks.push_back(std::move(task));
 }
 
-namespace
-{
-    // How the statements of one query index went. Alternatives for older and
-    // newer schemas share an index, and all but one fail on purpose.
-    struct IndexOutcome
-    {
-        bool prepared = false;
-        StatementFailure failure; // why none could be prepared
-    };
-
-    // A table that is there but lacks columns says more than one that is
-    // missing: the other alternative's schema.
-    bool tellsMore(const StatementFailure &candidate, const StatementFailure &kept)
-    {
-        return !kept.error || (candidate.error == DBERROR_NO_COLUMNS && kept.error != DBERROR_NO_COLUMNS);
-    }
-}
-
 void CVardex::Run()
 {
     CDBConnectorRegistry registry;
@@ -42,43 +22,73 @@ void CVardex::Run()
         if (task->processor)
             task->processor->SetStopFlag(m_stopFlag);
         NotifyCallback(m_callback, DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_BEGIN, task->category, nullptr, m_user);
-        std::map<int32_t, IndexOutcome> indexes;
         StatementFailure failure;
         bool readWhole = false; // a statement of the category ran to its end
-        for (const DBQuery &query : task->queries) {
-            if (stopRequested())
-                return;
-            if (!registry.AddConnector(*task, query.queryIndex, query.dbPath)) {
-                // A missing database leaves its category empty; one that is
-                // there but cannot be opened is an error.
-                if (!failure.error && PathExists(query.dbPath))
-                    failure.error = DBERROR_UNREADABLE;
-                continue;
-            }
-            CMySqliteReader reader;
+        const auto read = [&](sqlite3 *connection, const DBQuery &query, CMySqliteReader &reader) {
             reader.SetStopFlag(m_stopFlag);
-            if (reader.Read(registry.GetConnection(task->category, query.queryIndex), WideToUtf8(query.sql),
-                            task->processor.get(), m_callback, query.queryIndex, m_user))
+            if (reader.Read(connection, WideToUtf8(query.sql), task->processor.get(), m_callback, query.queryIndex,
+                            m_user))
                 readWhole = true;
-            IndexOutcome &outcome = indexes[query.queryIndex];
-            if (reader.Prepared())
-                outcome.prepared = true;
-            else if (tellsMore(reader.PrepareFailure(), outcome.failure))
-                outcome.failure = reader.PrepareFailure();
-            if (!failure.error)
-                failure.error = CategoryErrorOf(reader.Result());
+            if (const int error = CategoryErrorOf(reader.Result()))
+                AddFailure(failure, {error, {}});
+        };
+
+        const std::vector<DBQuery> &queries = task->queries;
+        for (size_t first = 0; first < queries.size();) {
+            // Statements that share an index are alternatives for older and
+            // newer schemas of one database; all but one fail on purpose.
+            size_t end = first + 1;
+            while (end < queries.size() && queries[end].queryIndex == queries[first].queryIndex)
+                ++end;
+            bool prepared = false;
+            int refused = 0; // why SQLite refused them: tables or columns are not there
+            sqlite3 *connection = nullptr;
+            for (size_t i = first; i < end; ++i) {
+                if (stopRequested())
+                    return;
+                const DBQuery &query = queries[i];
+                if (!registry.AddConnector(*task, query.queryIndex, query.dbPath)) {
+                    // A missing database leaves its category empty; one that is
+                    // there but cannot be opened is an error.
+                    if (PathExists(query.dbPath))
+                        AddFailure(failure, {DBERROR_UNREADABLE, {}});
+                    continue;
+                }
+                connection = registry.GetConnection(task->category, query.queryIndex);
+                CMySqliteReader reader;
+                read(connection, query, reader);
+                prepared = prepared || reader.Prepared();
+                if (!reader.Prepared() && IsSchemaError(reader.PrepareFailure().error) && !refused)
+                    refused = reader.PrepareFailure().error;
+            }
+            if (!prepared && refused && !stopRequested()) {
+                // None could be prepared as written: the one its database
+                // fits best is read for what the database holds, what it
+                // lacks read as empty, and each lacking part is told.
+                std::vector<const StatementReads *> alternatives;
+                for (size_t i = first; i < end; ++i)
+                    alternatives.push_back(queries[i].reads.empty() ? nullptr : &queries[i].reads);
+                Lacking lacking;
+                const int chosen = ClosestAlternative(connection, alternatives, lacking);
+                AddFailure(failure, {refused, lacking.names});
+                if (chosen >= 0 && BridgeSchema(connection, queries[first + size_t(chosen)].reads)) {
+                    CMySqliteReader reader;
+                    read(connection, queries[first + size_t(chosen)], reader);
+                    if (!reader.Prepared() && !stopRequested())
+                        AddFailure(failure, reader.PrepareFailure());
+                }
+            }
+            first = end;
         }
-        // A statement none of whose alternatives its database could prepare
-        // (its table or columns are not there) leaves its part unread.
-        for (auto it = indexes.begin(); !failure.error && it != indexes.end(); ++it)
-            if (!it->second.prepared)
-                failure = it->second.failure;
-        if (!failure.error && task->processor)
-            failure = task->processor->Failure();
-        if (failure.error && !stopRequested()) {
+        if (task->processor)
+            AddFailure(failure, task->processor->Failure());
+        if ((failure.error || !failure.lacking.empty()) && !stopRequested()) {
             // The rows read before the failure stay delivered.
-            VARDEX_LOGW(L"Scan Backup Error: category %d could not be read%ls, error %d %ls", task->category,
-                        readWhole ? L" in full" : L"", failure.error, failure.table.c_str());
+            std::string lacking;
+            for (const std::string &name : failure.lacking)
+                lacking += " " + name;
+            VARDEX_LOG("Scan Backup Error: category %d could not be read%s, error %d%s", task->category,
+                       readWhole ? " in full" : "", failure.error, lacking.c_str());
             NotifyCategoryError(m_callback, task->category, failure, readWhole, m_user);
         }
         NotifyCallback(m_callback, DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_END, task->category, nullptr, m_user);

@@ -77,6 +77,19 @@ JsonLine &JsonLine::add(const char *name, const std::string &utf8Value)
     return *this;
 }
 
+JsonLine &JsonLine::add(const char *name, const std::vector<std::wstring> &values)
+{
+    key(name);
+    m_body += '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            m_body += ',';
+        appendString(m_body, utf8codec::encode(values[i]));
+    }
+    m_body += ']';
+    return *this;
+}
+
 JsonLine &JsonLine::addRaw(const char *name, const std::string &json)
 {
     key(name);

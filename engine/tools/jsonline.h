@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Builds one JSON object on a single line. Text is written as UTF-8 with
 // every control character escaped, so a record always stays one line.
@@ -14,6 +15,7 @@ public:
     JsonLine &add(const char *key, bool value);
     JsonLine &add(const char *key, const std::wstring &value);
     JsonLine &add(const char *key, const std::string &utf8Value);
+    JsonLine &add(const char *key, const std::vector<std::wstring> &values); // an array of texts
     JsonLine &addRaw(const char *key, const std::string &json); // an already built object
     std::string str() const { return "{" + m_body + "}"; }
 

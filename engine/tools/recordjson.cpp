@@ -427,7 +427,8 @@ std::string EventToJson(int status, int kind, int value, const void *record)
         line.addRaw("record", RecordToJson(kind, value, record));
     } else if (status == DBSTATUS_ERROR && record) {
         const auto &error = *static_cast<const STCategoryError *>(record);
-        line.addRaw("record", JsonLine().add("table", error.table).add("inPart", error.inPart).str());
+        line.addRaw("record",
+                    JsonLine().add("table", error.table).add("inPart", error.inPart).add("lacking", error.lacking).str());
     } else if (status == DBSTATUS_COPY_PROGRESS && record) {
         line.add("percent", *static_cast<const double *>(record));
     }

@@ -4,8 +4,20 @@
 
 namespace ScanError
 {
-    std::string Reason(int error, const std::string &table)
+    std::string Reason(int error, const std::string &table, const std::vector<std::string> &lacking)
     {
+        const bool lacks = error == DBERROR_NO_TABLES || error == DBERROR_NO_COLUMNS;
+        if (lacks && !lacking.empty() && !(lacking.size() == 1 && lacking.front() == table)) {
+            bool tables = false;
+            bool columns = false;
+            std::string names;
+            for (const std::string &name : lacking) {
+                (name.find('.') == std::string::npos ? tables : columns) = true;
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            const char *what = tables && columns ? "tables and columns" : tables ? "tables" : "columns";
+            return std::string("a database it needs lacks ") + what + " it reads: " + names;
+        }
         switch (error) {
         case DBERROR_LOCKED: return "a database it needs stayed locked by another program";
         case DBERROR_UNREADABLE: return "a database it needs cannot be opened or read";
@@ -22,9 +34,10 @@ namespace ScanError
         }
     }
 
-    std::string Told(int error, const std::string &table, bool inPart)
+    std::string Told(int error, const std::string &table, bool inPart, const std::vector<std::string> &lacking)
     {
-        return std::string(inPart ? "could not be read in full: " : "could not be read: ") + Reason(error, table);
+        return std::string(inPart ? "could not be read in full: " : "could not be read: ") +
+               Reason(error, table, lacking);
     }
 
     bool IsBackupError(int error)

@@ -73,9 +73,14 @@ namespace
             state->failed = true;
             state->backupFailed = state->backupFailed || ScanError::IsBackupError(value);
             const auto *error = static_cast<const STCategoryError *>(record);
+            std::vector<std::string> lacking;
+            if (error) {
+                for (const std::wstring &name : error->lacking)
+                    lacking.push_back(utf8codec::encode(name));
+            }
             std::fprintf(stderr, "vardex-scan: category 0x%X %s\n", unsigned(kind),
                          ScanError::Told(value, error ? utf8codec::encode(error->table) : std::string(),
-                                         error && error->inPart)
+                                         error && error->inPart, lacking)
                              .c_str());
         }
         if (!state->count) {

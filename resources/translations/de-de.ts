@@ -2396,6 +2396,21 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
         <translation>Diese Kategorie konnte nicht vollständig gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>a database it needs lacks tables and columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables and columns (as TABLE.COLUMN).</extracomment>
+        <translation>einer benötigten Datenbank fehlen Tabellen und Spalten, die gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks tables it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables.</extracomment>
+        <translation>einer benötigten Datenbank fehlen Tabellen, die gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
+        <translation>einer benötigten Datenbank fehlen Spalten, die gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

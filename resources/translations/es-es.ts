@@ -2396,6 +2396,21 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
         <translation>No se pudo leer esta categoría por completo: %1</translation>
     </message>
+    <message>
+        <source>a database it needs lacks tables and columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables and columns (as TABLE.COLUMN).</extracomment>
+        <translation>a una base de datos necesaria le faltan tablas y columnas que se leen: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks tables it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables.</extracomment>
+        <translation>a una base de datos necesaria le faltan tablas que se leen: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
+        <translation>a una base de datos necesaria le faltan columnas que se leen: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -2396,6 +2396,21 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
         <translation>Cette catégorie n&apos;a pas pu être lue entièrement : %1</translation>
     </message>
+    <message>
+        <source>a database it needs lacks tables and columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables and columns (as TABLE.COLUMN).</extracomment>
+        <translation>il manque à une base de données nécessaire des tables et des colonnes à lire : %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks tables it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables.</extracomment>
+        <translation>il manque à une base de données nécessaire des tables à lire : %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
+        <translation>il manque à une base de données nécessaire des colonnes à lire : %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

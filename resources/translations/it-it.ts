@@ -2396,6 +2396,21 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
         <translation>Impossibile leggere per intero questa categoria: %1</translation>
     </message>
+    <message>
+        <source>a database it needs lacks tables and columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables and columns (as TABLE.COLUMN).</extracomment>
+        <translation>in un database necessario mancano tabelle e colonne da leggere: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks tables it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables.</extracomment>
+        <translation>in un database necessario mancano tabelle da leggere: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
+        <translation>in un database necessario mancano colonne da leggere: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -2396,6 +2396,21 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <extracomment>Shown above a category&apos;s records when the scan read only part of it; %1 is the reason.</extracomment>
         <translation>Não foi possível ler esta categoria por completo: %1</translation>
     </message>
+    <message>
+        <source>a database it needs lacks tables and columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables and columns (as TABLE.COLUMN).</extracomment>
+        <translation>faltam tabelas e colunas a ler a uma base de dados necessária: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks tables it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database tables.</extracomment>
+        <translation>faltam tabelas a ler a uma base de dados necessária: %1</translation>
+    </message>
+    <message>
+        <source>a database it needs lacks columns it reads: %1</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
+        <translation>faltam colunas a ler a uma base de dados necessária: %1</translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -95,6 +95,7 @@ namespace
         int error;
         std::string table = {}; // the table the error names
         bool inPart = false;    // the category's other statements were read
+        std::vector<std::string> lacking = {};
     };
 
     struct Case
@@ -125,16 +126,17 @@ TEST(DamagedBackup, EachDamageIsTheErrorOfItsCategoryAndTheRestComesThroughWhole
          },
          {{DBAPP_SMS, DBERROR_MALFORMED}}},
         {"sms.db without its tables", [](Backup &b) { replaceWithForeignDatabase(b.sms); },
-         {{DBAPP_SMS, DBERROR_NO_TABLES, "message"}}},
+         {{DBAPP_SMS, DBERROR_NO_TABLES, "message", false,
+           {"message", "handle", "chat", "message_attachment_join", "attachment", "chat_handle_join"}}}},
         {"sms.db cannot be read", [](Backup &b) { replaceWithFolder(b.sms); }, {{DBAPP_SMS, DBERROR_UNREADABLE}}},
         {"sms.db's messages without their text", [](Backup &b) { execSql(b.sms, "ALTER TABLE message DROP COLUMN text;"); },
-         {{DBAPP_SMS, DBERROR_NO_COLUMNS, "message", true}}},
-        // The backup names the missing table here: what is told is a table of ours, or none.
+         {{DBAPP_SMS, DBERROR_NO_COLUMNS, "message", true, {"message.text"}}}},
+        // The backup names the missing table here: what is told is a table of ours.
         {"sms.db's messages a view of a table it lacks",
          [](Backup &b) {
              execSql(b.sms, "DROP TABLE message; CREATE VIEW message AS SELECT * FROM \"<b>gone</b>\";");
          },
-         {{DBAPP_SMS, DBERROR_NO_TABLES}}},
+         {{DBAPP_SMS, DBERROR_NO_TABLES, "message", false, {"message"}}}},
         // The file list is what the LINE task looks its databases up in.
         {"truncated Manifest.db", [](Backup &b) { truncateHalf(b.folder + "/Manifest.db"); },
          {{DBAPP_LINE, DBERROR_MALFORMED}, {DBAPP_MANIFEST, DBERROR_MALFORMED}}},
@@ -150,12 +152,12 @@ TEST(DamagedBackup, EachDamageIsTheErrorOfItsCategoryAndTheRestComesThroughWhole
 
         std::vector<std::string> expected;
         for (const Told &told : c.failed)
-            expected.push_back(errorLine(told.category, told.error, told.table, told.inPart));
+            expected.push_back(errorLine(told.category, told.error, told.table, told.inPart, told.lacking));
         EXPECT_EQ(errorLines(lines), expected);
         // An error is told within its category, before the category's end,
         // or before the scan begins when the category could not be built.
-        for (const auto &[category, error, table, inPart] : c.failed) {
-            const auto told = std::find(lines.begin(), lines.end(), errorLine(category, error, table, inPart));
+        for (const auto &[category, error, table, inPart, lacking] : c.failed) {
+            const auto told = std::find(lines.begin(), lines.end(), errorLine(category, error, table, inPart, lacking));
             const auto begins = std::find(lines.begin(), lines.end(), progressLine(3, category));
             const auto ends = std::find(lines.begin(), lines.end(), progressLine(4, category));
             EXPECT_TRUE(ends == lines.end() ? told < begins : (begins < told && told < ends));

@@ -130,7 +130,7 @@ TEST(Executor, EmptyManifestIsAnErrorOfItsCategoryAndLogsWhy)
     const std::string backup = fiveRowBackup("emptymanifest");
     writeFile(backup + "/Manifest.db", "");
     EXPECT_EQ(scan(backup, DBAPP_MANIFEST),
-              (std::vector<std::string> {ScanBegin, ManifestBegin, errorLine(DBAPP_MANIFEST, DBERROR_NO_TABLES, "Files"),
+              (std::vector<std::string> {ScanBegin, ManifestBegin, errorLine(DBAPP_MANIFEST, DBERROR_NO_TABLES, "Files", false, {"Files"}),
                                          ManifestEnd, ScanEnd}));
     const std::string log = logText("Vardex.log");
     EXPECT_NE(log.find("Add scan task:manifest"), std::string::npos);

@@ -189,6 +189,31 @@ TEST(Reminders, AttachmentNameFindsOnlyAFileOfThatWholeName)
                                        attachmentLine(3, 0, 0, id, L"", L"x_y.jpg", L"att-x")}));
 }
 
+// A store of a shape none of the statements fits is read through the one
+// it fits best: a reminder needs its row and title, and what the store
+// lacks reads as empty and is told.
+TEST(Reminders, AStoreOfAnotherShapeIsReadForWhatItHolds)
+{
+    BackupBuilder backup(freshFolder("reminder-other-shape"));
+    const std::string store = addStore(
+        backup, "Data-Other",
+        reminderStore("ZNAME2", true) +
+            "ALTER TABLE ZREMCDREMINDER DROP COLUMN ZDISPLAYDATEDATE;"
+            "ALTER TABLE ZREMCDOBJECT DROP COLUMN ZURL;"
+            "INSERT INTO ZREMCDREMINDER (Z_PK, ZTITLE, ZNOTES, ZCREATIONDATE, ZLIST) VALUES (3, 'Water plants', 'all',"
+            " 680000000, 10);"
+            "INSERT INTO ZREMCDOBJECT (Z_PK, ZNAME2) VALUES (10, 'Home');");
+    backup.write();
+    const auto lines = scanEvents({backup.folder(), freshFolder("out"), DBAPP_REMINDERS});
+    STReminder plants = reminder(widen(store) + L"-3", L"Water plants", L"all", 680000000, 0);
+    plants.listName = L"Home";
+    EXPECT_EQ(recordLines(lines, DBAPP_REMINDERS), (std::vector<std::string> {reminderLine(plants)}));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         errorLine(DBAPP_REMINDERS, DBERROR_NO_COLUMNS, "ZREMCDREMINDER", true,
+                                   {"ZREMCDREMINDER.ZDISPLAYDATEDATE", "ZREMCDOBJECT.ZURL"})),
+              1);
+}
+
 // A store that is no database is told; the others give nothing.
 TEST(Reminders, StoresThatCannotBeReadGiveNoRecords)
 {

@@ -105,14 +105,19 @@ TEST(RunLoop, StopInTheLastQueryOfATaskEndsTheRunAtTheNextQuery)
                             }));
 }
 
-// A statement that its database cannot prepare leaves its rows out and is
-// its category's error, told before the category's end; the statements that
-// share its index are its alternatives for other schemas.
-TEST(RunLoop, AStatementTheDatabaseCannotPrepareIsItsCategorysError)
+// A statement that its database cannot prepare as written is read for what
+// the database holds when it lacks only optional parts of what the statement
+// reads: a lacking table reads as empty, a lacking column as NULL. What it
+// cannot read without is left out. Either way the category's error, told
+// before its end, names every lacking table and column, tables first; the
+// statements that share an index are alternatives for other schemas.
+TEST(RunLoop, AStatementIsReadForWhatItsDatabaseHoldsAndEachLackingPartIsTold)
 {
     const std::string path = numbersDb("failing", 3);
     execSql(path, "CREATE TABLE m (a INTEGER); INSERT INTO m VALUES (7);");
     const std::wstring db = widen(path);
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::wstring lookUp = L"SELECT m.a, g.v FROM m LEFT JOIN gone AS g ON g.k = m.a";
     struct Case
     {
         const char *name;
@@ -121,23 +126,42 @@ TEST(RunLoop, AStatementTheDatabaseCannotPrepareIsItsCategorysError)
     };
     const std::vector<Case> cases = {
         {"one alternative prepares",
-         {{0, db, L"SELECT n FROM older_schema"}, {0, db, L"SELECT n FROM t WHERE n = 3"}},
+         {{0, db, L"SELECT n FROM older_schema", {{"older_schema", "n", ""}}},
+          {0, db, L"SELECT n FROM t WHERE n = 3", {{"t", "n", ""}}}},
          {recordLine(0x4, 3, "{}")}},
-        {"a table is missing",
-         {{0, db, L"SELECT n FROM t WHERE n = 3"}, {1, db, L"SELECT a FROM m JOIN gone AS g ON g.k = m.a"}},
-         {recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_TABLES, "gone", true)}},
-        {"an aliased table lacks a column",
-         {{0, db, L"SELECT n FROM t WHERE n = 3"}, {1, db, L"SELECT M.a, M.b FROM m AS M"}},
-         {recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "m", true)}},
-        {"no alternative prepares: the one whose table is there tells",
-         {{0, db, L"SELECT n FROM older_schema"}, {0, db, L"SELECT n, z FROM t"}},
-         {errorLine(0x4, DBERROR_NO_COLUMNS, "t")}},
-        {"the first failure tells",
-         {{0, db, L"SELECT x FROM m"}, {1, db, L"SELECT n FROM nothing"}, {2, db, L"SELECT n FROM t WHERE n = 1"}},
-         {recordLine(0x4, 1, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "m", true)}},
+        {"a joined table is missing: the rows without it",
+         {{0, db, L"SELECT n FROM t WHERE n = 3", {{"t", "n", ""}}}, {1, db, lookUp, {{"m", "a", ""}, {"gone", "", "k v"}}}},
+         {recordLine(0x4, 3, "{}"), recordLine(0x4, 7, "{}"),
+          errorLine(0x4, DBERROR_NO_TABLES, "gone", true, {"gone"})}},
+        {"a joined table it needs is missing",
+         {{0, db, L"SELECT n FROM t WHERE n = 3", {{"t", "n", ""}}}, {1, db, lookUp, {{"m", "a", ""}, {"gone", "k", "v"}}}},
+         {recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_TABLES, "gone", true, {"gone"})}},
+        {"an aliased table lacks an optional column",
+         {{0, db, L"SELECT M.a, M.b FROM m AS M", {{"m", "a", "b"}}}},
+         {recordLine(0x4, 7, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "m", true, {"m.b"})}},
+        {"a table lacks a column its rows need",
+         {{0, db, L"SELECT n FROM t WHERE n = 3", {{"t", "n", ""}}}, {1, db, L"SELECT M.a, M.b FROM m AS M", {{"m", "a b", ""}}}},
+         {recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "m", true, {"m.b"})}},
+        {"no alternative prepares: the one whose table is there is read",
+         {{0, db, L"SELECT n FROM older_schema", {{"older_schema", "n", ""}}},
+          {0, db, L"SELECT n, z FROM t WHERE n > 1", {{"t", "n", "z"}}}},
+         {recordLine(0x4, 2, "{}"), recordLine(0x4, 3, "{}"), errorLine(0x4, DBERROR_NO_COLUMNS, "t", true, {"t.z"})}},
+        {"no alternative can be read: the one lacking least tells",
+         {{0, db, L"SELECT n FROM older_schema", {{"older_schema", "n", ""}}},
+          {0, db, L"SELECT n, z FROM t", {{"t", "n z", ""}}}},
+         {errorLine(0x4, DBERROR_NO_COLUMNS, "t", false, {"t.z"})}},
+        {"every lacking part is told, tables first",
+         {{0, db, L"SELECT x FROM m", {{"m", "x", ""}}},
+          {1, db, L"SELECT n FROM nothing", {{"nothing", "n", ""}}},
+          {2, db, L"SELECT n FROM t WHERE n = 1", {{"t", "n", ""}}}},
+         {recordLine(0x4, 1, "{}"), errorLine(0x4, DBERROR_NO_TABLES, "nothing", true, {"nothing", "m.x"})}},
+        {"a statement that does not say what it reads names nothing",
+         {{0, db, L"SELECT n FROM t WHERE n = 1"}, {1, db, L"SELECT n FROM nothing"}},
+         {recordLine(0x4, 1, "{}"), errorLine(0x4, DBERROR_NO_TABLES, "", true)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        const auto before = snapshot(folder);
         Events events;
         CVardex vardex(L"", [](const int *status, int kind, int value, const void *record, void *user) {
             const bool row = *status == DBSTATUS_RECORD;
@@ -151,6 +175,8 @@ TEST(RunLoop, AStatementTheDatabaseCannotPrepareIsItsCategorysError)
         expected.insert(expected.end(), c.told.begin(), c.told.end());
         expected.push_back(progressLine(4, 0x4));
         EXPECT_EQ(events.lines, expected);
+        // What stands in for the lacking parts lives on the scan's connection alone.
+        EXPECT_EQ(snapshot(folder), before);
     }
 }
 

@@ -349,6 +349,78 @@ TEST(SmsScan, AttachmentPathsFromEitherHomeNotation)
         EXPECT_EQ(CDBScanSMS::AttachmentRelativePath(c.stored), c.relative) << narrow(c.stored);
 }
 
+// A messages database of another schema is read for what it holds: the
+// messages come wherever the message and handle tables have what a message
+// needs, whatever else is missing, and the category's error names every
+// table and column it lacks.
+TEST(SmsScan, ADatabaseOfAnotherSchemaIsReadForWhatItHolds)
+{
+    struct Case
+    {
+        const char *name;
+        const char *change;
+        int error;
+        std::string table;
+        std::vector<std::string> lacking;
+        bool texts;       // the text messages come as from the whole database
+        bool attachments; // the attachments too
+        bool members;     // the members too
+    };
+    const std::vector<Case> cases = {
+        {"no chat tables", "DROP TABLE chat; DROP TABLE chat_message_join; DROP TABLE chat_handle_join;",
+         DBERROR_NO_TABLES, "chat", {"chat", "chat_handle_join"}, true, true, false},
+        {"an older message table", "ALTER TABLE message DROP COLUMN subject; ALTER TABLE message DROP COLUMN error;",
+         DBERROR_NO_COLUMNS, "message", {"message.subject", "message.error"}, true, true, true},
+        {"no attachments", "DROP TABLE attachment; DROP TABLE message_attachment_join;", DBERROR_NO_TABLES,
+         "message_attachment_join", {"message_attachment_join", "attachment"}, true, false, true},
+        {"messages without their direction", "ALTER TABLE message DROP COLUMN is_from_me;", DBERROR_NO_COLUMNS,
+         "message", {"message.is_from_me"}, false, false, true},
+    };
+    const std::string whole = messagesBackup("sms-whole", false);
+    const auto reference = scanEvents({whole, freshFolder("sms-whole-out"), DBAPP_SMS, DBMODE_BACKUP});
+    ASSERT_FALSE(subType(reference, 0).empty());
+    ASSERT_FALSE(subType(reference, 1).empty());
+    ASSERT_FALSE(subType(reference, 2).empty());
+    const auto without = [](std::vector<std::string> lines, const std::string &from, const std::string &to) {
+        for (std::string &l : lines) {
+            for (size_t at = l.find(from); at != std::string::npos; at = l.find(from, at + to.size()))
+                l.replace(at, from.size(), to);
+        }
+        return sorted(lines);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string backup = messagesBackup("sms-variant", false);
+        execSql(backup + "/3d/3d0d7e5fb2ce288813306e4d4636395e047a3d28", c.change);
+        const auto before = snapshot(backup);
+        const std::string out = freshFolder("sms-variant-out");
+        const std::string errors = out + "/stderr";
+        int exitCode = -1;
+        const auto lines = splitLines(runCommand(std::string(VARDEX_SCAN_PATH) + " --backup " + shellQuote(backup) +
+                                                     " --mask 0x4 --out " + shellQuote(out) + " 2>" +
+                                                     shellQuote(errors),
+                                                 &exitCode));
+        EXPECT_EQ(snapshot(backup), before);
+        EXPECT_EQ(exitCode, 3);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), errorLine(DBAPP_SMS, c.error, c.table, true, c.lacking)), 1);
+        EXPECT_NE(readFile(errors).find("could not be read in full: a database it needs lacks"), std::string::npos);
+        std::vector<std::string> texts = subType(reference, 0);
+        if (std::string(c.name) == "no chat tables") {
+            // Without its chat a message of a chat room has no chat id.
+            texts = without(without(texts, "\"groupId\":2,", "\"groupId\":0,"), "\"groupId\":3,", "\"groupId\":0,");
+        } else if (std::string(c.name) == "an older message table") {
+            texts = without(without(texts, "\"subject\":\"Greeting\"", "\"subject\":\"\""), "\"error\":4,",
+                            "\"error\":0,");
+        }
+        EXPECT_EQ(subType(lines, 0), c.texts ? texts : std::vector<std::string> {});
+        if (c.attachments)
+            EXPECT_EQ(subType(lines, 1).size(), subType(reference, 1).size());
+        else
+            EXPECT_TRUE(subType(lines, 1).empty());
+        EXPECT_EQ(subType(lines, 2), c.members ? subType(reference, 2) : std::vector<std::string> {});
+    }
+}
+
 // No sms.db is no messages; an sms.db without its tables is an error.
 TEST(SmsScan, MissingDatabaseGivesAnEmptyCategoryAForeignOneAnError)
 {
@@ -361,7 +433,10 @@ TEST(SmsScan, MissingDatabaseGivesAnEmptyCategoryAForeignOneAnError)
                                             progressLine(2, 0)};
     EXPECT_EQ(scanEvents({foreign.folder(), freshFolder("o1"), DBAPP_SMS, DBMODE_BACKUP}),
               (std::vector<std::string> {progressLine(1, 0), progressLine(3, DBAPP_SMS),
-                                         errorLine(DBAPP_SMS, DBERROR_NO_TABLES, "message"), progressLine(4, DBAPP_SMS),
+                                         errorLine(DBAPP_SMS, DBERROR_NO_TABLES, "message", false,
+                                                   {"message", "handle", "chat", "message_attachment_join",
+                                                    "attachment", "chat_handle_join"}),
+                                         progressLine(4, DBAPP_SMS),
                                          progressLine(2, 0)}));
     EXPECT_EQ(scanEvents({none.folder(), freshFolder("o2"), DBAPP_SMS, DBMODE_BACKUP}), empty);
 }

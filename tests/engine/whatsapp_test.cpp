@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -177,53 +178,165 @@ TEST(WhatsAppScan, RealIos15ChatStorage)
     EXPECT_LT(num(scan.message(31), "longitude"), -78);
 }
 
-// A chat database that opens but lacks a table or columns the scan reads is
-// read as far as it goes and told as its category's error, naming the table;
-// vardex-scan then exits 3. The message table as a stripped or older database
-// keeps it leaves every message out.
-TEST(WhatsAppScan, ARealChatDatabaseReadInPartSaysWhichTableItLacks)
+namespace
+{
+    // vardex-scan on a backup's chats: the exit code, the records and what it said on stderr.
+    Scan scanToolTelling(const std::string &backup, int &exitCode, std::string &told)
+    {
+        const std::string errors = freshFolder("wa-told") + "/stderr";
+        const Scan scan = collect(splitLines(runCommand(std::string(VARDEX_SCAN_PATH) + " --backup " +
+                                                            shellQuote(backup) + " --mask 0x80000 --out " +
+                                                            shellQuote(freshFolder("wa-told-out")) + " 2>" +
+                                                            shellQuote(errors),
+                                                        &exitCode)));
+        told = readFile(errors);
+        return scan;
+    }
+
+    const std::vector<std::string> StrippedColumns = {
+        "ZWAMESSAGE.ZGROUPEVENTTYPE", "ZWAMESSAGE.ZMESSAGESTATUS", "ZWAMESSAGE.ZSTARRED",
+        "ZWAMESSAGE.ZGROUPMEMBER",    "ZWAMESSAGE.ZMEDIAITEM",     "ZWAMESSAGE.ZMEDIASECTIONID",
+    };
+}
+
+// A chat database that opens but lacks tables or columns the scan reads is
+// read for what it holds: a message needs its row, chat, sender and
+// recipient, text, date, type and direction, and what else it lacks reads
+// as empty. The category's error names every lacking table and column, and
+// vardex-scan exits 3.
+TEST(WhatsAppScan, ARealChatDatabaseIsReadForWhatItHoldsAndEachLackingPartIsTold)
 {
     struct Case
     {
         const char *name;
-        std::string sql; // none: the message table stripped
+        std::function<void(const std::string &)> change;
         int error;
         std::string table;
+        std::vector<std::string> lacking;
         std::vector<size_t> counts; // push names, members, sessions, messages
     };
-    const std::vector<Case> cases = {
-        {"message table stripped to eight columns", "", DBERROR_NO_COLUMNS, "ZWAMESSAGE",
-         {1, 8, 5, 0}},
-        {"no media items: the messages without their media", "DROP TABLE ZWAMEDIAITEM;", DBERROR_NO_TABLES,
-         "ZWAMEDIAITEM", {1, 8, 5, 32}},
-        {"no group members", "DROP TABLE ZWAGROUPMEMBER;", DBERROR_NO_TABLES, "ZWAGROUPMEMBER", {1, 0, 5, 0}},
-        {"sessions without their partner's name", "ALTER TABLE ZWACHATSESSION DROP COLUMN ZPARTNERNAME;",
-         DBERROR_NO_COLUMNS, "ZWACHATSESSION", {1, 8, 0, 0}},
+    const auto sql = [](const std::string &statements) {
+        return [statements](const std::string &db) { execSql(db, statements); };
     };
+    std::vector<std::string> reducedLacking = {"ZWAPROFILEPUSHNAME", "ZWAGROUPMEMBER"};
+    reducedLacking.insert(reducedLacking.end(), StrippedColumns.begin(), StrippedColumns.end());
+    const std::vector<Case> cases = {
+        {"message table stripped to what a message needs", Chat::stripMessageTable, DBERROR_NO_COLUMNS, "ZWAMESSAGE",
+         StrippedColumns, {1, 8, 5, 32}},
+        {"no push names, no group members, the message table stripped", Chat::reduce, DBERROR_NO_TABLES,
+         "ZWAPROFILEPUSHNAME", reducedLacking, {0, 0, 5, 32}},
+        {"no media items: the messages without their media", sql("DROP TABLE ZWAMEDIAITEM;"), DBERROR_NO_TABLES,
+         "ZWAMEDIAITEM", {"ZWAMEDIAITEM"}, {1, 8, 5, 32}},
+        {"no group members: the messages without their senders", sql("DROP TABLE ZWAGROUPMEMBER;"),
+         DBERROR_NO_TABLES, "ZWAGROUPMEMBER", {"ZWAGROUPMEMBER"}, {1, 0, 5, 32}},
+        {"sessions without their partner's name", sql("ALTER TABLE ZWACHATSESSION DROP COLUMN ZPARTNERNAME;"),
+         DBERROR_NO_COLUMNS, "ZWACHATSESSION", {"ZWACHATSESSION.ZPARTNERNAME"}, {1, 8, 5, 32}},
+        {"messages without their text: none can be read", sql("ALTER TABLE ZWAMESSAGE DROP COLUMN ZTEXT;"),
+         DBERROR_NO_COLUMNS, "ZWAMESSAGE", {"ZWAMESSAGE.ZTEXT"}, {1, 8, 5, 0}},
+    };
+
+    BackupBuilder whole(freshFolder("wa-whole"));
+    whole.addFile(Chat::Domain, Chat::RelativePath, readFile(realChatStorage()));
+    whole.write();
+    const Scan reference = scanTool(whole.folder(), freshFolder("wa-whole-out"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         BackupBuilder backup(freshFolder("wa-part"));
         const std::string id = backup.addFile(Chat::Domain, Chat::RelativePath, readFile(realChatStorage()));
         backup.write();
-        if (c.sql.empty())
-            Chat::stripMessageTable(backup.pathOf(id));
-        else
-            execSql(backup.pathOf(id), c.sql);
+        c.change(backup.pathOf(id));
+        const auto before = snapshot(backup.folder());
 
         int exitCode = -1;
-        const Scan scan = collect(splitLines(runCommand(std::string(VARDEX_SCAN_PATH) + " --backup " +
-                                                            shellQuote(backup.folder()) + " --mask 0x80000 --out " +
-                                                            shellQuote(freshFolder("wa-part-out")) + " 2>/dev/null",
-                                                        &exitCode)));
+        std::string told;
+        const Scan scan = scanToolTelling(backup.folder(), exitCode, told);
+        EXPECT_EQ(snapshot(backup.folder()), before);
         EXPECT_EQ(exitCode, 3);
         ASSERT_GE(scan.lines.size(), 4u);
-        EXPECT_EQ(scan.lines[scan.lines.size() - 3], errorLine(WhatsApp, c.error, c.table, true));
+        EXPECT_EQ(scan.lines[scan.lines.size() - 3], errorLine(WhatsApp, c.error, c.table, true, c.lacking));
         EXPECT_EQ(scan.lines[scan.lines.size() - 2], progressLine(DBPROGRESS_CATEGORY_END, WhatsApp));
+        for (const std::string &name : c.lacking)
+            EXPECT_NE(told.find(name), std::string::npos) << told;
         for (int value = 0; value < 4; ++value) {
             const auto found = scan.records.find(value);
             EXPECT_EQ(found == scan.records.end() ? 0u : found->second.size(), c.counts[size_t(value)]) << value;
         }
+        // What a message needs comes as from the whole database.
+        for (const auto &[pk, message] : scan.messages) {
+            const cJSON *whole = reference.message(pk);
+            ASSERT_TRUE(whole) << pk;
+            for (const char *field : {"chatSession", "isFromMe", "messageType", "date"})
+                EXPECT_EQ(num(message.get(), field), num(whole, field)) << pk << " " << field;
+            if (num(whole, "isSystemText") == 0) {
+                EXPECT_EQ(str(message.get(), "text"), str(whole, "text")) << pk;
+            }
+        }
     }
+}
+
+// The reduced database of a published test backup: two chats, one of them
+// with a partner known only by WhatsApp's own id, three messages, no push
+// names and no group members. Its messages come whole, its sessions with
+// their partners' names, and the line names both tables it lacks.
+TEST(WhatsAppScan, AReducedChatDatabaseGivesItsMessagesAndNamesWhatItLacks)
+{
+    Chat chats;
+    const std::string alice = "205690463334636@lid";
+    const int single = chats.addSession(alice, "Alice Example");
+    const int group = chats.addSession("120363@g.us", "Trip", 1);
+    chats.addGroupMember(group, alice);
+    chats.addPushName(alice, "Ally");
+    const struct
+    {
+        int session;
+        int fromMe;
+        const char *text;
+    } sent[] = {{single, 0, "Are you coming?"}, {single, 1, "On my way"}, {group, 0, "See you all"}};
+    for (const auto &one : sent) {
+        Chat::Message message;
+        message.session = one.session;
+        message.isFromMe = one.fromMe;
+        message.fromJid = one.fromMe ? "" : (one.session == single ? alice : "120363@g.us");
+        message.toJid = one.fromMe ? alice : "";
+        message.text = one.text;
+        message.date = 700000000 + 60 * message.session + one.fromMe;
+        message.groupEventType = 0;
+        message.starred = 1;
+        chats.addMessage(message);
+    }
+    BackupBuilder backup(freshFolder("wa-reduced"));
+    const std::string id = chats.addTo(backup);
+    backup.write();
+    Chat::reduce(backup.pathOf(id));
+
+    int exitCode = -1;
+    std::string told;
+    const Scan scan = scanToolTelling(backup.folder(), exitCode, told);
+    EXPECT_EQ(exitCode, 3);
+    std::string names = "ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER";
+    for (const std::string &column : StrippedColumns)
+        names += ", " + column;
+    EXPECT_EQ(told, "vardex-scan: category 0x80000 could not be read in full: a database it needs lacks tables and "
+                    "columns it reads: " + names + "\n");
+
+    ASSERT_EQ(scan.records.count(2), 1u);
+    ASSERT_EQ(scan.records.at(2).size(), 2u);
+    EXPECT_EQ(str(scan.records.at(2)[0].get(), "contactJid"), alice);
+    EXPECT_EQ(str(scan.records.at(2)[0].get(), "partnerName"), "Alice Example");
+    ASSERT_EQ(scan.messages.size(), 3u);
+    for (int pk = 1; pk <= 3; ++pk) {
+        const cJSON *message = scan.message(pk);
+        ASSERT_TRUE(message) << pk;
+        EXPECT_EQ(str(message, "text"), sent[pk - 1].text);
+        EXPECT_EQ(num(message, "chatSession"), sent[pk - 1].session);
+        EXPECT_EQ(num(message, "isFromMe"), sent[pk - 1].fromMe);
+        EXPECT_EQ(num(message, "date"), (700000000.0 + 60 * sent[pk - 1].session + sent[pk - 1].fromMe + 978307200) * 1000);
+        // The columns the database lacks read as empty.
+        EXPECT_EQ(num(message, "starred"), 0);
+        EXPECT_EQ(str(message, "sessionName"), pk == 3 ? "Trip" : "Alice Example");
+    }
+    EXPECT_EQ(str(scan.message(1), "peerJid"), alice);
+    EXPECT_EQ(str(scan.message(2), "peerJid"), alice);
 }
 
 TEST(WhatsAppScan, GroupEventSentences)

@@ -167,4 +167,10 @@ CREATE TABLE ZWAMEDIAITEM ( Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEG
                               " ZMESSAGETYPE, ZISFROMME FROM ZWAMESSAGE;"
                               "DROP TABLE ZWAMESSAGE; ALTER TABLE kept RENAME TO ZWAMESSAGE;");
     }
+
+    void ChatStorageBuilder::reduce(const std::string &databasePath)
+    {
+        stripMessageTable(databasePath);
+        execSql(databasePath, "DROP TABLE ZWAPROFILEPUSHNAME; DROP TABLE ZWAGROUPMEMBER;");
+    }
 }

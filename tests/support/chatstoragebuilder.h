@@ -81,6 +81,9 @@ namespace testsupport
         // ZCHATSESSION, ZFROMJID, ZTOJID, ZTEXT, ZMESSAGEDATE, ZMESSAGETYPE,
         // ZISFROMME), its rows kept.
         static void stripMessageTable(const std::string &databasePath);
+        // Leaves the chat database at databasePath as a reduced one keeps it:
+        // the message table stripped, no push names and no group members.
+        static void reduce(const std::string &databasePath);
 
     private:
         std::vector<std::string> m_pushNames;

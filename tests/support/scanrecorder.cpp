@@ -119,10 +119,15 @@ namespace testsupport
         return "{\"status\":3,\"kind\":" + std::to_string(kind) + ",\"value\":" + std::to_string(value) + "}";
     }
 
-    std::string errorLine(int kind, int error, const std::string &table, bool inPart)
+    std::string errorLine(int kind, int error, const std::string &table, bool inPart,
+                          const std::vector<std::string> &lacking)
     {
+        std::string names;
+        for (const std::string &name : lacking)
+            names += (names.empty() ? "\"" : ",\"") + name + "\"";
         return "{\"status\":2,\"kind\":" + std::to_string(kind) + ",\"value\":" + std::to_string(error) +
-               ",\"record\":{\"table\":\"" + table + "\",\"inPart\":" + (inPart ? "1" : "0") + "}}";
+               ",\"record\":{\"table\":\"" + table + "\",\"inPart\":" + (inPart ? "1" : "0") +
+               ",\"lacking\":[" + names + "]}}";
     }
 
     std::string recordLine(int kind, int value, const std::string &recordJson)

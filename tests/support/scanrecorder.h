@@ -36,8 +36,10 @@ namespace testsupport
     std::vector<std::string> recordLines(const std::vector<std::string> &lines, int kind);
     std::string progressLine(int kind, int value);
     // The line of a category that could not be scanned, or not in full, with
-    // its DBExecutorError and the table the error names.
-    std::string errorLine(int kind, int error, const std::string &table = std::string(), bool inPart = false);
+    // its DBExecutorError, the table the error names and every table and
+    // column ("T.C") its databases lack.
+    std::string errorLine(int kind, int error, const std::string &table = std::string(), bool inPart = false,
+                          const std::vector<std::string> &lacking = {});
     // The line of one record, given the record's JSON object.
     std::string recordLine(int kind, int value, const std::string &recordJson);
     // The events of a scan of one category that finds no records.

@@ -1,10 +1,11 @@
 // A WhatsApp chat database read only in part, scanned by the real engine:
 // the scan-result page marks the category as it marks a damaged one, says
-// which table it could not read in full, names it in the end-of-scan box,
-// and keeps what was read.
+// which tables and columns it lacks, names it in the end-of-scan box, and
+// keeps what was read.
 #include "chatinit.h"
 #include "chatstoragebuilder.h"
 #include "dataviewfactory.h"
+#include "deviceparser.h"
 #include "messageboxscript.h"
 #include "scanresultfixture.h"
 #include "shots.h"
@@ -30,29 +31,28 @@ private slots:
                                       [](int typeId) -> AbstractDataView * { return new WhatsAppChat(typeId); });
     }
 
-    // The message table as a stripped or older database keeps it: only
-    // some of the columns the scan reads.
-    void aMessageTableWithoutColumnsIsMarkedOnItsCategory()
+    // A reduced database: the message table with only what a message
+    // needs, no push names, no group members. The one-to-one chat's partner
+    // is known by WhatsApp's own id and named by the chat's session.
+    void aReducedDatabaseIsMarkedOnItsCategoryAndKeepsItsMessages()
     {
         ScanResultFixture f {ScanVardex::ExecutorFactory()};
         BackupBuilder backup(QFile::encodeName(f.backup.path()).toStdString());
         ChatStorageBuilder chats;
-        const std::string ann = "4915100001@s.whatsapp.net";
-        chats.addPushName(ann, "Ann");
-        const int single = chats.addSession(ann, "Ann");
+        const std::string alice = "205690463334636@lid";
+        const int single = chats.addSession(alice, "Alice Example");
         const int group = chats.addSession("120363@g.us", "Trip", 1);
-        chats.addGroupMember(group, ann);
         for (int i = 0; i < 3; ++i) {
             ChatStorageBuilder::Message message;
-            message.session = i < 2 ? single : group;
-            message.fromJid = ann;
+            message.session = i == 0 ? group : single;
+            message.fromJid = i == 0 ? "120363@g.us" : alice;
             message.text = "hello " + std::to_string(i);
             message.date = 700000000 + i;
             chats.addMessage(message);
         }
         const std::string chatStorage = chats.addTo(backup);
         backup.write();
-        ChatStorageBuilder::stripMessageTable(backup.pathOf(chatStorage));
+        ChatStorageBuilder::reduce(backup.pathOf(chatStorage));
 
         f.show();
         MessageBoxScript boxes({1});
@@ -68,13 +68,20 @@ private slots:
         auto *failure = f.page->findChild<QLabel *>(QStringLiteral("CategoryFailure"));
         QVERIFY(failure);
         QVERIFY(failure->isVisible());
-        QCOMPARE(failure->text(), QStringLiteral("This category could not be read in full: a database it needs "
-                                                 "lacks columns of its table ZWAMESSAGE"));
-        // The chats that were read stay, to be seen and recovered.
+        QCOMPARE(failure->text(),
+                 QStringLiteral("This category could not be read in full: a database it needs lacks tables and "
+                                "columns it reads: ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER, ZWAMESSAGE.ZGROUPEVENTTYPE, "
+                                "ZWAMESSAGE.ZMESSAGESTATUS, ZWAMESSAGE.ZSTARRED, ZWAMESSAGE.ZGROUPMEMBER, "
+                                "ZWAMESSAGE.ZMEDIAITEM, ZWAMESSAGE.ZMEDIASECTIONID"));
+        // The chats that were read stay, with their messages, to be seen and recovered.
         auto *view = qobject_cast<WhatsAppChat *>(f.page->currentView());
         QVERIFY(view);
         QTRY_VERIFY(!view->isSearching());
         QCOMPARE(view->sessionModel()->rowCount(), 2);
+        QCOMPARE(DeviceParser::instance()->sessionRecords(DeviceData::WhatsApp, single).size(), 2);
+        QCOMPARE(DeviceParser::instance()->sessionRecords(DeviceData::WhatsApp, group).size(), 1);
+        // The newest chat shows first, headed by its partner's name.
+        QTRY_COMPARE(view->messageModel()->title(), QStringLiteral("To: Alice Example"));
         QVERIFY(f.page->recoverButton()->isEnabled());
         QTest::qWait(100);
         saveShot(f.page.get(), QStringLiteral("whatsapp-read-in-part"));

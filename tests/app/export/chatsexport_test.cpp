@@ -273,31 +273,32 @@ void ChatsExportTest::whatsAppFolders()
     QCOMPARE(starred.at(0).toObject().value("messages").toArray().size(), 1);
 }
 
-// A message table that lacks columns the scan reads, in a backup that names
-// no owner: quenrow-export tells the category read in part (exit 3) and
-// still writes its chats, on pages titled whole.
+// A reduced chat database (the message table with only what a message
+// needs, no push names, no group members), in a backup that names no
+// owner: quenrow-export tells the category read in part (exit 3), naming
+// each table and column it lacks, and still writes its chats whole, on
+// pages titled whole; the one-to-one chat whose partner is known by
+// WhatsApp's own id is headed by the name its session gives.
 void ChatsExportTest::whatsAppReadInPartWithoutOwner()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     BackupBuilder backup(dir.filePath("backup").toStdString());
     ChatStorageBuilder chats;
-    const std::string ann = "4915100001@s.whatsapp.net";
-    chats.addPushName(ann, "Ann");
-    const int single = chats.addSession(ann, "Ann");
+    const std::string alice = "205690463334636@lid";
+    const int single = chats.addSession(alice, "Alice Example");
     const int group = chats.addSession("120363@g.us", "Trip", 1);
-    chats.addGroupMember(group, ann);
     for (int i = 0; i < 3; ++i) {
         ChatStorageBuilder::Message message;
         message.session = i == 0 ? group : single;
-        message.fromJid = ann;
+        message.fromJid = i == 0 ? "120363@g.us" : alice;
         message.text = "hello " + std::to_string(i);
         message.date = 700000000 + i;
         chats.addMessage(message);
     }
     const std::string chatStorage = chats.addTo(backup);
     backup.write();
-    ChatStorageBuilder::stripMessageTable(backup.pathOf(chatStorage));
+    ChatStorageBuilder::reduce(backup.pathOf(chatStorage));
     QVERIFY(QDir().mkpath(dir.filePath("out")));
 
     QProcess process;
@@ -306,14 +307,21 @@ void ChatsExportTest::whatsAppReadInPartWithoutOwner()
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 3);
     QCOMPARE(process.readAllStandardError(),
-             QByteArray("quenrow-export: category 131072 could not be read in full: a database it needs lacks columns "
-                        "of its table ZWAMESSAGE\n"));
+             QByteArray("quenrow-export: category 131072 could not be read in full: a database it needs lacks tables "
+                        "and columns it reads: ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER, ZWAMESSAGE.ZGROUPEVENTTYPE, "
+                        "ZWAMESSAGE.ZMESSAGESTATUS, ZWAMESSAGE.ZSTARRED, ZWAMESSAGE.ZGROUPMEMBER, "
+                        "ZWAMESSAGE.ZMEDIAITEM, ZWAMESSAGE.ZMEDIASECTIONID\n"));
     const QJsonObject summary = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
     QCOMPARE(summary.value("error").toInt(), 0);
 
     const QString folder = summary.value("root").toString() + "/WhatsApp";
-    QCOMPARE(evaluateDict(readAll(folder + "/json/single/contacts.js")).size(), 1);
-    QCOMPARE(evaluateDict(readAll(folder + "/json/group/contacts.js")).size(), 1);
+    const QJsonArray singles = evaluateDict(readAll(folder + "/json/single/contacts.js"));
+    const QJsonArray groups = evaluateDict(readAll(folder + "/json/group/contacts.js"));
+    QCOMPARE(singles.size(), 1);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(singles.at(0).toObject().value("grpMembers").toString(), QStringLiteral("To: Alice Example"));
+    QCOMPARE(singles.at(0).toObject().value("messages").toArray().size(), 2);
+    QCOMPARE(groups.at(0).toObject().value("messages").toArray().size(), 1);
     for (const auto &[block, title] : {std::pair<QString, QString>("single", "Single Messages"),
                                        std::pair<QString, QString>("group", "Group Messages")}) {
         const QByteArray common = readAll(folder + "/json/" + block + "/common.js");

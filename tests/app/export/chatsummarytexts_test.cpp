@@ -191,29 +191,34 @@ void ChatSummaryTextsTest::waRecipients_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("owner");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("expected");
     QTest::newRow("group without names, owner missing")
-        << "120363@g.us" << "_$!<4915100001@s.whatsapp.net>!$_" << "4917600009"
+        << "120363@g.us" << "_$!<4915100001@s.whatsapp.net>!$_" << "4917600009" << 2
         << "[To: ][You](+4917600009), 4915100001(+4915100001)";
     QTest::newRow("owner listed in the markup")
-        << "120363@g.us" << "_$!<4917600009@s.whatsapp.net>!$__$!<4915100001@s.whatsapp.net>!$_" << "4917600009"
+        << "120363@g.us" << "_$!<4917600009@s.whatsapp.net>!$__$!<4915100001@s.whatsapp.net>!$_" << "4917600009" << 2
         << "[To: ]4917600009(+4917600009), 4915100001(+4915100001)";
-    QTest::newRow("cached name") << "120363@g.us" << "_$!<4915100002@s.whatsapp.net>!$_" << ""
+    QTest::newRow("cached name") << "120363@g.us" << "_$!<4915100002@s.whatsapp.net>!$_" << "" << 2
                                  << "[To: ]Bea(+4915100002)";
     QTest::newRow("cached number already listed")
-        << "120363@g.us" << "_$!<4915100002@s.whatsapp.net>!$__$!<4915100002@lid>!$_" << ""
+        << "120363@g.us" << "_$!<4915100002@s.whatsapp.net>!$__$!<4915100002@lid>!$_" << "" << 2
         << "[To: ]Bea(+4915100002)";
-    QTest::newRow("no markup: the key alone, no You") << "4915100001@s.whatsapp.net" << "" << "4917600009"
+    QTest::newRow("no markup: the key alone, no You") << "4915100001@s.whatsapp.net" << "" << "4917600009" << 0
                                                       << "[To: ]4915100001(+4915100001)";
-    QTest::newRow("address without at sign") << "4915100003" << "" << "" << "[To: ]4915100003(+4915100003)";
+    QTest::newRow("address without at sign") << "4915100003" << "" << "" << 0 << "[To: ]4915100003(+4915100003)";
     // Only a user id is a phone number: WhatsApp's own ids show the name the
     // database has, else that the member is unknown.
     QTest::newRow("internal id without a name")
-        << "120363@g.us" << "_$!<4915100001@s.whatsapp.net>!$__$!<205690463334636@lid>!$_" << ""
+        << "120363@g.us" << "_$!<4915100001@s.whatsapp.net>!$__$!<205690463334636@lid>!$_" << "" << 2
         << "[To: ]4915100001(+4915100001), [Unknown member]";
-    QTest::newRow("internal id with a push name") << "120363@g.us" << "_$!<777000111@lid>!$_" << ""
+    QTest::newRow("internal id with a push name") << "120363@g.us" << "_$!<777000111@lid>!$_" << "" << 2
                                                   << "[To: ]Cleo";
-    QTest::newRow("no markup: a group's own id") << "120363@g.us" << "" << "" << "[To: ][Unknown member]";
+    QTest::newRow("no markup: a group's own id") << "120363@g.us" << "" << "" << 2 << "[To: ][Unknown member]";
+    // A one-to-one chat with an internal id: its session names the partner.
+    QTest::newRow("one-to-one internal id: the session's name")
+        << "205690463334636@lid" << "" << "" << 0 << "[To: ]Alice Example";
+    QTest::newRow("one-to-one internal id with a push name") << "777000111@lid" << "" << "" << 0 << "[To: ]Cleo";
 }
 
 void ChatSummaryTextsTest::waRecipients()
@@ -221,6 +226,7 @@ void ChatSummaryTextsTest::waRecipients()
     QFETCH(QString, key);
     QFETCH(QString, markup);
     QFETCH(QString, owner);
+    QFETCH(int, kind);
     QFETCH(QString, expected);
     for (const QString &jid : {QStringLiteral("4915100002@s.whatsapp.net"), QStringLiteral("4915100002@lid")})
         DeviceParser::instance()->setCachedName(jid, jid, QStringLiteral("4915100002"), QStringLiteral("Bea"));
@@ -229,6 +235,8 @@ void ChatSummaryTextsTest::waRecipients()
     WaSessionInfo session;
     session.contactJid = key;
     session.members = markup;
+    session.chatKind = quint16(kind);
+    session.title = QStringLiteral("Alice Example");
     QCOMPARE(waRecipientsText(session, owner), expected);
 }
 

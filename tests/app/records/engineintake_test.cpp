@@ -214,7 +214,8 @@ void EngineIntakeTest::statusesOtherThanRecordsAndEnds()
         for (int kind : {DBPROGRESS_SCAN_BEGIN, DBPROGRESS_SCAN_END, DBPROGRESS_CATEGORY_BEGIN})
             parser()->onEngineCallback(0, DBSTATUS_PROGRESS, kind, DBAPP_BOOKMARKS, nullptr);
         parser()->onEngineCallback(0, 1, 0, 0, nullptr);
-        parser()->onEngineCallback(0, 2, 17, DBAPP_BOOKMARKS, &bookmark);
+        const STCategoryError error;
+        parser()->onEngineCallback(0, 2, 17, DBAPP_BOOKMARKS, &error);
     });
     QVERIFY(logLines().last().endsWith("[4] vlog.h:69 Scan Backup Error:17"));
     QCOMPARE(parser()->records(0, SafariBookmarks).size(), 1);

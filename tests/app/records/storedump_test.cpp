@@ -428,8 +428,14 @@ void StoreDumpTest::damagedInput_data()
     QTest::newRow("scrambled sms.db")
         << "scramble sms" << "1,2" << 3
         << QStringList {sms + "a file it needs is not a database (scrambled or encrypted)"};
-    QTest::newRow("sms.db without its tables") << "foreign sms" << "1,2" << 3
-                                               << QStringList {sms + "a database it needs lacks its table message"};
+    QTest::newRow("sms.db without its tables")
+        << "foreign sms" << "1,2" << 3
+        << QStringList {sms + "a database it needs lacks tables it reads: message, handle, chat, "
+                              "message_attachment_join, attachment, chat_handle_join"};
+    QTest::newRow("sms.db without its chat tables")
+        << "drop sms chats" << "1,2" << 3
+        << QStringList {"category 2 could not be read in full: a database it needs lacks tables it reads: chat, "
+                        "chat_handle_join"};
     QTest::newRow("sms.db without its attachments")
         << "drop sms attachments" << "1,2" << 3
         << QStringList {"category 2 could not be read in full: a database it needs lacks its table attachment"};
@@ -467,6 +473,8 @@ void StoreDumpTest::damagedInput()
     } else if (damage == "foreign sms") {
         fs::remove(smsPath);
         execSql(smsPath, "CREATE TABLE unrelated (x);");
+    } else if (damage == "drop sms chats") {
+        execSql(smsPath, "DROP TABLE chat; DROP TABLE chat_message_join; DROP TABLE chat_handle_join;");
     } else if (damage == "drop sms attachments") {
         execSql(smsPath, "DROP TABLE attachment;");
     } else if (damage == "truncate manifest") {
@@ -508,6 +516,11 @@ void StoreDumpTest::damagedInput()
     // Read in part, the conversations keep their texts.
     if (damage == "drop sms attachments")
         QCOMPARE(dump.records(2).size(), intact.records(2).size());
+    // Without chats, the one-to-one conversations are as whole, each under its handle.
+    if (damage == "drop sms chats") {
+        for (const QString &handle : {QStringLiteral("+15550001"), QStringLiteral("+15550004")})
+            QCOMPARE(dump.messages(handle), intact.messages(handle));
+    }
 }
 
 void StoreDumpTest::whatsAppChats()
