@@ -65,6 +65,7 @@ class ChatsExportTest : public QObject
 private slots:
     void messagesFolder();
     void messagesWhoseFilesAreNotInTheBackup();
+    void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppFolders();
     void whatsAppReadInPartWithoutOwner();
 };
@@ -189,6 +190,35 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
     QCOMPARE(texts, QStringList {"Me"});
     QCOMPARE(photos, QStringList({"IMG_0177.JPG", "IMG_0178.JPG"}));
     QVERIFY(QDir(folder + "/resource/Attachment").isEmpty());
+}
+
+// The answer written a third of a second after the question, in the row
+// before it: the page shows the question first.
+void ChatsExportTest::messagesOfOneSecondStandByTheirFullDates()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
+                       std::string(SmsSchema)
+                           + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                             "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                             " (66, 'm66', 'What do I do with it?', 1, 'iMessage', 600925900000000000, 1),"
+                             " (67, 'm67', 'Thxs doll', 1, 'iMessage', 600925938611860992, 1),"
+                             " (68, 'm68', 'Simmer for 20-30 minutes', 1, 'iMessage', 600925938271860992, 0);");
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+    QCOMPARE(summary.value("error").toInt(), 0);
+    const QJsonArray dict =
+        evaluateDict(readAll(summary.value("root").toString() + "/Messages/json/message.js"));
+    QCOMPARE(dict.size(), 1);
+    QStringList texts;
+    for (const QJsonValue &message : dict.first().toObject().value("messages").toArray())
+        texts << message.toObject().value("info").toObject().value("message").toString();
+    QCOMPARE(texts, QStringList({"What do I do with it?", "Simmer for 20-30 minutes", "Thxs doll"}));
+    QCOMPARE(dict.first().toObject().value("latest_msg").toString(), QStringLiteral("Thxs doll"));
 }
 
 void ChatsExportTest::whatsAppFolders()
