@@ -34,7 +34,7 @@ void attach(const QString &folder, const QString &source, QJsonObject &item, QJs
     if (ExportPages::addAttachment(folder, source, info, targetName))
         return;
     item.insert(kMessage, downloadHint());
-    countWrittenMessage();
+    countWrittenRecord();
 }
 
 // A row that shows only a text: nothing to copy, counted at once.
@@ -42,7 +42,7 @@ void textRow(QJsonObject &item, int messageType, const QString &text)
 {
     item.insert(kMessageType, messageType);
     item.insert(kMessage, text);
-    countWrittenMessage();
+    countWrittenRecord();
 }
 
 QString durationText(double milliseconds)
@@ -52,7 +52,7 @@ QString durationText(double milliseconds)
 
 } // namespace
 
-void countWrittenMessage()
+void countWrittenRecord()
 {
     ExportSink *sink = ExportSink::current();
     sink->increaseSucceeded();
@@ -226,7 +226,7 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
             info.insert(kDuration, durationText(duration));
         } else {
             item.insert(kMessage, downloadHint());
-            countWrittenMessage();
+            countWrittenRecord();
         }
         break;
     case 6:
@@ -241,18 +241,18 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
         } else {
             info.insert(kCaption, message.extraText1);
         }
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 7:
         item.insert(kMessageType, 11);
         info.insert(kLocalPath, QStringLiteral("resource/ATIcon/emojis_invalid.png"));
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 13:
         item.insert(kMessageType, 8);
         info.insert(QStringLiteral("media_name"), message.extraText3);
         info.insert(kThumbnail, QString());
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 14:
         item.insert(kMessageType, 7);
@@ -265,7 +265,7 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
         item.insert(kMessageType, 9);
         info.insert(kCaption, message.text);
         info.insert(kThumbnail, kMapIcon);
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     default:
         textRow(item, 12, QObject::tr("Unsupported data type!"));
@@ -334,7 +334,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
             info.insert(kCaption, QStringLiteral("(Long:%1 Lat:%2)")
                                       .arg(QString::number(double(message.longitude), 'g', 6),
                                            QString::number(double(message.latitude), 'g', 6)));
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 8:
         item.insert(kMessageType, 7);
@@ -346,7 +346,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         item.insert(QStringLiteral("callType"),
                     message.text.contains(QLatin1String("started a video call"), Qt::CaseInsensitive) ? 1 : 0);
         info.insert(kCaption, waSystemMessageText(text));
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 12:
         textRow(item, 10, QObject::tr("This file has expired!"));

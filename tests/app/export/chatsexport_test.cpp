@@ -68,6 +68,7 @@ private slots:
     void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppFolders();
     void whatsAppReadInPartWithoutOwner();
+    void whatsAppChatsWithoutMessagesAreCounted();
 };
 
 void ChatsExportTest::messagesFolder()
@@ -83,10 +84,11 @@ void ChatsExportTest::messagesFolder()
 
     const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
     QCOMPARE(summary.value("error").toInt(), 0);
-    // The seven messages and the two files of "Messages Attachment".
-    QCOMPARE(summary.value("total").toInt(), 9);
-    QCOMPARE(summary.value("processed").toInt(), 9);
-    QCOMPARE(summary.value("succeeded").toInt(), 9);
+    // The seven messages, their three chats and the two files of "Messages
+    // Attachment".
+    QCOMPARE(summary.value("total").toInt(), 12);
+    QCOMPARE(summary.value("processed").toInt(), 12);
+    QCOMPARE(summary.value("succeeded").toInt(), 12);
 
     const QString folder = summary.value("root").toString() + "/Messages";
     for (const char *entry : {"/Messages.html", "/favicon.ico", "/json/common.js"})
@@ -306,6 +308,30 @@ void ChatsExportTest::whatsAppFolders()
 // A message table that lacks columns the scan reads, in a backup that names
 // no owner: quenrow-export tells the category read in part (exit 3) and
 // still writes its chats, on pages titled whole.
+// Two chats whose messages the database does not give: their pages are
+// written, and counted as written.
+void ChatsExportTest::whatsAppChatsWithoutMessagesAreCounted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    ChatStorageBuilder chats;
+    chats.addSession("4915100001@s.whatsapp.net", "Ann");
+    chats.addSession("120363@g.us", "Trip", 1);
+    chats.addTo(backup);
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    const QJsonObject summary = runExport(dir.filePath("backup"), "131072", dir.filePath("out"));
+    QCOMPARE(summary.value("error").toInt(), 0);
+    const QString folder = summary.value("root").toString() + "/WhatsApp";
+    QCOMPARE(evaluateDict(readAll(folder + "/json/single/contacts.js")).size(), 1);
+    QCOMPARE(evaluateDict(readAll(folder + "/json/group/contacts.js")).size(), 1);
+    QCOMPARE(summary.value("total").toInt(), 2);
+    QCOMPARE(summary.value("processed").toInt(), 2);
+    QCOMPARE(summary.value("succeeded").toInt(), 2);
+}
+
 void ChatsExportTest::whatsAppReadInPartWithoutOwner()
 {
     QTemporaryDir dir;
