@@ -27,13 +27,20 @@ QString downloadHint()
     return QObject::tr("Before restoring data, please download the file first!");
 }
 
-// An attachment row: queued, or the hint and counted at once.
+QString absentNote()
+{
+    //: Said of a message's attachment (photo, video, file) that the backup lacks, in the chat panes and pages.
+    return QObject::tr("This attachment is not in the backup.");
+}
+
+// An attachment row: queued, or a line why not and counted at once: a file
+// the backup lacks says so, one the phone never downloaded asks for that.
 void attach(const QString &folder, const QString &source, QJsonObject &item, QJsonObject &info,
-            const QString &targetName)
+            const QString &targetName, bool absent = false)
 {
     if (ExportPages::addAttachment(folder, source, info, targetName))
         return;
-    item.insert(kMessage, downloadHint());
+    item.insert(kMessage, absent ? absentNote() : downloadHint());
     countWrittenRecord();
 }
 
@@ -131,8 +138,7 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     appendMember(out, "info");
     out.append('{');
     if (absent)
-        //: Shown under the name of a message's attachment (photo, video, file) that the backup lacks.
-        appendText(out, "absent", QObject::tr("This attachment is not in the backup."));
+        appendText(out, "absent", absentNote());
     if (message.mediaKind != NoAttachmentKind)
         appendText(out, "local_path", paths.value(kLocalPath).toString());
     appendText(out, "message", plainMessageText(message.text));
@@ -277,6 +283,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
 {
     const int kind = message.messageType;
     const QString text = plainMessageText(message.text);
+    const bool absent = message.mediaAbsent();
     item.insert(QStringLiteral("alignment"), message.direction);
     // Our WhatsApp records carry no deleted flag.
     item.insert(QStringLiteral("isDelete"), false);
@@ -307,7 +314,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     case 38:
     case 42:
         item.insert(kMessageType, 3);
-        attach(folder, message.mediaPath, item, info, QString());
+        attach(folder, message.mediaPath, item, info, QString(), absent);
         break;
     case 2:
     case 11:
@@ -316,16 +323,16 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         item.insert(kMessageType, 4);
         item.insert(QStringLiteral("isGif"), kind == 11);
         ExportPages::copyAttachment(folder, message.thumbnailPath, info, kThumbnail);
-        attach(folder, message.mediaPath, item, info, message.fileName);
+        attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
     case 3:
         // The audio title stands in the media caption of our record.
         item.insert(kMessageType, message.mediaTitle.isEmpty() ? 6 : 5);
-        attach(folder, message.mediaPath, item, info, message.fileName);
+        attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
     case 4:
         item.insert(kMessageType, 8);
-        attach(folder, message.mediaPath, item, info, message.fileName + QStringLiteral(".vcf"));
+        attach(folder, message.mediaPath, item, info, message.fileName + QStringLiteral(".vcf"), absent);
         break;
     case 5:
         item.insert(kMessageType, 9);
@@ -338,7 +345,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         break;
     case 8:
         item.insert(kMessageType, 7);
-        attach(folder, message.mediaPath, item, info, message.fileName);
+        attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
     case 10:
         item.insert(kMessageType, 13);

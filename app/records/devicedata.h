@@ -398,6 +398,13 @@ struct WaMessageInfo
     qint64 date = 0;          // aka "time": seconds, not milliseconds
     QString senderJid;        // the sender's cached JID
     QString senderNumber;     // and number
+
+    // A kind of message that carries a file (picture, video, audio, contact
+    // card, document).
+    bool carriesFile() const;
+    // A file the phone holds that the backup lacks: its local path named the
+    // file. One the phone never downloaded has no name.
+    bool mediaAbsent() const { return !mediaExists && !fileName.isEmpty() && carriesFile(); }
 };
 
 // Registers every record type, the QLists of them, GroupType and

@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source>This attachment is not in the backup.</source>
-        <extracomment>Shown under the name of a message&apos;s attachment (photo, video, file) that the backup lacks.</extracomment>
+        <extracomment>Said of a message&apos;s attachment (photo, video, file) that the backup lacks, in the chat panes and pages.</extracomment>
         <translation>Cette pièce jointe est absente de la sauvegarde.</translation>
     </message>
     <message>

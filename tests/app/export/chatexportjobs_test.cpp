@@ -178,8 +178,9 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     QVERIFY(firstPath != secondPath);
     QCOMPARE(readAll(folder + '/' + firstPath), QByteArray("first photo"));
     QCOMPARE(readAll(folder + '/' + secondPath), QByteArray("second photo"));
+    // The phone named the document; the backup lacks it.
     QCOMPARE(messages.at(1).toObject().value("message").toString(),
-             QStringLiteral("Before restoring data, please download the file first!"));
+             QStringLiteral("This attachment is not in the backup."));
 }
 
 // A backup that names no device model: the Messages and LINE pages are

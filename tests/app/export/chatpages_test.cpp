@@ -351,12 +351,12 @@ void ChatPagesTest::realWhatsAppPages()
     QVERIFY(single.indexOf(QLatin1String("Makes sense with all the test data you generate."), quote) > quote);
     QCOMPARE(single.count(QLatin1String("Quote:")), 1);
 
-    // Both pictures are missing from the backup: the warning and the hint,
-    // no picture that cannot load.
+    // The phone holds both pictures and the backup lacks them: the warning
+    // and that they are not in the backup, no picture that cannot load.
     QCOMPARE(single.count(QLatin1String("<div class=\"msg-missing\"><span class=\"msg-missing-icon\">!</span>"
-                                        "<span class=\"msg-hint\">Before restoring data, please download the file "
-                                        "first!</span></div>")),
+                                        "<span class=\"msg-hint\">This attachment is not in the backup.</span></div>")),
              2);
+    QVERIFY(!single.contains(QLatin1String("download the file first")));
     QVERIFY2(!single.contains(QLatin1String("src=\"./resource/Attachment/")), qPrintable(single));
 
     // A member known only by WhatsApp's own id is no phone number.
