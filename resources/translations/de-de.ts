@@ -142,6 +142,34 @@
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>from %1</source>
+        <extracomment>Below an exported chat page&apos;s heading: the program (%1) that wrote the page.</extracomment>
+        <translation>Erstellt mit %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the chat&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the time of its latest message.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Latest message</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats.</extracomment>
+        <translation>Letzte Nachricht</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: who takes part in it.</extracomment>
+        <translation>Mitglieder</translation>
+    </message>
+</context>
+<context>
     <name>CheckableHeaderView</name>
     <message>
         <source>Check all rows</source>
@@ -1652,7 +1680,7 @@
         <translation>Unbekanntes Mitglied</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <source>Save this conversation as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Möchten Sie diese Unterhaltung als PDF speichern? Klicken Sie oben rechts im Browser auf die drei Punkte, wählen Sie „Drucken“ und dann als Drucker „Als PDF speichern“.</translation>
     </message>
     <message>
@@ -1842,6 +1870,10 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>WhatsApp-Chat</translation>
+    </message>
+    <message>
+        <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Möchten Sie diese Liste als PDF speichern? Klicken Sie oben rechts im Browser auf die drei Punkte, wählen Sie „Drucken“ und dann als Drucker „Als PDF speichern“.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,34 @@
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>from %1</source>
+        <extracomment>Below an exported chat page&apos;s heading: the program (%1) that wrote the page.</extracomment>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the chat&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the time of its latest message.</extracomment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Latest message</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats.</extracomment>
+        <translation>Latest message</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: who takes part in it.</extracomment>
+        <translation>Members</translation>
+    </message>
+</context>
+<context>
     <name>CheckableHeaderView</name>
     <message>
         <source>Check all rows</source>
@@ -1651,8 +1679,8 @@
         <translation>Unknown member</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
-        <translation>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</translation>
+        <source>Save this conversation as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Save this conversation as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</translation>
     </message>
     <message>
         <source>You created group %1</source>
@@ -1841,6 +1869,10 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>WhatsApp Chat</translation>
+    </message>
+    <message>
+        <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,34 @@
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>from %1</source>
+        <extracomment>Below an exported chat page&apos;s heading: the program (%1) that wrote the page.</extracomment>
+        <translation>Créé avec %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the chat&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the time of its latest message.</extracomment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Latest message</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats.</extracomment>
+        <translation>Dernier message</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: who takes part in it.</extracomment>
+        <translation>Membres</translation>
+    </message>
+</context>
+<context>
     <name>CheckableHeaderView</name>
     <message>
         <source>Check all rows</source>
@@ -1652,7 +1680,7 @@
         <translation>Membre inconnu</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <source>Save this conversation as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Enregistrer cette conversation en PDF&#xa0;? Ouvrez le menu du navigateur (les trois points en haut à droite) -&gt; «&#xa0;Imprimer&#xa0;» -&gt; dans la liste des imprimantes, choisissez «&#xa0;Enregistrer au format PDF&#xa0;».</translation>
     </message>
     <message>
@@ -1842,6 +1870,10 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Discussion WhatsApp</translation>
+    </message>
+    <message>
+        <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Enregistrer cette liste en PDF&#xa0;? Ouvrez le menu du navigateur (les trois points en haut à droite) -&gt; «&#xa0;Imprimer&#xa0;» -&gt; dans la liste des imprimantes, choisissez «&#xa0;Enregistrer au format PDF&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,34 @@
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>from %1</source>
+        <extracomment>Below an exported chat page&apos;s heading: the program (%1) that wrote the page.</extracomment>
+        <translation>Creato con %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the chat&apos;s name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the time of its latest message.</extracomment>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Latest message</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats.</extracomment>
+        <translation>Ultimo messaggio</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: who takes part in it.</extracomment>
+        <translation>Membri</translation>
+    </message>
+</context>
+<context>
     <name>CheckableHeaderView</name>
     <message>
         <source>Check all rows</source>
@@ -1652,7 +1680,7 @@
         <translation>Membro sconosciuto</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <source>Save this conversation as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Per salvare questa conversazione in PDF: fare clic sui tre puntini in alto a destra nel browser -&gt; «Stampa» -&gt; come stampante selezionare «Salva come PDF».</translation>
     </message>
     <message>
@@ -1842,6 +1870,10 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Chat di WhatsApp</translation>
+    </message>
+    <message>
+        <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Per salvare questo elenco in PDF: fare clic sui tre puntini in alto a destra nel browser -&gt; «Stampa» -&gt; come stampante selezionare «Salva come PDF».</translation>
     </message>
 </context>
 <context>

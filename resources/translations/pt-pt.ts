@@ -142,6 +142,34 @@
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>from %1</source>
+        <extracomment>Below an exported chat page&apos;s heading: the program (%1) that wrote the page.</extracomment>
+        <translation>Criado com %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the chat&apos;s name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: the time of its latest message.</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Latest message</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats.</extracomment>
+        <translation>Última mensagem</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <extracomment>Column of the exported chat page&apos;s table of chats: who takes part in it.</extracomment>
+        <translation>Membros</translation>
+    </message>
+</context>
+<context>
     <name>CheckableHeaderView</name>
     <message>
         <source>Check all rows</source>
@@ -1652,7 +1680,7 @@
         <translation>Membro desconhecido</translation>
     </message>
     <message>
-        <source>Save this session as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <source>Save this conversation as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
         <translation>Pretende guardar esta conversa em PDF? Abra o menu dos três pontos no canto superior direito do navegador, escolha «Imprimir» e, como impressora, selecione «Guardar como PDF».</translation>
     </message>
     <message>
@@ -1842,6 +1870,10 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Conversas do WhatsApp</translation>
+    </message>
+    <message>
+        <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>
+        <translation>Pretende guardar esta lista em PDF? Abra o menu dos três pontos no canto superior direito do navegador, escolha «Imprimir» e, como impressora, selecione «Guardar como PDF».</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
 
 using namespace DeviceData;
 
@@ -36,6 +42,7 @@ private slots:
     void emptyAndHostileData();
     void realWhatsAppPages();
     void typedTextsShowAsTyped();
+    void germanPagesWriteNoEnglish();
 
 private:
     // The rendered body of folder/page (with an optional "#/..." route),
@@ -56,6 +63,7 @@ void ChatPagesTest::initTestCase()
     QVERIFY2(!m_chromium.isEmpty(), "chromium is not installed (make setup installs it)");
     QVERIFY(m_server.start() != 0);
     initChatPageResources();
+    registerTranslations();
 }
 
 void ChatPagesTest::init()
@@ -278,7 +286,7 @@ void ChatPagesTest::linePage()
     const QString dom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"line\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
              qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Aiko's WhatsApp Chat</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Aiko's LINE Chat</h2>")));
     QVERIFY(dom.contains(QLatin1String("<span class=\"msg-text\">&lt;b&gt;bold?&lt;/b&gt;</span>")));
     QVERIFY(dom.contains(QLatin1String("<li class=\"msg system\" data-msg-id=\"2\">")));
     QVERIFY(dom.contains(QLatin1String("2023-11-14 22:13:20"))); // thirteen digits read as milliseconds
@@ -442,6 +450,77 @@ void ChatPagesTest::typedTextsShowAsTyped()
         QVERIFY2(smsDom.contains(shown), qPrintable(text + " / " + smsDom));
         QVERIFY2(waDom.contains(shown), qPrintable(text + " / " + waDom));
         QVERIFY2(lineDom.contains(shown), qPrintable(text + " / " + lineDom));
+    }
+}
+
+// Written in German, the pages show no English of their own: what their
+// script writes comes translated with the data, LINE's chats headed as LINE's.
+void ChatPagesTest::germanPagesWriteNoEnglish()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = [](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text);
+    };
+    const QString singles = translated("QObject", "Single Messages") + QStringLiteral(".html");
+    QVERIFY(singles != QStringLiteral("Single Messages.html"));
+
+    WaMessageInfo question;
+    question.text = QStringLiteral("Kommst du?");
+    question.date = 1700000000;
+    question.direction = 1;
+    question.senderName = QStringLiteral("Ann");
+    WaMessageInfo reply = question;
+    reply.text = QStringLiteral("Ja");
+    reply.direction = 2;
+    WaMessageInfo quoted = question;
+    quoted.isQuote = 1;
+    DeviceParser::instance()->setSessionRecords(
+        WhatsApp, 7, {QVariant::fromValue(question), QVariant::fromValue(reply), QVariant::fromValue(quoted)});
+    WaSessionInfo waChat;
+    waChat.id = 7;
+    waChat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
+    waChat.title = QStringLiteral("Ann");
+    waChat.spare2 = 2;
+    waChat.lastMessage = QVariant::fromValue(reply);
+    ChatExportRecorder recorder;
+    const std::atomic<bool> running{true};
+    const QString waFolder = m_dir->filePath(QStringLiteral("WhatsApp"));
+    writeWhatsAppDataFiles(waFolder, QStringLiteral("4917600009"), {QVariant::fromValue(waChat)}, running);
+
+    LineInfo hello;
+    hello.text = QStringLiteral("Hallo");
+    hello.time = 1700000000000;
+    hello.direction = 1;
+    DeviceParser::instance()->setLineSessions(3, {hello});
+    LineSessionInfo lineChat;
+    lineChat.id = 3;
+    lineChat.mid = QStringLiteral("u3");
+    lineChat.title = QStringLiteral("Aiko");
+    lineChat.spare2 = 2;
+    lineChat.lastMessage = QVariant::fromValue(hello);
+    const QString lineFolder = m_dir->filePath(QStringLiteral("LINE"));
+    writeLineDataFiles(lineFolder, QStringLiteral("iPhone"), {QVariant::fromValue(lineChat)}, running);
+    seedMessages();
+    const QString waChatTitle = QStringLiteral("Ann") + translated("QObject", "'s WhatsApp Chat");
+    const QString lineChatTitle = QStringLiteral("Aiko") + translated("QObject", "'s LINE Chat");
+    QCoreApplication::removeTranslator(&german);
+
+    const QString wa = render(singles, QString(), waFolder);
+    const QString line = render(singles, QString(), lineFolder);
+    const QString table = render(QStringLiteral("Messages.html"), QStringLiteral("#/table"));
+    QVERIFY2(wa.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(wa));
+    QVERIFY(wa.contains(QLatin1String("<p id=\"app-name\">Erstellt mit Quenrow (iOS)</p>")));
+    QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
+    QVERIFY(wa.contains(QLatin1String("<div class=\"msg-quote\">Zitat:\nAnn</div>")));
+    QVERIFY2(line.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(lineChatTitle)), qPrintable(line));
+    QVERIFY2(table.contains(QLatin1String("<th>Name</th><th>Zeit</th><th>Letzte Nachricht</th><th>Mitglieder</th>")),
+             qPrintable(table));
+    for (const QString &dom : {wa, line, table}) {
+        for (const char *english : {"from ", "'s WhatsApp", "'s LINE", "Quote:", "Latest message", "Members", "Time",
+                                    "conversation", "session"})
+            QVERIFY2(!dom.contains(QLatin1String(english)), english);
     }
 }
 
