@@ -25,6 +25,33 @@ static void registerTranslations()
 
 using namespace DeviceData;
 
+namespace {
+
+// A checked one-to-one chat whose latest message is last.
+LineSessionInfo lineChat(int id, const QString &title, const LineInfo &last)
+{
+    LineSessionInfo chat;
+    chat.id = id;
+    chat.mid = QStringLiteral("u%1").arg(id);
+    chat.title = title;
+    chat.spare2 = 2;
+    chat.lastMessage = QVariant::fromValue(last);
+    return chat;
+}
+
+WaSessionInfo waChat(int id, const QString &title, const WaMessageInfo &last)
+{
+    WaSessionInfo chat;
+    chat.id = id;
+    chat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
+    chat.title = title;
+    chat.spare2 = 2;
+    chat.lastMessage = QVariant::fromValue(last);
+    return chat;
+}
+
+} // namespace
+
 class ChatPagesTest : public QObject
 {
     Q_OBJECT
@@ -273,15 +300,10 @@ void ChatPagesTest::linePage()
     ended.contentType = 18;
     ended.text = QStringLiteral("Group call ended");
     DeviceParser::instance()->setLineSessions(3, {text, ended});
-    LineSessionInfo chat;
-    chat.id = 3;
-    chat.mid = QStringLiteral("u3");
-    chat.title = QStringLiteral("Aiko");
-    chat.spare2 = 2;
-    chat.lastMessage = QVariant::fromValue(ended);
     ChatExportRecorder recorder;
     const std::atomic<bool> running{true};
-    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(chat)}, running);
+    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", ended))},
+                       running);
 
     const QString dom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"line\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
@@ -425,24 +447,14 @@ void ChatPagesTest::typedTextsShowAsTyped()
     const QString smsDom = render(QStringLiteral("Messages.html"));
 
     DeviceParser::instance()->setSessionRecords(WhatsApp, 7, wa);
-    WaSessionInfo waChat;
-    waChat.id = 7;
-    waChat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
-    waChat.title = QStringLiteral("Ann");
-    waChat.spare2 = 2;
-    waChat.lastMessage = wa.last();
-    writeWhatsAppDataFiles(folder(), QStringLiteral("4917600009"), {QVariant::fromValue(waChat)}, running);
+    writeWhatsAppDataFiles(folder(), QStringLiteral("4917600009"),
+                           {QVariant::fromValue(waChat(7, "Ann", wa.last().value<WaMessageInfo>()))}, running);
     const QString waDom = render(QStringLiteral("Single Messages.html"));
 
     DeviceParser::instance()->setLineSessions(3, line);
-    LineSessionInfo lineChat;
-    lineChat.id = 3;
-    lineChat.mid = QStringLiteral("u3");
-    lineChat.title = QStringLiteral("Aiko");
-    lineChat.spare2 = 2;
-    lineChat.lastMessage = QVariant::fromValue(line.last());
     QDir(folder()).removeRecursively();
-    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat)}, running);
+    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", line.last()))},
+                       running);
     const QString lineDom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
 
     for (const QString &text : typed) {
@@ -478,30 +490,20 @@ void ChatPagesTest::germanPagesWriteNoEnglish()
     quoted.isQuote = 1;
     DeviceParser::instance()->setSessionRecords(
         WhatsApp, 7, {QVariant::fromValue(question), QVariant::fromValue(reply), QVariant::fromValue(quoted)});
-    WaSessionInfo waChat;
-    waChat.id = 7;
-    waChat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
-    waChat.title = QStringLiteral("Ann");
-    waChat.spare2 = 2;
-    waChat.lastMessage = QVariant::fromValue(reply);
     ChatExportRecorder recorder;
     const std::atomic<bool> running{true};
     const QString waFolder = m_dir->filePath(QStringLiteral("WhatsApp"));
-    writeWhatsAppDataFiles(waFolder, QStringLiteral("4917600009"), {QVariant::fromValue(waChat)}, running);
+    writeWhatsAppDataFiles(waFolder, QStringLiteral("4917600009"), {QVariant::fromValue(waChat(7, "Ann", reply))},
+                           running);
 
     LineInfo hello;
     hello.text = QStringLiteral("Hallo");
     hello.time = 1700000000000;
     hello.direction = 1;
     DeviceParser::instance()->setLineSessions(3, {hello});
-    LineSessionInfo lineChat;
-    lineChat.id = 3;
-    lineChat.mid = QStringLiteral("u3");
-    lineChat.title = QStringLiteral("Aiko");
-    lineChat.spare2 = 2;
-    lineChat.lastMessage = QVariant::fromValue(hello);
     const QString lineFolder = m_dir->filePath(QStringLiteral("LINE"));
-    writeLineDataFiles(lineFolder, QStringLiteral("iPhone"), {QVariant::fromValue(lineChat)}, running);
+    writeLineDataFiles(lineFolder, QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", hello))},
+                       running);
     seedMessages();
     const QString waChatTitle = QStringLiteral("Ann") + translated("QObject", "'s WhatsApp Chat");
     const QString lineChatTitle = QStringLiteral("Aiko") + translated("QObject", "'s LINE Chat");

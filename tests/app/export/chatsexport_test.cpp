@@ -55,6 +55,18 @@ QJsonObject runExport(const QString &backup, const QString &categories, const QS
     return QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
 }
 
+// Messages exported from a backup of one sms.db that holds rows (SQL) and
+// no attachment file.
+QJsonObject exportMessages(const QTemporaryDir &dir, const std::string &rows)
+{
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db", std::string(SmsSchema) + rows);
+    backup.write();
+    if (!QDir().mkpath(dir.filePath("out")))
+        return QJsonObject();
+    return runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+}
+
 
 } // namespace
 
@@ -153,21 +165,15 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    BackupBuilder backup(dir.filePath("backup").toStdString());
-    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
-                       std::string(SmsSchema)
-                           + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
-                             "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
-                             " (1, 'm1', 'Me\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
-                             " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0);"
-                             "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
-                             " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
-                             " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0178.JPG', NULL);"
-                             "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);");
-    backup.write();
-    QVERIFY(QDir().mkpath(dir.filePath("out")));
-
-    const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+    const QJsonObject summary =
+        exportMessages(dir, "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                            "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                            " (1, 'm1', 'Me\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
+                            " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0);"
+                            "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+                            " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
+                            " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0178.JPG', NULL);"
+                            "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);");
     QCOMPARE(summary.value("error").toInt(), 0);
     const QString folder = summary.value("root").toString() + "/Messages";
     const QByteArray script = readAll(folder + "/json/message.js");
@@ -200,18 +206,12 @@ void ChatsExportTest::messagesOfOneSecondStandByTheirFullDates()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    BackupBuilder backup(dir.filePath("backup").toStdString());
-    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
-                       std::string(SmsSchema)
-                           + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
-                             "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
-                             " (66, 'm66', 'What do I do with it?', 1, 'iMessage', 600925900000000000, 1),"
-                             " (67, 'm67', 'Thxs doll', 1, 'iMessage', 600925938611860992, 1),"
-                             " (68, 'm68', 'Simmer for 20-30 minutes', 1, 'iMessage', 600925938271860992, 0);");
-    backup.write();
-    QVERIFY(QDir().mkpath(dir.filePath("out")));
-
-    const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+    const QJsonObject summary =
+        exportMessages(dir, "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                            "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                            " (66, 'm66', 'What do I do with it?', 1, 'iMessage', 600925900000000000, 1),"
+                            " (67, 'm67', 'Thxs doll', 1, 'iMessage', 600925938611860992, 1),"
+                            " (68, 'm68', 'Simmer for 20-30 minutes', 1, 'iMessage', 600925938271860992, 0);");
     QCOMPARE(summary.value("error").toInt(), 0);
     const QJsonArray dict =
         evaluateDict(readAll(summary.value("root").toString() + "/Messages/json/message.js"));
