@@ -262,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             expectItem(name, {entry.second}, {{QStringLiteral("X-ABLabel"), word}});
     };
-    const QStringList phoneWords {"Mobile", "iPhone", "Home", "Work", "HomeFax", "WorkFax", "Pager"};
+    const QStringList phoneWords {"Mobile", "iPhone", "Home", "Work", "HomeFax", "WorkFax", "OtherFAX", "Pager"};
     const QStringList placeWords {"Home", "Work"};
     for (const auto &entry : contact.phones)
         expectLabelled("TEL", phoneWords, entry);

@@ -57,7 +57,8 @@ const QHash<int, QByteArray> &WaChatInfoModel::roleTable() const
         table.insert({{IsGifRole, "isGif"},
                       {SourceRowIdRole, "sourceRowId"},
                       {SendStatusImgRole, "sendstatusImg"},
-                      {CallTypeRole, "callType"}});
+                      {CallTypeRole, "callType"},
+                      {IsAbsentRole, "isAbsent"}});
         return table;
     }();
     return roles;
@@ -88,6 +89,7 @@ QVariantHash WaChatInfoModel::messageRow(const WaMessageInfo &message, int sessi
 {
     QVariantHash hash;
     hash.insert(QStringLiteral("isExist"), message.mediaExists);
+    hash.insert(QStringLiteral("isAbsent"), message.mediaAbsent());
     hash.insert(QStringLiteral("isQuote"), message.isQuote);
     // Our WhatsApp records carry no deleted flag.
     hash.insert(QStringLiteral("isDeleted"), false);

@@ -8,7 +8,8 @@
 // The conversation pane's rows of the WhatsApp view ("VxWaRecover" 1.0
 // "WaChatModel", the context property "WaModelObj"). Its role table differs
 // from the LINE model's: "isExist", "isGif" 273, "sourceRowId" 274,
-// "sendstatusImg" 275, "callType" 276; system and call texts are translated
+// "sendstatusImg" 275, "callType" 276, "isAbsent" 277 (a file the phone
+// holds that the backup lacks); system and call texts are translated
 // (waSystemMessageText) before markup.
 class WaChatInfoModel : public ChatInfoModel
 {
@@ -21,7 +22,8 @@ public:
         IsGifRole = FirstAppRole,
         SourceRowIdRole,
         SendStatusImgRole,
-        CallTypeRole
+        CallTypeRole,
+        IsAbsentRole
     };
 
     static const char *const ProviderName;

@@ -179,6 +179,8 @@ RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QStri
             file.write(kMessagesStart);
             app.messages(folder, &session.id, file);
             file.write(kMessagesEnd);
+            // The chat itself is a record written, with or without messages.
+            countWrittenRecord();
             if (!running)
                 break;
         }
@@ -226,7 +228,7 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         bool queued = false;
         appendSmsMessageJson(chunk, folder, message, ++i, &queued);
         if (!queued)
-            countWrittenMessage();
+            countWrittenRecord();
         if (chunk.size() >= 64 * 1024) {
             file.write(chunk);
             chunk.clear();
@@ -284,6 +286,7 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
         chatMembersToJson(head, chat, last);
         file.write(openHead(head));
         smsChatToJson(folder, messages, file);
+        countWrittenRecord();
     }
     return closeList(file);
 }

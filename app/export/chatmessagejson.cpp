@@ -27,14 +27,21 @@ QString downloadHint()
     return QObject::tr("Before restoring data, please download the file first!");
 }
 
-// An attachment row: queued, or the hint and counted at once.
+QString absentNote()
+{
+    //: Said of a message's attachment (photo, video, file) that the backup lacks, in the chat panes and pages.
+    return QObject::tr("This attachment is not in the backup.");
+}
+
+// An attachment row: queued, or a line why not and counted at once: a file
+// the backup lacks says so, one the phone never downloaded asks for that.
 void attach(const QString &folder, const QString &source, QJsonObject &item, QJsonObject &info,
-            const QString &targetName)
+            const QString &targetName, bool absent = false)
 {
     if (ExportPages::addAttachment(folder, source, info, targetName))
         return;
-    item.insert(kMessage, downloadHint());
-    countWrittenMessage();
+    item.insert(kMessage, absent ? absentNote() : downloadHint());
+    countWrittenRecord();
 }
 
 // A row that shows only a text: nothing to copy, counted at once.
@@ -42,7 +49,7 @@ void textRow(QJsonObject &item, int messageType, const QString &text)
 {
     item.insert(kMessageType, messageType);
     item.insert(kMessage, text);
-    countWrittenMessage();
+    countWrittenRecord();
 }
 
 QString durationText(double milliseconds)
@@ -52,7 +59,7 @@ QString durationText(double milliseconds)
 
 } // namespace
 
-void countWrittenMessage()
+void countWrittenRecord()
 {
     ExportSink *sink = ExportSink::current();
     sink->increaseSucceeded();
@@ -131,8 +138,7 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     appendMember(out, "info");
     out.append('{');
     if (absent)
-        //: Shown under the name of a message's attachment (photo, video, file) that the backup lacks.
-        appendText(out, "absent", QObject::tr("This attachment is not in the backup."));
+        appendText(out, "absent", absentNote());
     if (message.mediaKind != NoAttachmentKind)
         appendText(out, "local_path", paths.value(kLocalPath).toString());
     appendText(out, "message", plainMessageText(message.text));
@@ -226,7 +232,7 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
             info.insert(kDuration, durationText(duration));
         } else {
             item.insert(kMessage, downloadHint());
-            countWrittenMessage();
+            countWrittenRecord();
         }
         break;
     case 6:
@@ -241,18 +247,18 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
         } else {
             info.insert(kCaption, message.extraText1);
         }
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 7:
         item.insert(kMessageType, 11);
         info.insert(kLocalPath, QStringLiteral("resource/ATIcon/emojis_invalid.png"));
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 13:
         item.insert(kMessageType, 8);
         info.insert(QStringLiteral("media_name"), message.extraText3);
         info.insert(kThumbnail, QString());
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 14:
         item.insert(kMessageType, 7);
@@ -265,7 +271,7 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
         item.insert(kMessageType, 9);
         info.insert(kCaption, message.text);
         info.insert(kThumbnail, kMapIcon);
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     default:
         textRow(item, 12, QObject::tr("Unsupported data type!"));
@@ -277,6 +283,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
 {
     const int kind = message.messageType;
     const QString text = plainMessageText(message.text);
+    const bool absent = message.mediaAbsent();
     item.insert(QStringLiteral("alignment"), message.direction);
     // Our WhatsApp records carry no deleted flag.
     item.insert(QStringLiteral("isDelete"), false);
@@ -307,7 +314,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     case 38:
     case 42:
         item.insert(kMessageType, 3);
-        attach(folder, message.mediaPath, item, info, QString());
+        attach(folder, message.mediaPath, item, info, QString(), absent);
         break;
     case 2:
     case 11:
@@ -316,16 +323,16 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         item.insert(kMessageType, 4);
         item.insert(QStringLiteral("isGif"), kind == 11);
         ExportPages::copyAttachment(folder, message.thumbnailPath, info, kThumbnail);
-        attach(folder, message.mediaPath, item, info, message.fileName);
+        attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
     case 3:
         // The audio title stands in the media caption of our record.
         item.insert(kMessageType, message.mediaTitle.isEmpty() ? 6 : 5);
-        attach(folder, message.mediaPath, item, info, message.fileName);
+        attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
     case 4:
         item.insert(kMessageType, 8);
-        attach(folder, message.mediaPath, item, info, message.fileName + QStringLiteral(".vcf"));
+        attach(folder, message.mediaPath, item, info, message.fileName + QStringLiteral(".vcf"), absent);
         break;
     case 5:
         item.insert(kMessageType, 9);
@@ -334,11 +341,11 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
             info.insert(kCaption, QStringLiteral("(Long:%1 Lat:%2)")
                                       .arg(QString::number(double(message.longitude), 'g', 6),
                                            QString::number(double(message.latitude), 'g', 6)));
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 8:
         item.insert(kMessageType, 7);
-        attach(folder, message.mediaPath, item, info, message.fileName);
+        attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
     case 10:
         item.insert(kMessageType, 13);
@@ -346,7 +353,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         item.insert(QStringLiteral("callType"),
                     message.text.contains(QLatin1String("started a video call"), Qt::CaseInsensitive) ? 1 : 0);
         info.insert(kCaption, waSystemMessageText(text));
-        countWrittenMessage();
+        countWrittenRecord();
         break;
     case 12:
         textRow(item, 10, QObject::tr("This file has expired!"));

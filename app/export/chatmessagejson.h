@@ -14,8 +14,9 @@
 // text as text, so the writers turn them back.
 QString plainMessageText(const QString &stored);
 
-// One message written without a file to copy: processed and succeeded now.
-void countWrittenMessage();
+// One record written without a file to copy (a message, or a chat's own
+// element): processed and succeeded now.
+void countWrittenRecord();
 
 // Appends text as a JSON string in the bytes QJsonDocument writes: UTF-8,
 // only the quote, the backslash and control characters escaped.

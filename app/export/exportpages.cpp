@@ -63,6 +63,39 @@ NameRegistry &registry()
     return names;
 }
 
+bool isChatPage(int category)
+{
+    return category == DeviceData::Messages || category == DeviceData::WhatsApp || category == DeviceData::Line;
+}
+
+// What a chat page's script writes besides the data, in the person's
+// language: the page holds no text of its own.
+QJsonObject chatPageTexts(int category)
+{
+    const bool line = category == DeviceData::Line;
+    QJsonObject texts;
+    //: Below an exported chat page's heading: the program (%1) that wrote the page.
+    texts.insert(QStringLiteral("from"),
+                 QCoreApplication::translate("ChatPage", "from %1").arg(QStringLiteral("Quenrow (iOS)")));
+    // A chat's heading: its name and this, or this alone for a chat without a name.
+    texts.insert(QStringLiteral("chat"), line ? QCoreApplication::translate("QObject", "'s LINE Chat")
+                                              : QCoreApplication::translate("QObject", "'s WhatsApp Chat"));
+    texts.insert(QStringLiteral("chatUnnamed"), line ? QCoreApplication::translate("QObject", "LINE Chat")
+                                                     : QCoreApplication::translate("QObject", "WhatsApp Chat"));
+    texts.insert(QStringLiteral("quote"), QCoreApplication::translate("QObject", "Quote:"));
+    texts.insert(QStringLiteral("columns"),
+                 QJsonArray {
+                     //: Column of the exported chat page's table of chats: the chat's name.
+                     QCoreApplication::translate("ChatPage", "Name"),
+                     //: Column of the exported chat page's table of chats: the time of its latest message.
+                     QCoreApplication::translate("ChatPage", "Time"),
+                     //: Column of the exported chat page's table of chats.
+                     QCoreApplication::translate("ChatPage", "Latest message"),
+                     //: Column of the exported chat page's table of chats: who takes part in it.
+                     QCoreApplication::translate("ChatPage", "Members")});
+    return texts;
+}
+
 bool existsOnDisk(const QString &path)
 {
     const QFileInfo info(path);
@@ -128,14 +161,22 @@ QJsonObject ExportPages::headerObject(const QString &title, const QString &typeC
     header.insert(QStringLiteral("Title"), title);
     header.insert(QStringLiteral("TitleInfo1"),
                   QCoreApplication::translate("QObject", "Please press \"Ctrl\" + \"F\" to search."));
+    // The print hint speaks of what the page holds.
+    const bool chat = isChatPage(category);
     header.insert(QStringLiteral("TitleInfo2"),
-                  QCoreApplication::translate(
-                      "QObject", "Save this session as PDF? Find the three dots in the upper right corner of the "
-                                 "browser -> find \"Print\" -> the printer option and select \"Save as PDF\"."));
+                  chat ? QCoreApplication::translate(
+                             "QObject", "Save this conversation as PDF? Find the three dots in the upper right corner "
+                                        "of the browser -> find \"Print\" -> the printer option and select \"Save as "
+                                        "PDF\".")
+                       : QCoreApplication::translate(
+                             "QObject", "Save this list as PDF? Find the three dots in the upper right corner of the "
+                                        "browser -> find \"Print\" -> the printer option and select \"Save as PDF\"."));
     header.insert(QStringLiteral("TitleInfo3"), titleInfo3);
     header.insert(QStringLiteral("Type"), category);
     header.insert(QStringLiteral("TypeCaption"), typeCaption);
     header.insert(QStringLiteral("messageType"), categoryKey(category));
+    if (chat)
+        header.insert(QStringLiteral("Texts"), chatPageTexts(category));
     return header;
 }
 

@@ -19,7 +19,8 @@ namespace ExportPages
     // points the WhatsApp and LINE pages' data files into json/subFolder.
     bool writeHtmlPage(const QString &folder, const QString &pageName, int category, const QString &subFolder);
 
-    // The page-header object the pages read.
+    // The page-header object the pages read; a chat page's also holds, as
+    // "Texts", what its script writes besides the data, translated.
     QJsonObject headerObject(const QString &title, const QString &typeCaption, int category,
                              const QString &account, const QString &titleInfo3);
     bool writeHeaderFile(const QString &folder, const QString &title, const QString &typeCaption, int category,

@@ -174,7 +174,7 @@ struct StandardType
 // The labels the standard set of vCard 3.0 has types for.
 const StandardType phoneTypes[] = {
     {"Mobile", "CELL"}, {"iPhone", "CELL"},        {"Home", "HOME"},   {"Work", "WORK"},
-    {"HomeFax", "HOME,FAX"}, {"WorkFax", "WORK,FAX"}, {"Pager", "PAGER"},
+    {"HomeFax", "HOME,FAX"}, {"WorkFax", "WORK,FAX"}, {"OtherFAX", "FAX"}, {"Pager", "PAGER"},
 };
 const StandardType placeTypes[] = {{"Home", "HOME"}, {"Work", "WORK"}};
 

@@ -189,11 +189,16 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
         case Contacts:
             sum += countChecked(records);
             break;
+        // A chat counts as a record of its own beside its messages: its
+        // element of the page is written even when it has none.
         case Messages:
             for (const QVariant &value : records) {
                 const SMSSessionInfo session = value.value<SMSSessionInfo>();
-                if (checkState(value) == 2)
-                    sum += store->smsMessages(session.key).size();
+                if (checkState(value) != 2)
+                    continue;
+                // Written only with messages.
+                const int messages = store->smsMessages(session.key).size();
+                sum += messages > 0 ? messages + 1 : 0;
             }
             break;
         case Voicemails:
@@ -233,7 +238,7 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
             for (const QVariant &value : records) {
                 const WaSessionInfo session = value.value<WaSessionInfo>();
                 if (checkState(value) == 2)
-                    sum += store->sessionRecords(WhatsApp, session.id).size();
+                    sum += store->sessionRecords(WhatsApp, session.id).size() + 1;
             }
             break;
         case Line:
@@ -241,7 +246,7 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
                 const LineSessionInfo session = value.value<LineSessionInfo>();
                 // Chats of other kinds are not written, so never counted as done.
                 if (checkState(value) == 2 && isWrittenLineChat(session.chatKind))
-                    sum += store->lineSessions(session.id).size();
+                    sum += store->lineSessions(session.id).size() + 1;
             }
             break;
         case WhatsAppAttachment:

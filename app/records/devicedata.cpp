@@ -9,6 +9,20 @@ int engineCategoryOf(int dataCategory)
     return CategoryTable::engineBit(dataCategory);
 }
 
+bool WaMessageInfo::carriesFile() const
+{
+    switch (messageType) {
+    case 1: case 15: case 38: case 42: // pictures
+    case 2: case 11: case 13: case 39: // videos and animations
+    case 3:                            // audio
+    case 4:                            // contact card
+    case 8:                            // document
+        return true;
+    default:
+        return false;
+    }
+}
+
 template <typename T>
 static void registerRecord(const char *name, const char *listName)
 {

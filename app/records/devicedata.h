@@ -100,6 +100,7 @@ struct SMSInfo
     QString attachmentPath;    // aka "localPath"
     QString attachmentPreview; // aka "thumbnailPath"
     qint64 time = 0;
+    qint32 subSecond = 0;      // nanoseconds after `time`: orders the messages of one second
     qint32 chatId = 0;
     quint16 error = 0;         // aka "sendState", error code (4 not sent)
     quint16 direction = 0;     // aka "alignment": 1 received (left), 2 sent (right)
@@ -348,6 +349,7 @@ struct LineInfo
     double latitude = 0;    // aka "duration in milliseconds" in the chat view
     double longitude = 0;
     qint32 extraNumber = 0; // aka "call kind"
+    qint32 subSecond = 0;   // nanoseconds after `time`: orders the messages of one second
     QString extraText1;     // aka "call-result text"
     QString extraText2;
     QString extraText3;     // aka "contact-card text"
@@ -375,6 +377,7 @@ struct WaMessageInfo
     qint32 isFromMe = 0;
     qint32 hasQuote = 0;
     qint32 isSystemText = 0;  // aka "system-message flag"
+    qint32 subSecond = 0;     // nanoseconds after `date`: orders the messages of one second
     QString peerJid;
     QString sessionName;
     QString text;             // HTML-escaped
@@ -395,6 +398,13 @@ struct WaMessageInfo
     qint64 date = 0;          // aka "time": seconds, not milliseconds
     QString senderJid;        // the sender's cached JID
     QString senderNumber;     // and number
+
+    // A kind of message that carries a file (picture, video, audio, contact
+    // card, document).
+    bool carriesFile() const;
+    // A file the phone holds that the backup lacks: its local path named the
+    // file. One the phone never downloaded has no name.
+    bool mediaAbsent() const { return !mediaExists && !fileName.isEmpty() && carriesFile(); }
 };
 
 // Registers every record type, the QLists of them, GroupType and

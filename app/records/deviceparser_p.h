@@ -7,6 +7,7 @@
 // DeviceParser's own operations, which take the lock themselves.
 
 #include "deviceparser.h"
+#include "recordorder.h"
 
 #include <QHash>
 #include <QList>
@@ -119,7 +120,7 @@ public:
     // WhatsApp chats whose lists only the intake appended to, replies in
     // date order, by the last reply's date: their order needs no check when
     // the category ends. Emptied whenever a list changes otherwise.
-    QHash<int, qint64> waOrderedChats;
+    QHash<int, RecordOrder::MessageTime> waOrderedChats;
     // A WhatsApp chat's list as the intake continues it, and its newest
     // entry (null when of another type), whose texts the next reply shares:
     // found without walking the maps or reading the list. Pointers into

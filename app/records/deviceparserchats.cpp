@@ -211,6 +211,7 @@ void ChatIntake::lineMessage(const STLineMessage &r)
     message.text = fromWide(r.text);
     message.senderMid = fromWide(r.senderMid);
     message.time = toUnixSeconds(r.timestamp);
+    message.subSecond = RecordOrder::subSecondOf(r.timestamp);
     message.contentText = fromWide(r.attachmentName);
     message.altPath = fromWide(r.thumbnailFile);
     message.filePath = r.attachmentFile.empty() ? message.altPath : fromWide(r.attachmentFile);
@@ -440,17 +441,18 @@ void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant
 
 void ChatIntake::noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply)
 {
+    const RecordOrder::MessageTime time = RecordOrder::waMessageTime(reply);
     if (list.isEmpty()) {
-        d->waOrderedChats.insert(reply.chatSession, reply.date);
+        d->waOrderedChats.insert(reply.chatSession, time);
         return;
     }
     const auto last = d->waOrderedChats.find(reply.chatSession);
     if (last == d->waOrderedChats.end())
         return;
-    if (reply.date < *last)
+    if (time < *last)
         d->waOrderedChats.erase(last);
     else
-        *last = reply.date;
+        *last = time;
 }
 
 void ChatIntake::waMedia(const WaMessageInfo &info, int kind, const QString &preview)

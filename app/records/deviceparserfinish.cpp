@@ -73,22 +73,22 @@ void finishChatAttachments(RecordLists &kinds)
 // quotes it, whatever the quoted message's own date.
 void sortWaMessages(QList<QVariant> &list)
 {
-    std::vector<std::pair<qint64, int>> keys;
+    std::vector<std::pair<MessageTime, int>> keys;
     keys.reserve(size_t(list.size()));
-    qint64 replyDate = 0;
+    MessageTime replyTime;
     bool sorted = true;
     for (int i = 0; i < list.size(); ++i) {
         WaMessageInfo scratch;
         const WaMessageInfo &message = peekRecord(list.at(i), scratch);
         if (message.isQuote == 0)
-            replyDate = message.date;
-        sorted = sorted && (keys.empty() || keys.back().first <= replyDate);
-        keys.emplace_back(replyDate, i);
+            replyTime = waMessageTime(message);
+        sorted = sorted && (keys.empty() || !(replyTime < keys.back().first));
+        keys.emplace_back(replyTime, i);
     }
     if (sorted)
         return;
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const std::pair<qint64, int> &a, const std::pair<qint64, int> &b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(), [](const std::pair<MessageTime, int> &a,
+                                                  const std::pair<MessageTime, int> &b) { return a.first < b.first; });
     QList<QVariant> ordered;
     ordered.reserve(list.size());
     for (const auto &key : keys)

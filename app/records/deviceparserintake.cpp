@@ -6,6 +6,7 @@
 #include "deviceparser_p.h"
 #include "exifreader.h"
 #include "recordbuilders.h"
+#include "recordorder.h"
 
 #include <dbrecords.h>
 #include <formatutils.h>
@@ -250,6 +251,7 @@ void Intake::sms(int subType, const void *record)
     message.chatId = r->groupId;
     message.deleted = r->isDeleted;
     message.time = toUnixSeconds(r->date);
+    message.subSecond = RecordOrder::subSecondOf(r->date);
     message.dayText = dayTextOf(message.time);
     message.subject = fromWide(r->subject);
     // The list keeps texts in UTF-8, written straight from the engine's

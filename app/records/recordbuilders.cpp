@@ -1,6 +1,7 @@
 #include "recordbuilders.h"
 
 #include "deviceparser_p.h"
+#include "recordorder.h"
 #include "thumbnailsessionmanager.h"
 
 #include <cirranerecords.h>
@@ -755,6 +756,7 @@ void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &m
     info.hasQuote = message.hasQuote;
     info.isSystemText = message.isSystemText;
     info.date = toUnixSeconds(message.date);
+    info.subSecond = RecordOrder::subSecondOf(message.date);
     info.dayText = dayTextOf(info.date);
     info.dateTimeText = dateTimeTextOf(info.date);
     info.peerJid = sharedText(message.peerJid, previous ? &previous->peerJid : nullptr);

@@ -124,17 +124,39 @@ bool contactBefore(const QCollator &collator, const QVariant &a, const QVariant 
 
 bool smsMessageBefore(const SMSInfo &a, const SMSInfo &b)
 {
-    return a.time < b.time;
+    return a.time != b.time ? a.time < b.time : a.subSecond < b.subSecond;
 }
 
 bool lineMessageBefore(const LineInfo &a, const LineInfo &b)
 {
-    return a.time < b.time;
+    return a.time != b.time ? a.time < b.time : a.subSecond < b.subSecond;
 }
 
 bool waMessageBefore(const WaMessageInfo &a, const WaMessageInfo &b)
 {
-    return a.date < b.date;
+    return waMessageTime(a) < waMessageTime(b);
+}
+
+MessageTime waMessageTime(const WaMessageInfo &message)
+{
+    return {message.date, message.subSecond, message.pk};
+}
+
+qint32 subSecondOf(qint64 date)
+{
+    if (date <= 0)
+        return 0;
+    switch (decimalDigitCount(quint64(date)) - 1) {
+    case 8: // seconds since 2001
+    case 9: // seconds since 1970
+        return 0;
+    case 12: // milliseconds
+        return qint32(date % 1000) * 1000000;
+    case 15: // microseconds
+        return qint32(date % 1000000) * 1000;
+    default: // nanoseconds
+        return qint32(date % 1000000000);
+    }
 }
 
 QCollator nameCollator()

@@ -27,10 +27,35 @@ bool mediaBefore(const QVariant &a, const QVariant &b);
 // Flagged records newest first; the others by collated title or sort name.
 bool bookmarkBefore(const QCollator &collator, const QVariant &a, const QVariant &b);
 bool contactBefore(const QCollator &collator, const QVariant &a, const QVariant &b);
-// Messages oldest first.
+// Messages oldest first by their full dates. Messages and LINE records keep
+// no row id: a stable sort keeps the database's row order for equal dates.
 bool smsMessageBefore(const DeviceData::SMSInfo &a, const DeviceData::SMSInfo &b);
 bool lineMessageBefore(const DeviceData::LineInfo &a, const DeviceData::LineInfo &b);
 bool waMessageBefore(const DeviceData::WaMessageInfo &a, const DeviceData::WaMessageInfo &b);
+
+// Where a WhatsApp message stands in its chat: its second, the part of a
+// second, then its row, which only breaks ties.
+struct MessageTime
+{
+    qint64 seconds = 0;
+    qint32 subSecond = 0;
+    qint32 row = 0;
+
+    bool operator<(const MessageTime &other) const
+    {
+        if (seconds != other.seconds)
+            return seconds < other.seconds;
+        if (subSecond != other.subSecond)
+            return subSecond < other.subSecond;
+        return row < other.row;
+    }
+};
+MessageTime waMessageTime(const DeviceData::WaMessageInfo &message);
+
+// The part of a second, in nanoseconds, that toUnixSeconds drops from a
+// date of the databases (read by its count of digits as toUnixSeconds
+// reads it): 0 for dates in whole seconds.
+qint32 subSecondOf(qint64 date);
 
 // English, numeric, case-insensitive: the collation of names and titles.
 QCollator nameCollator();

@@ -43,6 +43,7 @@ namespace
 {
     constexpr qint64 Start = 1650000000;
     const QString kMissingHint = QStringLiteral("Before restoring data, please download the file first!");
+    const QString kAbsentNote = QStringLiteral("This attachment is not in the backup.");
 }
 
 class ChatPaneTest : public QObject
@@ -132,18 +133,21 @@ private slots:
             waText(QStringLiteral("See https://example.com/trail &lt;b&gt;x&lt;/b&gt;"), Start),
             waPicture(picture, Start + 10, true),
             waPicture(m_files.filePath(QStringLiteral("gone.jpg")), Start + 20, false),
+            waMessage(1, QString(), Start + 25), // never downloaded: no file named
             waText(QStringLiteral("Yes! I'll bring the map."), Start + 30, true),
             voice, document, location, call, event, waMessage(12, QString(), Start + 85), contact,
         });
         QQuickWidget *pane = view->quickWidget();
         view->messageModel()->loadAll();
 
-        // The picture that is there comes through the provider; the one
-        // that is not shows the hint instead.
+        // The picture that is there comes through the provider; the one the
+        // phone holds but the backup lacks says so; the one the phone never
+        // downloaded asks for that first.
         QTRY_COMPARE(images(pane, [](const QString &s) { return s.startsWith("image://waProvider/", Qt::CaseInsensitive); }).size(), 1);
         QQuickItem *thumbnail = byName(pane, QStringLiteral("thumbnail"));
         QVERIFY(thumbnail);
         QTRY_COMPARE(thumbnail->property("status").toInt(), 1);
+        QCOMPARE(texts(pane, kAbsentNote).size(), 1);
         QCOMPARE(texts(pane, kMissingHint).size(), 1);
         QTRY_COMPARE(texts(pane, QStringLiteral("01:05")).size(), 1);
         QVERIFY(!texts(pane, QStringLiteral("plan.pdf")).isEmpty());
@@ -576,7 +580,7 @@ private slots:
         QVERIFY(findAccessible(pane, QAccessible::Heading, QStringLiteral("To: 15550107788(+15550107788)")));
         QStringList tree;
         QTRY_VERIFY((tree.clear(), accessibleTree(list, tree), tree.contains(QStringLiteral("%1:%2").arg(
-                                                                   int(QAccessible::StaticText)).arg(kMissingHint))));
+                                                                   int(QAccessible::StaticText)).arg(kAbsentNote))));
         QVERIFY2(tree.contains(QStringLiteral("%1:%2").arg(int(QAccessible::StaticText)).arg(timeOf(Start))),
                  qPrintable(tree.join('|')));
         QAccessibleInterface *bubble = findAccessible(list, QAccessible::StaticText, QStringLiteral("First <one>"));

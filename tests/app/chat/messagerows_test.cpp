@@ -153,6 +153,21 @@ private slots:
         QCOMPARE(WaChatInfoModel::messageRow(call, 1, 0).value("callType").toBool(), true);
         call.text = QStringLiteral("Mia started a call");
         QCOMPARE(WaChatInfoModel::messageRow(call, 1, 0).value("callType").toBool(), false);
+
+        // A file the phone named that the backup lacks is absent; one never
+        // downloaded (no name), one that is there, or a text, is not.
+        const auto absent = [](const WaMessageInfo &message) {
+            return WaChatInfoModel::messageRow(message, 1, 0).value("isAbsent").toBool();
+        };
+        QVERIFY(absent(waPicture(QStringLiteral("/backup/none.jpg"), 1650000000, false)));
+        WaMessageInfo document = waMessage(8, QString(), 1650000000);
+        document.fileName = QStringLiteral("plan.pdf");
+        QVERIFY(absent(document));
+        QVERIFY(!absent(waMessage(1, QString(), 1650000000)));
+        QVERIFY(!absent(waPicture(QStringLiteral("/backup/there.jpg"), 1650000000, true)));
+        WaMessageInfo text = waText(QStringLiteral("hi"), 1650000000);
+        text.fileName = QStringLiteral("link preview");
+        QVERIFY(!absent(text));
     }
 
     void whatsAppSendStates_data()

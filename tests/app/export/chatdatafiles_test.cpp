@@ -183,7 +183,8 @@ void ChatDataFilesTest::smsFileBytes()
     QCOMPARE(dict.at(1).toObject().value("id").toInt(), 2);
     QCOMPARE(dict.at(0).toObject().value("messages").toArray().size(), 2);
 
-    QCOMPARE(m_recorder->counted.load(), 2); // the texts; the picture when its copy ends
+    // The texts and the two chats; the picture when its copy ends.
+    QCOMPARE(m_recorder->counted.load(), 4);
     QCOMPARE(m_recorder->copies.size(), 1);
     QCOMPARE(m_recorder->copies.at(0).first, photo);
     QCOMPARE(m_recorder->copies.at(0).second, folder() + "/resource/Attachment/IMG_1.jpg");
@@ -270,10 +271,11 @@ void ChatDataFilesTest::lineBlocks()
     QCOMPARE(keep.size(), 1);
     QCOMPARE(keep.at(0).toObject().value("name").toString(), QStringLiteral("Line 3"));
 
-    // Kind 1 goes nowhere; its messages are not counted.
+    // Kind 1 goes nowhere; neither it nor its messages are counted. The
+    // four chats written count, the empty one too.
     for (const char *file : {"/json/single/contacts.js", "/json/group/contacts.js", "/json/keep/contacts.js"})
         QVERIFY(!readAll(folder() + file).contains("never"));
-    QCOMPARE(m_recorder->counted.load(), 4);
+    QCOMPARE(m_recorder->counted.load(), 4 + 4);
 }
 
 void ChatDataFilesTest::lineStopAfterChat()
@@ -333,7 +335,8 @@ void ChatDataFilesTest::whatsAppBlocks()
     QCOMPARE(starred.at(0).toObject().value("messages").toArray().size(), 1);
 
     QCOMPARE(m_recorder->copies.size(), 1);
-    QCOMPARE(m_recorder->counted.load(), 3);
+    // Three records without a file, and the four chats, the empty one too.
+    QCOMPARE(m_recorder->counted.load(), 3 + 4);
 }
 
 void ChatDataFilesTest::titlesWithAndWithoutOwner_data()

@@ -113,10 +113,11 @@ void ChatExportJobsTest::lineRunCountsToItsTotal()
 
     const QString root = run({Line});
     QVERIFY(!root.isEmpty());
-    // Kind 1 is not written, so its two messages are not in the total.
-    QCOMPARE(m_manager->totalCount(), 3);
-    QCOMPARE(m_manager->processedCount(), 3);
-    QCOMPARE(m_manager->successCount(), 3);
+    // Kind 1 is not written, so neither it nor its two messages are in the
+    // total; the two chats written are, beside their three messages.
+    QCOMPARE(m_manager->totalCount(), 5);
+    QCOMPARE(m_manager->processedCount(), 5);
+    QCOMPARE(m_manager->successCount(), 5);
     const QString folder = root + "/LINE";
     QCOMPARE(evaluateDict(readAll(folder + "/json/single/contacts.js")).size(), 1);
     QCOMPARE(evaluateDict(readAll(folder + "/json/keep/contacts.js")).size(), 1);
@@ -157,9 +158,10 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     const QString root = run({WhatsApp});
     ChatExportJobs::setOwnerNumberProvider(nullptr);
     QVERIFY(!root.isEmpty());
-    QCOMPARE(m_manager->totalCount(), 5);
-    QCOMPARE(m_manager->processedCount(), 5);
-    QCOMPARE(m_manager->successCount(), 5);
+    // The five messages and their chat.
+    QCOMPARE(m_manager->totalCount(), 6);
+    QCOMPARE(m_manager->processedCount(), 6);
+    QCOMPARE(m_manager->successCount(), 6);
 
     const QString folder = root + "/WhatsApp";
     const QJsonArray dict = evaluateDict(readAll(folder + "/json/star/contacts.js"));
@@ -176,8 +178,9 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     QVERIFY(firstPath != secondPath);
     QCOMPARE(readAll(folder + '/' + firstPath), QByteArray("first photo"));
     QCOMPARE(readAll(folder + '/' + secondPath), QByteArray("second photo"));
+    // The phone named the document; the backup lacks it.
     QCOMPARE(messages.at(1).toObject().value("message").toString(),
-             QStringLiteral("Before restoring data, please download the file first!"));
+             QStringLiteral("This attachment is not in the backup."));
 }
 
 // A backup that names no device model: the Messages and LINE pages are

@@ -14,10 +14,43 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
 
 using namespace DeviceData;
+
+namespace {
+
+// A checked one-to-one chat whose latest message is last.
+LineSessionInfo lineChat(int id, const QString &title, const LineInfo &last)
+{
+    LineSessionInfo chat;
+    chat.id = id;
+    chat.mid = QStringLiteral("u%1").arg(id);
+    chat.title = title;
+    chat.spare2 = 2;
+    chat.lastMessage = QVariant::fromValue(last);
+    return chat;
+}
+
+WaSessionInfo waChat(int id, const QString &title, const WaMessageInfo &last)
+{
+    WaSessionInfo chat;
+    chat.id = id;
+    chat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
+    chat.title = title;
+    chat.spare2 = 2;
+    chat.lastMessage = QVariant::fromValue(last);
+    return chat;
+}
+
+} // namespace
 
 class ChatPagesTest : public QObject
 {
@@ -36,6 +69,7 @@ private slots:
     void emptyAndHostileData();
     void realWhatsAppPages();
     void typedTextsShowAsTyped();
+    void germanPagesWriteNoEnglish();
 
 private:
     // The rendered body of folder/page (with an optional "#/..." route),
@@ -56,6 +90,7 @@ void ChatPagesTest::initTestCase()
     QVERIFY2(!m_chromium.isEmpty(), "chromium is not installed (make setup installs it)");
     QVERIFY(m_server.start() != 0);
     initChatPageResources();
+    registerTranslations();
 }
 
 void ChatPagesTest::init()
@@ -265,20 +300,15 @@ void ChatPagesTest::linePage()
     ended.contentType = 18;
     ended.text = QStringLiteral("Group call ended");
     DeviceParser::instance()->setLineSessions(3, {text, ended});
-    LineSessionInfo chat;
-    chat.id = 3;
-    chat.mid = QStringLiteral("u3");
-    chat.title = QStringLiteral("Aiko");
-    chat.spare2 = 2;
-    chat.lastMessage = QVariant::fromValue(ended);
     ChatExportRecorder recorder;
     const std::atomic<bool> running{true};
-    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(chat)}, running);
+    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", ended))},
+                       running);
 
     const QString dom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"line\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
              qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Aiko's WhatsApp Chat</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Aiko's LINE Chat</h2>")));
     QVERIFY(dom.contains(QLatin1String("<span class=\"msg-text\">&lt;b&gt;bold?&lt;/b&gt;</span>")));
     QVERIFY(dom.contains(QLatin1String("<li class=\"msg system\" data-msg-id=\"2\">")));
     QVERIFY(dom.contains(QLatin1String("2023-11-14 22:13:20"))); // thirteen digits read as milliseconds
@@ -351,12 +381,12 @@ void ChatPagesTest::realWhatsAppPages()
     QVERIFY(single.indexOf(QLatin1String("Makes sense with all the test data you generate."), quote) > quote);
     QCOMPARE(single.count(QLatin1String("Quote:")), 1);
 
-    // Both pictures are missing from the backup: the warning and the hint,
-    // no picture that cannot load.
+    // The phone holds both pictures and the backup lacks them: the warning
+    // and that they are not in the backup, no picture that cannot load.
     QCOMPARE(single.count(QLatin1String("<div class=\"msg-missing\"><span class=\"msg-missing-icon\">!</span>"
-                                        "<span class=\"msg-hint\">Before restoring data, please download the file "
-                                        "first!</span></div>")),
+                                        "<span class=\"msg-hint\">This attachment is not in the backup.</span></div>")),
              2);
+    QVERIFY(!single.contains(QLatin1String("download the file first")));
     QVERIFY2(!single.contains(QLatin1String("src=\"./resource/Attachment/")), qPrintable(single));
 
     // A member known only by WhatsApp's own id is no phone number.
@@ -417,24 +447,14 @@ void ChatPagesTest::typedTextsShowAsTyped()
     const QString smsDom = render(QStringLiteral("Messages.html"));
 
     DeviceParser::instance()->setSessionRecords(WhatsApp, 7, wa);
-    WaSessionInfo waChat;
-    waChat.id = 7;
-    waChat.contactJid = QStringLiteral("4915100001@s.whatsapp.net");
-    waChat.title = QStringLiteral("Ann");
-    waChat.spare2 = 2;
-    waChat.lastMessage = wa.last();
-    writeWhatsAppDataFiles(folder(), QStringLiteral("4917600009"), {QVariant::fromValue(waChat)}, running);
+    writeWhatsAppDataFiles(folder(), QStringLiteral("4917600009"),
+                           {QVariant::fromValue(waChat(7, "Ann", wa.last().value<WaMessageInfo>()))}, running);
     const QString waDom = render(QStringLiteral("Single Messages.html"));
 
     DeviceParser::instance()->setLineSessions(3, line);
-    LineSessionInfo lineChat;
-    lineChat.id = 3;
-    lineChat.mid = QStringLiteral("u3");
-    lineChat.title = QStringLiteral("Aiko");
-    lineChat.spare2 = 2;
-    lineChat.lastMessage = QVariant::fromValue(line.last());
     QDir(folder()).removeRecursively();
-    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat)}, running);
+    writeLineDataFiles(folder(), QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", line.last()))},
+                       running);
     const QString lineDom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
 
     for (const QString &text : typed) {
@@ -442,6 +462,67 @@ void ChatPagesTest::typedTextsShowAsTyped()
         QVERIFY2(smsDom.contains(shown), qPrintable(text + " / " + smsDom));
         QVERIFY2(waDom.contains(shown), qPrintable(text + " / " + waDom));
         QVERIFY2(lineDom.contains(shown), qPrintable(text + " / " + lineDom));
+    }
+}
+
+// Written in German, the pages show no English of their own: what their
+// script writes comes translated with the data, LINE's chats headed as LINE's.
+void ChatPagesTest::germanPagesWriteNoEnglish()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = [](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text);
+    };
+    const QString singles = translated("QObject", "Single Messages") + QStringLiteral(".html");
+    QVERIFY(singles != QStringLiteral("Single Messages.html"));
+
+    WaMessageInfo question;
+    question.text = QStringLiteral("Kommst du?");
+    question.date = 1700000000;
+    question.direction = 1;
+    question.senderName = QStringLiteral("Ann");
+    WaMessageInfo reply = question;
+    reply.text = QStringLiteral("Ja");
+    reply.direction = 2;
+    WaMessageInfo quoted = question;
+    quoted.isQuote = 1;
+    DeviceParser::instance()->setSessionRecords(
+        WhatsApp, 7, {QVariant::fromValue(question), QVariant::fromValue(reply), QVariant::fromValue(quoted)});
+    ChatExportRecorder recorder;
+    const std::atomic<bool> running{true};
+    const QString waFolder = m_dir->filePath(QStringLiteral("WhatsApp"));
+    writeWhatsAppDataFiles(waFolder, QStringLiteral("4917600009"), {QVariant::fromValue(waChat(7, "Ann", reply))},
+                           running);
+
+    LineInfo hello;
+    hello.text = QStringLiteral("Hallo");
+    hello.time = 1700000000000;
+    hello.direction = 1;
+    DeviceParser::instance()->setLineSessions(3, {hello});
+    const QString lineFolder = m_dir->filePath(QStringLiteral("LINE"));
+    writeLineDataFiles(lineFolder, QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", hello))},
+                       running);
+    seedMessages();
+    const QString waChatTitle = QStringLiteral("Ann") + translated("QObject", "'s WhatsApp Chat");
+    const QString lineChatTitle = QStringLiteral("Aiko") + translated("QObject", "'s LINE Chat");
+    QCoreApplication::removeTranslator(&german);
+
+    const QString wa = render(singles, QString(), waFolder);
+    const QString line = render(singles, QString(), lineFolder);
+    const QString table = render(QStringLiteral("Messages.html"), QStringLiteral("#/table"));
+    QVERIFY2(wa.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(wa));
+    QVERIFY(wa.contains(QLatin1String("<p id=\"app-name\">Erstellt mit Quenrow (iOS)</p>")));
+    QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
+    QVERIFY(wa.contains(QLatin1String("<div class=\"msg-quote\">Zitat:\nAnn</div>")));
+    QVERIFY2(line.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(lineChatTitle)), qPrintable(line));
+    QVERIFY2(table.contains(QLatin1String("<th>Name</th><th>Zeit</th><th>Letzte Nachricht</th><th>Mitglieder</th>")),
+             qPrintable(table));
+    for (const QString &dom : {wa, line, table}) {
+        for (const char *english : {"from ", "'s WhatsApp", "'s LINE", "Quote:", "Latest message", "Members", "Time",
+                                    "conversation", "session"})
+            QVERIFY2(!dom.contains(QLatin1String(english)), english);
     }
 }
 

@@ -55,6 +55,18 @@ QJsonObject runExport(const QString &backup, const QString &categories, const QS
     return QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
 }
 
+// Messages exported from a backup of one sms.db that holds rows (SQL) and
+// no attachment file.
+QJsonObject exportMessages(const QTemporaryDir &dir, const std::string &rows)
+{
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db", std::string(SmsSchema) + rows);
+    backup.write();
+    if (!QDir().mkpath(dir.filePath("out")))
+        return QJsonObject();
+    return runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+}
+
 
 } // namespace
 
@@ -65,8 +77,10 @@ class ChatsExportTest : public QObject
 private slots:
     void messagesFolder();
     void messagesWhoseFilesAreNotInTheBackup();
+    void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppFolders();
     void whatsAppReadInPartWithoutOwner();
+    void whatsAppChatsWithoutMessagesAreCounted();
 };
 
 void ChatsExportTest::messagesFolder()
@@ -82,10 +96,11 @@ void ChatsExportTest::messagesFolder()
 
     const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
     QCOMPARE(summary.value("error").toInt(), 0);
-    // The seven messages and the two files of "Messages Attachment".
-    QCOMPARE(summary.value("total").toInt(), 9);
-    QCOMPARE(summary.value("processed").toInt(), 9);
-    QCOMPARE(summary.value("succeeded").toInt(), 9);
+    // The seven messages, their three chats and the two files of "Messages
+    // Attachment".
+    QCOMPARE(summary.value("total").toInt(), 12);
+    QCOMPARE(summary.value("processed").toInt(), 12);
+    QCOMPARE(summary.value("succeeded").toInt(), 12);
 
     const QString folder = summary.value("root").toString() + "/Messages";
     for (const char *entry : {"/Messages.html", "/favicon.ico", "/json/common.js"})
@@ -150,21 +165,15 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    BackupBuilder backup(dir.filePath("backup").toStdString());
-    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
-                       std::string(SmsSchema)
-                           + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
-                             "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
-                             " (1, 'm1', 'Me\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
-                             " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0);"
-                             "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
-                             " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
-                             " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0178.JPG', NULL);"
-                             "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);");
-    backup.write();
-    QVERIFY(QDir().mkpath(dir.filePath("out")));
-
-    const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+    const QJsonObject summary =
+        exportMessages(dir, "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                            "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                            " (1, 'm1', 'Me\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
+                            " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0);"
+                            "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+                            " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
+                            " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0178.JPG', NULL);"
+                            "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);");
     QCOMPARE(summary.value("error").toInt(), 0);
     const QString folder = summary.value("root").toString() + "/Messages";
     const QByteArray script = readAll(folder + "/json/message.js");
@@ -189,6 +198,29 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
     QCOMPARE(texts, QStringList {"Me"});
     QCOMPARE(photos, QStringList({"IMG_0177.JPG", "IMG_0178.JPG"}));
     QVERIFY(QDir(folder + "/resource/Attachment").isEmpty());
+}
+
+// The answer written a third of a second after the question, in the row
+// before it: the page shows the question first.
+void ChatsExportTest::messagesOfOneSecondStandByTheirFullDates()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QJsonObject summary =
+        exportMessages(dir, "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                            "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                            " (66, 'm66', 'What do I do with it?', 1, 'iMessage', 600925900000000000, 1),"
+                            " (67, 'm67', 'Thxs doll', 1, 'iMessage', 600925938611860992, 1),"
+                            " (68, 'm68', 'Simmer for 20-30 minutes', 1, 'iMessage', 600925938271860992, 0);");
+    QCOMPARE(summary.value("error").toInt(), 0);
+    const QJsonArray dict =
+        evaluateDict(readAll(summary.value("root").toString() + "/Messages/json/message.js"));
+    QCOMPARE(dict.size(), 1);
+    QStringList texts;
+    for (const QJsonValue &message : dict.first().toObject().value("messages").toArray())
+        texts << message.toObject().value("info").toObject().value("message").toString();
+    QCOMPARE(texts, QStringList({"What do I do with it?", "Simmer for 20-30 minutes", "Thxs doll"}));
+    QCOMPARE(dict.first().toObject().value("latest_msg").toString(), QStringLiteral("Thxs doll"));
 }
 
 void ChatsExportTest::whatsAppFolders()
@@ -273,6 +305,30 @@ void ChatsExportTest::whatsAppFolders()
     QCOMPARE(starred.at(0).toObject().value("messages").toArray().size(), 1);
 }
 
+// Two chats whose messages the database does not give: their pages are
+// written, and counted as written.
+void ChatsExportTest::whatsAppChatsWithoutMessagesAreCounted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    ChatStorageBuilder chats;
+    chats.addSession("4915100001@s.whatsapp.net", "Ann");
+    chats.addSession("120363@g.us", "Trip", 1);
+    chats.addTo(backup);
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    const QJsonObject summary = runExport(dir.filePath("backup"), "131072", dir.filePath("out"));
+    QCOMPARE(summary.value("error").toInt(), 0);
+    const QString folder = summary.value("root").toString() + "/WhatsApp";
+    QCOMPARE(evaluateDict(readAll(folder + "/json/single/contacts.js")).size(), 1);
+    QCOMPARE(evaluateDict(readAll(folder + "/json/group/contacts.js")).size(), 1);
+    QCOMPARE(summary.value("total").toInt(), 2);
+    QCOMPARE(summary.value("processed").toInt(), 2);
+    QCOMPARE(summary.value("succeeded").toInt(), 2);
+}
+
 // A reduced chat database (the message table with only what a message
 // needs, no push names, no group members), in a backup that names no
 // owner: quenrow-export tells the category read in part (exit 3), naming
@@ -327,7 +383,9 @@ void ChatsExportTest::whatsAppReadInPartWithoutOwner()
         const QByteArray common = readAll(folder + "/json/" + block + "/common.js");
         QVERIFY2(common.contains("\"Title\": \"" + title.toUtf8() + "\""), common.constData());
         QVERIFY2(common.contains("\"TitleInfo3\": \"WhatsApp Chat\""), common.constData());
-        QVERIFY2(!common.contains("\": \"'s "), common.constData());
+        // Only the fragment a chat's name takes begins with "'s".
+        QCOMPARE(common.count("\": \"'s "), 1);
+        QVERIFY2(common.contains("\"chat\": \"'s WhatsApp Chat\""), common.constData());
     }
 }
 

@@ -45,6 +45,9 @@ private slots:
         QTest::addColumn<QString>("golden");
         QTest::newRow("escapes and CJK") << QString::fromUtf8("a\"b\\c\td\ne 通话记录") << 16
                                          << "json/links-common-escapes.js";
+        // A chat page's header holds the texts its script writes.
+        QTest::newRow("LINE chats") << QStringLiteral("iPhone's Group Messages") << 0x40000
+                                    << "json/common-line.js";
     }
     void headerFile()
     {

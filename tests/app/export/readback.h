@@ -79,8 +79,9 @@ inline QJsonArray readCardsWithVobject(const QString &path)
 
 // One object per card as Evolution's contact library imports it: "fields"
 // maps the phone fields it knows ("mobile-phone", "home-phone",
-// "business-phone", "home-fax", "business-fax", "pager", "other-phone") and
-// "full-name" to their values; "name" holds the five parts of N (family,
+// "business-phone", "home-fax", "business-fax", "other-fax", "pager",
+// "other-phone") and "full-name" to their values; "name" holds the five
+// parts of N (family,
 // given, additional, prefixes, suffixes); "address-home" and "address-work"
 // the street of that address; "attributes" lists every property as
 // {"group", "name", "types" [TYPE values], "value"}. An empty array when
@@ -100,7 +101,7 @@ inline QJsonArray readCardsWithEvolution(const QString &path)
         "    contact = E.Contact.new_from_vcard(text + 'END:VCARD\\r\\n')\n"
         "    fields = {}\n"
         "    for key in ('full-name', 'mobile-phone', 'home-phone', 'business-phone', 'home-fax',\n"
-        "                'business-fax', 'pager', 'other-phone'):\n"
+        "                'business-fax', 'other-fax', 'pager', 'other-phone'):\n"
         "        value = contact.get_property(key)\n"
         "        if value:\n"
         "            fields[key] = value\n"

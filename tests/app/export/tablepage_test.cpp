@@ -8,10 +8,17 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
 using namespace DeviceData;
+
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
 
 namespace {
 
@@ -43,6 +50,7 @@ private slots:
     void initTestCase()
     {
         registerMetaTypes();
+        registerTranslations();
         QVERIFY(m_dir.isValid());
         m_chromium = QStandardPaths::findExecutable("chromium");
         QVERIFY2(!m_chromium.isEmpty(), "chromium is needed (make setup installs it)");
@@ -69,6 +77,8 @@ private slots:
         QCOMPARE(cellTexts(dom, "h1"), QStringList {category.name});
         QCOMPARE(cellTexts(dom, "title"), QStringList {"Quenrow (iOS)"});
         QVERIFY(dom.contains("Please press \"Ctrl\" + \"F\" to search."));
+        // The print hint speaks of what the page holds, no conversation.
+        QVERIFY(dom.contains("Save this list as PDF?"));
 
         if (category.id == Contacts) {
             QCOMPARE(countOf(dom, "<table class=\"contact\""), category.checked);
@@ -156,6 +166,30 @@ private slots:
         QVERIFY(dom.contains("data-rendered=\"ok\""));
         QCOMPARE(cellTexts(dom, "h1"), QStringList {"Heading"});
         QCOMPARE(countOf(dom, "<table"), 0);
+    }
+
+    // In German too the pages of lists speak of a list, never of a
+    // conversation ("Unterhaltung").
+    void germanPrintHintSpeaksOfTheList()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+        QCoreApplication::installTranslator(&german);
+        QStringList doms;
+        for (int category : {Contacts, Notes, SafariBookmarks}) {
+            const QString folder = m_dir.filePath(QStringLiteral("german/%1").arg(category));
+            QVERIFY(ExportPages::writeHeaderFile(folder + "/json", "Seite", "Seite", category, "links-common.js",
+                                                 "window.links_common=", "", ""));
+            QVERIFY(ExportPages::writeHtmlPage(folder, "page", category, ""));
+            doms << folder + "/page.html";
+        }
+        QCoreApplication::removeTranslator(&german);
+        for (const QString &page : qAsConst(doms)) {
+            const QString dom = render(page);
+            QVERIFY2(dom.contains("data-rendered=\"ok\""), qPrintable(dom));
+            QVERIFY2(dom.contains(QString::fromUtf8("Möchten Sie diese Liste als PDF speichern?")), qPrintable(dom));
+            QVERIFY(!dom.contains("Unterhaltung"));
+        }
     }
 
     void missingDataStillRenders()

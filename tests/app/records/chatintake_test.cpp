@@ -78,6 +78,7 @@ private slots:
     void whatsAppSessionsMembersAndStarredEntries();
     void whatsAppRepliesKeepTheirQuoteAfterTheEnd();
     void whatsAppOrderAfterAListWasReplaced();
+    void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppChatsReadWhileTheyGrow();
     void contactCards();
     void contactCardTitle_data();
@@ -438,6 +439,42 @@ void ChatIntakeTest::whatsAppOrderAfterAListWasReplaced()
     for (const WaMessageInfo &m : sessionOf<WaMessageInfo>(WhatsApp, 3))
         order << m.text;
     QCOMPARE(order, QStringList({"late", "newest"}));
+}
+
+// Within one second the messages stand by the rest of their dates; the
+// row breaks only a tie of the whole date.
+void ChatIntakeTest::messagesOfOneSecondStandByTheirFullDates()
+{
+    const STWhatsAppSession single{3, 0, 0, 0, L"111@s.whatsapp.net", L"Ann"};
+    auto thanks = waMessage(67, 0, 3, 1700000000611, L"thanks");
+    auto tip = waMessage(68, 0, 3, 1700000000271, L"tip");
+    auto twinB = waMessage(80, 0, 3, 1700000005000, L"row 80");
+    auto twinA = waMessage(79, 0, 3, 1700000005000, L"row 79");
+    const STLineUser user{L"ua", L"Alice", L"", L"", 0};
+    const STLineChat chat{11, 0, L"ua"};
+    const STLineMessage lineThanks = lineMessage(11, L"", 1700000000611, L"thanks");
+    const STLineMessage lineTip = lineMessage(11, L"ua", 1700000000271, L"tip");
+    onWorker([&] {
+        record(DBAPP_WHATSAPP, 2, &single);
+        for (const auto *m : {thanks.get(), tip.get(), twinB.get(), twinA.get()})
+            record(DBAPP_WHATSAPP, 3, m);
+        categoryEnd(DBAPP_WHATSAPP);
+        record(DBAPP_LINE, 2, &user);
+        record(DBAPP_LINE, 3, &chat);
+        record(DBAPP_LINE, 4, &lineThanks);
+        record(DBAPP_LINE, 4, &lineTip);
+        categoryEnd(DBAPP_LINE);
+    });
+    QStringList order;
+    for (const WaMessageInfo &m : sessionOf<WaMessageInfo>(WhatsApp, 3))
+        order << m.text;
+    QCOMPARE(order, QStringList({"tip", "thanks", "row 79", "row 80"}));
+    QCOMPARE(recordsOf<WaSessionInfo>(WhatsApp).first().lastMessage.value<WaMessageInfo>().text,
+             QStringLiteral("row 80"));
+    order.clear();
+    for (const LineInfo &m : parser()->lineSessions(11))
+        order << m.text;
+    QCOMPARE(order, QStringList({"tip", "thanks"}));
 }
 
 // A view's copy of the chats, taken between two replies, keeps what it

@@ -96,6 +96,8 @@ private slots:
     void statusesOtherThanRecordsAndEnds();
     void recordsAfterTheScanEndedAreDropped();
     void oneToOneConversations();
+    void messagesOfOneSecondStandByTheirFullDates_data();
+    void messagesOfOneSecondStandByTheirFullDates();
     void conversationsStartOverAfterTheResultsAreDiscarded();
     void aConversationSetFromOutsideIsContinued();
     void groupConversationsGetUniqueKeys();
@@ -276,6 +278,50 @@ void EngineIntakeTest::oneToOneConversations()
     QTRY_COMPARE(m_received.finished, QList<int>({Messages}));
     QCOMPARE(m_received.data.size(), 3);
     QCOMPARE(m_received.data.at(2).second.value<SMSSessionInfo>().key, QStringLiteral("+15550003"));
+}
+
+void EngineIntakeTest::messagesOfOneSecondStandByTheirFullDates_data()
+{
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("second");
+    QTest::addColumn<QStringList>("order");
+    // The row read first is the later by a third of a second.
+    QTest::newRow("nanoseconds since 2001") << qint64(600925938611860992) << qint64(600925938271860992)
+                                            << QStringList({"earlier", "later"});
+    QTest::newRow("milliseconds") << qint64(1700000000900) << qint64(1700000000100)
+                                  << QStringList({"earlier", "later"});
+    QTest::newRow("microseconds") << qint64(1700000000900000) << qint64(1700000000100000)
+                                  << QStringList({"earlier", "later"});
+    // Dates alike to the nanosecond, or in whole seconds only: the rows' order.
+    QTest::newRow("equal dates") << qint64(600925938611860992) << qint64(600925938611860992)
+                                 << QStringList({"later", "earlier"});
+    QTest::newRow("whole seconds") << qint64(1700000000) << qint64(1700000000) << QStringList({"later", "earlier"});
+    QTest::newRow("seconds apart") << qint64(600925939000000000) << qint64(600925938999999999)
+                                   << QStringList({"earlier", "later"});
+}
+
+// A phone answered within the second it was asked: the answer stands after
+// the question, whatever rows the database gave them.
+void EngineIntakeTest::messagesOfOneSecondStandByTheirFullDates()
+{
+    QFETCH(qint64, first);
+    QFETCH(qint64, second);
+    QFETCH(QStringList, order);
+    STSMS later = sms(L"+15550001", L"later", first);
+    later.isFromMe = 1;
+    const STSMS earlier = sms(L"+15550001", L"earlier", second);
+    onWorker([&] {
+        record(DBAPP_SMS, 0, &later);
+        record(DBAPP_SMS, 0, &earlier);
+        categoryEnd(DBAPP_SMS);
+    });
+    const SmsMessageList messages = parser()->smsMessages("+15550001");
+    QStringList texts;
+    for (int i = 0; i < messages.size(); ++i)
+        texts << messages.at(i).text;
+    QCOMPARE(texts, order);
+    const SMSSessionInfo session = recordsOf<SMSSessionInfo>(Messages).first();
+    QCOMPARE(session.lastMessage.value<SMSInfo>().text, order.last());
 }
 
 // The intake finds a conversation by its handle quickly; results dropped
