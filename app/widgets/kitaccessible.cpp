@@ -3,12 +3,16 @@
 #include "kitbuttonaccessible.h"
 #include "kitcheckboxaccessible.h"
 #include "kititemviewaccessible.h"
+#include "kitlabelaccessible.h"
 #include "kitmenuaccessible.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QMenu>
 #include <QMetaObject>
 #include <QWidget>
@@ -37,6 +41,8 @@ namespace
             return new KitButtonAccessible(static_cast<QAbstractButton *>(object));
         if (className == QLatin1String("QMenu"))
             return new KitMenuAccessible(static_cast<QMenu *>(object));
+        if (className == QLatin1String("QLabel"))
+            return new KitLabelAccessible(static_cast<QLabel *>(object));
         if (className == QLatin1String("QListView") || className == QLatin1String("QTableView"))
             return new KitItemViewAccessible(static_cast<QAbstractItemView *>(object));
         return nullptr;
@@ -64,6 +70,65 @@ void KitAccessible::install()
     Q_UNUSED(installed);
 }
 
+bool KitAccessible::hasKeyboardFocus(const QWidget *widget)
+{
+    if (!widget || !widget->hasFocus())
+        return false;
+    const QWidget *popup = QApplication::activePopupWidget();
+    return !popup || popup == widget->window();
+}
+
+namespace
+{
+    // Watches one widget's focus for tellFocusChild().
+    class FocusChildTeller : public QObject
+    {
+    public:
+        explicit FocusChildTeller(QWidget *widget)
+            : QObject(widget)
+        {
+            widget->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const bool moves = event->type() == QEvent::FocusIn
+                               || (event->type() == QEvent::KeyPress
+                                   && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
+                                       || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backtab));
+            // Queued: Qt tells the widget itself after its FocusIn, and a Tab
+            // moves the focus within it (a label's links) after this filter.
+            if (moves && QAccessible::isActive())
+                QMetaObject::invokeMethod(this, &FocusChildTeller::tell, Qt::QueuedConnection);
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        void tell()
+        {
+            auto *widget = static_cast<QWidget *>(parent());
+            if (!KitAccessible::hasKeyboardFocus(widget))
+                return;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            QAccessibleInterface *focused = face ? face->focusChild() : nullptr;
+            const int index = focused && focused != face ? face->indexOfChild(focused) : -1;
+            if (index < 0)
+                return;
+            QAccessibleEvent event(widget, QAccessible::Focus);
+            event.setChild(index);
+            QAccessible::updateAccessibility(&event);
+        }
+    };
+}
+
+void KitAccessible::tellFocusChild(QWidget *widget)
+{
+    const QString name = QStringLiteral("_kit_focus_child_teller");
+    if (!widget || widget->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    (new FocusChildTeller(widget))->setObjectName(name);
+}
+
 QString KitAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name) {
@@ -77,6 +142,7 @@ QString KitAccessible::text(QAccessible::Text t) const
 QAccessible::State KitAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    state.focused = hasKeyboardFocus(widget());
     const QObject *o = object();
     if (const auto *box = qobject_cast<const QCheckBox *>(o)) {
         KitCheckBoxAccessible::addCheckStates(state, box);

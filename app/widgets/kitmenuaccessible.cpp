@@ -3,6 +3,7 @@
 #include "kitbuttonaccessible.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -85,7 +86,9 @@ namespace
             }
             state.invisible = !m_menu->isVisible();
             state.focusable = true;
-            state.focused = m_menu->activeAction() == m_action;
+            // The innermost open menu has the keyboard; the entries that
+            // opened it stay active without it.
+            state.focused = m_menu->activeAction() == m_action && QApplication::activePopupWidget() == m_menu;
             state.disabled = !m_action->isEnabled();
             state.checkable = m_action->isCheckable();
             state.checked = m_action->isChecked();
