@@ -1,5 +1,6 @@
 #include "kitmenuaccessible.h"
 
+#include "kitaccessible.h"
 #include "kitbuttonaccessible.h"
 
 #include <QAction>
@@ -241,6 +242,14 @@ int KitMenuAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *KitMenuAccessible::childAt(int x, int y) const
 {
     return entry(menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y))));
+}
+
+QAccessible::State KitMenuAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // One object is focused at a time: the active entry, else the menu.
+    state.focused = KitAccessible::hasKeyboardFocus(menu()) && !entry(menu()->activeAction());
+    return state;
 }
 
 QAccessibleInterface *KitMenuAccessible::focusChild() const

@@ -583,6 +583,10 @@ private slots:
         menu.popup(button->mapToGlobal(QPoint(0, button->height())));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QVERIFY(button->hasFocus());
+        // No entry is active yet: the menu itself where it took Qt's focus
+        // (the X server's menus do), never the button below.
+        QCOMPARE(focusedIn(&window), menu.hasFocus() ? QStringList {"Menu"} : QStringList());
+        QVERIFY(!face(button)->state().focused);
         menu.setActiveAction(menu.actions().at(0));
         QStringList focused = focusedIn(&window);
         QCOMPARE(focused, QStringList {"About"});
