@@ -11,7 +11,7 @@ import os
 import sys
 import time
 
-from devicecase import find_dialog_with, gone
+from devicecase import close_scan_summary
 from flows import label_containing, plain_backup, to_data_types
 from harness import SLOWDOWN, check, describe, has_state, is_showing, run_case, wait_until, walk
 
@@ -60,9 +60,7 @@ def body(session):
     window = app.window()
     start = to_data_types(app, window)
     app.press(start)
-    done = find_dialog_with(app, "data has been scanned completely", timeout=120)
-    app.press(app.find(done, "push button", "OK"))
-    wait_until(lambda: gone(app, "data has been scanned completely"), 10, "the result box to close")
+    close_scan_summary(app)
 
     # A click on a category gives the list the keys: its row alone is focused.
     categories = app.find(window, "list", "Categories")
