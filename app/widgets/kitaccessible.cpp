@@ -61,10 +61,44 @@ void KitAccessible::registerClass(const char *className, QAccessible::Role role)
     registeredClasses().insert(QByteArray(className), role);
 }
 
+namespace
+{
+    QAccessible::UpdateHandler g_nextHandler = nullptr;
+
+    // A focus event from a widget the keys do not reach: Qt's list views
+    // tell each new current row as focused, wherever the keys are.
+    bool focusElsewhere(const QAccessibleEvent *event)
+    {
+        if (event->type() != QAccessible::Focus || !event->object() || !event->object()->isWidgetType())
+            return false;
+        const auto *widget = static_cast<const QWidget *>(event->object());
+        if (const QWidget *popup = QApplication::activePopupWidget())
+            return popup != widget->window();
+        return !widget->hasFocus();
+    }
+
+    void kitUpdateHandler(QAccessibleEvent *event)
+    {
+        // Qt's AT-SPI bridge ignores a table's model change; the interface
+        // has taken it before a handler is called.
+        if (event->type() == QAccessible::TableModelChanged || focusElsewhere(event))
+            return;
+        if (g_nextHandler) {
+            g_nextHandler(event);
+            return;
+        }
+        // On to the platform's bridge, the way without a handler.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(kitUpdateHandler);
+    }
+}
+
 void KitAccessible::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(kitFactory);
+        g_nextHandler = QAccessible::installUpdateHandler(kitUpdateHandler);
         return true;
     }();
     Q_UNUSED(installed);

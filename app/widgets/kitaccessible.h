@@ -27,7 +27,9 @@ public:
     // of their own, get this role. Register before the first widget of the
     // class is shown; the kit's own classes are registered by initWidgetKit().
     static void registerClass(const char *className, QAccessible::Role role);
-    // Installs the factory; initWidgetKit() does it once.
+    // Installs the factory, and an update handler that drops a focus event
+    // from a widget the keys do not reach (Qt's list views tell every new
+    // current row as focused); initWidgetKit() does it once.
     static void install();
 
     // Whether the keyboard's keys go to the widget: it is the focus widget of

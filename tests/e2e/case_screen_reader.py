@@ -65,10 +65,17 @@ def body(session):
     # A click on a category gives the list the keys: its row alone is focused.
     categories = app.find(window, "list", "Categories")
     messages = app.find(categories, "list item", "Messages")
+    changes = session.state_changes(app)
     session.click(messages)
     wait_until(lambda: has_state(messages, "focused"), 10, "the Messages row focused")
     time.sleep(0.5 * SLOWDOWN)
     check(focused_names(app) == [describe(messages)], "focused: %r" % focused_names(app))
+    # The focus is told where the keys are: the conversation list, whose
+    # first row the page makes current, is not.
+    told = {path for path, state, value in changes.heard() if state == "focused" and value == 1}
+    check(messages.path in told, "the row's focus was not told")
+    elsewhere = [session.object_at(app, path) for path in told - {messages.path, categories.path}]
+    check(not elsewhere, "focus told elsewhere: %r" % elsewhere)
 
     # The open menu has the keys; the button below it and the list do not.
     button = app.find(window, "push button", "Menu")
