@@ -1,19 +1,9 @@
 #include "flowlinklabel.h"
 
-#include <QKeyEvent>
-#include <QRegularExpression>
-#include <QTextDocumentFragment>
+#include "kitlabelaccessible.h"
 
-namespace
-{
-    const QRegularExpression &anchor()
-    {
-        static const QRegularExpression expression(
-            QStringLiteral("<a\\b[^>]*href\\s*=\\s*\"([^\"]*)\"[^>]*>(.*?)(</a>|$)"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        return expression;
-    }
-}
+#include <QKeyEvent>
+#include <QTextDocumentFragment>
 
 FlowLinkLabel::FlowLinkLabel(QWidget *parent)
     : QLabel(parent)
@@ -31,15 +21,14 @@ FlowLinkLabel::FlowLinkLabel(QWidget *parent)
 
 QString FlowLinkLabel::linkAddress() const
 {
-    const QRegularExpressionMatch match = anchor().match(text());
-    return match.hasMatch() ? QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText() : QString();
+    const QVector<KitLabelAccessible::Link> links = KitLabelAccessible::linksOf(text());
+    return links.isEmpty() ? QString() : links.first().address;
 }
 
 QString FlowLinkLabel::linkText() const
 {
-    const QRegularExpressionMatch match = anchor().match(text());
-    return match.hasMatch() ? QTextDocumentFragment::fromHtml(match.captured(2)).toPlainText().trimmed()
-                            : QString();
+    const QVector<KitLabelAccessible::Link> links = KitLabelAccessible::linksOf(text());
+    return links.isEmpty() ? QString() : links.first().text;
 }
 
 void FlowLinkLabel::click()

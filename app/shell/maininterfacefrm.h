@@ -68,9 +68,9 @@ public:
     void setTaskbarProgressVisible(bool visible);
     TaskbarProgress *taskbarProgress() const;
 
-    // Loads the language's translation and, when its font family differs
-    // from the application's, gives the application and every widget of the
-    // window that family.
+    // Loads the language's translation, checks its entry in the Languages
+    // menu and, when its font family differs from the application's, gives
+    // the application and every widget of the window that family.
     void switchLanguage(const int &id);
 
     // The "--from-context-menu" start: the backup folder among the
@@ -108,6 +108,8 @@ private:
     ModuleBaseFrm *modulePage(int slot);
     void adoptUntranslated(const std::function<QWidget *()> &build);
     void applyLanguageFont(QWidget *root, const QString &family);
+    // Checks the Languages entry of the language in use.
+    void checkLanguageEntry(int id);
     void connectSignals();
     void retranslate();
     void setTitleSource(const char *source);

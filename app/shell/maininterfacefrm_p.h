@@ -15,6 +15,7 @@
 class HomePageFrm;
 class MainInterfaceTitleFrm;
 class ModuleBaseFrm;
+class QActionGroup;
 class QListWidget;
 class QMenu;
 class QObject;
@@ -37,6 +38,7 @@ class MainInterfaceFrmPrivate
 {
 public:
     QMenu *menu = nullptr;
+    QActionGroup *languages = nullptr; // the Languages entries, the one in use checked
     MainInterfaceTitleFrm *title = nullptr;
     HomePageFrm *home = nullptr;
     // By the registry's slot (1 device, 2 iTunes, 3 iCloud, 4 scan result):

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ void MainInterfaceFrm::switchLanguage(const int &id)
     QCoreApplication::removeTranslator(d->translator);
     d->translator->load(language.translationFile);
     QCoreApplication::installTranslator(d->translator);
+    checkLanguageEntry(id);
 
     if (QApplication::font().family() == language.fontFamily)
         return;
@@ -116,6 +118,19 @@ void MainInterfaceFrm::switchLanguage(const int &id)
     QApplication::setFont(font);
     applyLanguageFont(this, language.fontFamily);
     d->languageFontApplied = true;
+}
+
+void MainInterfaceFrm::checkLanguageEntry(int id)
+{
+    if (!d->languages)
+        return;
+    // An id outside the table is English, as its translation is.
+    const QList<QAction *> entries = d->languages->actions();
+    const int known = id >= MenuFirstLanguage && id <= MenuCalibriRemix ? id : int(MenuFirstLanguage);
+    for (QAction *entry : entries) {
+        if (entry->data().toInt() == known)
+            entry->setChecked(true);
+    }
 }
 
 void MainInterfaceFrm::applyLanguageFont(QWidget *root, const QString &family)

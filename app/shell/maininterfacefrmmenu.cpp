@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QCursor>
 #include <QMenu>
 
@@ -48,8 +49,13 @@ void MainInterfaceFrm::buildMenu()
                              QStringLiteral("Japanese"), QString::fromUtf8("\xe7\xae\x80\xe4\xb8\xad"),
                              QString::fromUtf8("\xe7\xb9\x81\xe4\xb8\xad"), QStringLiteral("Yahei"),
                              QStringLiteral("Calibri")};
-    for (int i = 0; i < names.size(); ++i)
-        addEntry(languages, names.at(i), MenuFirstLanguage + i);
+    // The language in use is the checked entry, one of them at a time.
+    d->languages = new QActionGroup(languages);
+    for (int i = 0; i < names.size(); ++i) {
+        QAction *entry = addEntry(languages, names.at(i), MenuFirstLanguage + i);
+        entry->setCheckable(true);
+        d->languages->addAction(entry);
+    }
     const QList<QAction *> languageActions = languages->actions();
     languageActions.at(MenuCalibriRemix - MenuFirstLanguage)->setVisible(false);
     languageActions.at(MenuLastStoredLanguage - MenuFirstLanguage)->setVisible(false);

@@ -167,7 +167,22 @@ void RecoverProgressDialog::restart()
         connect(d->dotTimer, &QTimer::timeout, this, &RecoverProgressDialog::advanceDots);
     }
     d->dotCounter = 2;
-    d->dotTimer->start(DotsMs);
+    if (isVisible())
+        d->dotTimer->start(DotsMs);
+}
+
+void RecoverProgressDialog::showEvent(QShowEvent *event)
+{
+    XDialog::showEvent(event);
+    if (d->dotTimer)
+        d->dotTimer->start(DotsMs);
+}
+
+void RecoverProgressDialog::hideEvent(QHideEvent *event)
+{
+    if (d->dotTimer)
+        d->dotTimer->stop();
+    XDialog::hideEvent(event);
 }
 
 void RecoverProgressDialog::retranslateUi()

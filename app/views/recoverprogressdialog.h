@@ -52,6 +52,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The dots move only while the dialog shows: a hidden label that
+    // changes tells assistive tools of every change all the same.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showPending();

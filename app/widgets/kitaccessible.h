@@ -13,7 +13,11 @@
 // that it starts never runs inside the assistive tool's call.
 //
 // The kit's factory (install()) also gives every check box, push button, menu,
-// list view and table view the kit's interface for its kind.
+// label, list view and table view the kit's interface for its kind.
+//
+// Every one of them reads "focused" only for what has the keyboard: the focus
+// widget of the active window while no pop-up (a menu) is open over it, and
+// within a view or a label the item or link that the keyboard is on.
 class KitAccessible : public QAccessibleWidget
 {
 public:
@@ -23,8 +27,18 @@ public:
     // of their own, get this role. Register before the first widget of the
     // class is shown; the kit's own classes are registered by initWidgetKit().
     static void registerClass(const char *className, QAccessible::Role role);
-    // Installs the factory; initWidgetKit() does it once.
+    // Installs the factory, and an update handler that drops a focus event
+    // from a widget the keys do not reach (Qt's list views tell every new
+    // current row as focused); initWidgetKit() does it once.
     static void install();
+
+    // Whether the keyboard's keys go to the widget: it is the focus widget of
+    // the active window, and no pop-up is open over it (Qt keeps the focus
+    // widget below an open menu, which has the keys).
+    static bool hasKeyboardFocus(const QWidget *widget);
+    // Tells assistive tools, each time the widget takes the focus, which of
+    // its children (an item, a link) is focused: Qt tells the widget alone.
+    static void tellFocusChild(QWidget *widget);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;

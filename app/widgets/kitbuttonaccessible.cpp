@@ -1,5 +1,7 @@
 #include "kitbuttonaccessible.h"
 
+#include "kitaccessible.h"
+
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QMenu>
@@ -84,6 +86,7 @@ QString KitButtonAccessible::text(QAccessible::Text t) const
 QAccessible::State KitButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    state.focused = KitAccessible::hasKeyboardFocus(widget());
     const QAbstractButton *b = button();
     state.checkable = b->isCheckable();
     state.checked = b->isChecked();

@@ -1,5 +1,7 @@
 #include "kitcheckboxaccessible.h"
 
+#include "kitaccessible.h"
+
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -63,6 +65,7 @@ void KitCheckBoxAccessible::announceCheckStates(QCheckBox *box)
 QAccessible::State KitCheckBoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    state.focused = KitAccessible::hasKeyboardFocus(widget());
     addCheckStates(state, checkBox());
     if (checkBox()->isDown())
         state.pressed = true;

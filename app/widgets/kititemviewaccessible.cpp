@@ -1,5 +1,6 @@
 #include "kititemviewaccessible.h"
 
+#include "kitaccessible.h"
 #include "kititemviewparts.h"
 
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 KitItemViewAccessible::KitItemViewAccessible(QAbstractItemView *view)
     : QAccessibleWidget(view, qobject_cast<QTableView *>(view) ? QAccessible::Table : QAccessible::List)
 {
+    KitAccessible::tellFocusChild(view);
 }
 
 KitItemViewAccessible::~KitItemViewAccessible()
@@ -23,7 +25,9 @@ KitItemViewAccessible::~KitItemViewAccessible()
 
 void KitItemViewAccessible::tellCurrent(QAbstractItemView *view, const QModelIndex &current)
 {
-    if (!QAccessible::isActive() || !current.isValid())
+    // Only the view the keyboard is in moves the focus: a current cell set
+    // while it is elsewhere is told when the view takes the focus.
+    if (!QAccessible::isActive() || !current.isValid() || !KitAccessible::hasKeyboardFocus(view))
         return;
     KitItemViewAccessible *face = KitViewPart::faceOf(view);
     const int child = face ? face->childIndexOf(current) : -1;
@@ -271,11 +275,20 @@ QAccessibleInterface *KitItemViewAccessible::childAt(int x, int y) const
 
 QAccessibleInterface *KitItemViewAccessible::focusChild() const
 {
-    // The item the keyboard is on, while the view has the focus.
+    // The item the keyboard is on, while the view has the keyboard.
     const QModelIndex current = view()->currentIndex();
-    if (view()->hasFocus() && childIndexOf(current) >= 0)
+    if (KitAccessible::hasKeyboardFocus(view()) && childIndexOf(current) >= 0)
         return item(current);
     return QAccessibleWidget::focusChild();
+}
+
+QAccessible::State KitItemViewAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // One object is focused at a time: the current item when it shows in
+    // the view, else the view.
+    state.focused = KitAccessible::hasKeyboardFocus(view()) && childIndexOf(view()->currentIndex()) < 0;
+    return state;
 }
 
 void *KitItemViewAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -12,9 +12,11 @@ class QItemSelection;
 // What assistive tools see of a list view or a table view (the kit's factory
 // gives every QListView and QTableView this interface). As Qt's: items named
 // by Qt::AccessibleTextRole (else the display text) and described by
-// Qt::AccessibleDescriptionRole, selected and focused as the view shows them,
-// a table's column headers before its cells, and the table interface. What
-// differs:
+// Qt::AccessibleDescriptionRole, selected as the view shows them, a table's
+// column headers before its cells, and the table interface. What differs:
+// - one object is focused at a time: the current item while the view has the
+//   keyboard (KitAccessible::hasKeyboardFocus), told as focused each time the
+//   view takes the focus; the view itself only when it has no current item;
 // - what a person never sees is not there: hidden columns, hidden headers;
 // - a checkable item (Qt::ItemIsUserCheckable) reads its Qt::CheckStateRole
 //   as checked, mixed or neither, and its moves between the three are
@@ -45,6 +47,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
+    QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     QAccessibleInterface *caption() const override;

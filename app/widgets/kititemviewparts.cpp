@@ -1,5 +1,6 @@
 #include "kititemviewparts.h"
 
+#include "kitaccessible.h"
 #include "kitcheckboxaccessible.h"
 #include "kititemviewaccessible.h"
 
@@ -181,7 +182,7 @@ QAccessible::State KitViewItem::state() const
     state.invisible = !onScreen(m_view).intersects(rect());
     const QItemSelectionModel *selection = m_view->selectionModel();
     state.selected = selection && selection->isSelected(m_index);
-    state.focused = selection && selection->currentIndex() == m_index;
+    state.focused = selection && selection->currentIndex() == m_index && KitAccessible::hasKeyboardFocus(m_view);
     const Qt::ItemFlags flags = m_index.flags();
     if (flags & Qt::ItemIsSelectable) {
         state.selectable = true;

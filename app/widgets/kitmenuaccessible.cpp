@@ -1,8 +1,10 @@
 #include "kitmenuaccessible.h"
 
+#include "kitaccessible.h"
 #include "kitbuttonaccessible.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -85,7 +87,9 @@ namespace
             }
             state.invisible = !m_menu->isVisible();
             state.focusable = true;
-            state.focused = m_menu->activeAction() == m_action;
+            // The innermost open menu has the keyboard; the entries that
+            // opened it stay active without it.
+            state.focused = m_menu->activeAction() == m_action && QApplication::activePopupWidget() == m_menu;
             state.disabled = !m_action->isEnabled();
             state.checkable = m_action->isCheckable();
             state.checked = m_action->isChecked();
@@ -238,6 +242,14 @@ int KitMenuAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *KitMenuAccessible::childAt(int x, int y) const
 {
     return entry(menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y))));
+}
+
+QAccessible::State KitMenuAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // One object is focused at a time: the active entry, else the menu.
+    state.focused = KitAccessible::hasKeyboardFocus(menu()) && !entry(menu()->activeAction());
+    return state;
 }
 
 QAccessibleInterface *KitMenuAccessible::focusChild() const

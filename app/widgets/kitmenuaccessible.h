@@ -13,7 +13,9 @@ class QMenu;
 // a click on it does, queued: a submenu's entry opens it, any other entry
 // closes the menus and then triggers, as the keyboard's Return does. A
 // submenu is found below its entry, a button's pop-up menu below its button
-// (KitButtonAccessible::setPopupMenu); both show while open.
+// (KitButtonAccessible::setPopupMenu); both show while open. The innermost
+// open menu has the keys: its active entry is the focused object, else the
+// menu itself.
 class KitMenuAccessible : public QAccessibleWidget
 {
 public:
@@ -22,6 +24,7 @@ public:
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     QAccessibleInterface *parent() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

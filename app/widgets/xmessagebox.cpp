@@ -1,5 +1,7 @@
 #include "xmessagebox.h"
 
+#include "kitlabelaccessible.h"
+
 #include "xbusyindicator.h"
 #include "ximagebox.h"
 #include "xlabel.h"
@@ -150,6 +152,10 @@ int XMessageBox::showMessage(QWidget *parent, int kind, const QString &title, co
         connect(label, &QLabel::linkActivated, box, [box] { box->done(LinkClicked); });
     }
     box->setText(text);
+    // A link is reached by Tab as well, and Return or Enter clicks it;
+    // assistive tools see it as a link of the message (KitLabelAccessible).
+    if (!KitLabelAccessible::linksOf(label).isEmpty())
+        label->setTextInteractionFlags(label->textInteractionFlags() | Qt::LinksAccessibleByKeyboard);
     box->setButtons(buttons, defaultId);
 
     Script &s = script();

@@ -8,9 +8,9 @@ import os
 import sys
 
 from case_languages import allowlist, english_left, translations
-from devicecase import find_dialog_with, gone
+from devicecase import close_scan_summary
 from flows import plain_backup, to_data_types
-from harness import check, has_state, run_case, wait_until
+from harness import check, has_state, run_case
 
 GERMAN = translations("de-de")
 CHAT = "Mia(+15550107788)"
@@ -40,9 +40,7 @@ def body(session):
                                      "QUENROW_DATA_ROOT": os.path.join(session.work, "data")})
     window = app.window()
     app.press(to_data_types(app, window))
-    done = find_dialog_with(app, "data has been scanned completely", timeout=120)
-    app.press(app.find(done, "push button", "OK"))
-    wait_until(lambda: gone(app, "data has been scanned completely"), 10, "the result box to close")
+    close_scan_summary(app)
     categories = app.find(window, "list", "Categories")
     # Scrolled away or not: Press shows it, as a click does.
     app.press(app.find(categories, "list item", "WhatsApp", showing=False))

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """Menu: About opens the about dialog, which shows the version "8.1.0";
 its close button closes it. Its rounded corners are drawn without black,
-also where no compositing manager shows transparency."""
+also where no compositing manager shows transparency. The dialog tells
+assistive tools where it is on the screen, the X server's place of its
+window, and its close button lies inside it."""
+import subprocess
 import sys
 
-from harness import check, is_showing, run_case, wait_until
+from harness import Failure, check, is_showing, run_case, wait_until
 from home import menu_keys
 
 
@@ -20,6 +23,20 @@ def showing_dialogs(app):
     return [frame for frame in app.frames() if is_dialog(frame) and is_showing(frame)]
 
 
+def on_screen(session, app, name):
+    """(x, y, width, height) of the program's X window of that name, as the
+    X server places it."""
+    def run(*arguments):
+        return subprocess.run(["xdotool"] + list(arguments), env=session.env, stdout=subprocess.PIPE, text=True,
+                              check=True, timeout=20).stdout
+
+    for window in app.visible_x_windows():
+        if run("getwindowname", window).strip() == name:
+            values = dict(line.split("=", 1) for line in run("getwindowgeometry", "--shell", window).split())
+            return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+    raise Failure("no X window %r" % name)
+
+
 def body(session):
     app = session.start_quenrow()
     window = app.window()
@@ -31,6 +48,12 @@ def body(session):
     app.find(dialog, "label", contains="8.1.0")
     shot = session.shot("about")
     x, y, width, height = dialog.queryComponent().getExtents(0)
+    shown = on_screen(session, app, "About Quenrow (iOS)")
+    check((x, y, width, height) == shown, "the dialog tells %r, it is at %r" % ((x, y, width, height), shown))
+    close = app.find(dialog, "push button", "Close")
+    cx, cy, cwidth, cheight = close.queryComponent().getExtents(0)
+    check(cwidth > 0 and x <= cx and y <= cy and cx + cwidth <= x + width and cy + cheight <= y + height,
+          "its Close button %r lies outside it %r" % ((cx, cy, cwidth, cheight), shown))
     for corner in ((x + 1, y + 1), (x + width - 2, y + height - 2)):
         colour = session.pixel(shot, *corner)
         check(sum(colour) > 3 * 128, "the dialog's corner at %s is %s" % (corner, colour))

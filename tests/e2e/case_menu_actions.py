@@ -4,11 +4,13 @@ meets it: below the Menu button, the open menu is a popup menu with the menu
 items About, Settings, Check for Updates, Languages and Help, the Languages
 submenu below its entry with the ten languages; closed, none of it shows.
 Deutsch chosen by Press turns the window and the menu German, English by
-Press turns them back, and About's Press opens the about dialog."""
+Press turns them back, and About's Press opens the about dialog. The
+language in use is the one checked entry of Languages, in English and in
+German."""
 import sys
 
 from case_languages import translations
-from harness import check, is_showing, run_case, wait_until
+from harness import check, has_state, is_showing, run_case, wait_until
 from home import HEADING, HEADING_GERMAN, HELP, LANGUAGES, MENU
 
 GERMAN = translations("de-de")
@@ -20,6 +22,12 @@ def german(text):
 
 def shown_entries(app, menu):
     return [node.name for node in app.find_all(menu, "menu item") if node.parent == menu]
+
+
+def checked_entries(app, menu):
+    """The shown entries that read checked."""
+    entries = [node for node in app.find_all(menu, "menu item") if node.parent == menu]
+    return [node.name for node in entries if has_state(node, "checked")]
 
 
 def open_menu(session, app, window, button_name):
@@ -50,6 +58,7 @@ def body(session):
     session.shot("menu")
     languages = open_submenu(app, menu, "Languages")
     check(shown_entries(app, languages) == LANGUAGES, "Languages holds %r" % shown_entries(app, languages))
+    check(checked_entries(app, languages) == ["English"], "checked: %r" % checked_entries(app, languages))
     session.shot("languages")
     app.press(app.find(languages, "menu item", "Deutsch"))
     app.find(window, "label", HEADING_GERMAN)
@@ -64,9 +73,15 @@ def body(session):
     check(shown_entries(app, helps) == [german(entry) for entry in HELP],
           "the German Help holds %r" % shown_entries(app, helps))
     languages = open_submenu(app, menu, german("Languages"))
+    check(checked_entries(app, languages) == ["Deutsch"], "checked in German: %r" % checked_entries(app, languages))
     session.shot("german-languages")
     app.press(app.find(languages, "menu item", "English"))
     app.find(window, "label", HEADING)
+    menu = open_menu(session, app, window, "Menu")
+    languages = open_submenu(app, menu, "Languages")
+    check(checked_entries(app, languages) == ["English"], "checked again: %r" % checked_entries(app, languages))
+    session.keys("Escape", "Escape")
+    wait_until(lambda: not is_showing(menu), 10, "the menu to close")
 
     menu = open_menu(session, app, window, "Menu")
     app.press(app.find(menu, "menu item", "About"))

@@ -9,7 +9,7 @@ Each move is announced on the bus."""
 import os
 import sys
 
-from devicecase import find_dialog_with, gone
+from devicecase import close_scan_summary
 from flows import add_calls, plain_backup, to_data_types
 from harness import check, has_state, run_case, wait_until
 
@@ -60,9 +60,7 @@ def body(session):
     wait_reads(select_all, "indeterminate", "\"Select ALL\" with one category")
     app.press(start)
 
-    done = find_dialog_with(app, "data has been scanned completely", timeout=120)
-    app.press(app.find(done, "push button", "OK"))
-    wait_until(lambda: gone(app, "data has been scanned completely"), 10, "the result box to close")
+    close_scan_summary(app)
 
     categories = app.find(window, "list", "Categories")
     row = app.find(categories, "list item", "Call History")

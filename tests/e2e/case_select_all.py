@@ -12,7 +12,7 @@ import os
 import subprocess
 import sys
 
-from devicecase import find_dialog_with, gone
+from devicecase import close_scan_summary
 from flows import (ATTACHMENTS, CATEGORY_IDS, chosen_categories, files_below, label_containing, plain_backup,
                    to_data_types)
 from harness import check, has_state, opened, opener_stub, run_case, wait_until
@@ -45,9 +45,7 @@ def body(session):
     start = to_data_types(app, window)
     ids = chosen_categories(window)
     app.press(start)
-    done = find_dialog_with(app, "data has been scanned completely", timeout=120)
-    app.press(app.find(done, "push button", "OK"))
-    wait_until(lambda: gone(app, "data has been scanned completely"), 10, "the result box to close")
+    close_scan_summary(app)
 
     rows = category_rows(app, window)
     with_records = {name for name, (_, count) in rows.items() if count > 0}

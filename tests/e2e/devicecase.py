@@ -179,6 +179,14 @@ def gone(app, text):
     return window_showing(app, text) is None
 
 
+def close_scan_summary(app, timeout=120):
+    """Waits for the box that tells a scan's end and closes it by its OK."""
+    text = "data has been scanned completely"
+    done = find_dialog_with(app, text, timeout=timeout)
+    app.press(app.find(done, "push button", "OK"))
+    wait_until(lambda: gone(app, text), 10, "the result box to close")
+
+
 def handed_over(env, timeout=60):
     """The folders handed to the scan, as app.txt tells them."""
     def found():

@@ -416,20 +416,47 @@ class Session:
         (see StateChanges)."""
         return StateChanges(self._a11y_connection, app.frames()[0].app.bus_name)
 
+    def property_changes(self, app):
+        """From now on, the property changes (names, descriptions) the
+        program announces, each kept as (object path, property)."""
+        return StateChanges(self._a11y_connection, app.frames()[0].app.bus_name, "PropertyChange",
+                            "object:property-change")
+
+    def object_at(self, app, path):
+        """(role name, name, showing) of the program's object at that bus
+        path, or None when it is gone."""
+        from gi.repository import Gio, GLib
+        bus_name = app.frames()[0].app.bus_name
+
+        def call(interface, method, arguments=None):
+            return self._a11y_connection.call_sync(bus_name, path, interface, method, arguments, None,
+                                                   Gio.DBusCallFlags.NONE, 5000, None).unpack()
+
+        try:
+            name = call("org.freedesktop.DBus.Properties", "Get",
+                        GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")))[0]
+            role = call("org.a11y.atspi.Accessible", "GetRoleName")[0]
+            states = call("org.a11y.atspi.Accessible", "GetState")[0]
+        except Exception:
+            return None
+        showing = bool(states[0] & (1 << pyatspi.STATE_SHOWING)) if states else False
+        return role, name, showing
+
 
 class StateChanges:
-    """The program's "object:state-changed" events: the registry is told that
-    someone listens (the program sends only what is listened to), and each
-    event is kept as (object path, state, value)."""
+    """The program's "object:state-changed" events (or another kind of
+    "object:" event): the registry is told that someone listens (the program
+    sends only what is listened to), and each event is kept as (object path,
+    its first detail, its first number)."""
 
-    def __init__(self, connection, bus_name):
+    def __init__(self, connection, bus_name, signal="StateChanged", event="object:state-changed"):
         from gi.repository import Gio, GLib
         self._events = []
         self._context = GLib.MainContext.default()
-        connection.signal_subscribe(bus_name, "org.a11y.atspi.Event.Object", "StateChanged", None, None,
+        connection.signal_subscribe(bus_name, "org.a11y.atspi.Event.Object", signal, None, None,
                                     Gio.DBusSignalFlags.NONE, self._heard)
         connection.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-                             "RegisterEvent", GLib.Variant("(s)", ("object:state-changed",)), None,
+                             "RegisterEvent", GLib.Variant("(s)", (event,)), None,
                              Gio.DBusCallFlags.NONE, 5000, None)
         # The program asks the registry what is listened to when it hears of
         # a new listener.

@@ -761,6 +761,45 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("Language")).toString(), stored);
     }
 
+    // What assistive tools read of the Languages menu: the shown entries
+    // that read checked (checkable all).
+    void theLanguageInUseIsTheCheckedEntry_data()
+    {
+        QTest::addColumn<QList<int>>("chosen"); // by the menu; a negative id: switched to at the start
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("English at the start") << QList<int> {-5} << QStringList {"English"};
+        QTest::newRow("German at the start") << QList<int> {-8} << QStringList {"Deutsch"};
+        QTest::newRow("an unknown stored id is English") << QList<int> {-99} << QStringList {"English"};
+        QTest::newRow("Deutsch chosen") << QList<int> {8} << QStringList {"Deutsch"};
+        QTest::newRow("Deutsch, then English") << QList<int> {8, 5} << QStringList {"English"};
+        QTest::newRow("Deutsch chosen twice") << QList<int> {8, 8} << QStringList {"Deutsch"};
+        QTest::newRow("the hidden Calibri shows none") << QList<int> {12, 16} << QStringList();
+    }
+
+    void theLanguageInUseIsTheCheckedEntry()
+    {
+        QFETCH(QList<int>, chosen);
+        QFETCH(QStringList, checked);
+        for (int id : chosen) {
+            if (id < 0)
+                window->switchLanguage(-id);
+            else
+                menuAction(id)->trigger();
+        }
+        QMenu *languages = window->menu()->actions().at(3)->menu();
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(languages);
+        QVERIFY(face);
+        QCOMPARE(face->childCount(), 10);
+        QStringList read;
+        for (int i = 0; i < face->childCount(); ++i) {
+            const QAccessible::State state = face->child(i)->state();
+            QVERIFY(state.checkable);
+            if (state.checked)
+                read << face->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(read, checked);
+    }
+
     void germanReplacesTheTextsButNotTheTitle()
     {
         emit window->homePage()->sigRecoverFromiTunesClicked();

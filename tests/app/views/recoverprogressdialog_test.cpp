@@ -252,6 +252,15 @@ private slots:
         QCOMPARE(dots->text(), QStringLiteral("..."));
         QTRY_COMPARE_WITH_TIMEOUT(dots->text(), QStringLiteral("..."), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(dots->text(), QStringLiteral("...."), 2000);
+
+        // Hidden, they stand still: each change would be told to assistive
+        // tools for as long as the program runs.
+        dialog.hide();
+        const QString still = dots->text();
+        QTest::qWait(3 * RecoverProgressDialog::DotsMs);
+        QCOMPARE(dots->text(), still);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dots->text() != still, 2000);
     }
 };
 

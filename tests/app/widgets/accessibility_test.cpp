@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // A painted control of another library, registered as later windows will.
@@ -106,6 +107,23 @@ namespace
                 out << qMakePair(child->role(), child->text(QAccessible::Name));
             collectButtons(child, out);
         }
+    }
+    // Every object below iface (its own included) that reads focused.
+    void collectFocused(QAccessibleInterface *iface, QStringList &out, int depth = 0)
+    {
+        if (!iface || depth > 20)
+            return;
+        if (iface->state().focused)
+            out << iface->text(QAccessible::Name);
+        for (int i = 0; i < iface->childCount(); ++i)
+            collectFocused(iface->child(i), out, depth + 1);
+    }
+
+    QStringList focusedIn(QWidget *window)
+    {
+        QStringList out;
+        collectFocused(face(window), out);
+        return out;
     }
 }
 
@@ -502,6 +520,91 @@ private slots:
         model.clear();
         QCOMPARE(face(&view)->childCount(), 0);
         QVERIFY(!table->cellAt(0, 0));
+    }
+
+    // One object is focused at a time, and only where the keys go: a list's
+    // current row while the list has the keyboard (the list itself while it
+    // has no current row), the focus widget of the active window, the open
+    // menu's entry rather than the button below it.
+    void oneObjectIsFocusedAtATime()
+    {
+        QWidget window;
+        window.setAccessibleName(QStringLiteral("window"));
+        QStandardItemModel model;
+        for (const char *name : {"Contacts", "Messages", "Notes"})
+            model.appendRow(new QStandardItem(QString::fromLatin1(name)));
+        auto *list = new QListView(&window);
+        list->setAccessibleName(QStringLiteral("Categories"));
+        list->setModel(&model);
+        auto *button = new XPushButton(&window);
+        button->setAccessibleName(QStringLiteral("Menu"));
+        auto *box = new QCheckBox(QStringLiteral("All"), &window);
+        QMenu menu(&window);
+        menu.setTitle(QStringLiteral("Menu"));
+        menu.addAction(QStringLiteral("About"));
+        auto *languages = new QMenu(QStringLiteral("Languages"), &window);
+        languages->addAction(QStringLiteral("English"));
+        languages->addAction(QStringLiteral("Deutsch"));
+        menu.addMenu(languages);
+        KitButtonAccessible::setPopupMenu(button, &menu);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(list);
+        layout->addWidget(button);
+        layout->addWidget(box);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // A current row set while the keys are elsewhere is not focused.
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        list->setCurrentIndex(model.index(1, 0));
+        QCOMPARE(focusedIn(&window), QStringList {"Menu"});
+        QVERIFY(!face(list)->focusChild() || face(list)->focusChild()->role() != QAccessible::ListItem);
+
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(focusedIn(&window), QStringList {"Messages"});
+        QCOMPARE(face(list)->focusChild()->text(QAccessible::Name), QStringLiteral("Messages"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(focusedIn(&window), QStringList {"Notes"});
+        list->setCurrentIndex(QModelIndex());
+        QCOMPARE(focusedIn(&window), QStringList {"Categories"});
+
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(focusedIn(&window), QStringList {"All"});
+
+        // An open menu has the keys: its active entry is focused, the button
+        // that keeps Qt's focus below it is not; a submenu takes them on.
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(button->hasFocus());
+        // No entry is active yet: the menu itself where it took Qt's focus
+        // (the X server's menus do), never the button below.
+        QCOMPARE(focusedIn(&window), menu.hasFocus() ? QStringList {"Menu"} : QStringList());
+        QVERIFY(!face(button)->state().focused);
+        menu.setActiveAction(menu.actions().at(0));
+        QStringList focused = focusedIn(&window);
+        QCOMPARE(focused, QStringList {"About"});
+        menu.setActiveAction(languages->menuAction());
+        QTRY_VERIFY(languages->isVisible());
+        languages->setActiveAction(languages->actions().at(1));
+        QTRY_COMPARE(focusedIn(&window), QStringList {"Deutsch"});
+        languages->hide();
+        menu.hide();
+        QTRY_COMPARE(focusedIn(&window), QStringList {"Menu"});
+
+        // Nothing of a window that is not active is focused.
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window.isActiveWindow());
+        QCOMPARE(focusedIn(&window), QStringList());
     }
 };
 

@@ -127,15 +127,11 @@ namespace
         view->setCurrentIndex(model->index(0, 0));
         delegate->setParent(view);
         logModel(stage, model);
-        // A click on the box is a click on the row as well: what the row's
-        // click sets off is Press's, logged where the row is the target.
-        if (!onBox) {
-            QObject::connect(view, &QAbstractItemView::clicked, &stage.window, [&stage](const QModelIndex &index) {
-                stage.log << QStringLiteral("clicked %1,%2").arg(index.row()).arg(index.column());
-            });
-            QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, &stage.window,
-                             [&stage](const QModelIndex &index) { stage.log << QStringLiteral("current %1").arg(index.row()); });
-        }
+        QObject::connect(view, &QAbstractItemView::clicked, &stage.window, [&stage](const QModelIndex &index) {
+            stage.log << QStringLiteral("clicked %1,%2").arg(index.row()).arg(index.column());
+        });
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, &stage.window,
+                         [&stage](const QModelIndex &index) { stage.log << QStringLiteral("current %1").arg(index.row()); });
         if (auto *boxes = qobject_cast<BoxDelegate *>(delegate)) {
             // What the program's views connect: the box's click ticks.
             QObject::connect(boxes, &BoxDelegate::checkBoxClicked, &stage.window, [&stage, model](const QModelIndex &index) {
@@ -192,7 +188,10 @@ private slots:
     {
         QTest::addColumn<Builder>("build");
         QTest::addColumn<QString>("action");
+        // What the mouse's click sets off, and the action where it differs
+        // on purpose (empty: the same).
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("actionExpected");
 
         const Builder box = [](Stage &stage) { checkBox(stage, false); };
         const Builder partlyChecked = [](Stage &stage) { checkBox(stage, true); };
@@ -229,22 +228,35 @@ private slots:
         const Builder tableCell = [](Stage &stage) { itemView<QTableView>(stage, 3, 2, false, new BoxDelegate); };
         const Builder tile = [](Stage &stage) { itemView<QListView>(stage, 1, 0, false, new TileDelegate); };
 
-        QTest::newRow("check box: Toggle") << box << Toggle << QStringList {"toggled 1", "state 2", "clicked 1"};
-        QTest::newRow("check box: Press") << box << Press << QStringList {"toggled 1", "state 2", "clicked 1"};
+        QTest::newRow("check box: Toggle") << box << Toggle << QStringList {"toggled 1", "state 2", "clicked 1"}
+                                           << QStringList();
+        QTest::newRow("check box: Press") << box << Press << QStringList {"toggled 1", "state 2", "clicked 1"}
+                                          << QStringList();
         // Qt's own Toggle went from partly checked to unchecked, without clicked().
         QTest::newRow("partly checked box: Toggle")
-            << partlyChecked << Toggle << QStringList {"state 2", "clicked 1"};
-        QTest::newRow("checkable button: Toggle") << checkableButton << Toggle << QStringList {"toggled 1", "clicked 1"};
-        QTest::newRow("checkable button: Press") << checkableButton << Press << QStringList {"toggled 1", "clicked 1"};
+            << partlyChecked << Toggle << QStringList {"state 2", "clicked 1"} << QStringList();
+        QTest::newRow("checkable button: Toggle") << checkableButton << Toggle << QStringList {"toggled 1", "clicked 1"}
+                                                  << QStringList();
+        QTest::newRow("checkable button: Press") << checkableButton << Press << QStringList {"toggled 1", "clicked 1"}
+                                                 << QStringList();
         QTest::newRow("painted checkable button: Toggle")
-            << paintedButton << Toggle << QStringList {"toggled 1", "clicked 1"};
-        QTest::newRow("page tab: Press") << tab << Press << QStringList {"tab 2"};
-        QTest::newRow("list row's box: Toggle") << listBox << Toggle << QStringList {"box 1", "row 1 state 2"};
-        QTest::newRow("table cell's box: Toggle") << tableBox << Toggle << QStringList {"box 1", "row 1 state 2"};
-        QTest::newRow("list row: Press") << listRow << Press << QStringList {"current 1", "clicked 1,0"};
-        QTest::newRow("table cell: Press") << tableCell << Press << QStringList {"current 1", "clicked 1,2"};
+            << paintedButton << Toggle << QStringList {"toggled 1", "clicked 1"} << QStringList();
+        QTest::newRow("page tab: Press") << tab << Press << QStringList {"tab 2"} << QStringList();
+        // The view emits clicked() for the row under a mouse's click on its
+        // box as well; Toggle is the box's click alone (the row's is Press),
+        // so that a tool ticking a row does not open it.
+        QTest::newRow("list row's box: Toggle")
+            << listBox << Toggle << QStringList {"clicked 1,0", "box 1", "row 1 state 2"}
+            << QStringList {"box 1", "row 1 state 2"};
+        QTest::newRow("table cell's box: Toggle")
+            << tableBox << Toggle << QStringList {"clicked 1,0", "box 1", "row 1 state 2"}
+            << QStringList {"box 1", "row 1 state 2"};
+        QTest::newRow("list row: Press") << listRow << Press << QStringList {"current 1", "clicked 1,0"}
+                                         << QStringList();
+        QTest::newRow("table cell: Press") << tableCell << Press << QStringList {"current 1", "clicked 1,2"}
+                                           << QStringList();
         QTest::newRow("tile that is its box: Toggle")
-            << tile << Toggle << QStringList {"current 1", "clicked 1,0", "row 1 state 2"};
+            << tile << Toggle << QStringList {"current 1", "clicked 1,0", "row 1 state 2"} << QStringList();
     }
 
     void actionsTakeTheClicksPath()
@@ -252,8 +264,12 @@ private slots:
         QFETCH(Builder, build);
         QFETCH(QString, action);
         QFETCH(QStringList, expected);
+        QFETCH(QStringList, actionExpected);
+        if (actionExpected.isEmpty())
+            actionExpected = expected;
 
         std::sort(expected.begin(), expected.end());
+        std::sort(actionExpected.begin(), actionExpected.end());
         const auto sorted = [](QStringList log) {
             std::sort(log.begin(), log.end());
             return log;
@@ -281,9 +297,9 @@ private slots:
         target->actionInterface()->doAction(action);
         // Queued: nothing runs inside the assistive tool's call.
         QCOMPARE(acted.log, QStringList());
-        QTRY_VERIFY(acted.log.size() >= expected.size());
+        QTRY_VERIFY(acted.log.size() >= actionExpected.size());
         QTest::qWait(20);
-        QCOMPARE(sorted(acted.log), expected);
+        QCOMPARE(sorted(acted.log), actionExpected);
     }
 
     // A menu entry's Press is its click: a submenu's entry opens the
