@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace
@@ -49,6 +50,16 @@ namespace
     const wchar_t *const MediaDomain = L"AppDomainGroup-group.net.whatsapp.WhatsApp.shared";
     constexpr int64_t AppleEpochOffset = 978307200; // 2001-01-01 in seconds since 1970
     constexpr int DroppedEventType = 9;
+
+    // ZMESSAGEDATE keeps the part of a second: it orders the messages of one
+    // second. A value no date can have reads as the epoch's start.
+    int64_t MessageMillis(double appleSeconds)
+    {
+        const double seconds = appleSeconds + AppleEpochOffset;
+        if (!std::isfinite(seconds) || std::fabs(seconds) > 1e13)
+            return AppleEpochOffset * 1000;
+        return std::llround(seconds * 1000);
+    }
     constexpr int ContactCardType = 4;
     constexpr int LocationType = 5;
     constexpr int MetadataMinimum = 32; // a blob must be longer than this to name a quote
@@ -381,7 +392,7 @@ std::unique_ptr<STWhatsAppMessage> CDBScanWhatsApp::BuildMessage(sqlite3_stmt *r
     message->chatSession = IntColumn(row, ChatSession);
     message->groupMember = IntColumn(row, GroupMemberPk);
     const int32_t mediaItem = IntColumn(row, MediaItem);
-    message->date = (Int64Column(row, MessageDate) + AppleEpochOffset) * 1000;
+    message->date = MessageMillis(DoubleColumn(row, MessageDate));
     message->mediaSectionId = TextColumn(row, MediaSectionId);
     message->text = TextColumn(row, Text);
     message->sessionName = TextColumn(row, SessionName);

@@ -469,7 +469,8 @@ TEST(WhatsAppScan, DroppedEventsAndDates)
     EXPECT_EQ(num(scan.message(2), "date"), 978307200000.0);
     EXPECT_EQ(str(scan.message(2), "peerJid"), "5550002@s.whatsapp.net");
     EXPECT_EQ(str(scan.message(2), "sessionName"), "Bea");
-    EXPECT_EQ(num(scan.message(3), "date"), (704735807.0 + 978307200.0) * 1000);
+    // The part of a second stays: it orders the messages of one second.
+    EXPECT_EQ(num(scan.message(3), "date"), (704735807.75 + 978307200.0) * 1000);
     EXPECT_EQ(num(scan.message(3), "starred"), 1);
     EXPECT_EQ(num(scan.message(3), "messageStatus"), 8);
     EXPECT_EQ(str(scan.message(3), "mediaSectionId"), "2023-05");
