@@ -1,6 +1,5 @@
 #include "mediatableview.h"
 
-#include "categorytable.h"
 #include "copyproxy.h"
 #include "devicedata.h"
 #include "deviceparser.h"
@@ -26,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 using DeviceData::MediaInfo;
 
@@ -44,7 +42,6 @@ public:
     MediaItemDelegate *delegate = nullptr;
     MediaProxyModel *proxy = nullptr;
     int group = 0;
-    std::function<QString()> gridName;
     QTimer scrollTimer;
     QTimer fillTimer;
     TickCounts ticks;
@@ -83,20 +80,7 @@ MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, Med
     d->delegate->setParent(this);
     d->loader = ThumbnailLoader::instance();
     setUp();
-    setGridName([this] { return CategoryTable::displayName(this->typeId()); });
-}
-
-void MediaTableView::setGridName(std::function<QString()> name)
-{
-    d->gridName = std::move(name);
-    d->listView->setAccessibleName(d->gridName());
-}
-
-void MediaTableView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        d->listView->setAccessibleName(d->gridName());
-    AbstractDataView::changeEvent(event);
+    nameItemView(d->listView);
 }
 
 MediaTableView::~MediaTableView()

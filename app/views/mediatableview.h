@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QScopedPointer>
 
-#include <functional>
 
 class FiltrationDialog;
 class MediaItemDelegate;
@@ -80,10 +79,6 @@ protected:
     // Whether setDataList, search and setFilterMode emit checkStateChanged
     // (true at start).
     void setAnnouncesListChanges(bool announce);
-    // What assistive tools call the grid, asked again when the language
-    // changes: the category's name unless given.
-    void setGridName(std::function<QString()> name);
-    void changeEvent(QEvent *event) override;
     // The checked count over the shown rows after ticking every record.
     virtual int shownAfterCheckingAll() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
