@@ -1,6 +1,7 @@
 #include "mediatableview.h"
 
-#include "copyproxy.h"
+#include "absencemarks.h"
+#include "absentfilemark.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "filtrationdialog.h"
@@ -13,7 +14,6 @@
 #include "tickcounts.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -53,6 +53,7 @@ public:
     QPointer<FiltrationDialog> filtrationDialog;
     // The process's loader; gone only after the application object.
     QPointer<ThumbnailLoader> loader;
+    AbsenceMarks *marks = nullptr;
 
     void cancelRequests(QObject *asker)
     {
@@ -79,6 +80,17 @@ MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, Med
     d->proxy->setParent(this);
     d->delegate->setParent(this);
     d->loader = ThumbnailLoader::instance();
+    // The file the export copies.
+    d->marks = new AbsenceMarks(
+        [this](int row) {
+            const MediaInfo &media = MediaListModel::mediaOf(d->model->recordAt(row));
+            return media.mediaKind == DeviceData::ImageKind && media.path.isEmpty() ? media.preview : media.path;
+        },
+        this);
+    connect(d->marks, &AbsenceMarks::found, this, [this](const QVector<int> &rows) {
+        for (int row : rows)
+            d->model->setData(d->model->index(row), true, AbsentRole);
+    });
     setUp();
     nameItemView(d->listView);
 }
@@ -129,6 +141,7 @@ void MediaTableView::setUp()
     connect(&d->fillTimer, &QTimer::timeout, this, &MediaTableView::fillViewport);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->scrollTimer.start(ScrollPause); });
     connect(list, &QListView::clicked, this, &MediaTableView::toggle);
+    AbsentFileMark::announceChanges(list, d->proxy);
 }
 
 int MediaTableView::group() const
@@ -202,6 +215,7 @@ void MediaTableView::setDataList(const QList<QVariant> &records)
     d->cancelRequests(this);
     d->window.clear();
     d->windowSet.clear();
+    d->marks->reset();
     d->model->setDataList(records);
     d->ticks.reset(TickCounts::checkedIn(d->model->records(), 0, d->model->recordCount()));
     loadVisibleThumbnails(true);
@@ -319,6 +333,7 @@ void MediaTableView::clear()
     d->fillTimer.stop();
     d->window.clear();
     d->windowSet.clear();
+    d->marks->reset();
     d->model->clear();
     d->proxy->invalidate();
     d->model->setKeyword(QString());
@@ -559,14 +574,7 @@ void MediaTableView::onThumbnail(quint64 generation, int sourceRow, const QStrin
 // Only for a tile without a picture, so only a few files are looked for.
 void MediaTableView::markAbsence(int sourceRow)
 {
-    // With a device current, a file that is not here may be on the phone.
-    if (CopyProxy::hasCurrentDevice())
-        return;
-    const MediaInfo &media = MediaListModel::mediaOf(d->model->recordAt(sourceRow));
-    // The file the export copies.
-    const QString file = media.mediaKind == DeviceData::ImageKind && media.path.isEmpty() ? media.preview : media.path;
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        d->model->setData(d->model->index(sourceRow), true, AbsentRole);
+    d->marks->lookFor(sourceRow);
 }
 
 void MediaTableView::applyFiltration()
