@@ -377,6 +377,31 @@ private slots:
         QVERIFY(heard.isEmpty());
     }
 
+    // A table that goes while its files are looked for hears nothing.
+    void aViewThatGoesHearsNothing()
+    {
+        m_probe->hold = true;
+        auto view = std::make_unique<DocsTableView>(0, DeviceData::AppDocuments);
+        QList<QVariant> records;
+        for (int i = 0; i < 3 * AbsenceLookup::BatchSize; ++i)
+            records << withPath(document(QStringLiteral("%1.pdf").arg(i), "pdf", 4096),
+                                dir().filePath(QStringLiteral("gone/%1.pdf").arg(i)));
+        view->setDataList(records);
+        view->tableModel()->loadAll();
+        QCOMPARE(view->proxyModel()->rowCount(), records.size());
+        for (int row = 0; row < view->proxyModel()->rowCount(); ++row)
+            description(view->proxyModel(), row, 1);
+        QTRY_COMPARE(m_probe->looked().size(), AbsenceLookup::Threads);
+        view.reset();
+        // The batch not yet started is dropped; those under way end unheard.
+        QCOMPARE(AbsenceLookup::instance()->pendingCount(), 0);
+        m_probe->passes.release(1000);
+        QTRY_COMPARE(m_probe->looked().size(), AbsenceLookup::Threads * AbsenceLookup::BatchSize);
+        QTest::qWait(100);
+        QCOMPARE(m_probe->looked().size(), AbsenceLookup::Threads * AbsenceLookup::BatchSize);
+        QVERIFY(heard.isEmpty());
+    }
+
     void gridTilesAreMarkedAndToldAlone_data()
     {
         QTest::addColumn<bool>("attachmentPage");
