@@ -1,7 +1,13 @@
 #include "absentfilemark.h"
 
+#include "kititemviewaccessible.h"
+
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 #include <QRect>
 
 #include <algorithm>
@@ -13,6 +19,8 @@ namespace
     constexpr int CellMarkSide = 18;
     constexpr int Gap = 6;
     constexpr int PlaceholderSide = 52;
+
+    AbsentFileMark::Listener listener = nullptr;
 }
 
 QString AbsentFileMark::text()
@@ -73,4 +81,45 @@ int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell)
                       metrics.elidedText(words, Qt::ElideRight, textArea.width()));
     painter->restore();
     return width + Gap;
+}
+
+void AbsentFileMark::announceChanges(QAbstractItemView *view, QAbstractProxyModel *proxy)
+{
+    QAbstractItemModel *source = proxy ? proxy->sourceModel() : nullptr;
+    if (!view || !source)
+        return;
+    const QPointer<QAbstractProxyModel> shown(proxy);
+    auto changed = [view, shown](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
+        if (!shown || !roles.contains(Qt::AccessibleDescriptionRole) || (!QAccessible::isActive() && !listener))
+            return;
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+                const QModelIndex item = shown->mapFromSource(topLeft.sibling(row, column));
+                if (item.isValid())
+                    tellDescriptionChanged(view, item);
+            }
+        }
+    };
+    QObject::connect(source, &QAbstractItemModel::dataChanged, view, changed);
+}
+
+void AbsentFileMark::tellDescriptionChanged(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!QAccessible::isActive() && !listener)
+        return;
+    // The item's place in the kit's numbering, which the bridge resolves.
+    auto *face = dynamic_cast<KitItemViewAccessible *>(QAccessible::queryAccessibleInterface(view));
+    const int child = face ? face->childIndexOf(index) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent event(view, QAccessible::DescriptionChanged);
+    event.setChild(child);
+    if (listener)
+        listener(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AbsentFileMark::setListener(Listener heard)
+{
+    listener = heard;
 }

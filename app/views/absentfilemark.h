@@ -4,6 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
+class QAbstractItemView;
+class QAbstractProxyModel;
+class QAccessibleEvent;
+class QModelIndex;
 class QPainter;
 class QRect;
 
@@ -25,4 +29,17 @@ public:
     // At the right end of a table cell, in the painter's font; returns the
     // width it took, so the cell's own text stops short of it.
     static int paintInCell(QPainter *painter, const QRect &cell);
+
+    // From now on, each item of view whose description changes in the
+    // proxy's source model (dataChanged naming Qt::AccessibleDescriptionRole)
+    // is told to assistive tools: a screen reader that read a row before its
+    // file was found missing hears that it is.
+    static void announceChanges(QAbstractItemView *view, QAbstractProxyModel *proxy);
+    // Tells assistive tools that the description of view's item changed.
+    static void tellDescriptionChanged(QAbstractItemView *view, const QModelIndex &index);
+    // Tests hear each announcement here, whether or not an assistive tool
+    // listens (Qt tells none while none does, and none on the offscreen
+    // platform); null stops.
+    using Listener = void (*)(QAccessibleEvent *event);
+    static void setListener(Listener listener);
 };

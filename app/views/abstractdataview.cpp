@@ -1,11 +1,25 @@
 #include "abstractdataview.h"
 
+#include "categorytable.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QPointer>
+
 class AbstractDataViewPrivate
 {
 public:
     int typeId = 0;
     int filterMode = 0;
     int filterFlag = 0;
+    QPointer<QAbstractItemView> namedView;
+    std::function<QString()> viewName;
+
+    void applyName()
+    {
+        if (namedView && viewName)
+            namedView->setAccessibleName(viewName());
+    }
 };
 
 AbstractDataView::AbstractDataView(int typeId, QWidget *parent)
@@ -108,6 +122,25 @@ void AbstractDataView::clear()
 
 void AbstractDataView::showCurrent()
 {
+}
+
+void AbstractDataView::nameItemView(QAbstractItemView *view, std::function<QString()> name)
+{
+    d->namedView = view;
+    if (name) {
+        d->viewName = std::move(name);
+    } else {
+        const int category = d->typeId;
+        d->viewName = [category] { return CategoryTable::displayName(category); };
+    }
+    d->applyName();
+}
+
+void AbstractDataView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->applyName();
+    QWidget::changeEvent(event);
 }
 
 void AbstractDataView::announceRowCounts(int existing, int deleted)

@@ -5,7 +5,10 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class AbstractDataViewPrivate;
+class QAbstractItemView;
 class CSortFilterProxyModel;
 
 // The base of every category view of the scan-result page. The page creates
@@ -82,6 +85,11 @@ signals:
 protected:
     // indexCountChanged for the filter's rows, in its order.
     void announceRowCounts(int existing, int deleted);
+    // The table or grid that assistive tools know the view by, and what they
+    // call it, asked again when the language changes: the category's name
+    // unless given. Called again, it replaces both.
+    void nameItemView(QAbstractItemView *view, std::function<QString()> name = nullptr);
+    void changeEvent(QEvent *event) override;
 
 private:
     QScopedPointer<AbstractDataViewPrivate> d;

@@ -1,6 +1,6 @@
 #include "docstablemodel.h"
 
-#include "copyproxy.h"
+#include "absencemarks.h"
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
@@ -9,9 +9,8 @@
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QPointer>
-#include <QThreadPool>
+
+#include <algorithm>
 
 using DeviceData::DocumentInfo;
 
@@ -27,54 +26,33 @@ namespace
 
 DocsTableModel::DocsTableModel(int group, int typeId, QObject *parent)
     : CategoryTableModel(group, typeId, parent)
+    , m_marks(new AbsenceMarks([this](int row) { return documentOf(record(row)).path; }, this))
 {
     // A new list may come from another backup.
-    connect(this, &QAbstractItemModel::modelReset, this, [this] {
-        m_absent.clear();
-        m_looking.clear();
-        ++m_list;
-    });
+    connect(this, &QAbstractItemModel::modelReset, m_marks, &AbsenceMarks::reset);
+    connect(m_marks, &AbsenceMarks::found, this, &DocsTableModel::changeRows);
 }
 
-bool DocsTableModel::isAbsent(const QVariant &record) const
+bool DocsTableModel::isAbsent(int row) const
 {
-    // With a device current, a file that is not here may be on the phone.
-    if (CopyProxy::hasCurrentDevice())
-        return false;
-    const QString &path = documentOf(record).path;
-    if (path.isEmpty())
-        return true;
-    // Asked for the rows being painted: each file is looked for once.
-    const auto it = m_absent.constFind(path);
-    if (it != m_absent.constEnd())
-        return it.value();
-    lookFor(path);
-    return false;
+    // Asked for the rows being painted or read: each file is looked for once.
+    m_marks->lookFor(row);
+    return m_marks->isAbsent(row);
 }
 
-void DocsTableModel::lookFor(const QString &path) const
+void DocsTableModel::changeRows(const QVector<int> &rows)
 {
-    if (m_looking.contains(path))
-        return;
-    m_looking.insert(path);
-    // Off the GUI thread: a backup on a slow drive must not hold up painting.
-    QPointer<DocsTableModel> model = const_cast<DocsTableModel *>(this);
-    const quint64 list = m_list;
-    QThreadPool::globalInstance()->start([model, path, list] {
-        const bool absent = !QFileInfo::exists(path);
-        QMetaObject::invokeMethod(
-            qApp,
-            [model, path, list, absent] {
-                if (!model || model->m_list != list)
-                    return;
-                model->m_looking.remove(path);
-                model->m_absent.insert(path, absent);
-                if (absent && model->rowCount() > 0)
-                    emit model->dataChanged(model->index(0, NameColumn), model->index(model->rowCount() - 1, NameColumn),
-                                            {AbsentRole, Qt::AccessibleDescriptionRole});
-            },
-            Qt::QueuedConnection);
-    });
+    // One change per run of rows: only they are painted again.
+    const QVector<int> roles{AbsentRole, Qt::AccessibleDescriptionRole};
+    for (int first = 0; first < rows.size();) {
+        int last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        if (rows.at(first) < rowCount())
+            emit dataChanged(index(rows.at(first), NameColumn),
+                             index(std::min(rows.at(last), rowCount() - 1), NameColumn), roles);
+        first = last + 1;
+    }
 }
 
 void DocsTableModel::setToolTipFont(const QFont &font)
@@ -118,9 +96,22 @@ QString DocsTableModel::headerText(int section) const
 
 QVariant DocsTableModel::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::ToolTipRole && index.column() == NameColumn && index.isValid() && index.row() < recordCount()) {
-        const QString name = documentOf(record(index.row())).name;
-        return ViewText::toolTip(wrapTextToWidth(name, m_toolTipFont, ToolTipWidth, true));
+    if (!index.isValid() || index.row() >= recordCount())
+        return QVariant();
+    const bool name = index.column() == NameColumn;
+    switch (role) {
+    case Qt::ToolTipRole:
+        if (!name)
+            break;
+        return ViewText::toolTip(wrapTextToWidth(documentOf(record(index.row())).name, m_toolTipFont, ToolTipWidth, true));
+    case AbsentRole:
+        return name && isAbsent(index.row());
+    case Qt::AccessibleDescriptionRole:
+        if (!name || !isAbsent(index.row()))
+            return QVariant();
+        return QCoreApplication::translate("MediaListModel", "not in the backup");
+    default:
+        break;
     }
     return CategoryTableModel::data(index, role);
 }
@@ -137,12 +128,6 @@ QVariant DocsTableModel::recordData(const QVariant &record, int column, int role
         return documentOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
     case SizeRole:
         return column == SizeColumn ? QVariant(documentOf(record).size) : QVariant();
-    case AbsentRole:
-        return column == NameColumn && isAbsent(record);
-    case Qt::AccessibleDescriptionRole:
-        if (column != NameColumn || !isAbsent(record))
-            return QVariant();
-        return QCoreApplication::translate("MediaListModel", "not in the backup");
     default:
         return QVariant();
     }

@@ -3,8 +3,9 @@
 #include "categorytablemodel.h"
 
 #include <QFont>
-#include <QHash>
-#include <QSet>
+#include <QVector>
+
+class AbsenceMarks;
 
 // The files of App Audios (32768) and App Documents (65536), one
 // DeviceData::DocumentInfo per row. Columns: 0 check box, 1 "Name",
@@ -15,7 +16,10 @@
 // tool tip broken into lines of at most 300 pixels in the table's font;
 // AbsentRole and Qt::AccessibleDescriptionRole in column 1 for a file the
 // backup does not hold (never while a device is current: the file may be
-// on the phone).
+// on the phone). A row's file is looked for off the GUI thread the first
+// time the row is painted or read (AbsenceMarks); the row reads as present
+// until the answer is back, and the rows found missing are then changed
+// (dataChanged with those two roles, one run of rows at a time).
 // setData takes the texts of columns 1 to 3 as Qt::DisplayRole.
 class DocsTableModel : public CategoryTableModel
 {
@@ -49,14 +53,9 @@ protected:
     bool setRecordData(QVariant &record, int column, const QVariant &value, int role) override;
 
 private:
-    bool isAbsent(const QVariant &record) const;
-    void lookFor(const QString &path) const;
+    bool isAbsent(int row) const;
+    void changeRows(const QVector<int> &rows);
 
     QFont m_toolTipFont;
-    // Whether each file looked for is missing, by path; a path being looked
-    // for off the GUI thread reads as present until the answer is back.
-    mutable QHash<QString, bool> m_absent;
-    mutable QSet<QString> m_looking;
-    // Counts the lists: an answer about an earlier one is dropped.
-    quint64 m_list = 0;
+    AbsenceMarks *m_marks = nullptr;
 };

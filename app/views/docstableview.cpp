@@ -1,5 +1,6 @@
 #include "docstableview.h"
 
+#include "absentfilemark.h"
 #include "checkabletableview.h"
 #include "devicedata.h"
 #include "docsproxymodel.h"
@@ -15,4 +16,5 @@ DocsTableView::DocsTableView(int group, DocsTableModel *model, DocsProxyModel *p
 {
     setColumnWidths({50, 600, 160});
     model->setToolTipFont(tableView()->font());
+    AbsentFileMark::announceChanges(tableView(), proxyModel());
 }

@@ -14,7 +14,7 @@ DocsV1TableView::DocsV1TableView(int ownerCategory, int kind, QWidget *parent)
 {
     m_model = static_cast<DocsV1TableModel *>(tableModel());
     setAnnouncesListChanges(false);
-    setTableName([kind] { return kind == 1 ? tr("Audios") : tr("Documents"); });
+    nameItemView(tableView(), [kind] { return kind == 1 ? tr("Audios") : tr("Documents"); });
 }
 
 int DocsV1TableView::ownerCategory() const

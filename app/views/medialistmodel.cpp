@@ -202,7 +202,7 @@ bool MediaListModel::setData(const QModelIndex &index, const QVariant &value, in
             m_absent.insert(row);
         else
             m_absent.remove(row);
-        emit dataChanged(index, index);
+        emit dataChanged(index, index, {AbsentRole, Qt::AccessibleDescriptionRole});
         return true;
     case ThumbnailSilentRole:
     case ThumbnailRole: {

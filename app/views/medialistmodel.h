@@ -25,8 +25,8 @@ struct MediaInfo;
 // thumbnail as ThumbnailRole (dataChanged) or ThumbnailSilentRole (none); a
 // null pixmap removes the row's thumbnail. Qt::CheckStateRole is refused,
 // so a click reaches the view's own toggle once. AbsentRole (set by the
-// view once a tile's file was looked for) marks a file the backup lacks:
-// Qt::AccessibleDescriptionRole then says so.
+// view once a tile's file was found missing) marks a file the backup lacks:
+// Qt::AccessibleDescriptionRole then says so; its dataChanged names both.
 class MediaListModel : public QAbstractListModel
 {
     Q_OBJECT

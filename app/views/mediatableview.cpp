@@ -1,7 +1,7 @@
 #include "mediatableview.h"
 
-#include "categorytable.h"
-#include "copyproxy.h"
+#include "absencemarks.h"
+#include "absentfilemark.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "filtrationdialog.h"
@@ -14,7 +14,6 @@
 #include "tickcounts.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -26,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 using DeviceData::MediaInfo;
 
@@ -44,7 +42,6 @@ public:
     MediaItemDelegate *delegate = nullptr;
     MediaProxyModel *proxy = nullptr;
     int group = 0;
-    std::function<QString()> gridName;
     QTimer scrollTimer;
     QTimer fillTimer;
     TickCounts ticks;
@@ -56,6 +53,7 @@ public:
     QPointer<FiltrationDialog> filtrationDialog;
     // The process's loader; gone only after the application object.
     QPointer<ThumbnailLoader> loader;
+    AbsenceMarks *marks = nullptr;
 
     void cancelRequests(QObject *asker)
     {
@@ -82,21 +80,19 @@ MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, Med
     d->proxy->setParent(this);
     d->delegate->setParent(this);
     d->loader = ThumbnailLoader::instance();
+    // The file the export copies.
+    d->marks = new AbsenceMarks(
+        [this](int row) {
+            const MediaInfo &media = MediaListModel::mediaOf(d->model->recordAt(row));
+            return media.mediaKind == DeviceData::ImageKind && media.path.isEmpty() ? media.preview : media.path;
+        },
+        this);
+    connect(d->marks, &AbsenceMarks::found, this, [this](const QVector<int> &rows) {
+        for (int row : rows)
+            d->model->setData(d->model->index(row), true, AbsentRole);
+    });
     setUp();
-    setGridName([this] { return CategoryTable::displayName(this->typeId()); });
-}
-
-void MediaTableView::setGridName(std::function<QString()> name)
-{
-    d->gridName = std::move(name);
-    d->listView->setAccessibleName(d->gridName());
-}
-
-void MediaTableView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        d->listView->setAccessibleName(d->gridName());
-    AbstractDataView::changeEvent(event);
+    nameItemView(d->listView);
 }
 
 MediaTableView::~MediaTableView()
@@ -145,6 +141,7 @@ void MediaTableView::setUp()
     connect(&d->fillTimer, &QTimer::timeout, this, &MediaTableView::fillViewport);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->scrollTimer.start(ScrollPause); });
     connect(list, &QListView::clicked, this, &MediaTableView::toggle);
+    AbsentFileMark::announceChanges(list, d->proxy);
 }
 
 int MediaTableView::group() const
@@ -218,6 +215,7 @@ void MediaTableView::setDataList(const QList<QVariant> &records)
     d->cancelRequests(this);
     d->window.clear();
     d->windowSet.clear();
+    d->marks->reset();
     d->model->setDataList(records);
     d->ticks.reset(TickCounts::checkedIn(d->model->records(), 0, d->model->recordCount()));
     loadVisibleThumbnails(true);
@@ -335,6 +333,7 @@ void MediaTableView::clear()
     d->fillTimer.stop();
     d->window.clear();
     d->windowSet.clear();
+    d->marks->reset();
     d->model->clear();
     d->proxy->invalidate();
     d->model->setKeyword(QString());
@@ -575,14 +574,7 @@ void MediaTableView::onThumbnail(quint64 generation, int sourceRow, const QStrin
 // Only for a tile without a picture, so only a few files are looked for.
 void MediaTableView::markAbsence(int sourceRow)
 {
-    // With a device current, a file that is not here may be on the phone.
-    if (CopyProxy::hasCurrentDevice())
-        return;
-    const MediaInfo &media = MediaListModel::mediaOf(d->model->recordAt(sourceRow));
-    // The file the export copies.
-    const QString file = media.mediaKind == DeviceData::ImageKind && media.path.isEmpty() ? media.preview : media.path;
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        d->model->setData(d->model->index(sourceRow), true, AbsentRole);
+    d->marks->lookFor(sourceRow);
 }
 
 void MediaTableView::applyFiltration()

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QScopedPointer>
 
-#include <functional>
 
 class FiltrationDialog;
 class MediaItemDelegate;
@@ -23,7 +22,10 @@ class QListView;
 // after scrolling stops. A result enters the model only while its row still
 // holds that file and the view's rows have not changed since it was asked
 // for (a new list, clear, a refilter, stopLoading); thumbnails that leave
-// the window are dropped. Nothing here waits for a decode.
+// the window are dropped. Nothing here waits for a decode. A tile left
+// without a picture (a video without a still, a file that cannot be
+// decoded) has its file looked for off the GUI thread (AbsenceMarks), and is
+// marked when the backup does not hold it.
 //
 // A click on a tile (or Space, or an assistive tool's toggle) ticks or
 // unticks its record; ticks are written to the store's own records at the
@@ -80,10 +82,6 @@ protected:
     // Whether setDataList, search and setFilterMode emit checkStateChanged
     // (true at start).
     void setAnnouncesListChanges(bool announce);
-    // What assistive tools call the grid, asked again when the language
-    // changes: the category's name unless given.
-    void setGridName(std::function<QString()> name);
-    void changeEvent(QEvent *event) override;
     // The checked count over the shown rows after ticking every record.
     virtual int shownAfterCheckingAll() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,7 +97,8 @@ private:
     int lastVisibleRow(int first) const;
     void requestThumbnail(int sourceRow);
     void onThumbnail(quint64 generation, int sourceRow, const QString &path, const QImage &image);
-    // Marks the tile when the backup lacks its file.
+    // Looks, off the GUI thread, whether the backup lacks the tile's file,
+    // and marks the tile when it does.
     void markAbsence(int sourceRow);
     void applyFiltration();
     int writeStoreStates(const QVector<int> &rows, int state);

@@ -19,7 +19,7 @@ MediaV1TableView::MediaV1TableView(int group, int kind, MediaV1ProxyModel *proxy
     : MediaTableView(group, kind, new MediaV1ListModel, proxy, new MediaV1ItemDelegate(kind, proxy), parent)
 {
     setAnnouncesListChanges(false);
-    setGridName([kind] { return kind == DeviceData::VideoKind ? tr("Videos") : tr("Photos"); });
+    nameItemView(listView(), [kind] { return kind == DeviceData::VideoKind ? tr("Videos") : tr("Photos"); });
 }
 
 int MediaV1TableView::recordCount() const

@@ -1,7 +1,6 @@
 #include "tabledataview.h"
 
 #include "categorysortmodel.h"
-#include "categorytable.h"
 #include "categorytablemodel.h"
 #include "checkableheaderview.h"
 #include "checkabletableview.h"
@@ -9,7 +8,6 @@
 #include "tickcounts.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,7 +31,6 @@ public:
     int countEnd = 0;
     bool announce = false; // checkStateChanged is owed for the list
     bool announceLists = true;
-    std::function<QString()> tableName;
 
     bool counting() const { return countedRows < countEnd; }
 
@@ -85,20 +82,7 @@ TableDataView::TableDataView(int group, CategoryTableModel *model, CategorySortM
 
     connect(header, &CheckableHeaderView::checkBoxClicked, this, &TableDataView::onHeaderBoxClicked);
     connect(d->table, &CheckableTableView::checkBoxClicked, this, &TableDataView::onRowBoxClicked);
-    setTableName([this] { return CategoryTable::displayName(typeId()); });
-}
-
-void TableDataView::setTableName(std::function<QString()> name)
-{
-    d->tableName = std::move(name);
-    d->table->setAccessibleName(d->tableName());
-}
-
-void TableDataView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        d->table->setAccessibleName(d->tableName());
-    AbstractDataView::changeEvent(event);
+    nameItemView(d->table);
 }
 
 TableDataView::~TableDataView() = default;

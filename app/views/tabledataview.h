@@ -5,8 +5,6 @@
 #include <QList>
 #include <QScopedPointer>
 
-#include <functional>
-
 class CategorySortModel;
 class CategoryTableModel;
 class CheckableTableView;
@@ -56,10 +54,6 @@ protected:
     // Whether setDataList, search and setFilterMode emit checkStateChanged
     // (true at start); a page inside another view leaves that to its host.
     void setAnnouncesListChanges(bool announce);
-    // What assistive tools call the table, asked again when the language
-    // changes: the category's name unless given.
-    void setTableName(std::function<QString()> name);
-    void changeEvent(QEvent *event) override;
 
 private:
     bool allRowsLoaded() const;

@@ -1,98 +1,29 @@
 #include "thumbnailloader.h"
 
 #include "imageutils.h"
+#include "workqueue.h"
 
 #include <QCoreApplication>
-#include <QRunnable>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
-#include <deque>
 #include <mutex>
 
-// What the loader and its workers share. The workers hold it too, so a
-// worker that outlives the loader (stuck on a file) still finds it.
-struct ThumbnailLoaderShared
+struct ThumbnailLoader::DecoderSeam
 {
-    // The loader's reference and one per worker; the last frees it.
-    static void release(ThumbnailLoaderShared *shared)
-    {
-        if (shared->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete shared;
-    }
-
-    struct Job
-    {
-        QString key;
-        QString path;
-        QString formatHint;
-        ThumbnailLoader::Spec spec;
-    };
-
-    std::atomic<int> references{1};
     std::mutex mutex;
-    std::deque<Job> queue;
-    int threads = 1;
-    int workers = 0; // started and not yet ended, stuck ones included
-    int running = 0; // jobs being decoded
-    ThumbnailLoader *owner = nullptr; // null once the loader is gone
-    ThumbnailLoader::Decoder decoder;
-};
+    Decoder decoder;
 
-// Takes jobs off the queue until it is empty, and posts each result to the
-// loader's thread.
-class ThumbnailWorker : public QRunnable
-{
-public:
-    explicit ThumbnailWorker(ThumbnailLoaderShared *shared)
+    QImage decode(const QString &path, const QString &formatHint, const Spec &spec)
     {
-        shared->references.fetch_add(1, std::memory_order_relaxed);
-        m_shared.store(shared, std::memory_order_release);
-    }
-
-    void run() override
-    {
-        ThumbnailLoaderShared *held = m_shared.load(std::memory_order_acquire);
-        work(*held);
-        ThumbnailLoaderShared::release(held);
-    }
-
-private:
-    static void work(ThumbnailLoaderShared &shared)
-    {
-        for (;;) {
-            ThumbnailLoaderShared::Job job;
-            ThumbnailLoader::Decoder decode;
-            {
-                std::lock_guard<std::mutex> lock(shared.mutex);
-                if (shared.queue.empty() || !shared.owner || shared.workers > shared.threads) {
-                    --shared.workers;
-                    return;
-                }
-                job = std::move(shared.queue.front());
-                shared.queue.pop_front();
-                ++shared.running;
-                decode = shared.decoder;
-            }
-            const QImage image = decode ? decode(job.path, job.formatHint, job.spec)
-                                        : loadScaledImage(job.path, job.spec.minimum, job.spec.maximum,
-                                                          job.formatHint, job.spec.quality);
-            std::lock_guard<std::mutex> lock(shared.mutex);
-            --shared.running;
-            // Posted under the lock: the loader clears owner under it before
-            // it goes, and its destruction drops what is still posted.
-            if (shared.owner) {
-                QMetaObject::invokeMethod(shared.owner, "deliver", Qt::QueuedConnection, Q_ARG(QString, job.key),
-                                          Q_ARG(QImage, image));
-            }
+        Decoder replaced;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            replaced = decoder;
         }
+        return replaced ? replaced(path, formatHint, spec)
+                        : loadScaledImage(path, spec.minimum, spec.maximum, formatHint, spec.quality);
     }
-
-    // Atomic so that thread checkers see the hand-over through the pool,
-    // which happens inside Qt.
-    std::atomic<ThumbnailLoaderShared *> m_shared{nullptr};
 };
 
 ThumbnailLoader::Spec ThumbnailLoader::mediaTile()
@@ -110,29 +41,16 @@ ThumbnailLoader *ThumbnailLoader::instance()
 
 ThumbnailLoader::ThumbnailLoader(QObject *parent)
     : QObject(parent)
-    , m_shared(new ThumbnailLoaderShared)
-    , m_pool(new QThreadPool)
+    , m_decoder(std::make_shared<DecoderSeam>())
+    , m_work(new WorkQueue(std::min(QThread::idealThreadCount() / 2, 4), this))
 {
-    m_shared->owner = this;
-    m_pool->setStackSize(1024 * 1024);
-    setThreadCount(std::min(QThread::idealThreadCount() / 2, 4));
 }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->owner = nullptr;
-        m_shared->queue.clear();
-    }
-    // A worker stuck on a file would hold the pool's destructor forever: the
-    // pool is then left to the end of the process (kept reachable, not leaked).
-    static auto *abandoned = new QVector<QThreadPool *>;
-    if (m_pool->waitForDone(200))
-        delete m_pool;
-    else
-        abandoned->append(m_pool);
-    ThumbnailLoaderShared::release(m_shared);
+    // First: answers still on their way are dropped before what they would
+    // reach goes; no decode under way is waited for.
+    delete m_work;
 }
 
 QString ThumbnailLoader::keyOf(const QString &path, const QString &formatHint, const Spec &spec)
@@ -172,11 +90,10 @@ void ThumbnailLoader::request(const QString &path, const QString &formatHint, co
     if (m_inFlight.contains(key))
         return;
     m_inFlight.insert(key);
-    {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->queue.push_back(ThumbnailLoaderShared::Job{key, path, formatHint, spec});
-    }
-    startWorkers();
+    m_work->add(key, [this, seam = m_decoder, key, path, formatHint, spec]() -> WorkQueue::Answer {
+        const QImage image = seam->decode(path, formatHint, spec);
+        return [this, key, image] { deliver(key, image); };
+    });
 }
 
 void ThumbnailLoader::cancel(QObject *context)
@@ -194,20 +111,9 @@ void ThumbnailLoader::cancel(QObject *context)
             ++it;
         }
     }
-    if (unwanted.isEmpty())
-        return;
-    const QSet<QString> drop(unwanted.cbegin(), unwanted.cend());
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    std::deque<ThumbnailLoaderShared::Job> &queue = m_shared->queue;
-    for (auto it = queue.begin(); it != queue.end();) {
-        if (drop.contains(it->key)) {
-            // Never started: nothing will come back for it.
-            m_inFlight.remove(it->key);
-            it = queue.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // Those never started: nothing will come back for them.
+    for (const QString &key : m_work->drop(unwanted))
+        m_inFlight.remove(key);
 }
 
 void ThumbnailLoader::forgetContext(QObject *context)
@@ -223,21 +129,12 @@ int ThumbnailLoader::pendingCount() const
 
 int ThumbnailLoader::threadCount() const
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    return m_shared->threads;
+    return m_work->threadCount();
 }
 
 void ThumbnailLoader::setThreadCount(int threads)
 {
-    threads = std::max(1, threads);
-    {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->threads = threads;
-    }
-    // Room for a thread more than the workers may use: one that is ending
-    // never keeps a new one waiting.
-    m_pool->setMaxThreadCount(threads + 1);
-    startWorkers();
+    m_work->setThreadCount(threads);
 }
 
 qint64 ThumbnailLoader::cacheLimit() const
@@ -274,17 +171,12 @@ void ThumbnailLoader::clearCache()
 
 void ThumbnailLoader::setDecoder(Decoder decoder)
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    m_shared->decoder = std::move(decoder);
+    std::lock_guard<std::mutex> lock(m_decoder->mutex);
+    m_decoder->decoder = std::move(decoder);
 }
 
 void ThumbnailLoader::deliver(const QString &key, const QImage &image)
 {
-    {
-        // The worker posted the picture holding this lock: taking it shows
-        // thread checkers the hand-over, which Qt's event queue makes.
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-    }
     m_inFlight.remove(key);
     store(key, image);
     // Taken first: a callback may ask again.
@@ -314,16 +206,5 @@ void ThumbnailLoader::store(const QString &key, const QImage &image)
         m_cacheBytes -= m_entries.front().cost;
         m_index.remove(m_entries.front().key);
         m_entries.pop_front();
-    }
-}
-
-void ThumbnailLoader::startWorkers()
-{
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    ThumbnailLoaderShared &shared = *m_shared;
-    const int wanted = std::min<int>(shared.threads, int(shared.queue.size()) + shared.running);
-    while (shared.workers < wanted) {
-        ++shared.workers;
-        m_pool->start(new ThumbnailWorker(m_shared));
     }
 }

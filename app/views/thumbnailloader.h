@@ -11,9 +11,9 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 
-class QThreadPool;
-struct ThumbnailLoaderShared;
+class WorkQueue;
 
 // Decodes pictures for the views on a small thread pool of its own and
 // hands the results back on the GUI thread. One loader serves the whole
@@ -101,15 +101,16 @@ private:
         qint64 cost = 0;
     };
 
+    // The decode tests may replace, read by each job as it starts.
+    struct DecoderSeam;
+
     static QString keyOf(const QString &path, const QString &formatHint, const Spec &spec);
-    // A worker's result, posted to the loader's thread.
-    Q_INVOKABLE void deliver(const QString &key, const QImage &image);
+    void deliver(const QString &key, const QImage &image);
     void store(const QString &key, const QImage &image);
-    void startWorkers();
     void forgetContext(QObject *context);
 
-    ThumbnailLoaderShared *m_shared = nullptr; // shared with the workers
-    QThreadPool *m_pool = nullptr;
+    std::shared_ptr<DecoderSeam> m_decoder;
+    WorkQueue *m_work = nullptr;
     QHash<QString, QVector<Waiter>> m_waiting;
     QHash<QObject *, QMetaObject::Connection> m_contexts;
     QSet<QString> m_inFlight; // queued, under way or on its way back

@@ -1,3 +1,4 @@
+#include "absencelookup.h"
 #include "categorysortmodel.h"
 #include "categorytablemodel.h"
 #include "checkableheaderview.h"
@@ -12,14 +13,15 @@
 #include "widgetkit.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
 
 using namespace ViewFixtures;
 
@@ -189,12 +191,28 @@ private slots:
         QMap<QString, int> rows;
         for (int row = 0; row < proxy->rowCount(); ++row)
             rows.insert(proxy->index(row, 1).data(Qt::AccessibleTextRole).toString(), row);
-        // The files are looked for off the GUI thread: the answers come later.
-        QTRY_COMPARE(proxy->index(rows.value("gone.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(),
-                     QStringLiteral("not in the backup"));
-        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(proxy->index(rows.value("kept.pdf"), 1).data(Qt::AccessibleDescriptionRole).toString(), QString());
+        // A row's file is looked for off the GUI thread once the row is read;
+        // both answers are waited for before either is read.
+        auto description = [&](const QString &name) {
+            return proxy->index(rows.value(name), 1).data(Qt::AccessibleDescriptionRole).toString();
+        };
+        std::mutex lock;
+        QStringList looked;
+        AbsenceLookup::instance()->setProbe([&](const QString &path) {
+            std::lock_guard<std::mutex> guard(lock);
+            looked << QFileInfo(path).fileName();
+            return QFileInfo::exists(path);
+        });
+        description("kept.pdf");
+        description("gone.pdf");
+        QTRY_VERIFY([&] {
+            std::lock_guard<std::mutex> guard(lock);
+            return looked.contains("kept.pdf") && looked.contains("gone.pdf");
+        }());
+        QTRY_COMPARE(AbsenceLookup::instance()->pendingCount(), 0);
+        AbsenceLookup::instance()->setProbe(nullptr);
+        QCOMPARE(description("gone.pdf"), QStringLiteral("not in the backup"));
+        QCOMPARE(description("kept.pdf"), QString());
 
         view->resize(900, 200);
         view->show();

@@ -1,0 +1,514 @@
+// Files the backup does not hold: looked for on the lookup's own threads, a
+// batch of paths a job, never on the GUI thread; the rows and tiles found
+// missing are marked, repainted alone and told to assistive tools; nothing
+// is marked while a device is current.
+#include "absencelookup.h"
+#include "absentfilemark.h"
+#include "categorytablemodel.h"
+#include "checkabletableview.h"
+#include "copyproxy.h"
+#include "csortfilterproxymodel.h"
+#include "docstablemodel.h"
+#include "docstableview.h"
+#include "docsv1tableview.h"
+#include "itemroles.h"
+#include "medialistmodel.h"
+#include "mediatableview.h"
+#include "mediav1tableview.h"
+#include "thumbnailloader.h"
+#include "viewfixtures.h"
+#include "widgetkit.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListView>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+using namespace ViewFixtures;
+
+namespace
+{
+    constexpr int Owner = DeviceData::WhatsAppAttachment;
+
+    // The look at the disk, on whichever thread asks, with each path and its
+    // thread kept; held at a gate while told to.
+    struct Probe
+    {
+        mutable std::mutex mutex;
+        QStringList paths;
+        QVector<QThread *> threads;
+        QSemaphore passes;
+        std::atomic<bool> hold{false};
+        int globalPoolBusy = 0; // the global pool's busy threads seen during a look
+
+        AbsenceLookup::Probe function()
+        {
+            return [this](const QString &path) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    paths << path;
+                    threads << QThread::currentThread();
+                    globalPoolBusy = std::max(globalPoolBusy, QThreadPool::globalInstance()->activeThreadCount());
+                }
+                if (hold)
+                    passes.acquire();
+                return QFileInfo::exists(path);
+            };
+        }
+
+        QStringList looked() const
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return paths;
+        }
+
+        bool anyOn(QThread *thread) const
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return threads.contains(thread);
+        }
+
+        int globalPoolBusySeen() const
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return globalPoolBusy;
+        }
+    };
+
+    // What the views told assistive tools, as a tool reads it then.
+    struct Heard
+    {
+        QObject *view = nullptr;
+        QString name;
+        QString description;
+    };
+    QVector<Heard> heard;
+
+    void listen(QAccessibleEvent *event)
+    {
+        if (event->type() != QAccessible::DescriptionChanged)
+            return;
+        QAccessibleInterface *item = event->accessibleInterface();
+        heard.append(Heard{event->object(), item ? item->text(QAccessible::Name) : QString(),
+                           item ? item->text(QAccessible::Description) : QString()});
+    }
+
+    QStringList namesHeard(QObject *view, const QString &description)
+    {
+        QStringList names;
+        for (const Heard &each : qAsConst(heard)) {
+            if (each.view == view && each.description == description)
+                names << each.name;
+        }
+        names.sort();
+        return names;
+    }
+
+    // The rows and columns of each dataChanged that names role, and how many
+    // named other roles or none (all of them).
+    struct Changes
+    {
+        QVector<int> rows;
+        QVector<int> columns;
+        bool descriptionNamed = true;
+        int others = 0;
+
+        explicit Changes(QAbstractItemModel *model, int role)
+        {
+            QObject::connect(model, &QAbstractItemModel::dataChanged,
+                             [this, role](const QModelIndex &from, const QModelIndex &to, const QVector<int> &roles) {
+                                 if (!roles.contains(role)) {
+                                     ++others;
+                                     return;
+                                 }
+                                 descriptionNamed = descriptionNamed && roles.contains(Qt::AccessibleDescriptionRole);
+                                 for (int row = from.row(); row <= to.row(); ++row)
+                                     rows << row;
+                                 for (int column = from.column(); column <= to.column(); ++column)
+                                     columns << column;
+                             });
+        }
+    };
+
+    QVariant withPath(const QVariant &record, const QString &path)
+    {
+        DeviceData::DocumentInfo document = record.value<DeviceData::DocumentInfo>();
+        document.path = path;
+        return QVariant::fromValue(document);
+    }
+
+    QString touch(const QTemporaryDir &dir, const QString &name)
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("kept");
+        return file.fileName();
+    }
+
+    QString description(const QAbstractItemModel *model, int row, int column)
+    {
+        return model->index(row, column).data(Qt::AccessibleDescriptionRole).toString();
+    }
+}
+
+class AbsentFilesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    Probe *m_probe = nullptr;
+    QTemporaryDir m_dir;
+
+    void waitForLookups()
+    {
+        // Every ask sent once the event loop turns, every answer back.
+        QTest::qWait(20);
+        QTRY_COMPARE(AbsenceLookup::instance()->pendingCount(), 0);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initWidgetKit();
+        DeviceData::registerMetaTypes();
+        QVERIFY(m_dir.isValid());
+        AbsentFileMark::setListener(listen);
+    }
+
+    void cleanupTestCase() { AbsentFileMark::setListener(nullptr); }
+
+    void init()
+    {
+        DeviceParser::instance()->clearAll();
+        heard.clear();
+        m_probe = new Probe;
+        AbsenceLookup::instance()->setProbe(m_probe->function());
+    }
+
+    void cleanup()
+    {
+        m_probe->hold = false;
+        m_probe->passes.release(1000);
+        waitForLookups();
+        AbsenceLookup::instance()->setProbe(nullptr);
+        CopyProxy::setDeviceIdProvider(nullptr);
+        delete m_probe;
+        m_probe = nullptr;
+    }
+
+    // A batch of paths a job, on the lookup's own threads: the GUI thread
+    // and the global pool (Recover's) look at nothing.
+    void batchesOnThreadsOfItsOwn()
+    {
+        m_probe->hold = true;
+        QStringList paths;
+        QSet<QString> missing;
+        for (int i = 0; i < 130; ++i) {
+            const QString name = QStringLiteral("file%1.pdf").arg(i);
+            paths << (i % 3 == 0 ? dir().filePath(name) : touch(m_dir, name));
+            if (i % 3 == 0)
+                missing.insert(paths.last());
+        }
+        QObject asker;
+        QVector<int> batchSizes;
+        AbsenceLookup::Answers answers;
+        AbsenceLookup *lookup = AbsenceLookup::instance();
+        lookup->request(paths, &asker, [&](const AbsenceLookup::Answers &batch) {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            batchSizes << batch.size();
+            answers.insert(batch);
+        });
+        QCOMPARE(lookup->pendingCount(), 3);
+        // Held in a look: as many as the lookup's threads, none of the
+        // global pool's busy.
+        QTRY_COMPARE(m_probe->looked().size(), AbsenceLookup::Threads);
+        QTest::qWait(50);
+        QCOMPARE(m_probe->looked().size(), AbsenceLookup::Threads);
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        m_probe->passes.release(1000);
+        QTRY_COMPARE(batchSizes.size(), 3);
+        std::sort(batchSizes.begin(), batchSizes.end());
+        QCOMPARE(batchSizes, (QVector<int>{2, 64, 64}));
+        QCOMPARE(answers.size(), paths.size());
+        for (const QString &path : qAsConst(paths))
+            QVERIFY2(answers.value(path) == missing.contains(path), qPrintable(path));
+        QVERIFY(!m_probe->anyOn(QThread::currentThread()));
+        QCOMPARE(m_probe->globalPoolBusySeen(), 0);
+        QCOMPARE(lookup->pendingCount(), 0);
+    }
+
+    // cancel drops the batches not yet started at once; a context that goes
+    // hears nothing; an empty path is missing without a look.
+    void cancelNeverWaits()
+    {
+        m_probe->hold = true;
+        AbsenceLookup *lookup = AbsenceLookup::instance();
+        QStringList paths;
+        for (int i = 0; i < 6 * AbsenceLookup::BatchSize; ++i)
+            paths << QStringLiteral("/nowhere/%1").arg(i);
+        auto gone = std::make_unique<QObject>();
+        QObject cancelled;
+        QObject stays;
+        int answers = 0;
+        lookup->request(paths.mid(0, 3 * AbsenceLookup::BatchSize), &cancelled,
+                        [&](const AbsenceLookup::Answers &) { ++answers; });
+        lookup->request(paths.mid(3 * AbsenceLookup::BatchSize), gone.get(),
+                        [&](const AbsenceLookup::Answers &) { ++answers; });
+        AbsenceLookup::Answers kept;
+        lookup->request({QString(), touch(m_dir, "stays.pdf")}, &stays,
+                        [&](const AbsenceLookup::Answers &batch) { kept = batch; });
+        QTRY_COMPARE(m_probe->looked().size(), AbsenceLookup::Threads);
+        QCOMPARE(lookup->pendingCount(), 7);
+        QElapsedTimer timer;
+        timer.start();
+        lookup->cancel(&cancelled);
+        gone.reset();
+        QVERIFY(timer.elapsed() < 1000); // a wait would last until the gate opens
+        // The batches under way and the one of stays are left.
+        QCOMPARE(lookup->pendingCount(), 1);
+        m_probe->passes.release(1000);
+        QTRY_COMPARE(lookup->pendingCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(answers, 0);
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept.value(QString()));
+        QVERIFY(!kept.value(m_dir.filePath("stays.pdf"), true));
+        QVERIFY(!m_probe->looked().contains(QString()));
+    }
+
+    void documentRowsAreMarkedAndToldAlone_data()
+    {
+        QTest::addColumn<bool>("attachmentPage");
+        QTest::newRow("App Documents") << false;
+        QTest::newRow("chat attachment page") << true;
+    }
+
+    // A table of present and missing files read whole by a screen reader:
+    // the missing ones are marked, their rows alone change, one run of rows
+    // at a time, and each is told to assistive tools.
+    void documentRowsAreMarkedAndToldAlone()
+    {
+        QFETCH(bool, attachmentPage);
+        QList<QVariant> records;
+        QStringList missing;
+        for (int i = 0; i < 90; ++i) {
+            const QString name = QStringLiteral("doc%1.pdf").arg(i, 2, 10, QLatin1Char('0'));
+            const bool gone = (i >= 3 && i <= 5) || i == 70;
+            records << withPath(document(name, "pdf", 4096), gone ? dir().filePath(name) : touch(m_dir, name));
+            if (gone)
+                missing << name;
+        }
+        std::unique_ptr<TableDataView> view;
+        if (attachmentPage) {
+            DeviceParser::instance()->setSessionRecords(Owner, DeviceData::PdfKind, records);
+            view = std::make_unique<DocsV1TableView>(Owner, DeviceData::PdfKind);
+        } else {
+            view = std::make_unique<DocsTableView>(0, DeviceData::AppDocuments);
+        }
+        Changes changes(view->tableModel(), AbsentRole);
+        view->setDataList(records);
+        QAbstractItemModel *proxy = view->proxyModel();
+        QCOMPARE(proxy->rowCount(), 90);
+        // The first read of each row asks; it reads as present until the
+        // answer is back.
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            QCOMPARE(description(proxy, row, 1), QString());
+        waitForLookups();
+        QCOMPARE(m_probe->looked().size(), 90);
+        QVERIFY(!m_probe->anyOn(QThread::currentThread()));
+
+        QStringList marked;
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const QString name = proxy->index(row, 1).data(Qt::AccessibleTextRole).toString();
+            const bool absent = proxy->index(row, 1).data(AbsentRole).toBool();
+            QCOMPARE(description(proxy, row, 1), absent ? QStringLiteral("not in the backup") : QString());
+            QCOMPARE(description(proxy, row, 2), QString());
+            if (absent)
+                marked << name;
+        }
+        QCOMPARE(marked, missing);
+        // Only the missing rows changed, in the Name column.
+        std::sort(changes.rows.begin(), changes.rows.end());
+        QCOMPARE(changes.rows, (QVector<int>{3, 4, 5, 70}));
+        QCOMPARE(QSet<int>(changes.columns.cbegin(), changes.columns.cend()), QSet<int>({DocsTableModel::NameColumn}));
+        QVERIFY(changes.descriptionNamed);
+        QCOMPARE(changes.others, 0);
+        QCOMPARE(namesHeard(view->tableView(), QStringLiteral("not in the backup")), missing);
+        QCOMPARE(heard.size(), missing.size());
+        // Asked again, nothing is looked for again.
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            proxy->index(row, 1).data(AbsentRole);
+        waitForLookups();
+        QCOMPARE(m_probe->looked().size(), 90);
+    }
+
+    // A new list drops what is still coming about the old one.
+    void aNewListDropsTheOldAnswers()
+    {
+        m_probe->hold = true;
+        const QString gone = dir().filePath("gone.pdf");
+        DocsTableView view(0, DeviceData::AppDocuments);
+        view.setDataList({withPath(document("gone.pdf", "pdf", 4096), gone)});
+        QAbstractItemModel *proxy = view.proxyModel();
+        description(proxy, 0, 1);
+        QTRY_COMPARE(m_probe->looked().size(), 1);
+        const QString kept = touch(m_dir, "kept.pdf");
+        // The new list holds the path the old one asked for at the same row.
+        view.setDataList({withPath(document("gone.pdf", "pdf", 4096), kept)});
+        m_probe->passes.release(1000);
+        waitForLookups();
+        QVERIFY(!proxy->index(0, 1).data(AbsentRole).toBool());
+        description(proxy, 0, 1);
+        waitForLookups();
+        QCOMPARE(m_probe->looked(), (QStringList{gone, kept}));
+        QCOMPARE(description(proxy, 0, 1), QString());
+        QVERIFY(heard.isEmpty());
+    }
+
+    // A table that goes while its files are looked for hears nothing.
+    void aViewThatGoesHearsNothing()
+    {
+        m_probe->hold = true;
+        auto view = std::make_unique<DocsTableView>(0, DeviceData::AppDocuments);
+        QList<QVariant> records;
+        for (int i = 0; i < 3 * AbsenceLookup::BatchSize; ++i)
+            records << withPath(document(QStringLiteral("%1.pdf").arg(i), "pdf", 4096),
+                                dir().filePath(QStringLiteral("gone/%1.pdf").arg(i)));
+        view->setDataList(records);
+        view->tableModel()->loadAll();
+        QCOMPARE(view->proxyModel()->rowCount(), records.size());
+        for (int row = 0; row < view->proxyModel()->rowCount(); ++row)
+            description(view->proxyModel(), row, 1);
+        QTRY_COMPARE(m_probe->looked().size(), AbsenceLookup::Threads);
+        view.reset();
+        // The batch not yet started is dropped; those under way end unheard.
+        QCOMPARE(AbsenceLookup::instance()->pendingCount(), 0);
+        m_probe->passes.release(1000);
+        QTRY_COMPARE(m_probe->looked().size(), AbsenceLookup::Threads * AbsenceLookup::BatchSize);
+        QTest::qWait(100);
+        QCOMPARE(m_probe->looked().size(), AbsenceLookup::Threads * AbsenceLookup::BatchSize);
+        QVERIFY(heard.isEmpty());
+    }
+
+    void gridTilesAreMarkedAndToldAlone_data()
+    {
+        QTest::addColumn<bool>("attachmentPage");
+        QTest::newRow("App Photos") << false;
+        QTest::newRow("chat attachment page") << true;
+    }
+
+    // The tiles without a picture look for their file off the GUI thread:
+    // a video without a still whose file is here stays unmarked; the missing
+    // ones are marked, repainted alone and told.
+    void gridTilesAreMarkedAndToldAlone()
+    {
+        QFETCH(bool, attachmentPage);
+        const QString picture = dir().filePath("here.png");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(picture, "PNG"));
+        const QList<QVariant> records = {
+            media("here.png", DeviceData::ImageKind, picture),
+            media("IMG_0001.JPG", DeviceData::ImageKind, dir().filePath("gone/IMG_0001.JPG")),
+            media("IMG_0002.MOV", DeviceData::VideoKind, touch(m_dir, "IMG_0002.MOV")),
+            media("IMG_0003.MOV", DeviceData::VideoKind, dir().filePath("gone/IMG_0003.MOV")),
+            media("damaged.jpg", DeviceData::ImageKind, touch(m_dir, "damaged.jpg"))};
+        std::unique_ptr<MediaTableView> grid;
+        if (attachmentPage) {
+            DeviceParser::instance()->setSessionRecords(Owner, DeviceData::ImageKind, records);
+            grid = std::make_unique<MediaV1TableView>(Owner, DeviceData::ImageKind);
+        } else {
+            grid = std::make_unique<MediaTableView>(0, DeviceData::AppPhotos);
+        }
+        Changes changes(grid->mediaModel(), AbsentRole);
+        grid->resize(700, 300);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setDataList(records);
+        QTRY_COMPARE(ThumbnailLoader::instance()->pendingCount(), 0);
+        waitForLookups();
+        QTRY_COMPARE(m_probe->looked().size(), 4);
+        waitForLookups();
+        QVERIFY(!m_probe->anyOn(QThread::currentThread()));
+        QVERIFY(!m_probe->looked().contains(picture));
+
+        QStringList marked;
+        const QAbstractItemModel *model = grid->mediaModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex tile = model->index(row, 0);
+            if (tile.data(AbsentRole).toBool())
+                marked << tile.data(Qt::AccessibleTextRole).toString();
+            QCOMPARE(tile.data(Qt::AccessibleDescriptionRole).toString(),
+                     tile.data(AbsentRole).toBool() ? QStringLiteral("not in the backup") : QString());
+        }
+        QCOMPARE(marked, (QStringList{"IMG_0001.JPG", "IMG_0003.MOV"}));
+        std::sort(changes.rows.begin(), changes.rows.end());
+        QCOMPARE(changes.rows, (QVector<int>{1, 3}));
+        QVERIFY(changes.descriptionNamed);
+        QCOMPARE(namesHeard(grid->listView(), QStringLiteral("not in the backup")), marked);
+        QCOMPARE(heard.size(), marked.size());
+    }
+
+    void nothingIsMarkedWhileADeviceIsCurrent_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("documents") << false;
+        QTest::newRow("grid") << true;
+    }
+
+    // The file may be on the phone: nothing is looked for or marked.
+    void nothingIsMarkedWhileADeviceIsCurrent()
+    {
+        QFETCH(bool, grid);
+        CopyProxy::setDeviceIdProvider([] { return QStringLiteral("00008030-001A2C3E0E38802E"); });
+        const QString gone = dir().filePath("gone/IMG_0001.JPG");
+        std::unique_ptr<AbstractDataView> view;
+        QAbstractItemModel *shown = nullptr;
+        if (grid) {
+            auto *tiles = new MediaTableView(0, DeviceData::AppPhotos);
+            view.reset(tiles);
+            tiles->resize(700, 300);
+            tiles->show();
+            QVERIFY(QTest::qWaitForWindowExposed(tiles));
+            tiles->setDataList({media("IMG_0001.JPG", DeviceData::ImageKind, gone),
+                                media("IMG_0002.MOV", DeviceData::VideoKind, gone)});
+            QTRY_COMPARE(ThumbnailLoader::instance()->pendingCount(), 0);
+            shown = tiles->mediaModel();
+        } else {
+            auto *table = new DocsTableView(0, DeviceData::AppDocuments);
+            view.reset(table);
+            table->setDataList({withPath(document("gone.pdf", "pdf", 4096), gone),
+                                withPath(document("nameless.pdf", "pdf", 4096), QString())});
+            shown = table->tableModel();
+        }
+        for (int row = 0; row < shown->rowCount(); ++row)
+            description(shown, row, grid ? 0 : 1);
+        waitForLookups();
+        QTest::qWait(50);
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const QModelIndex index = shown->index(row, grid ? 0 : 1);
+            QVERIFY(!index.data(AbsentRole).toBool());
+            QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), QString());
+        }
+        QVERIFY(m_probe->looked().isEmpty());
+        QVERIFY(heard.isEmpty());
+    }
+
+private:
+    QDir dir() const { return QDir(m_dir.path()); }
+};
+
+QTEST_MAIN(AbsentFilesTest)
+#include "absentfiles_test.moc"
