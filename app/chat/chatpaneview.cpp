@@ -133,6 +133,8 @@ void ChatPaneView::setupPane(ChatPaneModel *pane, const QString &contextName, co
 void ChatPaneView::retranslate()
 {
     d->list->setAccessibleName(QObject::tr("Conversations"));
+    //: The pane showing the chosen conversation's messages, as assistive tools name it.
+    d->quick->setAccessibleName(QObject::tr("Conversation"));
     // The pane's title is made in code when a conversation is shown.
     refreshTitle();
 }
