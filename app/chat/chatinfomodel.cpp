@@ -3,6 +3,7 @@
 #include "chattext.h"
 #include "fileutils.h"
 #include "imageprovider.h"
+#include "messagereading.h"
 
 #include <QFile>
 #include <QUrl>
@@ -17,6 +18,12 @@ namespace
     const QByteArray kMediaDuration = QByteArrayLiteral("mediaDuration");
     const QByteArray kLocalPath = QByteArrayLiteral("localPath");
     const QByteArray kThumbnailPath = QByteArrayLiteral("thumbnailPath");
+    const QByteArray kAlignment = QByteArrayLiteral("alignment");
+    const QByteArray kSender = QByteArrayLiteral("sender");
+    const QByteArray kIsQuote = QByteArrayLiteral("isQuote");
+    const QByteArray kIsDeleted = QByteArrayLiteral("isDeleted");
+    const QByteArray kIsGif = QByteArrayLiteral("isGif");
+    const QByteArray kSendState = QByteArrayLiteral("sendState");
 
     const QHash<int, QByteArray> &extraRoles()
     {
@@ -24,7 +31,9 @@ namespace
             {ChatInfoModel::PlainTextRole, "plainText"},
             {ChatInfoModel::ImageSourceRole, "imageSource"},
             {ChatInfoModel::PlainMediaNameRole, "plainMediaName"},
-            {ChatInfoModel::ShortMessageRole, "shortMessage"}};
+            {ChatInfoModel::ShortMessageRole, "shortMessage"},
+            {ChatInfoModel::AccessibleNameRole, "accessibleName"},
+            {ChatInfoModel::AccessibleDescriptionRole, "accessibleDescription"}};
         return roles;
     }
 
@@ -134,12 +143,89 @@ QString ChatInfoModel::plainTextOf(const QVariantHash &hash) const
     }
 }
 
+bool ChatInfoModel::isMessageRow(const Row &row) const
+{
+    const int type = roleValue(rowHash(row), kMessageType).toInt();
+    return type > MSG_Timestamp && type <= MSG_VoiceCall;
+}
+
+QString ChatInfoModel::sendStateText(int) const
+{
+    return QString();
+}
+
+QString ChatInfoModel::readingOf(const Row &row, int role) const
+{
+    // A copy: the hash of another row may take the cache's place below.
+    const QVariantHash hash = rowHash(row);
+    const int type = roleValue(hash, kMessageType).toInt();
+    if (type <= MSG_Timestamp || type > MSG_VoiceCall)
+        return QString();
+    MessageReading reading;
+    reading.sent = roleValue(hash, kAlignment).toInt() == Qt::AlignRight;
+    const QString sender = roleValue(hash, kSender).toString();
+    if (!reading.sent)
+        reading.sender = sender;
+    // A quote stands on the side of the message quoting it and names the
+    // author of the one it quotes, as its bubble does.
+    reading.quote = roleValue(hash, kIsQuote).toBool();
+    if (reading.quote)
+        reading.quoteAuthor = sender;
+    reading.deleted = roleValue(hash, kIsDeleted).toBool();
+    reading.inBackup = roleValue(hash, roleTable().value(IsPresentRole)).toBool();
+    if (reading.sent)
+        reading.state = sendStateText(roleValue(hash, kSendState).toInt());
+    const QString message = messageText(roleValue(hash, kMessage).toString(), type);
+    const QString mediaName = roleValue(hash, kMediaName).toString();
+    using Kind = MessageReading::Kind;
+    reading.text = message;
+    switch (type) {
+    case MSG_SystemMessages: reading.kind = Kind::Event; break;
+    case MSG_VoiceCall:
+        reading.kind = Kind::Call;
+        reading.text = plainTextOf(hash);
+        break;
+    case MSG_Unsent: reading.kind = Kind::Notice; break;
+    case MSG_Location: reading.kind = Kind::Location; break;
+    case MSG_Emojis: reading.kind = Kind::Sticker; break;
+    case MSG_Image:
+    case MSG_Video:
+        reading.kind = type == MSG_Image ? Kind::Picture : roleValue(hash, kIsGif).toBool() ? Kind::Gif : Kind::Video;
+        reading.text = mediaName.isEmpty() ? message : mediaName;
+        reading.detail = roleValue(hash, kMediaCaption).toString();
+        break;
+    case MSG_Audio: reading.kind = Kind::Audio; break;
+    case MSG_Voice:
+        // What the bubble shows: its length.
+        reading.kind = Kind::Voice;
+        reading.text = roleValue(hash, kMediaDuration).toString();
+        break;
+    case MSG_Document:
+        reading.kind = Kind::Document;
+        reading.detail = roleValue(hash, kAttachmentSize).toString();
+        break;
+    case MSG_ContactCard: reading.kind = Kind::ContactCard; break;
+    default: break;
+    }
+    if (!row.hash) {
+        reading.time = recordTime(row.record);
+    } else if (row.at > 0) {
+        // A row passed in as a hash: the time of the time stamp row above it.
+        const QVariantHash above = rowHash(rowAt(row.at - 1));
+        if (roleValue(above, kMessageType).toInt() == MSG_Timestamp)
+            reading.time = roleValue(above, kMessage).toString();
+    }
+    return role == AccessibleNameRole ? reading.name() : reading.description();
+}
+
 QVariant ChatInfoModel::rowData(const Row &row, int role) const
 {
     const QHash<int, QByteArray> &table = roleTable();
     const auto named = table.constFind(role);
     if (named == table.constEnd() && !extraRoles().contains(role))
         return QVariant();
+    if (role == AccessibleNameRole || role == AccessibleDescriptionRole)
+        return readingOf(row, role);
     const QVariantHash &hash = rowHash(row);
 
     switch (role) {

@@ -29,7 +29,7 @@
 // (links and line breaks on text rows), "mediaName", "attachmentSize" and
 // "mediaCaption" escaped and keyword highlighted; system and call texts are
 // translated first. The roles from PlainTextRole on are plain text and URLs
-// for QML's accessibility, exports and pictures.
+// for exports and pictures, and what assistive tools read of a message.
 class ChatInfoModel : public ChatPaneModel
 {
     Q_OBJECT
@@ -78,14 +78,18 @@ public:
 
     enum ExtraRole
     {
-        // What assistive tools read of the row.
+        // The row's text, plain.
         PlainTextRole = 300,
         // The row's picture through the pane's image provider.
         ImageSourceRole,
         // The media name as it stands, for the export.
         PlainMediaNameRole,
         // A long text's first LongText characters, as "message" marks them.
-        ShortMessageRole
+        ShortMessageRole,
+        // What assistive tools read of a message row (MessageReading);
+        // empty on a time stamp row.
+        AccessibleNameRole,
+        AccessibleDescriptionRole
     };
 
     static constexpr int FirstRows = 21;
@@ -150,6 +154,10 @@ protected:
     virtual QString messageText(const QString &text, int messageType) const = 0;
     // The time stamp row (message false) or message row of a record.
     virtual QVariantHash recordRow(int record, bool message) const = 0;
+    // The time a record's time stamp row shows.
+    virtual QString recordTime(int record) const = 0;
+    // What the pane shows under the owner's message of that send state.
+    virtual QString sendStateText(int sendState) const;
 
     // Replaces every row by those of recordCount records. With everyRecord
     // each record has both rows and no index is made; else task makes it.
@@ -157,6 +165,7 @@ protected:
 
     QVariant rowData(const Row &row, int role) const override;
     int fetchStep(int shown) const override;
+    bool isMessageRow(const Row &row) const override;
     void recordsCleared() override;
 
 private:
@@ -164,6 +173,7 @@ private:
     QVariant roleValue(const QVariantHash &hash, const QByteArray &name) const;
     static QVariant roleDefault(const QByteArray &name);
     QString plainTextOf(const QVariantHash &hash) const;
+    QString readingOf(const Row &row, int role) const;
 
     // "image://<name>/".
     const QString m_imageUrlPrefix;

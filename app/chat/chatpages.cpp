@@ -8,7 +8,6 @@
 #include "chatinit.h"
 #include "dataviewfactory.h"
 #include "devicedata.h"
-#include "guithreadmailbox.h"
 #include "icloudhelp.h"
 #include "linechat.h"
 #include "natsmsview.h"
@@ -67,11 +66,7 @@ namespace
             [scanner] { ScannedOwner::instance().scanStarted(scanner->currentBackupPath()); }, Qt::DirectConnection);
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStop, qApp,
-            [] {
-                ScannedOwner::instance().scanEnded([](const QString &number) {
-                    runOnGuiThread([number] { WhatsAppChat::setOwnerNumber(number); });
-                });
-            },
+            [] { ScannedOwner::instance().scanEnded(WhatsAppChat::setOwnerNumber); },
             Qt::DirectConnection);
         QObject::connect(
             scanner, &ScaniTunesBackupManage::sigScanBackupsDbStart, qApp,

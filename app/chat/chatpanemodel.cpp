@@ -55,12 +55,18 @@ ChatPaneModel::Row ChatPaneModel::rowAt(int row) const
 {
     const int records = recordRows();
     if (row >= records)
-        return {&m_hashes.at(row - records)};
+        return {&m_hashes.at(row - records), -1, false, row};
     const quint32 entry = m_everyRecord ? quint32(row) : m_index.at(row);
     if (entry & HashBit)
-        return {&m_inserted.at(int(entry & ~HashBit))};
-    return {nullptr, int(entry >> 1), (entry & 1) != 0};
+        return {&m_inserted.at(int(entry & ~HashBit)), -1, false, row};
+    return {nullptr, int(entry >> 1), (entry & 1) != 0, row};
 }
+
+bool ChatPaneModel::isMessage(int row) const
+{
+    return row >= 0 && row < totalRows() && isMessageRow(rowAt(row));
+}
+
 
 QVariant ChatPaneModel::data(const QModelIndex &index, int role) const
 {

@@ -49,6 +49,10 @@ public:
     // Announces every row left (a jump to the newest message).
     Q_INVOKABLE void loadAll();
     Q_INVOKABLE QString title() const;
+    // Whether the row is one of the messages, which assistive tools read and
+    // the keys stop at (not a time stamp).
+    Q_INVOKABLE bool isMessage(int row) const;
+
 
 public slots:
     void setTitle(const QString &text);
@@ -65,6 +69,8 @@ protected:
         const QVariantHash *hash = nullptr;
         int record = -1;
         bool message = false;
+        // Its place among the rows.
+        int at = -1;
     };
 
     // Writes the index entries of the rows to show in order; false when
@@ -78,6 +84,7 @@ protected:
     virtual QVariant rowData(const Row &row, int role) const = 0;
     // The rows one fetchMore announces, shown rows being announced.
     virtual int fetchStep(int shown) const = 0;
+    virtual bool isMessageRow(const Row &row) const = 0;
     // The subclass's records are gone (clear()).
     virtual void recordsCleared() {}
 

@@ -47,8 +47,9 @@ public:
     int shownChecked = 0;
     // The keyword of the last search; filter changes apply it too.
     QString keyword;
-    // The conversation the pane shows.
+    // The conversation the pane shows, and its record.
     QString shownIdentity;
+    QVariant shownRecord;
     // Set while the view itself moves the current row.
     bool choosing = false;
     std::shared_ptr<SearchJob> job;
@@ -132,6 +133,20 @@ void ChatPaneView::setupPane(ChatPaneModel *pane, const QString &contextName, co
 void ChatPaneView::retranslate()
 {
     d->list->setAccessibleName(QObject::tr("Conversations"));
+    //: The pane showing the chosen conversation's messages, as assistive tools name it.
+    d->quick->setAccessibleName(QObject::tr("Conversation"));
+    // The pane's title is made in code when a conversation is shown.
+    refreshTitle();
+}
+
+void ChatPaneView::refreshTitle()
+{
+    if (!d->shownRecord.isValid() || d->shownIdentity.isEmpty()
+        || d->model->identityOf(d->shownRecord) != d->shownIdentity)
+        return;
+    const QString title = paneTitle(d->shownRecord);
+    if (!title.isNull())
+        d->pane->setTitle(title);
 }
 
 void ChatPaneView::appendItem(const QVariant &record)
@@ -392,6 +407,7 @@ void ChatPaneView::clear()
     d->checked = 0;
     d->shownChecked = 0;
     d->shownIdentity.clear();
+    d->shownRecord.clear();
     d->delegate->setCurrentRow(-1);
 }
 
@@ -414,6 +430,7 @@ void ChatPaneView::clearPane()
     d->pane->clear();
     d->delegate->setCurrentRow(-1);
     d->shownIdentity.clear();
+    d->shownRecord.clear();
     d->list->viewport()->update();
 }
 
@@ -458,11 +475,14 @@ void ChatPaneView::showSession(const QModelIndex &proxyIndex)
     if (!proxyIndex.isValid()) {
         d->delegate->setCurrentRow(-1);
         d->shownIdentity.clear();
+        d->shownRecord.clear();
         return;
     }
     d->delegate->setCurrentRow(proxyIndex.row());
     const QVariant record = proxyIndex.data(Qt::DisplayRole);
     d->shownIdentity = d->model->identityOf(record);
+    d->shownRecord = record;
+    refreshTitle();
     fillPane(record);
 }
 

@@ -83,6 +83,9 @@ protected:
     virtual SearchTask searchTask(bool filterChange) = 0;
     // Fills the pane with the conversation of the record (the pane is empty).
     virtual void fillPane(const QVariant &record) = 0;
+    // The title of the pane showing the record's conversation: its "To: "
+    // line, in the current language. Null leaves the title as it is.
+    virtual QString paneTitle(const QVariant &record) const = 0;
     // The keyword changed: what paints or shows it follows.
     virtual void keywordChanged(const QString &keyword);
     // Puts a new list in (setDataList), before its first conversation is
@@ -92,9 +95,12 @@ protected:
     virtual bool rowsChoosable() const;
     // Shows the first conversation the list shows, or an empty pane.
     virtual void showFirst();
-    // Texts set in code, again in the current language.
+    // Texts set in code, again in the current language; the base sets its
+    // own and the pane's title.
     virtual void retranslate();
 
+    // Sets the pane's title of the conversation it shows again.
+    void refreshTitle();
     // Cancels a running search and starts it again for what the list holds now.
     void restartSearch();
     void recount(bool withSignals);

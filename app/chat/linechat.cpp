@@ -71,21 +71,15 @@ void LineChat::loadKeep()
     messageModel()->showKeep(keep, sessionProxy()->keepType(), keyword());
 }
 
-void LineChat::retranslate()
+QString LineChat::paneTitle(const QVariant &record) const
 {
-    LineChatBase::retranslate();
-    // The pane's "To: " line is made in code when a chat is shown.
-    const LineSessionInfo &session = LineChatModel::session(m_shown);
-    if (m_shown.isValid() && session.id == shownSessionId() && session.chatKind != KeepKind)
-        messageModel()->setTitle(lineRecipientsText(session));
+    const LineSessionInfo &session = LineChatModel::session(record);
+    return session.chatKind == KeepKind ? QString() : lineRecipientsText(session);
 }
 
 void LineChat::fillPane(const QVariant &record)
 {
-    m_shown = record;
     const LineSessionInfo &session = LineChatModel::session(record);
-    if (session.chatKind != KeepKind)
-        messageModel()->setTitle(lineRecipientsText(session));
     const QList<LineInfo> messages = DeviceParser::instance()->lineSessions(session.id);
     if (!messages.isEmpty())
         messageModel()->showSession({session, messages}, keyword());

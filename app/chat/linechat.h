@@ -34,12 +34,12 @@ protected:
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;
     void showFirst() override;
-    void retranslate() override;
+    // The chat's "To: " line; null for the Keep sessions.
+    QString paneTitle(const QVariant &session) const override;
 
 private:
     void onKeepType(int type);
     void loadKeep();
 
     LineKeepTableHeaderView *m_keep = nullptr;
-    QVariant m_shown; // the chat the pane shows
 };

@@ -181,19 +181,47 @@ void LineChatInfoModel::show(const QVector<Conversation> &conversations, int kee
     showRecords(records, false, task);
 }
 
-QVariantHash LineChatInfoModel::recordRow(int record, bool message) const
+const LineInfo *LineChatInfoModel::recordAt(int record, int *sessionId, int *row) const
 {
     // The conversation holding the record: the last whose first is not after it.
     const auto next = std::upper_bound(m_firsts.cbegin(), m_firsts.cend(), record);
     if (next == m_firsts.cbegin())
-        return {};
+        return nullptr;
     const int at = int(next - m_firsts.cbegin()) - 1;
     const Conversation &conversation = m_conversations.at(at);
-    const int row = record - m_firsts.at(at);
-    if (row < 0 || row >= conversation.messages.size())
+    const int position = record - m_firsts.at(at);
+    if (position < 0 || position >= conversation.messages.size())
+        return nullptr;
+    if (sessionId)
+        *sessionId = conversation.session.id;
+    if (row)
+        *row = position;
+    return &conversation.messages.at(position);
+}
+
+QVariantHash LineChatInfoModel::recordRow(int record, bool message) const
+{
+    int sessionId = 0;
+    int row = 0;
+    const LineInfo *info = recordAt(record, &sessionId, &row);
+    if (!info)
         return {};
-    const LineInfo &info = conversation.messages.at(row);
-    return message ? messageRow(info, conversation.session.id, row) : timestampRow(info);
+    return message ? messageRow(*info, sessionId, row) : timestampRow(*info);
+}
+
+QString LineChatInfoModel::recordTime(int record) const
+{
+    const LineInfo *info = recordAt(record);
+    return info ? info->dateTimeText : QString();
+}
+
+QString LineChatInfoModel::sendStateText(int sendState) const
+{
+    switch (sendState) {
+    case 2: return QObject::tr("Failed to send");
+    case 4: return QObject::tr("Unsent");
+    default: return QString();
+    }
 }
 
 QString LineChatInfoModel::lineMessageSummaryRegExp(const QRegExp &pattern, const QVariant &message) const

@@ -59,8 +59,12 @@ protected:
     const QHash<int, QByteArray> &roleTable() const override;
     QString messageText(const QString &text, int messageType) const override;
     QVariantHash recordRow(int record, bool message) const override;
+    QString recordTime(int record) const override;
+    QString sendStateText(int sendState) const override;
 
 private:
+    // The message of a record number; null when there is none.
+    const DeviceData::LineInfo *recordAt(int record, int *sessionId = nullptr, int *row = nullptr) const;
     void show(const QVector<Conversation> &conversations, int keepType, const QString &keyword);
 
     QVector<Conversation> m_conversations;

@@ -1,7 +1,9 @@
 #include "natsmsmodel.h"
 
 #include "chattext.h"
+#include "deviceparser.h"
 #include "fileutils.h"
+#include "messagereading.h"
 #include "smsmatch.h"
 #include "xmessagebox.h"
 
@@ -29,6 +31,23 @@ namespace
         case DeviceData::ImageKind: return NatSmsModel::MSG_Image;
         case DeviceData::NoAttachmentKind: return NatSmsModel::MSG_Text;
         default: return NatSmsModel::MSG_Document;
+        }
+    }
+
+    QString timeText(qint64 time)
+    {
+        return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+
+    // The kind assistive tools are told of a row other than a text.
+    MessageReading::Kind readingKind(int messageType, int mediaKind)
+    {
+        switch (messageType) {
+        case NatSmsModel::MSG_Image: return MessageReading::Kind::Picture;
+        case NatSmsModel::MSG_Video: return MessageReading::Kind::Video;
+        default:
+            return mediaKind == DeviceData::AudioKind ? MessageReading::Kind::Audio
+                                                       : MessageReading::Kind::Attachment;
         }
     }
 
@@ -63,6 +82,8 @@ namespace
         case NatSmsModel::TypeRole: return false;
         case NatSmsModel::SendStateRole: return 0;
         case NatSmsModel::ThumbnailUrlRole: return QUrl();
+        case NatSmsModel::AccessibleNameRole:
+        case NatSmsModel::AccessibleDescriptionRole: return QString();
         default: return QVariant();
         }
     }
@@ -82,17 +103,98 @@ int NatSmsModel::messageCount() const
 
 QVariant NatSmsModel::rowData(const Row &row, int role) const
 {
-    if (row.hash) {
-        const QByteArray name = roleNames().value(role);
-        if (name.isEmpty())
-            return QVariant();
-        const auto found = row.hash->constFind(QString::fromLatin1(name));
-        return found == row.hash->constEnd() ? defaultOf(role) : found.value();
-    }
+    if (role == AccessibleNameRole || role == AccessibleDescriptionRole)
+        return readingOf(row, role);
+    if (row.hash)
+        return hashData(row, role);
     if (row.record < 0 || row.record >= m_messages.size())
         return defaultOf(role);
     const SMSInfo &message = m_messages.at(row.record);
     return row.message ? messageData(message, role) : timestampData(message, role);
+}
+
+QVariant NatSmsModel::hashData(const Row &row, int role) const
+{
+    const QByteArray name = roleNames().value(role);
+    if (name.isEmpty())
+        return QVariant();
+    const auto found = row.hash->constFind(QString::fromLatin1(name));
+    return found == row.hash->constEnd() ? defaultOf(role) : found.value();
+}
+
+bool NatSmsModel::isMessageRow(const Row &row) const
+{
+    switch (rowData(row, MessageTypeRole).toInt()) {
+    case MSG_Timestamp: return false;
+    case MSG_Text:
+    case MSG_Image:
+    case MSG_Video:
+    case MSG_Document: return true;
+    // Any other kind is drawn as an attachment the backup lacks, or not at all.
+    default: return !rowData(row, IsExitsRole).toBool();
+    }
+}
+
+QString NatSmsModel::readingOf(const Row &row, int role) const
+{
+    if (!isMessageRow(row))
+        return QString();
+    MessageReading reading;
+    const int type = rowData(row, MessageTypeRole).toInt();
+    if (row.hash) {
+        // A row the document added: what it holds, the time from the time
+        // stamp row above it.
+        reading.sent = hashData(row, AlignmentRole).toInt() == Qt::AlignRight;
+        reading.deleted = hashData(row, IsDeletedRole).toBool();
+        reading.inBackup = hashData(row, IsExitsRole).toBool();
+        if (type == MSG_Text) {
+            reading.text = hashData(row, SourceMessageRole).toString();
+        } else {
+            reading.kind = readingKind(type, hashData(row, TypeRole).toInt());
+            reading.text = hashData(row, PlainTextRole).toString();
+        }
+        if (row.at > 0) {
+            const Row above = rowAt(row.at - 1);
+            if (rowData(above, MessageTypeRole).toInt() == MSG_Timestamp)
+                reading.time = rowData(above, PlainTextRole).toString();
+        }
+    } else {
+        if (row.record < 0 || row.record >= m_messages.size())
+            return QString();
+        const SMSInfo &message = m_messages.at(row.record);
+        reading.sent = message.direction == Qt::AlignRight;
+        if (!reading.sent)
+            reading.sender = senderName(message.handle.section(QLatin1Char(','), 0, 0));
+        reading.time = timeText(message.time);
+        reading.deleted = message.deleted;
+        reading.inBackup = !message.attachmentAbsent();
+        if (type == MSG_Text) {
+            reading.text = messageData(message, SourceMessageRole).toString();
+        } else {
+            reading.kind = readingKind(type, message.mediaKind);
+            reading.text = ChatText::plain(message.text);
+            if (reading.kind == MessageReading::Kind::Attachment || reading.kind == MessageReading::Kind::Audio)
+                reading.detail = message.attachmentSizeText;
+        }
+    }
+    if (reading.sent && rowData(row, SendStateRole).toInt() == 4)
+        reading.state = QObject::tr("Unsent");
+    return role == AccessibleNameRole ? reading.name() : reading.description();
+}
+
+QString NatSmsModel::senderName(const QString &handle) const
+{
+    if (handle.isEmpty())
+        return QString();
+    const auto known = m_senders.constFind(handle);
+    if (known != m_senders.constEnd())
+        return *known;
+    DeviceData::ContactInfo contact;
+    const QString name = DeviceParser::instance()->findContactByNumber(handle, contact) && !contact.sortName.isEmpty()
+                             ? contact.sortName
+                             : handle;
+    m_senders.insert(handle, name);
+    return name;
 }
 
 QVariant NatSmsModel::timestampData(const SMSInfo &message, int role) const
@@ -102,7 +204,7 @@ QVariant NatSmsModel::timestampData(const SMSInfo &message, int role) const
         return int(MSG_Timestamp);
     case MessageRole:
     case PlainTextRole:
-        return QDateTime::fromSecsSinceEpoch(message.time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return timeText(message.time);
     case AlignmentRole:
         return TimestampAlignment;
     default:
@@ -173,7 +275,8 @@ QHash<int, QByteArray> NatSmsModel::roleNames() const
             {IsExitsRole, "isExits"},           {IsLinksRole, "isLinks"},
             {IsForwardRole, "isForward"},       {TypeRole, "Type"},
             {SendStateRole, "sendState"},       {AttachmentSizeRole, "attachmentSize"},
-            {PlainTextRole, "plainText"},       {ThumbnailUrlRole, "thumbnailUrl"}};
+            {PlainTextRole, "plainText"},       {ThumbnailUrlRole, "thumbnailUrl"},
+            {AccessibleNameRole, "accessibleName"}, {AccessibleDescriptionRole, "accessibleDescription"}};
 }
 
 int NatSmsModel::fetchStep(int shown) const
@@ -187,6 +290,7 @@ void NatSmsModel::showConversation(const SmsMessageList &messages, const QString
 {
     m_messages = messages;
     m_keyword = keyword;
+    m_senders.clear();
     const bool everyMessage = keyword.isEmpty() || name.contains(keyword, Qt::CaseInsensitive);
     // Never at once: the walk of a large conversation stays off the GUI thread.
     showRecords(messages.size(), everyMessage,
@@ -206,6 +310,7 @@ void NatSmsModel::recordsCleared()
 {
     m_messages.clear();
     m_keyword.clear();
+    m_senders.clear();
 }
 
 void NatSmsModel::tryToUse(const QString &type, const QVariant &value)

@@ -61,10 +61,14 @@ public:
         TypeRole,
         SendStateRole,
         AttachmentSizeRole,
-        // What assistive tools read of a row, plain.
+        // A row's text, plain (an attachment's file name).
         PlainTextRole,
         // thumbnailPath as a URL QML can load.
-        ThumbnailUrlRole
+        ThumbnailUrlRole,
+        // What assistive tools read of a message row (MessageReading);
+        // empty on a time stamp row.
+        AccessibleNameRole,
+        AccessibleDescriptionRole
     };
 
     // Messages shown at first.
@@ -97,13 +101,20 @@ signals:
 protected:
     QVariant rowData(const Row &row, int role) const override;
     int fetchStep(int shown) const override;
+    bool isMessageRow(const Row &row) const override;
     void recordsCleared() override;
 
 private:
     QVariant timestampData(const DeviceData::SMSInfo &message, int role) const;
     QVariant messageData(const DeviceData::SMSInfo &message, int role) const;
+    QVariant hashData(const Row &row, int role) const;
+    QString readingOf(const Row &row, int role) const;
+    // The name of the contact with that number, or the number.
+    QString senderName(const QString &handle) const;
 
     DeviceData::SmsMessageList m_messages;
     QString m_keyword;
     bool m_enabled = false;
+    // The senders' names found so far in the conversation shown.
+    mutable QHash<QString, QString> m_senders;
 };

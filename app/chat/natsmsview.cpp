@@ -195,18 +195,18 @@ void NatSmsView::buildMessageRows(const QModelIndex &proxyIndex)
 
 void NatSmsView::fillPane(const QVariant &record)
 {
-    m_shown = record;
     const SMSSessionInfo &session = NatSmsListModel::session(record);
     const SmsMessageList messages = DeviceParser::instance()->smsMessages(session.key);
-    if (messages.isEmpty())
-        return;
-    m_messages->setTitle(titleOf(messages));
-    m_messages->showConversation(messages, session.displayName, keyword());
+    if (!messages.isEmpty())
+        m_messages->showConversation(messages, session.displayName, keyword());
 }
 
-QString NatSmsView::titleOf(const SmsMessageList &messages)
+QString NatSmsView::paneTitle(const QVariant &record) const
 {
     const DeviceParser *store = DeviceParser::instance();
+    const SmsMessageList messages = store->smsMessages(NatSmsListModel::session(record).key);
+    if (messages.isEmpty())
+        return QString();
     QString title = QObject::tr("To: ");
     const QStringList handles = messages.last().participants.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &handle : handles) {
@@ -219,18 +219,6 @@ QString NatSmsView::titleOf(const SmsMessageList &messages)
     if (title.endsWith(QLatin1String(", ")))
         title.chop(2);
     return title;
-}
-
-void NatSmsView::retranslate()
-{
-    ChatPaneView::retranslate();
-    // The pane's "To: " line is made in code when a conversation is shown.
-    if (m_shown.isValid() && m_list->identityOf(m_shown) == shownIdentity()) {
-        const SmsMessageList messages =
-            DeviceParser::instance()->smsMessages(NatSmsListModel::session(m_shown).key);
-        if (!messages.isEmpty())
-            m_messages->setTitle(titleOf(messages));
-    }
 }
 
 NatSmsListModel *NatSmsView::listModel() const

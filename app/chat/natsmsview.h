@@ -7,10 +7,6 @@ class NatSmsListModel;
 class NatSmsModel;
 class NatSmsProxyModel;
 
-namespace DeviceData {
-class SmsMessageList;
-}
-
 // The Messages category (id 2) (ChatPaneView): its conversations on the
 // left, the chosen conversation's messages on the right in a QML pane
 // ("qrc:/qml/NatSMS/"). A search looks through every message of every
@@ -42,15 +38,12 @@ protected:
     void fillPane(const QVariant &record) override;
     void keywordChanged(const QString &keyword) override;
     void takeList(const QList<QVariant> &records) override;
-    void retranslate() override;
+    // The "To: " line of the conversation's last message; null without messages.
+    QString paneTitle(const QVariant &record) const override;
 
 private:
-    // The pane's "To: " line of a conversation's messages.
-    static QString titleOf(const DeviceData::SmsMessageList &messages);
-
     NatSmsListModel *m_list = nullptr;
     NatSmsProxyModel *m_proxy = nullptr;
     NatSmsItemDelegate *m_delegate = nullptr;
     NatSmsModel *m_messages = nullptr;
-    QVariant m_shown; // the conversation the pane shows
 };

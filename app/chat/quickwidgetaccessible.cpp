@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QPointer>
+
+#include <algorithm>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -34,11 +36,14 @@ namespace
         return hasOwnInterface(item) && !isIgnored(item);
     }
 
-    // The accessible items below item, looking through those without a role.
+    // The accessible items below item, looking through those without a role;
+    // what a person never sees (an item made invisible) is left out.
     void collectAccessibleChildren(QQuickItem *item, QList<QQuickItem *> &found)
     {
         const QList<QQuickItem *> children = item->childItems();
         for (QQuickItem *child : children) {
+            if (!child->isVisible())
+                continue;
             if (isPresented(child))
                 found.append(child);
             else
@@ -54,17 +59,63 @@ namespace
         return found;
     }
 
+    // A list's rows in the order of the screen, top to bottom: a list makes
+    // its rows as they scroll into view, in no order of its own.
+    void sortByPlace(QList<QQuickItem *> &items)
+    {
+        std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF at = a->mapToScene(QPointF());
+            const QPointF other = b->mapToScene(QPointF());
+            return at.y() < other.y() || (qFuzzyCompare(at.y(), other.y()) && at.x() < other.x());
+        });
+    }
+
     QQuickItem *contentItemOf(QQuickWidget *widget)
     {
         return widget && widget->quickWindow() ? widget->quickWindow()->contentItem() : nullptr;
     }
 
+    // The item assistive tools are told has the focus: the item with the
+    // keyboard, or the nearest item above it that they see. None while the
+    // widget does not have the focus.
+    QQuickItem *focusTarget(QQuickWidget *widget)
+    {
+        if (!widget || !widget->hasFocus() || !widget->quickWindow())
+            return nullptr;
+        QQuickItem *top = contentItemOf(widget);
+        for (QQuickItem *item = widget->quickWindow()->activeFocusItem(); item && item != top;
+             item = item->parentItem()) {
+            if (isPresented(item))
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The view (a ListView) whose row item is, or null.
+    QQuickItem *viewOfRow(QQuickItem *item)
+    {
+        QQuickItem *content = item->parentItem();
+        QQuickItem *view = content ? content->parentItem() : nullptr;
+        if (!view || view->metaObject()->indexOfProperty("currentItem") < 0)
+            return nullptr;
+        return view;
+    }
+
     // The interfaces of one widget's items, one per item, deleted with the
-    // item or the widget.
+    // item or the widget. It tells assistive tools where the keyboard is: the
+    // item that has it gets a focus event whenever it changes, and once the
+    // widget gets the focus, after the widget's own event.
     class ItemRegistry : public QObject
     {
     public:
-        explicit ItemRegistry(QQuickWidget *widget) : QObject(widget), m_widget(widget) {}
+        explicit ItemRegistry(QQuickWidget *widget) : QObject(widget), m_widget(widget)
+        {
+            widget->installEventFilter(this);
+            if (QQuickWindow *window = widget->quickWindow())
+                connect(window, &QQuickWindow::activeFocusItemChanged, this, &ItemRegistry::focusMoved);
+            if (widget->hasFocus())
+                focusMoved();
+        }
         ~ItemRegistry() override
         {
             for (QAccessible::Id id : qAsConst(m_ids))
@@ -85,9 +136,50 @@ namespace
 
         QAccessibleInterface *wrap(QQuickItem *item);
 
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_widget && event->type() == QEvent::FocusIn) {
+                // The widget's own focus event comes after this: told again.
+                m_told = nullptr;
+                focusMoved();
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
     private:
+        // Queued: the tool hears of the item after the widget, and once for
+        // the moves one key makes.
+        void focusMoved()
+        {
+            if (m_pending)
+                return;
+            m_pending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_pending = false;
+                    tellFocus();
+                },
+                Qt::QueuedConnection);
+        }
+
+        void tellFocus()
+        {
+            QQuickItem *target = focusTarget(m_widget);
+            if (!target || target == m_told)
+                return;
+            m_told = target;
+            if (QAccessibleInterface *told = wrap(target)) {
+                QAccessibleEvent focus(told, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        }
+
         QQuickWidget *m_widget;
         QHash<QQuickItem *, QAccessible::Id> m_ids;
+        QPointer<QQuickItem> m_told;
+        bool m_pending = false;
     };
 
     class QuickItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
@@ -121,7 +213,10 @@ namespace
             const QAccessible::Role own = role();
             if (!m_item || own == QAccessible::StaticText || own == QAccessible::Button)
                 return {};
-            return accessibleChildren(m_item);
+            QList<QQuickItem *> found = accessibleChildren(m_item);
+            if (own == QAccessible::List)
+                sortByPlace(found);
+            return found;
         }
 
         QAccessibleInterface *child(int index) const override
@@ -204,6 +299,17 @@ namespace
             state.offscreen = !showing;
             if (m_item && !m_item->isEnabled())
                 state.disabled = true;
+            // One object has the focus: the item with the keyboard, not the
+            // items around it, which Qt Quick marks as well.
+            state.focused = m_item && m_item == focusTarget(m_widget);
+            if (m_item && state.focused)
+                state.focusable = true;
+            // A list's row: the current one is selected.
+            if (QQuickItem *view = m_item && role() == QAccessible::ListItem ? viewOfRow(m_item) : nullptr) {
+                state.selectable = true;
+                state.focusable = true;
+                state.selected = view->property("currentItem").value<QQuickItem *>() == m_item;
+            }
             return state;
         }
 
@@ -272,8 +378,19 @@ namespace
 }
 
 QuickWidgetAccessible::QuickWidgetAccessible(QQuickWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Client)
+    : QAccessibleWidget(widget, QAccessible::Pane)
 {
+    // Follows the keyboard from now on.
+    ItemRegistry::of(widget);
+}
+
+QAccessible::State QuickWidgetAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The item with the keyboard is the one focused.
+    if (state.focused && focusTarget(quickWidget()))
+        state.focused = false;
+    return state;
 }
 
 void QuickWidgetAccessible::install()

@@ -1,5 +1,6 @@
 #include "scannedowner.h"
 
+#include "guithreadmailbox.h"
 #include "threadpool.h"
 
 #include <chrono>
@@ -56,9 +57,21 @@ void ScannedOwner::scanEnded(Done done)
             m_pending = false;
         }
         m_read.notify_all();
-        if (done)
-            done(number);
+        if (!done)
+            return;
+        // A scan may start between here and the GUI thread's turn: the
+        // answer is checked against the latest scan where it is taken.
+        runOnGuiThread([this, scan, number, done] {
+            if (isLatest(scan))
+                done(number);
+        });
     });
+}
+
+bool ScannedOwner::isLatest(quint64 scan)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return scan == m_scan;
 }
 
 QString ScannedOwner::number(const std::atomic<bool> &running)

@@ -25,9 +25,11 @@ public:
     // read ends.
     void scanStarted(const QString &backup);
     // A scan ended (any thread): the owner of the backup scanned last is
-    // read on a thread of its own, then done gets it there, unless another
-    // scan started since. The backup is the one the last start named, so a
-    // scan's end told after the next one started reads the next backup.
+    // read on a thread of its own, then done gets it on the GUI thread,
+    // unless another scan started since: that is checked there, when done
+    // would run, so an answer on its way when the next scan starts is
+    // dropped. The backup is the one the last start named, so a scan's end
+    // told after the next one started reads the next backup.
     void scanEnded(Done done);
     // The owner of the last scan, empty when unknown. While its read runs
     // this waits for it, as long as running holds.
@@ -35,6 +37,8 @@ public:
 
 private:
     ScannedOwner() = default;
+    // Whether scan is the last one started.
+    bool isLatest(quint64 scan);
 
     // Standard ones, so that race checkers see them.
     std::mutex m_mutex;

@@ -210,6 +210,13 @@ QVariantHash WaChatInfoModel::recordRow(int record, bool message) const
     return message ? messageRow(info, m_session.id, record) : timestampRow(info, m_pattern);
 }
 
+QString WaChatInfoModel::recordTime(int record) const
+{
+    if (record < 0 || record >= m_messages.size())
+        return QString();
+    return messageOf(m_messages.at(record)).dateTimeText;
+}
+
 QString WaChatInfoModel::waMessageSummaryRegExp(const QRegExp &pattern, const QVariant &message) const
 {
     if (message.userType() != qMetaTypeId<WaMessageInfo>())

@@ -50,6 +50,7 @@ protected:
     const QHash<int, QByteArray> &roleTable() const override;
     QString messageText(const QString &text, int messageType) const override;
     QVariantHash recordRow(int record, bool message) const override;
+    QString recordTime(int record) const override;
 
 private:
     DeviceData::WaSessionInfo m_session;

@@ -71,26 +71,16 @@ void WhatsAppChat::tabChosen(int tab)
 
 void WhatsAppChat::fillPane(const QVariant &record)
 {
-    m_shown = record;
     const WaSessionInfo &session = WaChatModel::session(record);
-    refreshTitle();
     const QList<QVariant> messages = DeviceParser::instance()->sessionRecords(DeviceData::WhatsApp, session.id);
     if (!messages.isEmpty())
         messageModel()->showSession(session, messages, keyword());
 }
 
-void WhatsAppChat::retranslate()
+QString WhatsAppChat::paneTitle(const QVariant &record) const
 {
-    WhatsAppChatBase::retranslate();
-    // The pane's "To: " line is made in code when a chat is shown.
-    refreshTitle();
-}
-
-void WhatsAppChat::refreshTitle()
-{
-    const WaSessionInfo &session = WaChatModel::session(m_shown);
-    if (m_shown.isValid() && session.id == shownSessionId() && session.chatKind != StarredType)
-        messageModel()->setTitle(waRecipientsText(session, ownerNumber()));
+    const WaSessionInfo &session = WaChatModel::session(record);
+    return session.chatKind == StarredType ? QString() : waRecipientsText(session, ownerNumber());
 }
 
 QString WhatsAppChat::messageText(int sessionId, int row) const

@@ -35,10 +35,6 @@ protected:
     void fillPane(const QVariant &session) override;
     QString messageText(int sessionId, int row) const override;
     void tabChosen(int tab) override;
-    void retranslate() override;
-
-private:
-    void refreshTitle();
-
-    QVariant m_shown;
+    // The chat's "To: " line; null on the starred tab.
+    QString paneTitle(const QVariant &session) const override;
 };

@@ -117,9 +117,10 @@ void ViewNativeDataManage::refreshTypeCounts(bool newPage)
                 ++existing;
         }
     } else if (CategoryTable::isChats(type)) {
-        // The chat view counts the sessions of its tab's kind.
+        // The chat view counts the sessions of its tab's kind; asked once it
+        // is shown (while the page switches, the previous category's is).
         QList<int> counts;
-        if (currentView()
+        if (currentView() && currentView()->typeId() == type
             && QMetaObject::invokeMethod(currentView(), "typeCounts", Qt::DirectConnection,
                                          Q_RETURN_ARG(QList<int>, counts))
             && counts.size() == 3) {

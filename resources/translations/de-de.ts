@@ -664,6 +664,115 @@
     </message>
 </context>
 <context>
+    <name>MessageReading</name>
+    <message>
+        <source>Picture</source>
+        <extracomment>A kind of chat message, read to assistive tools before its name.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Sprachnachricht</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Contact card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A chat message read to assistive tools: its kind (Picture, Document...), then its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An attachment of a chat read to assistive tools, then its caption or size.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Quote: %1</source>
+        <extracomment>A quoted copy of a chat message, read to assistive tools.</extracomment>
+        <translation>Zitat: %1</translation>
+    </message>
+    <message>
+        <source>Quote of %1: %2</source>
+        <extracomment>A quoted copy of someone&apos;s chat message, read to assistive tools: %1 wrote it.</extracomment>
+        <translation>Zitat von %1: %2</translation>
+    </message>
+    <message>
+        <source>Sent by you</source>
+        <extracomment>Who wrote a chat message, read to assistive tools: the owner of the phone, then the time.</extracomment>
+        <translation>Von Ihnen gesendet</translation>
+    </message>
+    <message>
+        <source>Sent by you, %1</source>
+        <translation>Von Ihnen gesendet, %1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Received, %1</source>
+        <translation>Empfangen, %1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Who wrote a chat message, read to assistive tools: a name or number, then the time.</extracomment>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <source>From %1, %2</source>
+        <translation>Von %1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two facts about a chat message, read to assistive tools one after the other.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>in the backup</source>
+        <extracomment>Whether the file of a chat attachment is in the backup, read to assistive tools.</extracomment>
+        <translation>im Backup</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <translation>nicht im Backup</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
+        <translation>gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemModel</name>
     <message>
         <source>(%1) could not be read</source>
@@ -1866,6 +1975,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>WhatsApp-Chat</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <extracomment>The pane showing the chosen conversation&apos;s messages, as assistive tools name it.</extracomment>
+        <translation>Unterhaltung</translation>
     </message>
     <message>
         <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>

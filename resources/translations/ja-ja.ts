@@ -663,6 +663,115 @@
     </message>
 </context>
 <context>
+    <name>MessageReading</name>
+    <message>
+        <source>Picture</source>
+        <extracomment>A kind of chat message, read to assistive tools before its name.</extracomment>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>ボイスメッセージ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>Contact card</source>
+        <translation>連絡先カード</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置情報</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>スタンプ</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A chat message read to assistive tools: its kind (Picture, Document...), then its name.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An attachment of a chat read to assistive tools, then its caption or size.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Quote: %1</source>
+        <extracomment>A quoted copy of a chat message, read to assistive tools.</extracomment>
+        <translation>引用：%1</translation>
+    </message>
+    <message>
+        <source>Quote of %1: %2</source>
+        <extracomment>A quoted copy of someone&apos;s chat message, read to assistive tools: %1 wrote it.</extracomment>
+        <translation>%1 のメッセージの引用：%2</translation>
+    </message>
+    <message>
+        <source>Sent by you</source>
+        <extracomment>Who wrote a chat message, read to assistive tools: the owner of the phone, then the time.</extracomment>
+        <translation>あなたが送信</translation>
+    </message>
+    <message>
+        <source>Sent by you, %1</source>
+        <translation>あなたが送信、%1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Received, %1</source>
+        <translation>受信、%1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Who wrote a chat message, read to assistive tools: a name or number, then the time.</extracomment>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>From %1, %2</source>
+        <translation>%1 から、%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two facts about a chat message, read to assistive tools one after the other.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>in the backup</source>
+        <extracomment>Whether the file of a chat attachment is in the backup, read to assistive tools.</extracomment>
+        <translation>バックアップにあります</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <translation>バックアップにありません</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
+        <translation>削除済み</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemModel</name>
     <message>
         <source>(%1) could not be read</source>
@@ -1863,6 +1972,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>WhatsApp チャット</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <extracomment>The pane showing the chosen conversation&apos;s messages, as assistive tools name it.</extracomment>
+        <translation>会話</translation>
     </message>
     <message>
         <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>

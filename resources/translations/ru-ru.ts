@@ -665,6 +665,115 @@
     </message>
 </context>
 <context>
+    <name>MessageReading</name>
+    <message>
+        <source>Picture</source>
+        <extracomment>A kind of chat message, read to assistive tools before its name.</extracomment>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Голосовое сообщение</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Contact card</source>
+        <translation>Карточка контакта</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Вложение</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Геопозиция</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Стикер</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A chat message read to assistive tools: its kind (Picture, Document...), then its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An attachment of a chat read to assistive tools, then its caption or size.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Quote: %1</source>
+        <extracomment>A quoted copy of a chat message, read to assistive tools.</extracomment>
+        <translation>Цитата: %1</translation>
+    </message>
+    <message>
+        <source>Quote of %1: %2</source>
+        <extracomment>A quoted copy of someone&apos;s chat message, read to assistive tools: %1 wrote it.</extracomment>
+        <translation>Цитата сообщения от %1: %2</translation>
+    </message>
+    <message>
+        <source>Sent by you</source>
+        <extracomment>Who wrote a chat message, read to assistive tools: the owner of the phone, then the time.</extracomment>
+        <translation>Отправлено вами</translation>
+    </message>
+    <message>
+        <source>Sent by you, %1</source>
+        <translation>Отправлено вами, %1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Received, %1</source>
+        <translation>Получено, %1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Who wrote a chat message, read to assistive tools: a name or number, then the time.</extracomment>
+        <translation>От %1</translation>
+    </message>
+    <message>
+        <source>From %1, %2</source>
+        <translation>От %1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two facts about a chat message, read to assistive tools one after the other.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>in the backup</source>
+        <extracomment>Whether the file of a chat attachment is in the backup, read to assistive tools.</extracomment>
+        <translation>есть в резервной копии</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <translation>нет в резервной копии</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
+        <translation>удалено</translation>
+    </message>
+</context>
+<context>
     <name>NavigationItemModel</name>
     <message>
         <source>(%1) could not be read</source>
@@ -1869,6 +1978,11 @@
     <message>
         <source>WhatsApp Chat</source>
         <translation>Чат WhatsApp</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <extracomment>The pane showing the chosen conversation&apos;s messages, as assistive tools name it.</extracomment>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Save this list as PDF? Find the three dots in the upper right corner of the browser -&gt; find &quot;Print&quot; -&gt; the printer option and select &quot;Save as PDF&quot;.</source>

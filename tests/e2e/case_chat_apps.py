@@ -2,10 +2,12 @@
 """WhatsApp and LINE through the window: a copy of the sample backup, whose
 WhatsApp chat gets a message written as markup, is scanned from the iTunes
 page. Each category shows its tabs; the rows hold the names, summaries and
-times the store holds; choosing a chat shows its bubbles, the markup read
-literally; the group tab shows the group; the search narrows the rows and
-clearing it brings them back; LINE's Keep tab lists its kinds and shows the
-kept texts."""
+times the store holds; choosing a chat shows its messages, read as a screen
+reader reads them: one item each, who wrote it (the sender, a group member
+as the name above the bubble, or the owner's side) and when, a quote as a
+quote of its author, the markup read literally; the group tab shows the
+group; the search narrows the rows and clearing it brings them back; LINE's
+Keep tab lists its kinds and shows the kept texts."""
 import hashlib
 import json
 import os
@@ -13,11 +15,13 @@ import shutil
 import sqlite3
 import subprocess
 import sys
+import time
 
 from flows import ITUNES_CARD, frames_holding, plain_backup, set_text
 from harness import SLOWDOWN, check, run_case, has_state, wait_until
 
 MARKUP = "<b>bring</b> & co"
+GROUP_TEXT = "Who has the map?"
 # The tabs: page tabs in a page tab list to assistive tools.
 TAB = "page tab"
 WHATSAPP = 131072
@@ -30,7 +34,8 @@ def chat_storage(backup):
 
 
 def add_message(backup):
-    """The newest message of the one-to-one chat of the sample."""
+    """The newest message of the one-to-one chat of the sample, and one of a
+    member of its group."""
     database = sqlite3.connect(chat_storage(backup))
     with database:
         database.execute(
@@ -38,7 +43,23 @@ def add_message(backup):
             " ZSORT, ZSTARRED, ZCHATSESSION, ZMESSAGEDATE, ZFROMJID, ZSTANZAID, ZTEXT)"
             " VALUES (50, 11, 1, 0, 0, 0, 0, 50, 0, 1, 667819000, '15550107788@s.whatsapp.net',"
             " '3A00000000000000E2E0', ?)", (MARKUP,))
+        database.execute(
+            "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZGROUPEVENTTYPE, ZISFROMME, ZMESSAGESTATUS, ZMESSAGETYPE,"
+            " ZSORT, ZSTARRED, ZCHATSESSION, ZGROUPMEMBER, ZMESSAGEDATE, ZFROMJID, ZSTANZAID, ZTEXT)"
+            " SELECT 51, 11, 1, 0, 0, 0, 0, 51, 0, ZCHATSESSION, Z_PK, 667819100, '120363000000000001@g.us',"
+            " '3A00000000000000E2E1', ? FROM ZWAGROUPMEMBER WHERE ZMEMBERJID = '15550103344@s.whatsapp.net'",
+            (GROUP_TEXT,))
     database.close()
+
+
+def stamp(apple_seconds):
+    """A message's time as the program tells it (the same time zone)."""
+    return time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(978307200 + apple_seconds))
+
+
+def read(app, messages):
+    """The list's items in its order, as (name, description)."""
+    return [(node.name, node.description) for node in app.find_all(messages, "list item")]
 
 
 def stored_sessions(session, backup):
@@ -59,7 +80,8 @@ def stored_sessions(session, backup):
 
 
 def labels(app, root):
-    return [node.name for node in app.find_all(root, "label")]
+    """The names of the messages the list shows."""
+    return [node.name for node in app.find_all(root, "list item")]
 
 
 def rows_of(app, conversations):
@@ -129,10 +151,17 @@ def body(session):
     check(rows[0][1] == mia["lastMessage"]["dayText"] + " " + MARKUP,
           "Mia Rossi is summarised as %r, the store's last message is %r" % (rows[0][1], mia["lastMessage"]))
     session.click(app.find(conversations, "list item", "Mia Rossi"))
-    wait_until(lambda: MARKUP in labels(app, messages), 10, "the markup as a bubble's text")
-    shown = labels(app, messages)
-    check("Are you coming on Saturday?" in shown and "Yes! I'll bring the map." in shown,
-          "the bubbles are %r" % shown)
+    wait_until(lambda: MARKUP in labels(app, messages), 10, "the markup as a message's text")
+    # Who wrote each message and when; the reply's quote, on its side, names
+    # Mia's message.
+    told = read(app, messages)
+    check(told[:3] == [("Are you coming on Saturday?", "From Mia, " + stamp(667818000)),
+                       ("Yes! I'll bring the map.", "Sent by you, " + stamp(667818120)),
+                       ("Quote of Mia: Are you coming on Saturday?", "Sent by you, " + stamp(667818119))],
+          "Mia's chat reads %r" % told)
+    pictures = [description for name, description in told if name.startswith("Picture")]
+    check(pictures == ["Sent by you, " + stamp(667818180) + "; in the backup"], "Mia's chat reads %r" % told)
+    check(told[-1] == (MARKUP, "From Mia, " + stamp(667819000)), "Mia's chat reads %r" % told)
     app.find(window, "heading", "To: Mia(+15550107788)")
     exact_shot(session, "whatsapp")
 
@@ -141,6 +170,11 @@ def body(session):
     wait_until(lambda: [name for name, _ in rows_of(app, conversations)] == ["Hiking Club"], 10, "the group listed")
     session.click(app.find(conversations, "list item", "Hiking Club"))
     wait_until(lambda: "Mia Rossi added 15550103344" in labels(app, messages), 10, "the group's events")
+    # An event of the group has no sender; a member's message is told by the
+    # name shown above it.
+    told = dict(read(app, messages))
+    check(told.get("Mia Rossi added 15550103344") == stamp(667700060), "the group reads %r" % told)
+    check(told.get(GROUP_TEXT) == "From 15550103344, " + stamp(667819100), "the group reads %r" % told)
     heading = app.find(window, "heading", contains="To: You(+15550100000)")
     check("Mia(+15550107788)" in heading.name, "the group's title is %r" % heading.name)
     exact_shot(session, "whatsapp-group")
@@ -168,8 +202,11 @@ def body(session):
     check([name for name, _ in rows] == ["Mika"], "the LINE chats are %r" % rows)
     check(rows[0][1] == mika["lastMessage"]["dateText"] + " [Voice Call]", "Mika is summarised as %r" % rows[0][1])
     session.click(app.find(conversations, "list item", "Mika"))
-    wait_until(lambda: "Are we still on for Sunday?" in labels(app, messages), 10, "Mika's bubbles")
-    check("Voice call 00:00" in labels(app, messages), "the bubbles are %r" % labels(app, messages))
+    wait_until(lambda: "Are we still on for Sunday?" in labels(app, messages), 10, "Mika's messages")
+    told = dict(read(app, messages))
+    check(told.get("Are we still on for Sunday?", "").startswith("From Mika, ")
+          and told.get("Yes, 8 o'clock at the station", "").startswith("Sent by you, "), "Mika's chat reads %r" % told)
+    check("Voice call 00:00" in labels(app, messages), "the messages are %r" % labels(app, messages))
     app.find(window, "heading", "To: Mika")
     exact_shot(session, "line")
 

@@ -1,15 +1,39 @@
 #!/usr/bin/python3
-"""The Messages pane without a mouse wheel: a click gives the message list
-the keyboard, End shows the newest bubble of a conversation of 500
-messages, Home the oldest again. The view sits in a window of its own
-(e2e-chathost --long)."""
+"""The Messages pane without a mouse, followed as a screen reader follows
+it: Tab from the conversations onto the pane gives the focus to its current
+message; Down, End and Home move it, each move told by a focus event, the
+message then the one object of the pane that is focused; after End the
+newest message shows and the items stand in the order of the screen. The
+view sits in a window of its own (e2e-chathost --long), Cara's
+conversation of 500 messages chosen."""
 import sys
 
-from harness import check, is_showing, run_case, wait_until
+from harness import check, describe, has_state, is_showing, run_case, wait_until, walk
 
 
 def shown(app, root, name):
-    return any(node.name == name and is_showing(node) for node in app.find_all(root, "label"))
+    return any(node.name == name and is_showing(node) for node in app.find_all(root, "list item"))
+
+
+def focused_message(app, messages, events):
+    """The list item the last focus event went to, or None."""
+    path = events.focused_path()
+    for node in app.find_all(messages, "list item"):
+        if node.path == path:
+            return node
+    return None
+
+
+def focus_moves_to(app, messages, events, name):
+    def arrived():
+        node = focused_message(app, messages, events)
+        return node if node is not None and node.name == name else None
+
+    def where():
+        node = focused_message(app, messages, events)
+        return describe(node) if node is not None else "no message (%s)" % events.focused_path()
+
+    return wait_until(arrived, 10, "the focus on %r; it is on %s" % (name, where()))
 
 
 def body(session):
@@ -17,6 +41,7 @@ def body(session):
                                 env={"QT_QUICK_BACKEND": "software"})
     window = app.window("Chat host")
     messages = app.find(window, "list", "Messages")
+    pane = app.find(window, "panel", "Conversation")
     conversations = app.find(window, "list", "Conversations")
     table = conversations.queryTable()
     rows = [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
@@ -25,13 +50,35 @@ def body(session):
     wait_until(lambda: shown(app, messages, "Cara message 1"), 10, "Cara's first message")
     check(not shown(app, messages, "Cara message 500"), "the newest message shows before End")
 
-    session.click(messages)
+    events = session.focus_events(app)
+    # The keyboard is on the conversations; Tab takes it onto the pane.
+    session.click(app.find(conversations, "list item", "Cara"))
+    app.keys("Tab", name="Chat host")
+    first = focus_moves_to(app, messages, events, "Cara message 1")
+    focused = [node for node in walk(pane) if has_state(node, "focused")]
+    check([describe(node) for node in focused] == [describe(first)],
+          "focused in the pane: %r" % [describe(node) for node in focused])
+
+    app.keys("Down", name="Chat host")
+    second = focus_moves_to(app, messages, events, "Cara message 2")
+    check(has_state(second, "focused") and has_state(second, "selected"), "Cara message 2 is neither focused nor selected")
+    check(not has_state(first, "focused"), "Cara message 1 keeps the focus")
+    focused = [describe(node) for node in walk(pane) if has_state(node, "focused")]
+    check(focused == [describe(second)], "focused in the pane: %r" % focused)
+
     app.keys("End", name="Chat host")
+    focus_moves_to(app, messages, events, "Cara message 500")
     wait_until(lambda: shown(app, messages, "Cara message 500"), 10, "the newest message after End")
     check(not shown(app, messages, "Cara message 1"), "the oldest message still shows after End")
+    items = app.find_all(messages, "list item")
+    numbers = [int(node.name.split()[-1]) for node in items]
+    tops = [node.queryComponent().getExtents(0)[1] for node in items]
+    check(numbers == sorted(numbers) and tops == sorted(tops),
+          "the items are not in the order of the screen: %r at %r" % (numbers, tops))
     session.shot("end")
 
     app.keys("Home", name="Chat host")
+    focus_moves_to(app, messages, events, "Cara message 1")
     wait_until(lambda: shown(app, messages, "Cara message 1"), 10, "the oldest message after Home")
     session.shot("home")
 

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""The Messages view's QML pane over the accessibility bus: the message list
-"Messages" with its time stamps and bubbles as labels, a message written as
-markup read literally, choosing another conversation shows its bubbles, and
-Copy puts the text as sent on the clipboard. The view sits in a window of
-its own (e2e-chathost) over a small store."""
+"""The Messages view's QML pane over the accessibility bus, read as a screen
+reader reads it: the message list "Messages" holds one item per message,
+named by what it says, described by who wrote it and when, in the order of
+the screen; a message written as markup is read literally; choosing another
+conversation shows its messages; Copy on a message puts its text as sent on
+the clipboard. The view sits in a window of its own (e2e-chathost) over a
+small store."""
 import os
 import subprocess
 import sys
+import time
 
 from harness import SLOWDOWN, check, describe, is_showing, run_case, wait_until, walk
 
@@ -18,15 +21,18 @@ def clipboard(session):
     return result.stdout.decode("utf-8")
 
 
-def labels(app, root):
-    return [node.name for node in app.find_all(root, "label")]
+def stamp(seconds):
+    """A message's time as the program tells it (the same time zone)."""
+    return time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(seconds))
+
+
+def read(app, messages):
+    """The list's items in its order, as (name, description)."""
+    return [(node.name, node.description) for node in app.find_all(messages, "list item")]
 
 
 def dump(root):
-    lines = []
-    for node in walk(root):
-        lines.append(describe(node))
-    return "\n".join(lines)
+    return "\n".join(describe(node) for node in walk(root))
 
 
 def body(session):
@@ -36,30 +42,33 @@ def body(session):
     conversations = app.find(window, "list", "Conversations")
     messages = app.find(window, "list", "Messages")
     check(is_showing(messages), "the message list is not showing")
+    check(messages.parent.name == "Conversation", "the list is in %s" % describe(messages.parent))
 
-    # Ann's conversation is shown first; its markup is text.
-    wait_until(lambda: "<i>hi</i> & co" in labels(app, messages), 10,
-               "Ann's first message as a label:\n" + dump(window))
-    shown = labels(app, messages)
-    check("see https://example.com" in shown, "no second bubble in %r" % shown)
-    check(any(name.startswith("2020-09-13 ") for name in shown), "no time stamp in %r" % shown)
+    # Ann's conversation is shown first: who wrote each message and when,
+    # her markup read as text, nothing else to read in the list.
+    ann = [("<i>hi</i> & co", "From +15550001, " + stamp(1600000000)),
+           ("see https://example.com", "Sent by you, " + stamp(1600000060))]
+    wait_until(lambda: read(app, messages) == ann, 10,
+               "Ann's messages as items, read %r:\n%s" % (read(app, messages), dump(window)))
+    check(not app.find_all(messages, "label"), "labels beside the items:\n" + dump(messages))
+    items = app.find_all(messages, "list item")
+    tops = [node.queryComponent().getExtents(0)[1] for node in items]
+    check(tops == sorted(tops), "the items are not in the order of the screen: %r" % tops)
     app.find(window, "heading", "To: +15550001")
     session.shot("ann")
 
-    # Copy, pressed as an assistive tool does, copies the text as sent.
-    copy = app.find(messages, "push button", "Copy")
-    app.press(copy)
-    wait_until(lambda: clipboard(session) in ("<i>hi</i> & co", "see https://example.com"), 10,
-               "the message on the clipboard (%r)" % clipboard(session))
+    # Copy, pressed as an assistive tool does on Ann's message, copies it as sent.
+    app.press(app.find(items[0], "push button", "Copy"))
+    wait_until(lambda: clipboard(session) == "<i>hi</i> & co", 10,
+               "Ann's message on the clipboard (%r)" % clipboard(session))
 
-    # Bob's row, chosen by the tool's selection, shows his bubbles instead.
+    # Bob's row, chosen by the tool's selection, shows his message instead.
     table = conversations.queryTable()
     rows = [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
     check(rows == ["Ann", "Bob"], "the rows are %r" % rows)
     table.addRowSelection(rows.index("Bob"))
-    wait_until(lambda: "pizza at eight" in labels(app, messages), 10,
-               "Bob's message:\n" + dump(window))
-    check("<i>hi</i> & co" not in labels(app, messages), "Ann's bubbles still show")
+    wait_until(lambda: read(app, messages) == [("pizza at eight", "From +15550002, " + stamp(1600000120))], 10,
+               "Bob's message, read %r" % read(app, messages))
     app.find(window, "heading", "To: +15550002")
     session.shot("bob")
 

@@ -2,16 +2,19 @@
 """Messages through the window: a copy of the sample backup, whose sms.db
 gets a message written as markup, is scanned from the iTunes page; the
 Messages category shows one row per conversation with the names and
-previews the store holds; choosing a row shows its bubbles, the markup read
-literally; the tool bar's search narrows rows and bubbles and clearing it
-brings them back; Copy puts the text as sent on the clipboard. Then the
-WhatsApp attachments: four pages, the photo on the first."""
+previews the store holds; choosing a row shows its messages, read as a
+screen reader reads them: one item each, who wrote it and when (a member of
+a group by the member's handle), the markup read literally, a photo as a
+picture in the backup; the tool bar's search narrows rows and messages and
+clearing it brings them back; Copy puts the text as sent on the clipboard.
+Then the WhatsApp attachments: four pages, the photo on the first."""
 import json
 import os
 import shutil
 import sqlite3
 import subprocess
 import sys
+import time
 
 from flows import ITUNES_CARD, frames_holding, plain_backup, set_text, sms_path
 from harness import SLOWDOWN, check, has_state, run_case, wait_until
@@ -56,7 +59,18 @@ def clipboard(session):
 
 
 def labels(app, root):
-    return [node.name for node in app.find_all(root, "label")]
+    """The names of the messages the list shows."""
+    return [node.name for node in app.find_all(root, "list item")]
+
+
+def read(app, messages):
+    """The list's items in its order, as (name, description)."""
+    return [(node.name, node.description) for node in app.find_all(messages, "list item")]
+
+
+def stamp(apple_nanoseconds):
+    """A message's time as the program tells it (the same time zone)."""
+    return time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(978307200 + apple_nanoseconds // 1000000000))
 
 
 def rows_of(app, conversations):
@@ -115,23 +129,36 @@ def body(session):
         else:
             check(description.endswith(" " + text), "%r is previewed as %r, not %r" % (name, description, text))
 
-    # The one-to-one conversation: its bubbles, the markup as text.
+    # The one-to-one conversation: who wrote each message and when, in the
+    # order of the screen, the markup as text.
     session.click(app.find(conversations, "list item", "+15555550101"))
-    wait_until(lambda: MARKUP in labels(app, messages), 10, "the markup as a bubble's text")
-    shown = labels(app, messages)
-    check("Are we still on for lunch?" in shown, "the bubbles are %r" % shown)
+    wait_until(lambda: MARKUP in labels(app, messages), 10, "the markup as a message's text")
+    check(read(app, messages) == [
+        ("Are we still on for lunch?", "From +15555550101, " + stamp(700000000000000000)),
+        ("Yes, 12:30 at the usual place", "Sent by you, " + stamp(700000060000000000)),
+        ("Forget what I said", "Sent by you, " + stamp(700000120000000000) + "; deleted"),
+        (MARKUP, "From +15555550101, " + stamp(700000300000000000))],
+        "the conversation reads %r" % read(app, messages))
     app.find(window, "heading", "To: +15555550101")
     exact_shot(session, "messages")
 
-    # Copy on the markup's bubble: the text as it was sent.
-    # Its Copy button is the one beside it.
-    bubble = app.find(messages, "label", MARKUP)
-    copies = [node for node in app.find_all(messages, "push button") if node.name == "Copy"]
-    check(copies, "no Copy button")
-    top = bubble.queryComponent().getExtents(0)[1]
-    copy = min(copies, key=lambda node: abs(node.queryComponent().getExtents(0)[1] - top))
-    app.press(copy)
+    # Copy on the markup's message: the text as it was sent.
+    app.press(app.find(app.find(messages, "list item", MARKUP), "push button", "Copy"))
     wait_until(lambda: clipboard(session) == MARKUP, 10, "the text as sent on the clipboard (%r)" % clipboard(session))
+
+    # The group: a member's message told by the member's handle, its photo
+    # as a picture the backup holds.
+    group = [name for name, _ in rows_of(app, conversations) if name != "+15555550101"][0]
+    session.click(app.find(conversations, "list item", group))
+    wait_until(lambda: any(name.startswith("Photos from the trip") for name in labels(app, messages)), 10,
+               "the group's message")
+    pictures = [(name, description) for name, description in read(app, messages) if name.startswith("Picture: ")]
+    check([description for _, description in pictures]
+          == ["From anna@example.com, " + stamp(700000180000000000) + "; in the backup"],
+          "the group reads %r" % read(app, messages))
+    exact_shot(session, "messages-group")
+    session.click(app.find(conversations, "list item", "+15555550101"))
+    wait_until(lambda: MARKUP in labels(app, messages), 10, "the one-to-one conversation again")
 
     # The search narrows rows and bubbles.
     field = app.find(window, "text", "Search")

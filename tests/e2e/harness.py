@@ -442,6 +442,11 @@ class Session:
         showing = bool(states[0] & (1 << pyatspi.STATE_SHOWING)) if states else False
         return role, name, showing
 
+    def focus_events(self, app):
+        """From now on, where the program tells a screen reader the focus is
+        (see FocusEvents)."""
+        return FocusEvents(self._a11y_connection, app.frames()[0].app.bus_name)
+
 
 class StateChanges:
     """The program's "object:state-changed" events (or another kind of
@@ -472,6 +477,53 @@ class StateChanges:
         while self._context.iteration(False):
             pass
         return list(self._events)
+
+    def clear(self):
+        self.heard()
+        self._events.clear()
+
+
+class FocusEvents:
+    """What a screen reader follows of the focus: the program's "focus:"
+    events and its "object:state-changed:focused" ones, as a screen reader
+    registers for them. Each is kept as (object path, what, value): what is
+    "focus" or "focused", value 1 when the object gains the focus."""
+
+    def __init__(self, connection, bus_name):
+        from gi.repository import Gio, GLib
+        self._events = []
+        self._context = GLib.MainContext.default()
+        connection.signal_subscribe(bus_name, "org.a11y.atspi.Event.Object", "StateChanged", None, None,
+                                    Gio.DBusSignalFlags.NONE, self._state)
+        connection.signal_subscribe(bus_name, "org.a11y.atspi.Event.Focus", "Focus", None, None,
+                                    Gio.DBusSignalFlags.NONE, self._focus)
+        for event in ("focus:", "object:state-changed"):
+            connection.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                                 "RegisterEvent", GLib.Variant("(s)", (event,)), None, Gio.DBusCallFlags.NONE,
+                                 5000, None)
+        # The program asks the registry what is listened to when it hears of
+        # a new listener.
+        time.sleep(1.0 * SLOWDOWN)
+        self.heard()
+
+    def _state(self, connection, sender, path, interface, signal, parameters):
+        kind, value = parameters.unpack()[:2]
+        if kind == "focused":
+            self._events.append((path, "focused", value))
+
+    def _focus(self, connection, sender, path, interface, signal, parameters):
+        self._events.append((path, "focus", 1))
+
+    def heard(self):
+        """Every event so far, oldest first."""
+        while self._context.iteration(False):
+            pass
+        return list(self._events)
+
+    def focused_path(self):
+        """The object the last event gave the focus, or None."""
+        gained = [path for path, _, value in self.heard() if value]
+        return gained[-1] if gained else None
 
     def clear(self):
         self.heard()

@@ -21,9 +21,6 @@ Item {
         radius: 8
         color: "#F7F7F7"
         border.color: model.isDeleted ? "#e73e28" : "#D9D9D9"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: model.plainText
-        Accessible.description: absent.note
 
         Image {
             id: placeholder

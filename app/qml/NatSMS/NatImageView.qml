@@ -20,8 +20,6 @@ Item {
         radius: 8
         color: boxArea.containsMouse ? "#E6E6E6" : "#F7F7F7"
         border.color: model.isDeleted ? "#e73e28" : "#F7F7F7"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: model.plainText
 
         Image {
             id: thumbnail

@@ -23,8 +23,6 @@ Item {
         radius: 8
         color: "#F7F7F7"
         border.color: model.isSMS ? "#F7F7F7" : "#558AF8"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: model.sourceMessage
 
         Text {
             id: subject

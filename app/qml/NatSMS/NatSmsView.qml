@@ -8,7 +8,9 @@ import "../chat/listkeys.js" as ListKeys
 // The conversation pane of the message view: the recipients line, then the
 // messages of smsModelObj, one loaded row per time stamp or message. The
 // list takes the keyboard (Tab, a click): Home, End, Page Up/Down and the
-// arrows move through the messages, and a frame shows the current one.
+// arrows move through the messages, and a frame shows the current one. To
+// assistive tools each message is an item of the list, which the model names
+// and describes; the current one has the keyboard.
 Rectangle {
     id: pane
     color: "white"
@@ -66,9 +68,8 @@ Rectangle {
         // take in, where they would leave margins out.
         header: Item { height: 6 }
         footer: Item { height: 6 }
-        // Row 0 is the first message's time stamp.
-        onActiveFocusChanged: ListKeys.focused(messageList, 1, 2)
-        onCountChanged: ListKeys.counted(messageList, 1, 2)
+        onActiveFocusChanged: ListKeys.focused(messageList)
+        onCountChanged: ListKeys.counted(messageList)
 
         // After End the list stays at its end while rows still load.
         property bool stickToEnd: false
@@ -78,7 +79,7 @@ Rectangle {
         Keys.onPressed: {
             // Cleared first: moving may change the content's height.
             stickToEnd = false
-            if (!ListKeys.handle(messageList, event.key, 1, 2, function () { smsModelObj.loadAll() }))
+            if (!ListKeys.handle(messageList, event.key, function () { smsModelObj.loadAll() }))
                 return
             stickToEnd = event.key === Qt.Key_End
             event.accepted = true
@@ -96,6 +97,12 @@ Rectangle {
             readonly property real listWidth: messageList.width
             readonly property bool sentByMe: model.alignment === Qt.AlignRight
             x: sentByMe && item ? messageList.width - item.width : 0
+            // One item per message; a time stamp row is none (its message's
+            // description tells the time).
+            Accessible.role: Accessible.ListItem
+            Accessible.name: model.accessibleName
+            Accessible.description: model.accessibleDescription
+            Accessible.ignored: model.accessibleName === ""
             source: {
                 if (model.messageType !== SmsModel.MSG_Timestamp && model.messageType !== SmsModel.MSG_Text
                         && !model.isExits)

@@ -11,8 +11,6 @@ Item {
         height: stamp.height
         radius: 5
         color: "#F9F9F9"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: model.plainText
     }
 
     Text {

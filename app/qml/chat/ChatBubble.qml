@@ -4,7 +4,8 @@ import QtQuick 2.12
 // sender above others' messages, the quote line, the rounded bubble holding
 // the row's own content, the export (or copy) icon beside it and, under the
 // owner's messages, the send state: WhatsApp's picture, LINE's words.
-// The row's values come from the pane's loader (row).
+// The row's values come from the pane's loader (row). Assistive tools read
+// the row as a whole (the pane's list item); its buttons are its children.
 Item {
     id: frame
     property real bubbleWidth: 200
@@ -16,7 +17,6 @@ Item {
     // The icon beside the bubble; none when empty.
     property string iconSource: "qrc:/Images/native/export.png"
     property string iconName: qsTranslate("QObject", "Export")
-    property string accessibleText: row.plainText
     default property alias content: body.data
     readonly property bool hovered: bubbleArea.containsMouse
 
@@ -60,8 +60,6 @@ Item {
         radius: 8
         color: frame.hovered ? "#E6E6E6" : frame.bubbleColour
         border.color: frame.borderColour
-        Accessible.role: Accessible.StaticText
-        Accessible.name: frame.accessibleText
 
         Text {
             id: quoteLabel

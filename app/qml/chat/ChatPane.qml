@@ -8,6 +8,8 @@ import "listkeys.js" as ListKeys
 // component (componentFor); the loader hands it the row's values (row).
 // The list takes the keyboard (Tab, a click): Home, End, Page Up/Down and
 // the arrows move through the messages, and a frame shows the current one.
+// To assistive tools each message is an item of the list, which the model
+// names and describes; the current one has the keyboard.
 Item {
     id: pane
     property var chatModel
@@ -71,13 +73,13 @@ Item {
             // take in, where they would leave margins out.
             header: Item { height: 6 }
             footer: Item { height: 6 }
-            onActiveFocusChanged: ListKeys.focused(messageList, 0, 1)
-            onCountChanged: ListKeys.counted(messageList, 0, 1)
+            onActiveFocusChanged: ListKeys.focused(messageList)
+            onCountChanged: ListKeys.counted(messageList)
 
             Keys.onPressed: {
                 // Cleared first: moving may change the content's height.
                 stickToEnd = false
-                if (!ListKeys.handle(messageList, event.key, 0, 1, function () { pane.chatModel.loadAll() }))
+                if (!ListKeys.handle(messageList, event.key, function () { pane.chatModel.loadAll() }))
                     return
                 // After End the list stays at its end while rows still load.
                 stickToEnd = event.key === Qt.Key_End
@@ -98,6 +100,12 @@ Item {
                 id: slot
                 width: messageList.width
                 height: row.item ? row.item.height : 40
+                // One item per message; a time stamp row is none (its
+                // message's description tells the time).
+                Accessible.role: Accessible.ListItem
+                Accessible.name: model.accessibleName
+                Accessible.description: model.accessibleDescription
+                Accessible.ignored: model.accessibleName === ""
 
                 Loader {
                     id: row

@@ -6,7 +6,6 @@ ChatBubble {
     readonly property string caption: qsTranslate("QObject", "Contact Card")
     bubbleWidth: 220
     contentHeight: 100
-    accessibleText: caption + " " + row.plainText
     onIconPressed: row.chatModel.exportFile(row.localPath, row.plainMediaName)
     onClicked: row.chatModel.tryToUse()
 

@@ -26,8 +26,6 @@ Item {
         height: 90
         radius: 8
         color: "#F2F2F2"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: row.plainText !== "" ? row.plainText : qsTranslate("QObject", "[Emojis]")
 
         Image {
             anchors.centerIn: parent

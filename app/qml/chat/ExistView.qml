@@ -8,7 +8,6 @@ ChatBubble {
     bubbleWidth: Math.max(205, Math.min(label.implicitWidth + 56, row.prop_viewWidth * 0.65))
     contentHeight: Math.max(label.height, 22) + 20
     iconSource: ""
-    accessibleText: sentence
 
     Image {
         id: warning

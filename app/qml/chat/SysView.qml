@@ -15,7 +15,6 @@ Item {
         font.pixelSize: 12
         color: "#C1C1C1"
         text: row.message
-        Accessible.role: Accessible.StaticText
-        Accessible.name: row.plainText
+        Accessible.ignored: true
     }
 }

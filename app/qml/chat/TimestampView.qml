@@ -11,8 +11,6 @@ Item {
         height: stamp.height + 4
         radius: 5
         color: "#F9F9F9"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: row.plainText
     }
 
     Text {

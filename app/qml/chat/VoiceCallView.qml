@@ -31,8 +31,6 @@ Item {
         height: 38
         radius: 8
         color: "#F9F9F9"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: row.plainText
 
         Image {
             id: icon

@@ -2,21 +2,30 @@
 
 // Keyboard movement in a conversation pane's list, for people who do not
 // use a mouse wheel: Home and End go to the first and last message, Page Up
-// and Page Down move by a screen, Up and Down by a message. first is the
-// row of the first message and step the rows from one message to the next
-// (the Messages pane puts a time stamp row before each). loadAll announces
-// every row, so that End reaches the newest. Returns whether the key was
-// one of these.
+// and Page Down move by a screen, Up and Down by a message. The keys stop at
+// messages only, never at a time stamp row: the model says which rows are
+// messages (isMessage). loadAll announces every row, so that End reaches the
+// newest. handle returns whether the key was one of these.
 
 function clamp(value, low, high) {
     return Math.max(low, Math.min(high, value))
 }
 
-// The message row at or before row (time stamps give way to their message).
-function messageRow(row, first, step) {
-    if (row < first)
-        return first
-    return first + Math.floor((row - first) / step) * step
+// The message at row or, when that row is none, the nearest one in direction
+// (1 down, -1 up), else the nearest the other way; -1 when there is none.
+function messageFrom(list, row, direction) {
+    if (list.count <= 0)
+        return -1
+    var start = clamp(row, 0, list.count - 1)
+    for (var at = start; at >= 0 && at < list.count; at += direction) {
+        if (list.model.isMessage(at))
+            return at
+    }
+    for (at = start - direction; at >= 0 && at < list.count; at -= direction) {
+        if (list.model.isMessage(at))
+            return at
+    }
+    return -1
 }
 
 // The row at content height y, wherever across the list it lies (sent
@@ -62,47 +71,45 @@ function onScreen(list, item) {
 
 // A list taking the keyboard shows a current message: the one it had when
 // that is on screen, else the first on screen.
-function focused(list, first, step) {
-    if (!list.activeFocus || list.count <= first)
+function focused(list) {
+    if (!list.activeFocus || list.count <= 0)
         return
     var row = list.currentIndex
-    if (row < first || !onScreen(list, list.currentItem)) {
+    if (row < 0 || !list.model.isMessage(row) || !onScreen(list, list.currentItem)) {
         var top = rowAt(list, list.contentY + 1, 1)
-        // A row the top edge cuts gives way to the next, a time stamp to
-        // the message after it.
+        // A row the top edge cuts gives way to the next.
         if (top >= 0 && top < list.count - 1 && rowAt(list, list.contentY - 1, 0) === top)
             ++top
-        row = top < 0 ? first : top + step - 1
+        row = top < 0 ? 0 : top
     }
-    setCurrent(list, clamp(messageRow(row, first, step), first, messageRow(list.count - 1, first, step)))
+    setCurrent(list, messageFrom(list, row, 1))
 }
 
 // New rows keep the current message where it is; a list refilled gets one.
-function counted(list, first, step) {
-    if (list.count > first)
-        setCurrent(list, messageRow(list.currentIndex < 0 ? first : list.currentIndex, first, step))
+function counted(list) {
+    if (list.count > 0)
+        setCurrent(list, messageFrom(list, list.currentIndex < 0 ? 0 : list.currentIndex, 1))
 }
 
-function handle(list, key, first, step, loadAll) {
-    if (list.count <= first)
+function handle(list, key, loadAll) {
+    var current = messageFrom(list, list.currentIndex < 0 ? 0 : list.currentIndex, 1)
+    if (current < 0)
         return false
-    var last = messageRow(list.count - 1, first, step)
-    var current = messageRow(list.currentIndex < 0 ? first : list.currentIndex, first, step)
     switch (key) {
     case Qt.Key_Home:
-        show(list, first, Beginning)
+        show(list, messageFrom(list, 0, 1), Beginning)
         list.positionViewAtBeginning()
         return true
     case Qt.Key_End:
         loadAll()
-        show(list, messageRow(list.count - 1, first, step), End)
+        show(list, messageFrom(list, list.count - 1, -1), End)
         list.positionViewAtEnd()
         return true
     case Qt.Key_Up:
-        show(list, clamp(current - step, first, last), Contain)
+        show(list, current > 0 ? messageFrom(list, current - 1, -1) : current, Contain)
         return true
     case Qt.Key_Down:
-        show(list, clamp(current + step, first, last), Contain)
+        show(list, current < list.count - 1 ? messageFrom(list, current + 1, 1) : current, Contain)
         return true
     case Qt.Key_PageUp:
     case Qt.Key_PageDown: {
@@ -113,8 +120,8 @@ function handle(list, key, first, step, loadAll) {
         // The current message follows: the one in the middle of the screen.
         var row = rowAt(list, list.contentY + list.height / 2, down ? 1 : -1)
         if (row < 0)
-            row = down ? last : first
-        setCurrent(list, clamp(messageRow(row, first, step), first, last))
+            row = down ? list.count - 1 : 0
+        setCurrent(list, messageFrom(list, row, down ? 1 : -1))
         return true
     }
     }

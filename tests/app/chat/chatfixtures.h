@@ -23,6 +23,12 @@ inline void initChatTests()
     DeviceData::registerMetaTypes();
 }
 
+// A message's time as the pane tells it.
+inline QString timeOf(qint64 time)
+{
+    return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 inline DeviceData::SMSInfo text(const QString &body, qint64 time, bool fromMe = false,
                                 const QString &subject = QString())
 {

@@ -1,12 +1,14 @@
 // The scan-result page's "Show All / Existing / Deleted" counts while a chat
 // category is shown: those of the chat view's tab, after the scan's end and
 // when the category is picked again.
+#include "chatfixtures.h"
 #include "chatinit.h"
 #include "chatsessionfixtures.h"
 #include "customtabbar.h"
 #include "dataviewfactory.h"
 #include "scanresultfixture.h"
 #include "messageboxscript.h"
+#include "natsmsview.h"
 #include "whatsappchat.h"
 #include "widgetkit.h"
 
@@ -38,6 +40,17 @@ namespace
                 QStringLiteral("Show Deleted (%1)").arg(deleted)};
     }
 
+    QStringList &warnings()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+    void keepWarnings(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        warnings() << message;
+    }
+
     QList<WaMessageInfo> texts(int n)
     {
         QList<WaMessageInfo> messages;
@@ -58,6 +71,50 @@ private slots:
         initChat();
         DataViewFactory::registerView(DeviceData::WhatsApp, 3,
                                       [](int typeId) -> AbstractDataView * { return new WhatsAppChat(typeId); });
+        DataViewFactory::registerView(DeviceData::Messages, 3,
+                                      [](int typeId) -> AbstractDataView * { return new NatSmsView(typeId); });
+    }
+
+    // From Messages to WhatsApp and back: each shows its own counts, and the
+    // page asks only the chat view being shown for them (the Messages view,
+    // still shown while the page switches, has no such call).
+    void switchingFromMessagesCountsTheChatsShown()
+    {
+        ScanResultFixture f;
+        f.show();
+        f.script.holdAt(DBAPP_WHATSAPP, 0);
+        f.startScan({DeviceData::Messages, DeviceData::WhatsApp});
+        QVERIFY(f.script.waitHeld());
+        std::thread([] {
+            DeviceParser *store = DeviceParser::instance();
+            for (const QVariant &conversation :
+                 {ChatFixtures::storeConversation(QStringLiteral("+15550001"), QStringLiteral("Ann"),
+                                                  {ChatFixtures::text(QStringLiteral("Hi"), Start)}),
+                  ChatFixtures::storeConversation(QStringLiteral("+15550002"), QStringLiteral("Bob"),
+                                                  {ChatFixtures::text(QStringLiteral("Yo"), Start + 1)})})
+                store->appendRecord(DeviceData::DeviceGroup, DeviceData::Messages, conversation);
+            for (const QVariant &session :
+                 {storeWa(waSession(1, "ann@s.whatsapp.net", "Ann"), texts(2)),
+                  storeWa(waSession(2, "bob@s.whatsapp.net", "Bob"), texts(1)),
+                  storeWa(waSession(3, "cem@s.whatsapp.net", "Cem", 0, QString(), true), texts(1))})
+                store->appendRecord(DeviceData::DeviceGroup, DeviceData::WhatsApp, session);
+        }).join();
+        QTRY_COMPARE(f.countOf(DeviceData::WhatsApp), 3);
+        MessageBoxScript boxes({1});
+        f.script.release();
+        QVERIFY(f.waitForResult());
+
+        warnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        f.pick(DeviceData::Messages);
+        QTRY_COMPARE(shownCounts(*f.page), counts(2, 2, 0));
+        f.pick(DeviceData::WhatsApp);
+        QTRY_VERIFY(qobject_cast<WhatsAppChat *>(f.page->currentView()));
+        QTRY_COMPARE(shownCounts(*f.page), counts(3, 2, 1));
+        f.pick(DeviceData::Messages);
+        QTRY_COMPARE(shownCounts(*f.page), counts(2, 2, 0));
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings().filter(QStringLiteral("No such method")).isEmpty(), qPrintable(warnings().join('\n')));
     }
 
     void whatsAppCountsAreThoseOfTheTab()

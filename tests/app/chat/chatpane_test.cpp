@@ -208,8 +208,13 @@ private slots:
         QTRY_COMPARE(current(), list->property("count").toInt() - 1);
         press(Qt::Key_Home);
         QTRY_VERIFY(onScreen(QStringLiteral("Line 0")));
-        QCOMPARE(current(), 0);
+        // Messages only: the keys step over their time stamp rows.
+        QCOMPARE(current(), 1);
         press(Qt::Key_Down);
+        QCOMPARE(current(), 3);
+        press(Qt::Key_Up);
+        QCOMPARE(current(), 1);
+        press(Qt::Key_Up);
         QCOMPARE(current(), 1);
         const qreal top = list->property("contentY").toReal();
         press(Qt::Key_PageDown);
@@ -242,10 +247,11 @@ private slots:
         QApplication::setActiveWindow(view.get());
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
 
-        // The keyboard first: its current message is the first.
+        // The keyboard first: its current message is the first (below its
+        // time stamp).
         pane->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(list->hasActiveFocus());
-        QCOMPARE(current(), 0);
+        QCOMPARE(current(), 1);
 
         // Taken to its end by code, as often as rows remain to be shown and
         // load: its last row at the bottom, where it stays.
@@ -256,7 +262,7 @@ private slots:
         const qreal end = contentY();
         QTest::qWait(200);
         QCOMPARE(contentY(), end);
-        QCOMPARE(current(), 0);
+        QCOMPARE(current(), 1);
         QVERIFY(!texts(pane, QStringLiteral("Line 1999")).isEmpty());
 
         // The scroll bar dragged up a way: there it stays.
@@ -266,11 +272,11 @@ private slots:
         QVERIFY(dragged < end - list->height());
         QTest::qWait(200);
         QCOMPARE(contentY(), dragged);
-        QCOMPARE(current(), 0);
+        QCOMPARE(current(), 1);
 
         // The keys go on from the current message, and the view follows.
         QTest::keyClick(pane, Qt::Key_Down);
-        QCOMPARE(current(), 1);
+        QCOMPARE(current(), 3);
         QTRY_VERIFY(currentRowOnScreen(list));
         QVERIFY(contentY() < list->height());
     }
@@ -461,6 +467,21 @@ private slots:
         QVERIFY(texts(pane, QStringLiteral("not drawn")).isEmpty());
         QCOMPARE(view->messageModel()->totalRows(), 13);
         QCOMPARE(view->messageModel()->title(), QStringLiteral("To: Mika"));
+        // Assistive tools read one item per message, who wrote it and when;
+        // an event of the chat has no sender, the row not drawn no item.
+        QAccessibleInterface *list =
+            findAccessible(QAccessible::queryAccessibleInterface(pane), QAccessible::List, QStringLiteral("Messages"));
+        QVERIFY(list);
+        const auto from = [](qint64 time) { return QStringLiteral("From Mika, ") + timeOf(time); };
+        QTRY_COMPARE(listItems(list),
+                     (QStringList{QStringLiteral("Are we still on for Sunday?|") + from(Start),
+                                  QStringLiteral("Picture: 16500000000003.jpg|") + from(Start + 10)
+                                      + QStringLiteral("; in the backup"),
+                                  QStringLiteral("Video call 01:05|") + from(Start + 20),
+                                  QStringLiteral("Did this reach you?|Sent by you, ") + timeOf(Start + 30)
+                                      + QStringLiteral("; Failed to send"),
+                                  QStringLiteral("Sticker|") + from(Start + 40),
+                                  QStringLiteral("Voice call ended|") + timeOf(Start + 50)}));
         QTest::qWait(100);
         QVERIFY(!saveShot(view.get(), QStringLiteral("line")).isEmpty());
     }
@@ -492,6 +513,9 @@ private slots:
         QQuickItem *list = nullptr;
         QTRY_VERIFY((list = byName(pane, QStringLiteral("messageList"))));
         QTRY_COMPARE(texts(pane, QStringLiteral("plan.pdf")).size(), 1);
+        // The keyboard on the chats: no focus frame around the message.
+        view->listView()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!list->hasActiveFocus());
         QTest::qWait(100);
         const QImage image = pane->grabFramebuffer();
         QQuickItem *bubble = texts(pane, QStringLiteral("plan.pdf")).first();
@@ -563,11 +587,33 @@ private slots:
         QCOMPARE(view->keepHeader()->listView()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Texte"));
         QTRY_VERIFY(findAccessible(pane, QAccessible::Button, QStringLiteral("Kopieren")));
-        // The open chat's "To: " line too, at once.
+        // The open chat's "To: " line too, at once, and who wrote its message.
         QCOMPARE(view->messageModel()->title(), QStringLiteral("An: ") + title.mid(4));
+        QAccessibleInterface *list = findAccessible(pane, QAccessible::List, QStringLiteral("Nachrichten"));
+        QTRY_COMPARE(listItems(list), QStringList{QStringLiteral("Hi|Von u7a1b2c3, ") + timeOf(Start)});
         QCoreApplication::removeTranslator(&german);
         QTRY_COMPARE(tabNames(), (QStringList{"Individual message", "Group message", "LINE Keep"}));
         QCOMPARE(view->messageModel()->title(), title);
+    }
+
+    // Texts the program puts in a chat follow the language, on the screen
+    // and read.
+    void programTextsFollowTheLanguage()
+    {
+        auto view = showWhatsApp({waText(QStringLiteral("Hi"), Start), waMessage(12, QString(), Start + 10)});
+        QQuickWidget *pane = view->quickWidget();
+        QAccessibleInterface *list =
+            findAccessible(QAccessible::queryAccessibleInterface(pane), QAccessible::List, QStringLiteral("Messages"));
+        QVERIFY(list);
+        QTRY_COMPARE(listItems(list).value(1), QStringLiteral("This file has expired!|From Mia, ") + timeOf(Start + 10));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QString expired = QStringLiteral("Diese Datei ist nicht mehr verfügbar.");
+        QTRY_COMPARE(listItems(list).value(1), expired + QStringLiteral("|Von Mia, ") + timeOf(Start + 10));
+        QTRY_COMPARE(texts(pane, expired).size(), 1);
+        QCoreApplication::removeTranslator(&german);
+        QTRY_COMPARE(listItems(list).value(1), QStringLiteral("This file has expired!|From Mia, ") + timeOf(Start + 10));
     }
 
     void assistiveToolsReadThePane()
@@ -575,18 +621,19 @@ private slots:
         auto view = showWhatsApp({waText(QStringLiteral("First <one>"), Start),
                                   waPicture(m_files.filePath(QStringLiteral("none.jpg")), Start + 60, false, true)});
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view->quickWidget());
+        QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("Conversation"));
         QAccessibleInterface *list = nullptr;
         QTRY_VERIFY((list = findAccessible(pane, QAccessible::List, QStringLiteral("Messages"))) != nullptr);
         QVERIFY(findAccessible(pane, QAccessible::Heading, QStringLiteral("To: 15550107788(+15550107788)")));
+        QTRY_COMPARE(listItems(list),
+                     (QStringList{QStringLiteral("First <one>|From Mia, ") + timeOf(Start),
+                                  QStringLiteral("Picture: none.jpg|Sent by you, ") + timeOf(Start + 60)
+                                      + QStringLiteral("; not in the backup")}));
+        // The text's item holds its Copy button, nothing else.
         QStringList tree;
-        QTRY_VERIFY((tree.clear(), accessibleTree(list, tree), tree.contains(QStringLiteral("%1:%2").arg(
-                                                                   int(QAccessible::StaticText)).arg(kAbsentNote))));
-        QVERIFY2(tree.contains(QStringLiteral("%1:%2").arg(int(QAccessible::StaticText)).arg(timeOf(Start))),
-                 qPrintable(tree.join('|')));
-        QAccessibleInterface *bubble = findAccessible(list, QAccessible::StaticText, QStringLiteral("First <one>"));
-        QVERIFY2(bubble, qPrintable(tree.join('|')));
-        QCOMPARE(bubble->childCount(), 0);
-        QVERIFY(findAccessible(list, QAccessible::Button, QStringLiteral("Copy")));
+        accessibleTree(list, tree);
+        QCOMPARE(tree, (QStringList{QStringLiteral("34:First <one>"), QStringLiteral("43:Copy"),
+                                    QStringLiteral("34:Picture: none.jpg")}));
         // The sessions list and its row.
         QAccessibleInterface *sessions = QAccessible::queryAccessibleInterface(view->listView());
         QCOMPARE(sessions->text(QAccessible::Name), QStringLiteral("Conversations"));
@@ -594,6 +641,67 @@ private slots:
                  QStringLiteral("Mia Rossi"));
         QCOMPARE(view->listView()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
                  dayOf(Start + 60) + QStringLiteral(" [Photos]"));
+    }
+
+    // In a group, who wrote each message: the sender shown above it, or the
+    // owner's side; a quote names whose message it quotes; an attachment
+    // tells its kind, its name and whether the backup holds its file.
+    void whatsAppGroupTellsWhoWroteEachMessage()
+    {
+        const QString picture = writePicture(QStringLiteral("trail.png"), QColor(QStringLiteral("#558AF8")));
+        const auto from = [](WaMessageInfo message) {
+            message.senderName = QStringLiteral("DFIR Two");
+            return message;
+        };
+        WaMessageInfo quote = from(waText(QStringLiteral("Hey man how u doin"), Start));
+        quote.isQuote = 1;
+        // Drawn on the side of the message quoting it, named by its author.
+        WaMessageInfo ownQuote = waText(QStringLiteral("Fine, you?"), Start + 10, true);
+        ownQuote.isQuote = 1;
+        ownQuote.senderName = QStringLiteral("Zed");
+        WaMessageInfo voice = from(waMessage(3, QString(), Start + 40));
+        voice.movieDuration = 65;
+        voice.mediaPath = m_files.filePath(QStringLiteral("note.opus"));
+        voice.mediaExists = true;
+        WaMessageInfo document = from(waMessage(8, QString(), Start + 50));
+        document.fileName = QStringLiteral("plan.pdf");
+        document.fileSizeText = QStringLiteral("1.2MB");
+        document.mediaExists = true;
+        WaMessageInfo event = waText(QStringLiteral("Mia was added"), Start + 60);
+        event.isSystemText = 1;
+        const QVariant group = storeWa(
+            waSession(2, QStringLiteral("120363000000000001@g.us"), QStringLiteral("Hiking Club"), 2,
+                      QStringLiteral("_$!<15550103344@s.whatsapp.net>!$_")),
+            {from(waText(QStringLiteral("Hey man how u doin"), Start)), waText(QStringLiteral("Fine, you?"), Start + 10, true),
+             quote, from(waText(QStringLiteral("Great"), Start + 15)), ownQuote,
+             from(waPicture(picture, Start + 20, true)),
+             waPicture(m_files.filePath(QStringLiteral("gone.jpg")), Start + 30, false, true), voice, document, event});
+        storeWaList({group});
+        auto view = show<WhatsAppChat>(DeviceData::WhatsApp);
+        view->tabBar()->setCurrentIndex(WhatsAppChat::GroupTab);
+        view->messageModel()->loadAll();
+        QAccessibleInterface *list = findAccessible(QAccessible::queryAccessibleInterface(view->quickWidget()),
+                                                    QAccessible::List, QStringLiteral("Messages"));
+        QVERIFY(list);
+        const auto received = [](qint64 time) { return QStringLiteral("From DFIR Two, ") + timeOf(time); };
+        const auto sent = [](qint64 time) { return QStringLiteral("Sent by you, ") + timeOf(time); };
+        QTRY_COMPARE(listItems(list),
+                     (QStringList{QStringLiteral("Hey man how u doin|") + received(Start),
+                                  QStringLiteral("Fine, you?|") + sent(Start + 10),
+                                  QStringLiteral("Quote of DFIR Two: Hey man how u doin|") + received(Start),
+                                  QStringLiteral("Great|") + received(Start + 15),
+                                  QStringLiteral("Quote of Zed: Fine, you?|") + sent(Start + 10),
+                                  QStringLiteral("Picture: trail.png|") + received(Start + 20)
+                                      + QStringLiteral("; in the backup"),
+                                  QStringLiteral("Picture: gone.jpg|") + sent(Start + 30)
+                                      + QStringLiteral("; not in the backup"),
+                                  QStringLiteral("Voice message: 01:05|") + received(Start + 40)
+                                      + QStringLiteral("; in the backup"),
+                                  QStringLiteral("Document: plan.pdf, 1.2MB|") + received(Start + 50)
+                                      + QStringLiteral("; in the backup"),
+                                  QStringLiteral("Mia was added|") + timeOf(Start + 60)}));
+        QTest::qWait(100);
+        QVERIFY(!saveShot(view.get(), QStringLiteral("whatsapp-group-read")).isEmpty());
     }
 };
 

@@ -251,10 +251,20 @@ private slots:
         QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/app_logo_128_gray.png")).size(), 0);
         QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/native/export.png")).size(), 1);
 
+        // Assistive tools hear each one's kind, name and that it is not in
+        // the backup; the picture that is there, that it is.
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view.quickWidget());
-        QAccessibleInterface *bubble = nullptr;
-        QTRY_VERIFY((bubble = findAccessible(pane, QAccessible::StaticText, QStringLiteral("IMG_0177.JPG"))));
-        QCOMPARE(bubble->text(QAccessible::Description), note);
+        QAccessibleInterface *list = findAccessible(pane, QAccessible::List, QStringLiteral("Messages"));
+        QVERIFY(list);
+        const auto told = [](const QString &name, qint64 time, const QString &backup) {
+            return name + QStringLiteral("|From +15550001, ") + timeOf(time) + QStringLiteral("; ") + backup;
+        };
+        QTRY_COMPARE(QuickProbe::listItems(list),
+                     (QStringList{QStringLiteral("Me|Sent by you, ") + timeOf(1600000000),
+                                  told(QStringLiteral("Picture: IMG_0177.JPG"), 1600000000, "not in the backup"),
+                                  told(QStringLiteral("Video: clip.MOV"), 1600000100, "not in the backup"),
+                                  told(QStringLiteral("Attachment: menu.pdf"), 1600000200, "not in the backup"),
+                                  told(QStringLiteral("Picture: here.png"), 1600000300, "in the backup")}));
         QTest::qWait(100);
         QVERIFY(!saveShot(&view, QStringLiteral("absent-attachments")).isEmpty());
     }
@@ -519,47 +529,153 @@ private slots:
         QCOMPARE(exported.first(), (QList<QVariant>{picture, QStringLiteral("cat.png")}));
     }
 
-    void assistiveToolsReadThePane()
+    // Each message is one item of the list, in the order of the screen: what
+    // it says as its name, who wrote it and when as its description; no item
+    // of its own for a time stamp or a bubble's text.
+    void assistiveToolsReadEachMessageAsOneItem()
     {
+        storeContact(QStringLiteral("Ann Example"), QStringLiteral("+15550001"));
         NatSmsView &view = showConversation({text(QStringLiteral("First <one>"), 1600000000, false,
                                                   QStringLiteral("Hello")),
                                              text(QStringLiteral("Second"), 1600000060, true)});
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view.quickWidget());
         QVERIFY(pane);
+        QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("Conversation"));
         QAccessibleInterface *list = nullptr;
         QTRY_VERIFY((list = findAccessible(pane, QAccessible::List, QStringLiteral("Messages"))) != nullptr);
         QCOMPARE(list->parent(), pane);
-        QAccessibleInterface *title = findAccessible(pane, QAccessible::Heading, QStringLiteral("To: +15550001"));
-        QVERIFY(title);
+        QVERIFY(findAccessible(pane, QAccessible::Heading, QStringLiteral("To: Ann Example(+15550001)")));
+        QTRY_COMPARE(QuickProbe::listItems(list),
+                     (QStringList{QStringLiteral("Hello\nFirst <one>|From Ann Example, ") + timeOf(1600000000),
+                                  QStringLiteral("Second|Sent by you, ") + timeOf(1600000060)}));
         QStringList tree;
         accessibleTree(list, tree);
-        const QString stamp = QDateTime::fromSecsSinceEpoch(1600000000).toString("yyyy-MM-dd hh:mm:ss");
-        QVERIFY2(tree.contains(QStringLiteral("%1:%2").arg(int(QAccessible::StaticText)).arg(stamp)),
-                 qPrintable(tree.join('|')));
-        QVERIFY2(tree.contains(QStringLiteral("%1:Hello\nFirst <one>").arg(int(QAccessible::StaticText))),
-                 qPrintable(tree.join('|')));
-        QAccessibleInterface *bubble = findAccessible(list, QAccessible::StaticText, QStringLiteral("Second"));
-        QVERIFY(bubble);
-        QCOMPARE(bubble->childCount(), 0);
-        QVERIFY(!bubble->state().invisible);
+        QCOMPARE(tree, (QStringList{QStringLiteral("34:Hello\nFirst <one>"), QStringLiteral("43:Copy"),
+                                    QStringLiteral("34:Second"), QStringLiteral("43:Copy")}));
+        QAccessibleInterface *message = findAccessible(list, QAccessible::ListItem, QStringLiteral("Second"));
+        QVERIFY(!message->state().invisible);
         // On the widget, where the window shows it.
         const QRect widget(view.quickWidget()->mapToGlobal(QPoint(0, 0)), view.quickWidget()->size());
-        QVERIFY(widget.contains(bubble->rect()));
-        QCOMPARE(pane->childAt(bubble->rect().center().x(), bubble->rect().center().y()), list);
+        QVERIFY(widget.contains(message->rect()));
+        QCOMPARE(pane->childAt(message->rect().center().x(), message->rect().center().y()), list);
+        QCOMPARE(list->childAt(message->rect().center().x(), message->rect().center().y()), message);
 
         // Copy, pressed by the tool, copies: once the tool's call has returned.
-        QAccessibleInterface *copy = findAccessible(list, QAccessible::Button, QStringLiteral("Copy"));
+        QAccessibleInterface *copy = findAccessible(message, QAccessible::Button, QStringLiteral("Copy"));
         QVERIFY(copy && copy->actionInterface());
         QVERIFY(copy->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         QGuiApplication::clipboard()->clear();
         copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
-        QVERIFY(QStringList({"Hello\nFirst <one>", "Second"}).contains(QGuiApplication::clipboard()->text()));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Second"));
 
         // Hidden with its view: not showing.
         view.hide();
-        QVERIFY(bubble->state().invisible);
+        QVERIFY(message->state().invisible);
+    }
+
+    // Scrolled back up, the list makes the rows above after those below it:
+    // the tool still reads them top to bottom.
+    void itemsStandInTheOrderOfTheScreen()
+    {
+        QList<DeviceData::SMSInfo> messages;
+        for (int i = 0; i < 400; ++i)
+            messages.append(text(QStringLiteral("Message %1").arg(i), 1600000000 + i * 60, i % 2 == 0));
+        NatSmsView &view = showConversation(messages);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = itemsOf(view, [](QQuickItem *i) { return i->objectName() == "messageList"; }).value(0)));
+        QTRY_VERIFY_WITH_TIMEOUT((QMetaObject::invokeMethod(list, "positionViewAtEnd"),
+                                  !view.messageModel()->canFetchMore(QModelIndex())
+                                      && list->property("atYEnd").toBool()),
+                                 20000);
+        QTest::qWait(50);
+        for (int screen = 0; screen < 3; ++screen) {
+            list->setProperty("contentY", list->property("contentY").toReal() - list->height() / 2);
+            QTest::qWait(30);
+        }
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view.quickWidget());
+        QAccessibleInterface *items = findAccessible(pane, QAccessible::List, QStringLiteral("Messages"));
+        QVERIFY(items);
+        int last = -1;
+        qreal top = -1e9;
+        int showing = 0;
+        for (int i = 0; i < items->childCount(); ++i) {
+            QAccessibleInterface *item = items->child(i);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            const int number = item->text(QAccessible::Name).section(QLatin1Char(' '), 1).toInt();
+            QVERIFY2(number > last, qPrintable(QStringLiteral("%1 after %2").arg(number).arg(last)));
+            QVERIFY(item->rect().top() >= top);
+            last = number;
+            top = item->rect().top();
+            showing += item->state().invisible ? 0 : 1;
+        }
+        QVERIFY(showing > 3);
+    }
+
+    // The keys move the current message, and the tool follows: each move
+    // makes its message the focused and selected item, the one object
+    // focused. (The focus events that go with it are the end-to-end case's:
+    // offscreen, Qt sends none.)
+    void theKeysMoveTheFocusedMessage()
+    {
+        QList<DeviceData::SMSInfo> messages;
+        for (int i = 0; i < 40; ++i)
+            messages.append(text(QStringLiteral("Message %1").arg(i), 1600000000 + i * 60, i % 2 == 0));
+        NatSmsView &view = showConversation(messages);
+        QQuickWidget *quick = view.quickWidget();
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(quick);
+        QAccessibleInterface *list = nullptr;
+        QTRY_VERIFY((list = findAccessible(pane, QAccessible::List, QStringLiteral("Messages"))) != nullptr);
+        // The names of every focused object of the view, the pane and its items.
+        const auto focused = [&] {
+            QList<QAccessibleInterface *> all{QAccessible::queryAccessibleInterface(&view), pane,
+                                              QAccessible::queryAccessibleInterface(view.listView())};
+            QuickProbe::allAccessible(pane, all);
+            QStringList names;
+            for (QAccessibleInterface *each : all)
+                if (each->state().focused)
+                    names << each->text(QAccessible::Name);
+            return names;
+        };
+        const auto selected = [&] {
+            QStringList names;
+            for (int i = 0; i < list->childCount(); ++i)
+                if (list->child(i)->state().selected)
+                    names << list->child(i)->text(QAccessible::Name);
+            return names;
+        };
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.listView()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(view.listView()->hasFocus());
+        QVERIFY(!focused().contains(QStringLiteral("Message 0")));
+        for (int i = 0; i < 8 && !quick->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(quick->hasFocus());
+
+        // Tab onto the pane: its current message has the focus, not the
+        // pane or the list around it.
+        QTRY_COMPARE(focused(), QStringList{QStringLiteral("Message 0")});
+        QCOMPARE(selected(), QStringList{QStringLiteral("Message 0")});
+        QAccessibleInterface *first = findAccessible(list, QAccessible::ListItem, QStringLiteral("Message 0"));
+        QVERIFY(first->state().focusable && first->state().selectable);
+
+        QTest::keyClick(quick, Qt::Key_Down);
+        QTRY_COMPARE(focused(), QStringList{QStringLiteral("Message 1")});
+        QCOMPARE(selected(), QStringList{QStringLiteral("Message 1")});
+        QVERIFY(!first->state().focused && !first->state().selected);
+        QTest::keyClick(quick, Qt::Key_End);
+        QTRY_COMPARE(focused(), QStringList{QStringLiteral("Message 39")});
+        QTest::keyClick(quick, Qt::Key_PageUp);
+        QTRY_VERIFY(focused() != QStringList{QStringLiteral("Message 39")});
+        QCOMPARE(focused().size(), 1);
+        QCOMPARE(selected(), focused());
+
+        // Back on the conversation list: nothing of the pane is focused.
+        view.listView()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!quick->hasFocus());
+        for (const QString &name : focused())
+            QVERIFY2(!name.startsWith(QStringLiteral("Message")), qPrintable(name));
     }
 
     void followsTheLanguage()
@@ -576,6 +692,10 @@ private slots:
         // The open conversation's "To: " line too, at once.
         QCOMPARE(view.messageModel()->title(), QStringLiteral("An: +15550001"));
         QTRY_VERIFY(findAccessible(pane, QAccessible::Heading, QStringLiteral("An: +15550001")));
+        // Who wrote the message, told in the language too.
+        QAccessibleInterface *list = findAccessible(pane, QAccessible::List, QStringLiteral("Nachrichten"));
+        QTRY_COMPARE(QuickProbe::listItems(list),
+                     QStringList{QStringLiteral("Hi|Von +15550001, ") + timeOf(1600000000)});
         QCoreApplication::removeTranslator(&german);
         QTRY_COMPARE(view.listView()->accessibleName(), QStringLiteral("Conversations"));
         QCOMPARE(view.messageModel()->title(), QStringLiteral("To: +15550001"));

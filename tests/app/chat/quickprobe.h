@@ -101,6 +101,30 @@ inline bool currentRowOnScreen(const QQuickItem *list)
     return row && row->y() >= top - 1 && row->y() + row->height() <= top + list->height() + 1;
 }
 
+// Every accessible item below node, depth first.
+inline void allAccessible(QAccessibleInterface *node, QList<QAccessibleInterface *> &out, int depth = 0)
+{
+    for (int i = 0; node && i < node->childCount() && depth < 12; ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            out << child;
+            allAccessible(child, out, depth + 1);
+        }
+    }
+}
+
+// The items of a list as assistive tools read them: "name|description" in
+// the list's order.
+inline QStringList listItems(QAccessibleInterface *list)
+{
+    QStringList read;
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        if (item && item->role() == QAccessible::ListItem)
+            read << item->text(QAccessible::Name) + QLatin1Char('|') + item->text(QAccessible::Description);
+    }
+    return read;
+}
+
 // Stands in for the main window as the receiver of the program's events:
 // keeps each event's type and payload.
 class EventCatcher : public QObject

@@ -1,9 +1,11 @@
 // The owner an export writes is the scanned backup's: asked while its read
 // runs, the export waits on its own thread for that read, never takes the
-// owner of the backup scanned before, and a stop ends the wait.
+// owner of the backup scanned before, and a stop ends the wait. The window
+// hears the owner on the GUI thread, and only the last scan's.
 #include "scannedowner.h"
 
 #include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -56,15 +58,44 @@ private slots:
         QCOMPARE(owner.number(running), QStringLiteral("owner of A"));
 
         // The next backup's scan ends; its owner is read while an export asks.
-        std::promise<QString> told;
+        QString told;
+        QThread *toldOn = nullptr;
         owner.scanStarted(QStringLiteral("B"));
-        owner.scanEnded([&told](const QString &number) { told.set_value(number); });
+        owner.scanEnded([&](const QString &number) {
+            told = number;
+            toldOn = QThread::currentThread();
+        });
         QTRY_COMPARE(reads.started.load(), 2);
         std::future<QString> asked = askOnAnotherThread(running);
         QVERIFY(stillWaits(asked));
         reads.allowed.release();
         QCOMPARE(asked.get(), QStringLiteral("owner of B"));
-        QCOMPARE(told.get_future().get(), QStringLiteral("owner of B"));
+        QTRY_COMPARE(told, QStringLiteral("owner of B"));
+        QCOMPARE(toldOn, QCoreApplication::instance()->thread());
+    }
+
+    // The read is over, its answer on its way to the GUI thread, when the
+    // next scan starts: the window never hears the previous backup's owner.
+    void anAnswerOvertakenOnItsWayIsNotTaken()
+    {
+        HeldReads reads;
+        ScannedOwner &owner = ScannedOwner::instance();
+        owner.setReader(reads.reader());
+        const std::atomic<bool> running {true};
+        QStringList told;
+
+        owner.scanStarted(QStringLiteral("H"));
+        owner.scanEnded([&told](const QString &number) { told << number; });
+        reads.allowed.release();
+        // Read and kept: the export would write it.
+        QCOMPARE(owner.number(running), QStringLiteral("owner of H"));
+        owner.scanStarted(QStringLiteral("I"));
+        QTest::qWait(300);
+        QCOMPARE(told, QStringList());
+
+        owner.scanEnded([&told](const QString &number) { told << number; });
+        reads.allowed.release();
+        QTRY_COMPARE(told, QStringList{QStringLiteral("owner of I")});
     }
 
     // A read of a scan that another scan followed gives nothing: the export
@@ -86,6 +117,7 @@ private slots:
         owner.scanEnded(nullptr);
         reads.allowed.release();
         QCOMPARE(asked.get(), QStringLiteral("owner of D"));
+        QTest::qWait(100);
         QVERIFY(!toldEarlier);
     }
 
