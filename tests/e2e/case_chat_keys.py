@@ -2,7 +2,7 @@
 """The Messages pane without a mouse, followed as a screen reader follows
 it: Tab from the conversations onto the pane gives the focus to its current
 message; Down, End and Home move it, each move told by a focus event, the
-message then the one object of the pane that is focused; after End the
+message then the one object of the window that is focused; after End the
 newest message shows and the items stand in the order of the screen. The
 view sits in a window of its own (e2e-chathost --long), Cara's
 conversation of 500 messages chosen."""
@@ -63,8 +63,10 @@ def body(session):
     second = focus_moves_to(app, messages, events, "Cara message 2")
     check(has_state(second, "focused") and has_state(second, "selected"), "Cara message 2 is neither focused nor selected")
     check(not has_state(first, "focused"), "Cara message 1 keeps the focus")
-    focused = [describe(node) for node in walk(pane) if has_state(node, "focused")]
-    check(focused == [describe(second)], "focused in the pane: %r" % focused)
+    # One object of the window reads focused: the conversation row the
+    # keys left is not among them.
+    focused = [describe(node) for node in walk(window, showing_only=False) if has_state(node, "focused")]
+    check(focused == [describe(second)], "focused in the window: %r" % focused)
 
     app.keys("End", name="Chat host")
     focus_moves_to(app, messages, events, "Cara message 500")
