@@ -790,7 +790,13 @@ void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &m
         info.senderName = previous->senderName;
     } else if (info.senderName.isEmpty()) {
         const int at = info.peerJid.lastIndexOf(QLatin1Char('@'));
-        info.senderName = at < 0 ? info.peerJid : info.peerJid.left(at);
+        // WhatsApp's own ids ("@lid") name nobody's phone: outside a group
+        // the sender is the partner its session names.
+        if (at >= 0 && info.peerJid.midRef(at + 1) == QLatin1String("lid") && info.groupMember == 0
+            && !info.sessionName.isEmpty())
+            info.senderName = info.sessionName;
+        else
+            info.senderName = at < 0 ? info.peerJid : info.peerJid.left(at);
     }
 }
 

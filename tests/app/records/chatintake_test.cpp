@@ -77,6 +77,7 @@ private slots:
     void whatsAppMessageTypes();
     void whatsAppSessionsMembersAndStarredEntries();
     void whatsAppRepliesKeepTheirQuoteAfterTheEnd();
+    void whatsAppSendersKnownByWhatsAppsOwnId();
     void whatsAppOrderAfterAListWasReplaced();
     void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppChatsReadWhileTheyGrow();
@@ -413,6 +414,29 @@ void ChatIntakeTest::whatsAppRepliesKeepTheirQuoteAfterTheEnd()
     const WaSessionInfo session = recordsOf<WaSessionInfo>(WhatsApp).first();
     QCOMPARE(session.time, qint64(1700000500));
     QCOMPARE(session.lastMessage.value<WaMessageInfo>().text, QStringLiteral("answer"));
+}
+
+// A sender known only by WhatsApp's own id ("@lid") and no push name is
+// the partner the one-to-one chat's session names; a group's member keeps
+// the id, never the group's name.
+void ChatIntakeTest::whatsAppSendersKnownByWhatsAppsOwnId()
+{
+    const STWhatsAppSession single{3, 0, 0, 0, L"205690463334636@lid", L"Alice Example"};
+    auto fromAlice = waMessage(1, 0, 3, 1700000000000, L"hi");
+    fromAlice->peerJid = L"205690463334636@lid";
+    fromAlice->sessionName = L"Alice Example";
+    auto inGroup = waMessage(2, 0, 1, 1700000100000, L"hello all");
+    inGroup->peerJid = L"301234567890123@lid";
+    inGroup->sessionName = L"Trip";
+    inGroup->groupMember = 4;
+    onWorker([&] {
+        record(DBAPP_WHATSAPP, 2, &single);
+        record(DBAPP_WHATSAPP, 3, fromAlice.get());
+        record(DBAPP_WHATSAPP, 3, inGroup.get());
+        categoryEnd(DBAPP_WHATSAPP);
+    });
+    QCOMPARE(sessionOf<WaMessageInfo>(WhatsApp, 3).first().senderName, QStringLiteral("Alice Example"));
+    QCOMPARE(sessionOf<WaMessageInfo>(WhatsApp, 1).first().senderName, QStringLiteral("301234567890123"));
 }
 
 // The intake vouches for the order of lists only it appended to: a list
