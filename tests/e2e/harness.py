@@ -4,7 +4,10 @@ A Session starts, each in a process group of its own: Xvfb on a free
 display, a private XDG_RUNTIME_DIR with a session bus, the accessibility bus
 (at-spi-bus-launcher) and its registry. Programs started by the session run
 on that display with accessibility on. Everything is stopped by process
-group when the session ends.
+group when the session ends. session.work holds the session's files (in the
+test's own folder under CTest); sockets go to session.runtime, the
+XDG_RUNTIME_DIR, a folder in the temporary folder whose path stays short (a
+Unix socket's path holds 107 bytes).
 
     with Session("start") as session:
         app = session.start_quenrow()
@@ -136,6 +139,7 @@ class Session:
         self.apps = []
         self.runs = 0
         self.work = None
+        self.runtime = None
         self.env = None
         self.display = None
         self.a11y_address = None
@@ -156,9 +160,12 @@ class Session:
         return False
 
     def start(self):
-        self.work = tempfile.mkdtemp(prefix="quenrow-e2e-")
-        runtime = os.path.join(self.work, "runtime")
-        os.mkdir(runtime, 0o700)
+        # The session's files in the test's own folder when CTest gives one;
+        # its sockets apart, in the temporary folder (a private one under
+        # /tmp in CTest's runs), where their paths stay short.
+        self.work = tempfile.mkdtemp(prefix="quenrow-e2e-", dir=os.environ.get("QUENROW_TEST_HOME"))
+        self.runtime = tempfile.mkdtemp(prefix="quenrow-e2e-run-")
+        runtime = self.runtime
         env = dict(os.environ)
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
                      "QT_QPA_PLATFORM", "SESSION_MANAGER"):
@@ -257,9 +264,10 @@ class Session:
         for process in reversed(self.processes):
             process.stop()
         self.processes = []
-        if self.work:
-            shutil.rmtree(self.work, ignore_errors=True)
-            self.work = None
+        for folder in (self.work, self.runtime):
+            if folder:
+                shutil.rmtree(folder, ignore_errors=True)
+        self.work = self.runtime = None
 
     # -- programs ----------------------------------------------------------
 
