@@ -53,6 +53,14 @@ class Failure(AssertionError):
     pass
 
 
+class Skipped(Exception):
+    """What a case could not check on this machine: run_case reports the
+    case skipped (SKIPPED_STATUS, CTest's SKIP_RETURN_CODE), not passed."""
+
+
+SKIPPED_STATUS = 77
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -712,5 +720,8 @@ def run_case(name, body, record_rubbish=True):
     except Failure as failure:
         print("FAIL %s: %s" % (name, failure), file=sys.stderr)
         return 1
+    except Skipped as skipped:
+        print("SKIPPED %s: %s" % (name, skipped), file=sys.stderr)
+        return SKIPPED_STATUS
     print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
     return 0
