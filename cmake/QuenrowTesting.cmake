@@ -129,15 +129,16 @@ function(quenrow_add_test name)
   endif()
 endfunction()
 
-# The tests of a directory and of every directory below it, into out.
-function(quenrow_tests_below directory out)
-  get_property(tests DIRECTORY ${directory} PROPERTY TESTS)
+# The values of a directory's property (TESTS, BUILDSYSTEM_TARGETS) in it
+# and in every directory below it, into out.
+function(quenrow_directory_property_below directory property out)
+  get_property(values DIRECTORY ${directory} PROPERTY ${property})
   get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
   foreach(subdirectory IN LISTS subdirectories)
-    quenrow_tests_below(${subdirectory} below)
-    list(APPEND tests ${below})
+    quenrow_directory_property_below(${subdirectory} ${property} below)
+    list(APPEND values ${below})
   endforeach()
-  set(${out} ${tests} PARENT_SCOPE)
+  set(${out} ${values} PARENT_SCOPE)
 endfunction()
 
 # After every test: a test that fails when two sources of one test program
@@ -156,7 +157,7 @@ function(quenrow_add_test_program_check)
   quenrow_add_command_test(test_program_names
     python3 ${CMAKE_SOURCE_DIR}/cmake/testprogramnames.py ${CMAKE_BINARY_DIR}/testprograms.txt)
 
-  quenrow_tests_below(${CMAKE_SOURCE_DIR} tests)
+  quenrow_directory_property_below(${CMAKE_SOURCE_DIR} TESTS tests)
   get_property(environed GLOBAL PROPERTY QUENROW_ENVIRONED_TESTS)
   foreach(test IN LISTS tests)
     if(NOT test IN_LIST environed)
