@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 mkdir -m 700 "$work/runtime"
 mkdir -p "$work/backup" "$work/out"
 

@@ -1,11 +1,19 @@
 # Shared by the benchmarks. Each prints one line: what, both times, the ratio.
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# clean_up PATH...: PATH is removed when the benchmark ends, however it
+# ends. Every script hands its folders to it; none sets a trap of its own,
+# which would replace this one.
+bench_clean_up=()
+clean_up() {
+  bench_clean_up+=("$@")
+}
+trap 'rm -rf "${bench_clean_up[@]}"' EXIT
+
 # The programs a benchmark runs write their logs, caches and settings into a
-# home of the benchmark's own, never the person's; a script's own clean-up
-# removes it with its work folder.
+# home of the benchmark's own, never the person's.
 bench_home=$(mktemp -d)
-trap 'rm -rf "$bench_home"' EXIT
+clean_up "$bench_home"
 export HOME=$bench_home XDG_CONFIG_HOME=$bench_home/config XDG_CACHE_HOME=$bench_home/cache \
   XDG_DATA_HOME=$bench_home/data XDG_STATE_HOME=$bench_home/state QUENROW_LOG_DIR=$bench_home/log
 mkdir -p "$QUENROW_LOG_DIR"

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 
 # make_plain FOLDER BIG SMALL: three files of BIG bytes and SMALL small ones
 # (at full size 320 MiB and 5,000, about 1 GiB).

@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 
 messages=$(scaled 1000000)
 mkdir -p "$work/backup" "$work/out"

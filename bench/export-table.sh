@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 
 # make_call_backup FOLDER CALLS: a backup holding only a call history, with
 # 5,000 numbers and one call in three outgoing.

@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 
 # make_app_backup FOLDER FILES TOTAL_BYTES: app files of four kinds, spread
 # over a few apps, TOTAL_BYTES in all.

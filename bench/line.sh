@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 group_id=b114ff9aff5c07711fa4049e57af4fdadb27cc92
 chat_id=17d16daa8bcac5625d2c72ba3e644336b72a0fe4
 domain=AppDomainGroup-group.com.linecorp.line

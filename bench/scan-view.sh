@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 mkdir -p "$work/backup"
 make_sms_backup "$work/backup" "$(scaled 1000000)" > /dev/null
 /usr/bin/python3 -B "$here/scanview.py" --runs "$(runs 3)" "$build" "$work/backup"

@@ -9,19 +9,15 @@ source "$(dirname "$0")/common.sh"
 build=$1
 program="$build/bin/quenrow-download-bench"
 work=$(mktemp -d)
-server=
-cleanup() {
-  [ -n "$server" ] && kill "$server" 2> /dev/null || true
-  rm -rf "$work" "$bench_home"
-}
-trap cleanup EXIT
+clean_up "$work"
 
-# 32 KiB every 2 ms per connection: about 16 MiB/s each.
+# 32 KiB every 2 ms per connection: about 16 MiB/s each. The server runs
+# until its input ends: when this script, which alone holds the pipe's
+# other end, closes it or ends, however.
 kib=$(scaled 65536)
 mkfifo "$work/keep"
-"$program" serve "$kib" 32768 2 < "$work/keep" > "$work/address" &
-server=$!
-exec 3> "$work/keep"
+exec 3<> "$work/keep"
+"$program" serve "$kib" 32768 2 < "$work/keep" > "$work/address" 3>&- &
 for _ in $(seq 100); do
   [ -s "$work/address" ] && break
   sleep 0.1
@@ -29,8 +25,8 @@ done
 url=$(head -n 1 "$work/address")
 [ -n "$url" ] || { echo "segmented download: the server did not start" >&2; exit 1; }
 
-no_proxy=127.0.0.1 "$program" plain "$url" "$work/plain.bin" > "$work/plain.json"
-no_proxy=127.0.0.1 "$program" segmented "$url" "$work/segmented.bin" > "$work/segmented.json"
+no_proxy=127.0.0.1 "$program" plain "$url" "$work/plain.bin" > "$work/plain.json" 3>&-
+no_proxy=127.0.0.1 "$program" segmented "$url" "$work/segmented.bin" > "$work/segmented.json" 3>&-
 exec 3>&-
 cmp -s "$work/plain.bin" "$work/segmented.bin" || { echo "segmented download: the files differ" >&2; exit 1; }
 

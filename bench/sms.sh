@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 
 # The statements of the newer-iOS variant.
 statements="$(statement SmsTextA) $(statement SmsAttachmentA) $(statement SmsMembers)"

@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 
 # compare NAME MASK CATEGORY SMALL_BACKUP SMALL_COUNT LARGE_BACKUP LARGE_COUNT RATIO_TARGET BYTES_TARGET:
 # the engine's mask and the store's category id of the same data.

@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$bench_home"' EXIT
+clean_up "$work"
 mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
   "$build/bin/quenrow-views-bench" "$(scaled 1000000)" 2> "$work/stderr" || { cat "$work/stderr" >&2; exit 1; }

@@ -111,16 +111,6 @@ function(_quenrow_pch_producer form kinds out)
   set(${out} ${producer} PARENT_SCOPE)
 endfunction()
 
-function(_quenrow_pch_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    _quenrow_pch_targets(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
 # Whether a header among TARGET's SOURCES declares a class for moc; in OUT.
 function(_quenrow_pch_moc_headers target sources out)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -143,7 +133,7 @@ endfunction()
 
 # Called once, after every add_subdirectory().
 function(quenrow_precompile_headers)
-  _quenrow_pch_targets(${CMAKE_SOURCE_DIR} targets)
+  quenrow_directory_property_below(${CMAKE_SOURCE_DIR} BUILDSYSTEM_TARGETS targets)
   foreach(target IN LISTS targets)
     if(NOT QUENROW_PCH OR target IN_LIST QUENROW_PCH_SKIP)
       # What a test program's precompiled header would have brought.

@@ -1,11 +1,13 @@
 # Every test runs in an environment of its own: offscreen Qt, UTC, UTF-8, a
 # private HOME with its XDG folders, every outside endpoint on loopback, and
-# no compiled Python modules written beside the scripts.
-# Widget tests save their screenshots under build/test-shots/<test>.
+# no compiled Python modules written beside the scripts. Its temporary and
+# runtime folders, where sockets are made, lie in a private folder under
+# /tmp that cmake/privatetmp.sh makes for the run and removes after it: below
+# the build tree a socket's path could pass the 107 bytes a Unix socket
+# takes. Widget tests save their screenshots under build/test-shots/<test>.
 function(quenrow_test_environment test)
   set(home ${CMAKE_BINARY_DIR}/testhome/${test})
-  file(MAKE_DIRECTORY ${home}/log ${home}/config ${home}/data ${home}/cache ${home}/runtime ${home}/tmp)
-  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(MAKE_DIRECTORY ${home}/log ${home}/config ${home}/data ${home}/cache)
   set(env
     QT_QPA_PLATFORM=offscreen
     TZ=UTC
@@ -15,8 +17,6 @@ function(quenrow_test_environment test)
     XDG_CONFIG_HOME=${home}/config
     XDG_DATA_HOME=${home}/data
     XDG_CACHE_HOME=${home}/cache
-    XDG_RUNTIME_DIR=${home}/runtime
-    TMPDIR=${home}/tmp
     no_proxy=127.0.0.1,localhost
     QUENROW_LOG_DIR=${home}/log
     QUENROW_DATA_ROOT=${home}/data
@@ -37,6 +37,20 @@ function(quenrow_test_environment test)
     PYTHONDONTWRITEBYTECODE=1
     ${QUENROW_SANITIZER_ENVIRONMENT})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()
+
+# quenrow_add_command_test(NAME COMMAND [ARGUMENT]...): a CTest entry that
+# runs COMMAND (a program target's name stands for its file, as in
+# add_test) in the tests' environment above. Every test is added through
+# it; quenrow_add_test_program_check() fails the configuration on one that
+# is not.
+function(quenrow_add_command_test name command)
+  if(TARGET ${command})
+    set(command $<TARGET_FILE:${command}>)
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/privatetmp.sh ${command} ${ARGN})
+  quenrow_test_environment(${name})
+  set_property(GLOBAL APPEND PROPERTY QUENROW_ENVIRONED_TESTS ${name})
 endfunction()
 
 # quenrow_add_test(NAME SOURCES a.cpp ... LIBS x y ... [THREADS]): one CTest
@@ -109,15 +123,28 @@ function(quenrow_add_test name)
   quenrow_warnings(${name})
   set_target_properties(${name} PROPERTIES QUENROW_TEST_COMMAND "${command}"
     QUENROW_TEST_PROGRAM ${registered})
-  add_test(NAME ${name} COMMAND ${command})
-  quenrow_test_environment(${name})
+  quenrow_add_command_test(${name} ${command})
   if(ARG_THREADS)
     set_tests_properties(${name} PROPERTIES LABELS threads)
   endif()
 endfunction()
 
-# After every quenrow_add_test(): a test that fails when two sources of one
-# test program define a name differently (cmake/testprogramnames.py).
+# The values of a directory's property (TESTS, BUILDSYSTEM_TARGETS) in it
+# and in every directory below it, into out.
+function(quenrow_directory_property_below directory property out)
+  get_property(values DIRECTORY ${directory} PROPERTY ${property})
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    quenrow_directory_property_below(${subdirectory} ${property} below)
+    list(APPEND values ${below})
+  endforeach()
+  set(${out} ${values} PARENT_SCOPE)
+endfunction()
+
+# After every test: a test that fails when two sources of one test program
+# define a name differently (cmake/testprogramnames.py); and the
+# configuration fails on a test added without quenrow_add_command_test(),
+# which would run outside the tests' environment.
 function(quenrow_add_test_program_check)
   get_property(programs GLOBAL PROPERTY QUENROW_TEST_PROGRAMS)
   list(REMOVE_DUPLICATES programs)
@@ -127,6 +154,15 @@ function(quenrow_add_test_program_check)
     string(APPEND content "${program};${objects}\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/testprograms.txt CONTENT "${content}")
-  add_test(NAME test_program_names
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/testprogramnames.py ${CMAKE_BINARY_DIR}/testprograms.txt)
+  quenrow_add_command_test(test_program_names
+    python3 ${CMAKE_SOURCE_DIR}/cmake/testprogramnames.py ${CMAKE_BINARY_DIR}/testprograms.txt)
+
+  quenrow_directory_property_below(${CMAKE_SOURCE_DIR} TESTS tests)
+  get_property(environed GLOBAL PROPERTY QUENROW_ENVIRONED_TESTS)
+  foreach(test IN LISTS tests)
+    if(NOT test IN_LIST environed)
+      message(FATAL_ERROR "The test ${test} was added with add_test(): add it with quenrow_add_test() or "
+        "quenrow_add_command_test() (cmake/QuenrowTesting.cmake), which run it in the tests' environment.")
+    endif()
+  endforeach()
 endfunction()

@@ -3,7 +3,8 @@
 build folder, so that `make test-tsan` builds only what it runs. A test's
 target is the program its command runs (every program is named after its
 target), read from the CTestTestfile.cmake files, which name it also before
-it is built."""
+it is built: the command's first word after cmake/privatetmp.sh, which
+every test's command starts with."""
 import json
 import os
 import re
@@ -20,7 +21,7 @@ for test in listing.get("tests", []):
             threaded.add(test["name"])
 
 programs = {}
-pattern = re.compile(r'^add_test\(\[=\[(.+?)\]=\] "([^"]+)"')
+pattern = re.compile(r'^add_test\(\[=\[(.+?)\]=\] "[^"]*/privatetmp\.sh" "([^"]+)"')
 for folder, _, files in os.walk(build):
     if "CTestTestfile.cmake" in files:
         with open(os.path.join(folder, "CTestTestfile.cmake"), encoding="utf-8") as testfile:

@@ -15,19 +15,21 @@ runs=$build/fuzz/runs
 mkdir -p "$runs"
 
 # fuzz_env DIR COMMAND...: runs the command in the target's own folders and
-# environment, nothing of this machine's or user's reached.
+# environment, nothing of this machine's or user's reached; its temporary
+# and runtime folders in a private folder under /tmp, as the tests' are
+# (cmake/privatetmp.sh), removed after it.
 fuzz_env() {
     local dir=$1
     shift
-    env HOME="$dir/home" TMPDIR="$dir/tmp" XDG_CONFIG_HOME="$dir/home/config" XDG_DATA_HOME="$dir/home/data" \
-        XDG_CACHE_HOME="$dir/home/cache" XDG_RUNTIME_DIR="$dir/tmp" \
+    env HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/config" XDG_DATA_HOME="$dir/home/data" \
+        XDG_CACHE_HOME="$dir/home/cache" \
         QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="*.debug=false;*.warning=false" TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         no_proxy=127.0.0.1,localhost QUENROW_ANALYTICS_URL=http://127.0.0.1:9/analytics \
-        QUENROW_LINE_PICTURE_URL=http://127.0.0.1:9 USBMUXD_SOCKET_ADDRESS="UNIX:$dir/tmp/no-usbmuxd" \
+        QUENROW_LINE_PICTURE_URL=http://127.0.0.1:9 USBMUXD_SOCKET_ADDRESS="UNIX:$dir/no-usbmuxd" \
         ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0 \
         LSAN_OPTIONS="suppressions=$source_dir/tests/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$@"
+        "$source_dir/cmake/privatetmp.sh" "$@"
 }
 
 # A timeout is measured on the wall clock: on a machine busy with other work
@@ -47,7 +49,7 @@ run_one() {
     local target=$1
     local dir=$runs/$target
     rm -rf "$dir/artifacts" "$dir/replayed" "$dir/tmp" "$dir/home" "$dir/log" "$dir/part" "$dir/replays"
-    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/tmp" "$dir/home"
+    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/home"
     local dict=()
     [ -f "$source_dir/fuzz/dict/$target.dict" ] && dict=("-dict=$source_dir/fuzz/dict/$target.dict")
     local status=0 started left

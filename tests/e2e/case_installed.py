@@ -2,12 +2,15 @@
 """The installed program. `cmake --install` into a fresh prefix gives
 bin/quenrow, the programs it starts and the libraries it loads, each with a
 run path relative to itself under which every library resolves, none from
-the build. Started from that prefix made read-only, with a fresh HOME and no
-variable naming the build, it shows the home page, lists the sample backup,
+the build. Started with a fresh HOME and no variable naming the build, from
+that prefix as it was installed (writable, as one in the person's home is)
+and again made read-only, it shows the home page, lists the sample backup,
 scans it, recovers Contacts (with the pages' styles from the prefix) and
 quits through the installed clean-up program, which removes the media cache
 from the person's cache folder. The log lies in the person's data folder,
-and nothing under the prefix changed."""
+and nothing under the prefix changed. Where this machine cannot make the
+prefix read-only to the caller (root without namespaces), the case reports
+itself skipped after the writable run."""
 import hashlib
 import os
 import re
@@ -16,7 +19,7 @@ import subprocess
 import sys
 
 import run_headless
-from harness import SLOWDOWN, check, run_case, wait_until
+from harness import SLOWDOWN, Skipped, check, run_case, wait_until
 
 # What the program starts or loads by name at run time, beside what ldd sees.
 SHIPPED = ["bin/quenrow", "bin/nimbrel", "libexec/quenrow/Harrowmoss", "libexec/quenrow/idevicebackup2",
@@ -24,10 +27,17 @@ SHIPPED = ["bin/quenrow", "bin/nimbrel", "libexec/quenrow/Harrowmoss", "libexec/
            "lib/quenrow/libCoreFoundation.so", "lib/quenrow/libVolsark.so", "share/quenrow/assets/viewer.css",
            "share/applications/quenrow.desktop", "share/icons/hicolor/scalable/apps/quenrow.svg"]
 WALK = ["home", "itunes", "select-sample", "scan", "tick", "recover", "recovered"]
-# Binds the prefix read-only over itself, in a mount namespace of the
-# program's own (as root, permissions alone would not stop a write).
-READ_ONLY = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1"'
-NAMESPACE = ["unshare", "--user", "--map-root-user", "--mount", "sh", "-c"]
+
+
+def read_only_namespace(prefix):
+    """A command prefix that binds the prefix read-only over itself in a
+    user and mount namespace of its own (as root, permissions alone would
+    not stop a write), then execs the rest as the caller's own user and
+    group again: the buses check that a client is who its socket says."""
+    read_only = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1"'
+    as_caller = 'exec unshare --user --map-user=%d --map-group=%d "$@"' % (os.getuid(), os.getgid())
+    return ["unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+            read_only + " && shift && " + as_caller, "sh", prefix]
 
 
 def install(build, prefix):
@@ -86,19 +96,42 @@ def snapshot(prefix):
     return entries
 
 
+def write_refused(program_prefix, prefix):
+    """Why a write below the prefix is refused to a program started with
+    program_prefix as the caller (its error), else None; and it checks that
+    the program runs as the caller."""
+    probe = os.path.join(prefix, ".probe")
+    run = subprocess.run(program_prefix + ["sh", "-c", 'id -u; id -g; touch "$1"', "sh", probe],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=30 * SLOWDOWN,
+                         env=dict(os.environ, LC_ALL="C"))
+    if os.path.lexists(probe):
+        os.remove(probe)
+        return None
+    ids = run.stdout.split()
+    if run.returncode == 0 or ids != [str(os.getuid()), str(os.getgid())]:
+        return None
+    return run.stderr.strip().rsplit(": ", 1)[-1]
+
+
 def make_read_only(session, prefix):
     """The program will start with the prefix read-only: mounted so in a
-    namespace of its own where that works, else by its permissions."""
-    probe = subprocess.run(NAMESPACE + [READ_ONLY + ' && ! touch "$1/.probe" 2>/dev/null', "sh", prefix],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30 * SLOWDOWN)
-    if probe.returncode == 0:
-        session.program_prefix = NAMESPACE + [READ_ONLY + ' && shift && exec "$@"', "sh", prefix]
+    namespace of its own where that works, else by its permissions where
+    they stop the caller (not root). How, or Skipped."""
+    namespace = read_only_namespace(prefix)
+    why = write_refused(namespace, prefix)
+    if why == "Read-only file system":
+        session.program_prefix = namespace
         return "a read-only mount"
     for folder, _, names in os.walk(prefix):
         for path in [folder] + [os.path.join(folder, name) for name in names]:
             if not os.path.islink(path):
                 os.chmod(path, os.lstat(path).st_mode & ~0o222)
-    return "permissions without write"
+    why = write_refused([], prefix)
+    if why == "Permission denied":
+        return "permissions without write"
+    writable_again(prefix)
+    raise Skipped("the prefix cannot be made read-only here: no read-only mount in a user namespace (unshare), "
+                  "and its permissions do not stop uid %d" % os.getuid())
 
 
 def writable_again(prefix):
@@ -123,16 +156,14 @@ def body(session):
     # Where it could write beside itself (a prefix in the person's home), it
     # still writes nothing there.
     before = snapshot(prefix)
-    app = session.start_quenrow()
-    app.press(app.find(app.window(), "push button", "Close"))
-    check(app.wait(30) == 0, "the installed quenrow did not end with 0")
+    walk_installed(session, build, prefix, "writable")
     unchanged(before, snapshot(prefix), "from a writable prefix")
 
     how = make_read_only(session, prefix)
     print("the prefix is read-only by " + how)
     before = snapshot(prefix)
     try:
-        walk_installed(session, build, prefix)
+        walk_installed(session, build, prefix, "readonly")
         after = snapshot(prefix)
     finally:
         writable_again(prefix)
@@ -144,20 +175,25 @@ def unchanged(before, after, how):
     check(not changed, "the program run %s changed its installed files: %r" % (how, changed))
 
 
-def walk_installed(session, build, prefix):
-    backups = os.path.join(session.work, "backups")
+def walk_installed(session, build, prefix, run):
+    """The walk from home to the recovered folder, in a home of this run's own."""
+    work = os.path.join(session.work, run)
+    home = os.path.join(work, "home")
+    session.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+    backups = os.path.join(work, "backups")
     os.makedirs(backups)
     os.symlink(os.path.join(build, "samples", "backup"), os.path.join(backups, "sample"))
-    opener = run_headless.prepare_recovery(session, session.work)
+    opener = run_headless.prepare_recovery(session, work, opener_in=work)
     app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": backups,
-                                     "QUENROW_DATA_ROOT": os.path.join(session.work, "data"),
+                                     "QUENROW_DATA_ROOT": os.path.join(work, "data"),
                                      "PATH": opener + os.pathsep + session.env.get("PATH", "")})
     window = app.window()
     steps = dict(run_headless.STEPS)
     for name in WALK:
         skipped = steps[name](session, app, window)
         check(skipped is None, "the step %r was skipped: %s" % (name, skipped))
-        session.shot(name)
+        session.shot(run + "-" + name)
         if name == "scan":
             cache = session.media_cache()
             check(os.path.isdir(cache), "no media cache at " + cache)

@@ -52,7 +52,8 @@ class Phones:
 
     def __init__(self, session, devices):
         self.session = session
-        self.socket = os.path.join(session.work, "mux")
+        # With the session's sockets, where the path stays short.
+        self.socket = os.path.join(session.runtime, "mux")
         path = os.path.join(session.work, "devices.plist")
         with open(path, "wb") as file:
             plistlib.dump(devices, file, fmt=plistlib.FMT_XML)

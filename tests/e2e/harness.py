@@ -4,7 +4,10 @@ A Session starts, each in a process group of its own: Xvfb on a free
 display, a private XDG_RUNTIME_DIR with a session bus, the accessibility bus
 (at-spi-bus-launcher) and its registry. Programs started by the session run
 on that display with accessibility on. Everything is stopped by process
-group when the session ends.
+group when the session ends. session.work holds the session's files (in the
+test's own folder under CTest); sockets go to session.runtime, the
+XDG_RUNTIME_DIR, a folder in the temporary folder whose path stays short (a
+Unix socket's path holds 107 bytes).
 
     with Session("start") as session:
         app = session.start_quenrow()
@@ -48,6 +51,14 @@ OFFLINE_ENDPOINTS = {
 
 class Failure(AssertionError):
     pass
+
+
+class Skipped(Exception):
+    """What a case could not check on this machine: run_case reports the
+    case skipped (SKIPPED_STATUS, CTest's SKIP_RETURN_CODE), not passed."""
+
+
+SKIPPED_STATUS = 77
 
 
 def check(condition, message):
@@ -136,6 +147,7 @@ class Session:
         self.apps = []
         self.runs = 0
         self.work = None
+        self.runtime = None
         self.env = None
         self.display = None
         self.a11y_address = None
@@ -156,9 +168,12 @@ class Session:
         return False
 
     def start(self):
-        self.work = tempfile.mkdtemp(prefix="quenrow-e2e-")
-        runtime = os.path.join(self.work, "runtime")
-        os.mkdir(runtime, 0o700)
+        # The session's files in the test's own folder when CTest gives one;
+        # its sockets apart, in the temporary folder (a private one under
+        # /tmp in CTest's runs), where their paths stay short.
+        self.work = tempfile.mkdtemp(prefix="quenrow-e2e-", dir=os.environ.get("QUENROW_TEST_HOME"))
+        self.runtime = tempfile.mkdtemp(prefix="quenrow-e2e-run-")
+        runtime = self.runtime
         env = dict(os.environ)
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
                      "QT_QPA_PLATFORM", "SESSION_MANAGER"):
@@ -257,9 +272,10 @@ class Session:
         for process in reversed(self.processes):
             process.stop()
         self.processes = []
-        if self.work:
-            shutil.rmtree(self.work, ignore_errors=True)
-            self.work = None
+        for folder in (self.work, self.runtime):
+            if folder:
+                shutil.rmtree(folder, ignore_errors=True)
+        self.work = self.runtime = None
 
     # -- programs ----------------------------------------------------------
 
@@ -783,5 +799,8 @@ def run_case(name, body, record_rubbish=True):
     except Failure as failure:
         print("FAIL %s: %s" % (name, failure), file=sys.stderr)
         return 1
+    except Skipped as skipped:
+        print("SKIPPED %s: %s" % (name, skipped), file=sys.stderr)
+        return SKIPPED_STATUS
     print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
     return 0

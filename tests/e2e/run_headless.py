@@ -203,10 +203,10 @@ STEPS = [
 ]
 
 
-def prepare_recovery(session, out):
+def prepare_recovery(session, out, opener_in=None):
     """An empty <out>/recovered as the program's recovery folder (the
     setting a person chooses in Settings), and an opener that records the
-    folder the result shows."""
+    folder the result shows (in opener_in, else in the session's folder)."""
     Places.recovered = os.path.join(out, "recovered")
     shutil.rmtree(Places.recovered, ignore_errors=True)
     os.makedirs(Places.recovered)
@@ -215,7 +215,7 @@ def prepare_recovery(session, out):
     quoted = Places.recovered.replace("\\", "\\\\").replace('"', '\\"')
     with open(os.path.join(config, "Quenrow(iOS).conf"), "w", encoding="utf-8") as file:
         file.write('[General]\nRecoverPath="%s"\n' % quoted)
-    stub, Places.opened = opener_stub(session.work)
+    stub, Places.opened = opener_stub(opener_in or session.work)
     return stub
 
 

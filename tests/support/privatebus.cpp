@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <sys/un.h>
+
 PrivateBuses::PrivateBuses(const QString &folder)
     : m_folder(folder)
 {
@@ -18,17 +20,22 @@ PrivateBuses::~PrivateBuses()
 
 QString PrivateBuses::start(const QString &name)
 {
+    const QString socket = m_folder + '/' + name + ".sock";
+    if (QFile::encodeName(socket).size() >= int(sizeof(sockaddr_un::sun_path))) {
+        qWarning("PrivateBuses: the socket path %s is too long for a Unix socket", qPrintable(socket));
+        return {};
+    }
     const QString config = m_folder + '/' + name + ".conf";
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return {};
     file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                              "<busconfig><type>session</type><listen>unix:path=%1/%2.sock</listen>"
+                              "<busconfig><type>session</type><listen>unix:path=%1</listen>"
                               "<auth>EXTERNAL</auth><policy context=\"default\">"
                               "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                               "<allow own=\"*\"/></policy></busconfig>\n")
-                   .arg(m_folder, name)
+                   .arg(socket)
                    .toUtf8());
     file.close();
     auto daemon = std::make_unique<QProcess>();

@@ -7,8 +7,9 @@
 #include <vector>
 
 // Private bus daemons for tests, each listening on a socket in the given
-// folder, and the desktop's stand-in services (the bus-standins program
-// beside the test) on them. Everything started is ended with the object.
+// folder (one in the temporary folder, whose path the tests keep short),
+// and the desktop's stand-in services (the bus-standins program beside the
+// test) on them. Everything started is ended with the object.
 class PrivateBuses
 {
 public:

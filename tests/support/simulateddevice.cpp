@@ -349,8 +349,7 @@ namespace testsupport
         static std::atomic<int> counter {0};
         const std::string name = "qsim-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         const char *tmp = std::getenv("TMPDIR");
-        const std::string inTmp = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name;
-        return inTmp.size() < sizeof(sockaddr_un::sun_path) ? inTmp : "/tmp/" + name;
+        return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name;
     }
 
     bool SimulatedDevice::start(const std::string &socketPath)

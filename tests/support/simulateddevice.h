@@ -95,7 +95,8 @@ namespace testsupport
         std::string backupPassword() const;
         std::string backupPassword(const std::string &udid) const;
 
-        // A socket path short enough for sun_path, unique to this process.
+        // A socket path in the temporary folder, unique to this process
+        // (tests run with a short TMPDIR: cmake/privatetmp.sh).
         static std::string uniqueSocketPath(const std::string &tag);
         // "UNIX:<path>", the value for USBMUXD_SOCKET_ADDRESS.
         static std::string muxAddress(const std::string &socketPath) { return "UNIX:" + socketPath; }
