@@ -2,6 +2,7 @@
 
 #include "elidingbuttons.h"
 #include "kitaccessible.h"
+#include "windowplace.h"
 #include "xcomboboxaccessible.h"
 
 #include <QAccessible>
@@ -27,6 +28,7 @@ void initWidgetKit()
         XComboBoxAccessible::install();
         if (QCoreApplication *app = QCoreApplication::instance())
             app->installEventFilter(new ElidingButtons(app));
+        keepWindowPlacesTrue();
         return true;
     }();
     Q_UNUSED(done);

@@ -26,14 +26,11 @@ def showing_dialogs(app):
 def on_screen(session, app, name):
     """(x, y, width, height) of the program's X window of that name, as the
     X server places it."""
-    def run(*arguments):
-        return subprocess.run(["xdotool"] + list(arguments), env=session.env, stdout=subprocess.PIPE, text=True,
-                              check=True, timeout=20).stdout
-
     for window in app.visible_x_windows():
-        if run("getwindowname", window).strip() == name:
-            values = dict(line.split("=", 1) for line in run("getwindowgeometry", "--shell", window).split())
-            return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        name_of = subprocess.run(["xdotool", "getwindowname", window], env=session.env, stdout=subprocess.PIPE,
+                                 text=True, check=True, timeout=20).stdout
+        if name_of.strip() == name:
+            return session.x_geometry(window)
     raise Failure("no X window %r" % name)
 
 

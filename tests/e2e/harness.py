@@ -260,6 +260,28 @@ class Session:
         os.close(read_end)
         return ":" + number.decode().strip()
 
+    def start_window_manager(self, corner_ms=400):
+        """A window manager on the display, before the program starts: the
+        stand-in (tests/e2e/standinwm.cpp) frames each window that maps, in
+        the screen's corner for corner_ms first, and tells the program
+        nothing of the place it then puts the frame, as openbox may."""
+        program = os.path.join(os.path.dirname(self.bin_dir), "tests", "e2e", "e2e-standinwm")
+        read_end, write_end = os.pipe()
+        self.processes.append(Process([program, str(int(corner_ms * SLOWDOWN))], self.env, stdout=write_end))
+        os.close(write_end)
+        try:
+            said = b""
+            deadline = time.monotonic() + 10 * SLOWDOWN
+            while not said.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    raise Failure("the stand-in window manager did not start")
+                said += chunk
+        finally:
+            os.close(read_end)
+        check(said == b"ready\n", "the stand-in window manager said %r" % said)
+
     def _spawn(self, argv, pass_fds=(), quiet=True):
         output = subprocess.DEVNULL if quiet else None
         process = Process(argv, self.env, stdout=output, stderr=output, pass_fds=pass_fds)
@@ -383,6 +405,14 @@ class Session:
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=30 * SLOWDOWN)
         return path
+
+    def x_geometry(self, window):
+        """(x, y, width, height) of an X window as the X server places it on
+        the screen."""
+        result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=self.env,
+                                stdout=subprocess.PIPE, text=True, check=True, timeout=20 * SLOWDOWN)
+        values = dict(line.split("=", 1) for line in result.stdout.split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def pixel(self, path, x, y):
         """The (red, green, blue) of a screenshot's pixel."""
