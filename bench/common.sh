@@ -50,15 +50,21 @@ mebibytes() {
   if (($1 % 1024)); then echo "$1 MiB"; else echo "$(($1 / 1024)) GiB"; fi
 }
 
-# best_of N COMMAND...: the shortest wall time of N runs, in seconds.
+# best_of N COMMAND...: the shortest wall time of N runs, in seconds. A run
+# that fails ends the benchmark: the time of a program that could not run
+# is no figure.
 best_of() {
   local runs=$1; shift
   local best=
   for _ in $(seq "$(runs "$runs")"); do
-    local start end
+    local start end status=0
     start=$(date +%s.%N)
-    "$@" > /dev/null
+    "$@" > /dev/null || status=$?
     end=$(date +%s.%N)
+    if [ "$status" != 0 ]; then
+      echo "$* failed with exit status $status" >&2
+      exit 1
+    fi
     best=$(awk -v s="$start" -v e="$end" -v b="$best" 'BEGIN { t = e - s; print (b == "" || t < b) ? t : b }')
   done
   echo "$best"

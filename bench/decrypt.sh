@@ -53,10 +53,11 @@ find "$work/plain" -path '*/??/*' -type f -print0 | sort -z | xargs -0 cat |
 # best_of_fresh N PATH COMMAND...: best_of, with PATH removed before each run
 # (outside the timing), since both sides write their result to disk.
 best_of_fresh() {
-  local runs=$1 path=$2 best=; shift 2
+  local runs=$1 path=$2 best= time; shift 2
   for _ in $(seq "$(runs "$runs")"); do
     rm -rf "$path"
-    best=$(awk -v t="$(best_of 1 "$@")" -v b="$best" 'BEGIN { print (b == "" || t < b) ? t : b }')
+    time=$(best_of 1 "$@")
+    best=$(awk -v t="$time" -v b="$best" 'BEGIN { print (b == "" || t < b) ? t : b }')
   done
   echo "$best"
 }
