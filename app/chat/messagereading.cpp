@@ -44,6 +44,10 @@ QString MessageReading::name() const
             //: An attachment of a chat read to assistive tools, then its caption or size.
             body = tr("%1, %2").arg(body, detail);
     }
+    // Never empty: a nameless item is left out of the list, yet the keys stop on it.
+    if (body.isEmpty())
+        //: A chat message without any text, read to assistive tools.
+        body = tr("Empty message");
     if (!quote)
         return body;
     if (quoteAuthor.isEmpty())

@@ -771,6 +771,11 @@
         <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
         <translation>eliminado</translation>
     </message>
+    <message>
+        <source>Empty message</source>
+        <extracomment>A chat message without any text, read to assistive tools.</extracomment>
+        <translation>Mensaje vacío</translation>
+    </message>
 </context>
 <context>
     <name>NavigationItemModel</name>

@@ -770,6 +770,11 @@
         <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
         <translation>削除済み</translation>
     </message>
+    <message>
+        <source>Empty message</source>
+        <extracomment>A chat message without any text, read to assistive tools.</extracomment>
+        <translation>空のメッセージ</translation>
+    </message>
 </context>
 <context>
     <name>NavigationItemModel</name>

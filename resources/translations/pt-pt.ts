@@ -771,6 +771,11 @@
         <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
         <translation>eliminada</translation>
     </message>
+    <message>
+        <source>Empty message</source>
+        <extracomment>A chat message without any text, read to assistive tools.</extracomment>
+        <translation>Mensagem vazia</translation>
+    </message>
 </context>
 <context>
     <name>NavigationItemModel</name>

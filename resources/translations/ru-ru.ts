@@ -772,6 +772,11 @@
         <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
         <translation>удалено</translation>
     </message>
+    <message>
+        <source>Empty message</source>
+        <extracomment>A chat message without any text, read to assistive tools.</extracomment>
+        <translation>Пустое сообщение</translation>
+    </message>
 </context>
 <context>
     <name>NavigationItemModel</name>

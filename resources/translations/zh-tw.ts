@@ -770,6 +770,11 @@
         <extracomment>A chat message recovered from deleted data, read to assistive tools.</extracomment>
         <translation>已刪除</translation>
     </message>
+    <message>
+        <source>Empty message</source>
+        <extracomment>A chat message without any text, read to assistive tools.</extracomment>
+        <translation>空訊息</translation>
+    </message>
 </context>
 <context>
     <name>NavigationItemModel</name>

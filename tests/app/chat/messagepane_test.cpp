@@ -574,6 +574,31 @@ private slots:
         QVERIFY(message->state().invisible);
     }
 
+    // A message without text is still an item, named as such: the keys stop
+    // on it, and a nameless item would be left out of the list.
+    void aMessageWithoutTextIsStillAnItem()
+    {
+        NatSmsView &view = showConversation({text(QStringLiteral("Before"), 1600000000, false),
+                                             text(QString(), 1600000060, true),
+                                             text(QStringLiteral("After"), 1600000120, false)});
+        QQuickWidget *quick = view.quickWidget();
+        QAccessibleInterface *list = nullptr;
+        QTRY_VERIFY((list = findAccessible(QAccessible::queryAccessibleInterface(quick), QAccessible::List,
+                                           QStringLiteral("Messages")))
+                    != nullptr);
+        QTRY_COMPARE(QuickProbe::listItems(list).value(1),
+                     QStringLiteral("Empty message|Sent by you, ") + timeOf(1600000060));
+        QCOMPARE(QuickProbe::listItems(list).size(), 3);
+
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        quick->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(quick->hasFocus());
+        QTest::keyClick(quick, Qt::Key_Home);
+        QTest::keyClick(quick, Qt::Key_Down);
+        QTRY_VERIFY(findAccessible(list, QAccessible::ListItem, QStringLiteral("Empty message"))->state().focused);
+    }
+
     // Scrolled back up, the list makes the rows above after those below it:
     // the tool still reads them top to bottom.
     void itemsStandInTheOrderOfTheScreen()
