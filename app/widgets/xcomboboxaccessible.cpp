@@ -1,5 +1,7 @@
 #include "xcomboboxaccessible.h"
 
+#include "kitaccessible.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,6 +72,13 @@ QString XComboBoxAccessible::text(QAccessible::Text t) const
     default:
         return QAccessibleWidget::text(t);
     }
+}
+
+QAccessible::State XComboBoxAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focused = KitAccessible::hasKeyboardFocus(widget());
+    return state;
 }
 
 QStringList XComboBoxAccessible::actionNames() const

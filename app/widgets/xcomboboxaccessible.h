@@ -21,6 +21,8 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
+    // Focused only where the keys go: not below an open menu.
+    QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 

@@ -3,6 +3,7 @@
 #include "modaldriver.h"
 #include "widgetkit.h"
 #include "xbusyindicator.h"
+#include "xcombobox.h"
 #include "xdialog.h"
 #include "xdiybtn.h"
 #include "ximagebox.h"
@@ -539,6 +540,9 @@ private slots:
         auto *button = new XPushButton(&window);
         button->setAccessibleName(QStringLiteral("Menu"));
         auto *box = new QCheckBox(QStringLiteral("All"), &window);
+        auto *selector = new XComboBox(&window);
+        selector->setAccessibleName(QStringLiteral("Show"));
+        selector->addItems({QStringLiteral("All"), QStringLiteral("Deleted")});
         QMenu menu(&window);
         menu.setTitle(QStringLiteral("Menu"));
         menu.addAction(QStringLiteral("About"));
@@ -551,6 +555,7 @@ private slots:
         layout->addWidget(list);
         layout->addWidget(button);
         layout->addWidget(box);
+        layout->addWidget(selector);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
@@ -597,6 +602,17 @@ private slots:
         languages->hide();
         menu.hide();
         QTRY_COMPARE(focusedIn(&window), QStringList {"Menu"});
+
+        // So below a menu opened over a selector that has Qt's focus.
+        selector->setFocus();
+        QTRY_VERIFY(selector->hasFocus());
+        QCOMPARE(focusedIn(&window), QStringList {"Show"});
+        menu.popup(selector->mapToGlobal(QPoint(0, selector->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(menu.actions().at(0));
+        QCOMPARE(focusedIn(&window), QStringList {"About"});
+        menu.hide();
+        QTRY_COMPARE(focusedIn(&window), QStringList {"Show"});
 
         // Nothing of a window that is not active is focused.
         QWidget other;
