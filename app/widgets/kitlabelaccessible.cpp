@@ -314,6 +314,9 @@ QString KitLabelAccessible::text(QAccessible::Text t) const
                 document.setHtml(text);
                 text = document.toPlainText();
             }
+            // Zero-width spaces only tell where a long path may wrap; read
+            // aloud or in braille they would break it.
+            text.remove(QChar(0x200b));
             if (shown->buddy())
                 text = KitButtonAccessible::withoutMnemonic(text);
         }

@@ -123,11 +123,14 @@ private slots:
         pixmap.fill(Qt::blue);
         picture->setPixmap(pixmap);
         picture->setToolTip(QStringLiteral("Logo"));
+        // Where a path may wrap is no part of what is read.
+        auto *path = new QLabel(QStringLiteral("<p>The folder /\u200bhome/\u200bkim is missing</p>"), &window);
         auto *told = new XLabel(QStringLiteral("shown"), &window);
         told->setAccessibleName(QStringLiteral("told"));
         auto *layout = new QHBoxLayout(&window);
         for (QWidget *widget : {static_cast<QWidget *>(named), static_cast<QWidget *>(edit),
-                                static_cast<QWidget *>(picture), static_cast<QWidget *>(told)})
+                                static_cast<QWidget *>(picture), static_cast<QWidget *>(path),
+                                static_cast<QWidget *>(told)})
             layout->addWidget(widget);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -144,6 +147,7 @@ private slots:
         QCOMPARE(image->imageSize(), QSize(16, 12));
         QCOMPARE(image->imageDescription(), QStringLiteral("Logo"));
         QCOMPARE(image->imagePosition(), picture->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(face(path)->text(QAccessible::Name), QStringLiteral("The folder /home/kim is missing"));
         QVERIFY(dynamic_cast<KitLabelAccessible *>(face(told)));
         QCOMPARE(face(told)->text(QAccessible::Name), QStringLiteral("told"));
         QCOMPARE(face(told)->childCount(), 0);
