@@ -13,8 +13,6 @@
 
 namespace
 {
-    // A bare name is searched for the usual way (libQuorlin's run path finds
-    // the program's libraries), then beside this library.
     // The folder this library was loaded from: its run path's $ORIGIN.
     std::string ownFolder()
     {
@@ -26,6 +24,8 @@ namespace
         return slash == std::string::npos ? std::string() : path.substr(0, slash);
     }
 
+    // A bare name is searched for the usual way (libQuorlin's run path finds
+    // the program's libraries), then beside this library.
     void *loadLibrary(const std::string &name)
     {
         if (void *module = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
