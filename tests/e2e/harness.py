@@ -60,6 +60,10 @@ class Skipped(Exception):
 
 SKIPPED_STATUS = 77
 
+# What the accessibility bus answers for an object the program no longer has.
+GONE_OBJECT_ERRORS = {"org.freedesktop.DBus.Error.UnknownObject", "org.freedesktop.DBus.Error.UnknownInterface",
+                      "org.freedesktop.DBus.Error.UnknownMethod"}
+
 
 def check(condition, message):
     if not condition:
@@ -483,8 +487,12 @@ class Session:
                         GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")))[0]
             role = call("org.a11y.atspi.Accessible", "GetRoleName")[0]
             states = call("org.a11y.atspi.Accessible", "GetState")[0]
-        except Exception:
-            return None
+        except GLib.Error as error:
+            # Only an object the program no longer has is gone; a timeout or
+            # a program that stopped answering is no answer.
+            if Gio.DBusError.get_remote_error(error) in GONE_OBJECT_ERRORS:
+                return None
+            raise
         showing = bool(states[0] & (1 << pyatspi.STATE_SHOWING)) if states else False
         return role, name, showing
 
