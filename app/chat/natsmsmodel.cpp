@@ -189,10 +189,9 @@ QString NatSmsModel::senderName(const QString &handle) const
     const auto known = m_senders.constFind(handle);
     if (known != m_senders.constEnd())
         return *known;
-    DeviceData::ContactInfo contact;
-    const QString name = DeviceParser::instance()->findContactByNumber(handle, contact) && !contact.sortName.isEmpty()
-                             ? contact.sortName
-                             : handle;
+    QString name = DeviceParser::instance()->contactNameForNumber(handle);
+    if (name.isEmpty())
+        name = handle;
     m_senders.insert(handle, name);
     return name;
 }
