@@ -121,6 +121,7 @@ Item {
                     readonly property int sendState: model.sendState
                     readonly property string sendStatusImg: pane.isLine ? "" : model.sendstatusImg
                     readonly property bool exists: pane.isLine ? model.isExits : model.isExist
+                    readonly property bool absent: pane.isLine ? false : model.isAbsent
                     readonly property bool deleted: model.isDeleted
                     readonly property bool quote: model.isQuote
                     readonly property string mediaDuration: model.mediaDuration
