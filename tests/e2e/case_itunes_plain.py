@@ -3,7 +3,8 @@
 with their names and times, the lock on the encrypted one only; the plain
 one chosen, Next and Start Scan hand its folder to the scan. With no data
 root set, the scan makes no backup folder at the root of a volume (two
-folders of the case stand for the volumes) nor anywhere else."""
+folders of the case stand for the volumes) nor in the person's data folder, the
+other place it could go."""
 import os
 import sys
 
