@@ -39,6 +39,19 @@ function(quenrow_test_environment test)
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
 
+# quenrow_test_backup_helper(TEST...): the tests that run the stand-in backup
+# program find it at one path named from their start (QUENROW_BACKUP_HELPER,
+# in the test's home; useFakeBackupHelper() writes it). A variable added to
+# the environment while other threads of the test run can crash them: glibc
+# then moves the environment beneath a getenv() of theirs, as libdbus makes
+# when the keep-awake call or the network check connects to the system bus.
+function(quenrow_test_backup_helper)
+  foreach(test IN LISTS ARGN)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+      QUENROW_BACKUP_HELPER=${CMAKE_BINARY_DIR}/testhome/${test}/backup-helper.sh)
+  endforeach()
+endfunction()
+
 # quenrow_add_command_test(NAME COMMAND [ARGUMENT]...): a CTest entry that
 # runs COMMAND (a program target's name stands for its file, as in
 # add_test) in the tests' environment above. Every test is added through

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +19,24 @@ inline QString writeFakeBackupHelper(const QString &path, const QString &body)
                                    "%2\n")
                                .arg(path, body);
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+    // Whole or not at all, under a new file: a script still running from
+    // this path keeps reading the one it was started from.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0 || !file.commit())
         return QString();
-    file.close();
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    QFile::remove(path + ".args");
     return path;
+}
+
+// The stand-in for the backups a test starts next, at the one path its CTest
+// entry names from the start (quenrow_test_backup_helper): a test must not
+// add QUENROW_BACKUP_HELPER to the environment once its threads run. Empty
+// when the entry names none.
+inline QString useFakeBackupHelper(const QString &body)
+{
+    const QString path = qEnvironmentVariable("QUENROW_BACKUP_HELPER");
+    return path.isEmpty() ? QString() : writeFakeBackupHelper(path, body);
 }
 
 // The count, then each argument the script was started with.

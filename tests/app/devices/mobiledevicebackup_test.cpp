@@ -75,12 +75,12 @@ class MobileDeviceBackupTest : public QObject
 
 private:
     QTemporaryDir m_work;
-    int m_helpers = 0;
 
     QString fakeHelper(const QString &body)
     {
-        const QString path = writeFakeBackupHelper(m_work.path() + QString("/helper%1.sh").arg(++m_helpers), body);
-        qputenv("QUENROW_BACKUP_HELPER", path.toUtf8());
+        const QString path = useFakeBackupHelper(body);
+        if (path.isEmpty())
+            qFatal("the test's entry names no stand-in backup program");
         return path;
     }
 
@@ -326,7 +326,7 @@ private slots:
 
     void helperThatCannotStart()
     {
-        qputenv("QUENROW_BACKUP_HELPER", (m_work.path() + "/no-such-helper").toUtf8());
+        QFile::remove(fakeHelper(QString()));
         MobileDeviceBackupManager manager(nullptr);
         Recorder recorder(manager);
         const QString target = m_work.path() + "/nostart";

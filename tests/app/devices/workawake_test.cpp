@@ -139,7 +139,6 @@ private slots:
     {
         for (SystemAwake::Work work : {SystemAwake::DeviceBackup, SystemAwake::Decryption, SystemAwake::Scan})
             SystemAwake::instance()->setRunning(work, false);
-        qunsetenv("QUENROW_BACKUP_HELPER");
     }
 
     void cleanupTestCase() { m_buses.reset(); }
@@ -202,12 +201,11 @@ private slots:
         QFile::remove(m_log);
         // The stand-in backup program waits for the test's word.
         const QString go = m_dir.filePath("go-" + end);
-        const QString helper = writeFakeBackupHelper(
-            m_dir.filePath("helper-" + end),
-            QString("while [ ! -e '%1' ]; do sleep 0.02; done\n%2")
-                .arg(go, end == "failed" ? "exit 1" : "mkdir -p \"$target/$udid\""));
+        const QString helper = useFakeBackupHelper(QString("while [ ! -e '%1' ]; do sleep 0.02; done\n%2")
+                                                       .arg(go, end == "failed" ? "exit 1" : "mkdir -p \"$target/$udid\""));
         QVERIFY(!helper.isEmpty());
-        qputenv("QUENROW_BACKUP_HELPER", end == "no program" ? m_dir.filePath("missing").toUtf8() : helper.toUtf8());
+        if (end == "no program")
+            QVERIFY(QFile::remove(helper));
         MobileDeviceBackupManager backups(static_cast<IVolsarkMgr *>(nullptr));
         QSignalSpy progress(&backups, &MobileDeviceBackupManager::taskProgress);
         QVERIFY(backups.startBackup(m_dir.filePath("target-" + end), "UDID-1", {1024}));

@@ -85,7 +85,6 @@ private:
     LoopbackHttpServer m_analytics;
     int m_seenRequests = 0;
     QTemporaryDir m_work;
-    int m_helpers = 0;
     QString m_helper;
     QString m_plainBackup;
     QString m_encryptedBackup;
@@ -135,9 +134,8 @@ private:
     // $target and $udid.
     void useHelper(const QString &body)
     {
-        m_helper = writeFakeBackupHelper(m_work.filePath(QStringLiteral("helper%1.sh").arg(++m_helpers)), body);
+        m_helper = useFakeBackupHelper(body);
         QVERIFY(!m_helper.isEmpty());
-        qputenv("QUENROW_BACKUP_HELPER", m_helper.toUtf8());
     }
 
     // A helper that copies folder as the phone's backup after the lines.

@@ -67,7 +67,6 @@ private:
     QTemporaryDir m_work;
     QString m_plainBackup;
     QString m_encryptedBackup;
-    int m_helpers = 0;
     IBaseDevice *m_phone = nullptr;
     std::unique_ptr<EngineScript> m_script;
     std::unique_ptr<ScaniTunesBackupManage> m_scanner;
@@ -84,9 +83,7 @@ private:
                                             "\"$target/$udid\"\nprintf '1|100\\r\\n'\nexit 0\n")
                                  .arg(pauseSeconds)
                                  .arg(folder);
-        const QString helper = writeFakeBackupHelper(m_work.filePath(QStringLiteral("helper%1.sh").arg(++m_helpers)), body);
-        QVERIFY(!helper.isEmpty());
-        qputenv("QUENROW_BACKUP_HELPER", helper.toUtf8());
+        QVERIFY(!useFakeBackupHelper(body).isEmpty());
     }
 
     void choose(const QVector<int> &ids)

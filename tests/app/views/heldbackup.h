@@ -20,10 +20,9 @@ public:
     explicit HeldBackup(const QString &body = QStringLiteral("mkdir -p \"$target/$udid\""))
     {
         const QString release = m_dir.filePath(QStringLiteral("release"));
-        const QString helper = writeFakeBackupHelper(
-            m_dir.filePath(QStringLiteral("helper.sh")),
-            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\n%2\n").arg(release, body));
-        qputenv("QUENROW_BACKUP_HELPER", helper.toUtf8());
+        const QString helper =
+            useFakeBackupHelper(QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\n%2\n").arg(release, body));
+        QVERIFY2(!helper.isEmpty(), "the test's entry names no stand-in backup program");
         QObject::connect(MobileDeviceBackupManager::instance(), &MobileDeviceBackupManager::taskProgress,
                          &m_context, [this](int task, QVariant result) {
                              if (task == 0 && (result.toInt() == -1 || result.toInt() == 3))
