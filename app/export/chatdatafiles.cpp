@@ -2,6 +2,7 @@
 
 #include "exporttextfile.h"
 
+#include "chatcount.h"
 #include "chatmessagejson.h"
 #include "chatpages.h"
 #include "chatsummarytexts.h"
@@ -179,8 +180,7 @@ RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QStri
             file.write(kMessagesStart);
             app.messages(folder, &session.id, file);
             file.write(kMessagesEnd);
-            // The chat itself is a record written, with or without messages.
-            countWrittenRecord();
+            ChatCount::chatWritten();
             if (!running)
                 break;
         }
@@ -257,7 +257,7 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
         if (!running)
             break;
         const SmsMessageList messages = store->smsMessages(chat.key);
-        if (messages.isEmpty())
+        if (!ChatCount::isWritten(Messages, 0, messages.size()))
             continue;
         if (written > 0)
             file.write(",");
@@ -286,7 +286,7 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
         chatMembersToJson(head, chat, last);
         file.write(openHead(head));
         smsChatToJson(folder, messages, file);
-        countWrittenRecord();
+        ChatCount::chatWritten();
     }
     return closeList(file);
 }

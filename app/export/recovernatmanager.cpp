@@ -1,6 +1,6 @@
 #include "recovernatmanager.h"
 
-#include "chatdatafiles.h"
+#include "chatcount.h"
 
 #include "categorytable.h"
 #include "copyproxy.h"
@@ -189,16 +189,12 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
         case Contacts:
             sum += countChecked(records);
             break;
-        // A chat counts as a record of its own beside its messages: its
-        // element of the page is written even when it has none.
         case Messages:
             for (const QVariant &value : records) {
-                const SMSSessionInfo session = value.value<SMSSessionInfo>();
                 if (checkState(value) != 2)
                     continue;
-                // Written only with messages.
-                const int messages = store->smsMessages(session.key).size();
-                sum += messages > 0 ? messages + 1 : 0;
+                const SMSSessionInfo session = value.value<SMSSessionInfo>();
+                sum += ChatCount::records(id, 0, store->smsMessages(session.key).size());
             }
             break;
         case Voicemails:
@@ -236,17 +232,18 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
             break;
         case WhatsApp:
             for (const QVariant &value : records) {
+                if (checkState(value) != 2)
+                    continue;
                 const WaSessionInfo session = value.value<WaSessionInfo>();
-                if (checkState(value) == 2)
-                    sum += store->sessionRecords(WhatsApp, session.id).size() + 1;
+                sum += ChatCount::records(id, session.chatKind, store->sessionRecords(WhatsApp, session.id).size());
             }
             break;
         case Line:
             for (const QVariant &value : records) {
+                if (checkState(value) != 2)
+                    continue;
                 const LineSessionInfo session = value.value<LineSessionInfo>();
-                // Chats of other kinds are not written, so never counted as done.
-                if (checkState(value) == 2 && isWrittenLineChat(session.chatKind))
-                    sum += store->lineSessions(session.id).size() + 1;
+                sum += ChatCount::records(id, session.chatKind, store->lineSessions(session.id).size());
             }
             break;
         case WhatsAppAttachment:

@@ -44,6 +44,7 @@ private slots:
     void init();
 
     void lineRunCountsToItsTotal();
+    void messagesRunCountsToItsTotal();
     void whatsAppRunCopiesEveryAttachment();
     void titlesWithoutADeviceName();
     void longAttachmentNamesAreLinkedAsCopied_data();
@@ -123,6 +124,33 @@ void ChatExportJobsTest::lineRunCountsToItsTotal()
     QCOMPARE(evaluateDict(readAll(folder + "/json/keep/contacts.js")).size(), 1);
     QVERIFY(!QFileInfo::exists(folder + "/json/group"));
     QCOMPARE(readAll(folder + "/resource/Attachment/photo.jpg"), QByteArray("line photo"));
+}
+
+void ChatExportJobsTest::messagesRunCountsToItsTotal()
+{
+    SMSInfo text;
+    text.text = QStringLiteral("hi");
+    text.participants = QStringLiteral("+111");
+    DeviceParser::instance()->setSmsMessages(QStringLiteral("a"), {text, text});
+    DeviceParser::instance()->setSmsMessages(QStringLiteral("c"), {text});
+    QList<QVariant> chats;
+    for (const auto &entry : {qMakePair(QStringLiteral("a"), 2), qMakePair(QStringLiteral("b"), 2),
+                              qMakePair(QStringLiteral("c"), 0)}) {
+        SMSSessionInfo chat;
+        chat.key = entry.first;
+        chat.count = quint16(entry.second);
+        chats.append(QVariant::fromValue(chat));
+    }
+    DeviceParser::instance()->setRecords(0, Messages, chats);
+
+    const QString root = run({Messages});
+    QVERIFY(!root.isEmpty());
+    // The ticked chat without messages is not written, so not in the total;
+    // the one written is, beside its two messages; the unticked one is not.
+    QCOMPARE(m_manager->totalCount(), 3);
+    QCOMPARE(m_manager->processedCount(), 3);
+    QCOMPARE(m_manager->successCount(), 3);
+    QCOMPARE(evaluateDict(readAll(root + "/Messages/json/message.js")).size(), 1);
 }
 
 void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()

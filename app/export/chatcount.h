@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What a chat of Messages, WhatsApp or LINE counts among an export's
+// records, said once for the Recover's total and for the writers: a chat
+// that is written is a record of its own (its element of the page, with or
+// without messages) beside one record per message; a chat that is not
+// written counts nothing.
+namespace ChatCount
+{
+    // Whether the chat goes to its page: a Messages chat only with
+    // messages, a LINE chat only of the kinds its pages hold (one-to-one,
+    // group, Keep), every WhatsApp chat.
+    bool isWritten(int category, quint16 chatKind, int messages);
+    // Its messages and itself, or nothing when it is not written.
+    quint64 records(int category, quint16 chatKind, int messages);
+    // The writer has written a chat's own element.
+    void chatWritten();
+}
