@@ -3,6 +3,10 @@
 #include "chatdatafiles.h"
 #include "chatmessagejson.h"
 #include "devicedata.h"
+#include "exportpages.h"
+#include "exportsink.h"
+
+#include <QFileInfo>
 
 namespace ChatCount
 {
@@ -29,6 +33,12 @@ quint64 records(int category, quint16 chatKind, int messages)
 void chatWritten()
 {
     countWrittenRecord();
+}
+
+void attachmentNotWritten(const QString &folder, const QString &source, const QString &name)
+{
+    const QString file = name.isEmpty() ? QFileInfo(source).fileName() : name;
+    ExportSink::current()->fileNotWritten(source, ExportPages::attachmentTarget(folder, file));
 }
 
 } // namespace ChatCount

@@ -7,7 +7,9 @@
 // records, said once for the Recover's total and for the writers: a chat
 // that is written is a record of its own (its element of the page, with or
 // without messages) beside one record per message; a chat that is not
-// written counts nothing.
+// written counts nothing. A message whose attachment the backup lacks is
+// processed but not written, and its file is named with the run's files not
+// written.
 namespace ChatCount
 {
     // Whether the chat goes to its page: a Messages chat only with
@@ -18,4 +20,8 @@ namespace ChatCount
     quint64 records(int category, quint16 chatKind, int messages);
     // The writer has written a chat's own element.
     void chatWritten();
+    // A message's attachment that the backup lacks, named as its copy for
+    // the page under folder would have been (the source's name when name
+    // is empty).
+    void attachmentNotWritten(const QString &folder, const QString &source, const QString &name);
 }

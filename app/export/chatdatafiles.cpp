@@ -227,7 +227,10 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
             chunk.append(',');
         bool queued = false;
         appendSmsMessageJson(chunk, folder, message, ++i, &queued);
-        if (!queued)
+        // An attachment is counted when its copy ends; one not there, now.
+        if (!queued && message.mediaKind != NoAttachmentKind)
+            ChatCount::attachmentNotWritten(folder, message.attachmentPath, plainMessageText(message.text));
+        else if (!queued)
             countWrittenRecord();
         if (chunk.size() >= 64 * 1024) {
             file.write(chunk);

@@ -1,5 +1,6 @@
 #include "chatmessagejson.h"
 
+#include "chatcount.h"
 #include "chatsummarytexts.h"
 #include "deviceparser.h"
 #include "exportpages.h"
@@ -34,14 +35,32 @@ QString absentNote()
 }
 
 // An attachment row: queued, or a line why not and counted at once: a file
-// the backup lacks says so, one the phone never downloaded asks for that.
+// the backup lacks says so and is not written, one the phone never
+// downloaded asks for that.
 void attach(const QString &folder, const QString &source, QJsonObject &item, QJsonObject &info,
             const QString &targetName, bool absent = false)
 {
     if (ExportPages::addAttachment(folder, source, info, targetName))
         return;
     item.insert(kMessage, absent ? absentNote() : downloadHint());
-    countWrittenRecord();
+    if (absent)
+        ChatCount::attachmentNotWritten(folder, source,
+                                        targetName.isEmpty() ? info.value(QStringLiteral("media_name")).toString()
+                                                             : targetName);
+    else
+        countWrittenRecord();
+}
+
+// A LINE attachment row: a file the backup lacks, whether or not the phone
+// had it, is not written; the row asks for the download.
+bool attachLine(const QString &folder, const QString &source, QJsonObject &item, QJsonObject &info,
+                const QString &targetName)
+{
+    if (ExportPages::addAttachment(folder, source, info, targetName))
+        return true;
+    item.insert(kMessage, downloadHint());
+    ChatCount::attachmentNotWritten(folder, source, targetName);
+    return false;
 }
 
 // A row that shows only a text: nothing to copy, counted at once.
@@ -219,21 +238,17 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
     case 96:
     case 112:
         item.insert(kMessageType, 3);
-        attach(folder, message.filePath, item, info, message.contentText);
+        attachLine(folder, message.filePath, item, info, message.contentText);
         break;
     case 2:
         item.insert(kMessageType, 4);
         ExportPages::copyAttachment(folder, message.altPath, info, kThumbnail);
-        attach(folder, message.filePath, item, info, message.contentText);
+        attachLine(folder, message.filePath, item, info, message.contentText);
         break;
     case 3:
         item.insert(kMessageType, 6);
-        if (ExportPages::addAttachment(folder, message.filePath, info, message.contentText)) {
+        if (attachLine(folder, message.filePath, item, info, message.contentText))
             info.insert(kDuration, durationText(duration));
-        } else {
-            item.insert(kMessage, downloadHint());
-            countWrittenRecord();
-        }
         break;
     case 6:
         item.insert(kMessageType, 13);
@@ -262,7 +277,7 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
         break;
     case 14:
         item.insert(kMessageType, 7);
-        attach(folder, message.filePath, item, info, message.contentText);
+        attachLine(folder, message.filePath, item, info, message.contentText);
         break;
     case 18:
         textRow(item, 12, callEndedText(message.text));

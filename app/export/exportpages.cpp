@@ -220,6 +220,11 @@ QString ExportPages::reserveAttachmentName(const QString &folder, const QString 
     return candidate;
 }
 
+QString ExportPages::attachmentTarget(const QString &folder, const QString &name)
+{
+    return folder + '/' + AttachmentFolder + '/' + ExportFileName::safe(name);
+}
+
 void ExportPages::resetAttachmentNames()
 {
     NameRegistry &names = registry();

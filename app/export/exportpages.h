@@ -39,6 +39,9 @@ namespace ExportPages
     QString reserveAttachmentName(const QString &folder, const QString &wanted);
     // Forgets the reserved names (a new run).
     void resetAttachmentNames();
+    // Where a file of that name goes under folder's "resource/Attachment",
+    // the name made safe and not reserved: a file that is not written.
+    QString attachmentTarget(const QString &folder, const QString &name);
 
     // Sets "local_path" to the file's place under "resource/Attachment" and,
     // when the source exists, queues its copy there; true when it exists.

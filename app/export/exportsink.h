@@ -13,6 +13,15 @@ public:
     virtual void increaseTotal() = 0;
     virtual void increaseSucceeded() = 0;
     virtual void increaseProcessed() = 0;
+    // A file of a record that is not written (the backup lacks it), as it
+    // would have been named: the record is processed, not succeeded, and
+    // the run's list of files not written names it.
+    virtual void fileNotWritten(const QString &source, const QString &destination)
+    {
+        Q_UNUSED(source)
+        Q_UNUSED(destination)
+        increaseProcessed();
+    }
 
     // Never null. The previous sink is returned; the caller keeps ownership.
     static ExportSink *current();

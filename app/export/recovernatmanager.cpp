@@ -504,6 +504,16 @@ void RecoverNatManager::increaseProcessed()
 
 void RecoverNatManager::increaseSucceeded() { ++d->succeeded; }
 
+void RecoverNatManager::fileNotWritten(const QString &source, const QString &destination)
+{
+    {
+        std::lock_guard<std::mutex> locker(d->failureMutex);
+        d->failures.append(
+            {source, destination, source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing});
+    }
+    increaseProcessed();
+}
+
 void RecoverNatManager::slotError(RecoverError::ErrorType err)
 {
     if (err != RecoverError::NotEnoughSpace && err != RecoverError::DiskNotFound)

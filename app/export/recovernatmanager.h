@@ -56,6 +56,9 @@ public:
     void increaseTotal();
     void increaseProcessed();
     void increaseSucceeded();
+    // A record whose file is not written because the source is not there:
+    // processed, not succeeded, and kept among the failures.
+    void fileNotWritten(const QString &source, const QString &destination);
 
     // Seams until the shell and the backup services exist: whether the
     // iCloud flow is current (its account names the root), and the model

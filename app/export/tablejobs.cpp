@@ -26,6 +26,10 @@ public:
     void increaseTotal() override { RecoverNatManager::instance()->increaseTotal(); }
     void increaseSucceeded() override { RecoverNatManager::instance()->increaseSucceeded(); }
     void increaseProcessed() override { RecoverNatManager::instance()->increaseProcessed(); }
+    void fileNotWritten(const QString &source, const QString &destination) override
+    {
+        RecoverNatManager::instance()->fileNotWritten(source, destination);
+    }
 };
 
 } // namespace

@@ -72,6 +72,18 @@ FileClass classifyWaFile(const QString &fileName)
     return FileClass::Document;
 }
 
+// The attachment list a WhatsApp file goes to by its name.
+int waKindByName(const QString &fileName)
+{
+    switch (classifyWaFile(fileName)) {
+    case FileClass::Audio: return ChatAudio;
+    case FileClass::Picture: return ChatPicture;
+    case FileClass::Video: return ChatVideo;
+    case FileClass::Document: break;
+    }
+    return ChatDocument;
+}
+
 // The list's last entry as a reply, null when it holds another type.
 const WaMessageInfo *newestReply(const QList<QVariant> &list)
 {
@@ -112,6 +124,7 @@ private:
     void lineChat(const STLineChat &chat);
     void lineMessage(const STLineMessage &message);
     void lineAttachment(LineInfo &message);
+    void lineAbsent(const LineInfo &message);
 
     void waMessage(const STWhatsAppMessage &message);
     // The message's variant holds a WaMessageInfo; the tail is its chat's, if known.
@@ -126,6 +139,7 @@ private:
     void waAnimated(const WaMessageInfo &info);
     void waContactCard(const WaMessageInfo &info);
     void waFileByName(const WaMessageInfo &info);
+    void waAbsent(const WaMessageInfo &info, int kind);
 
     DeviceParser *q;
     DeviceParserPrivate *d;
@@ -248,6 +262,7 @@ void ChatIntake::lineAttachment(LineInfo &message)
     const QFileInfo file(message.filePath);
     if (message.filePath.isEmpty() || !file.exists()) {
         message.valid = false;
+        lineAbsent(message);
         return;
     }
     const QString name = message.contentText.isEmpty() ? file.fileName() : message.contentText;
@@ -275,6 +290,21 @@ void ChatIntake::lineAttachment(LineInfo &message)
     document.sizeText = message.sizeText;
     document.path = message.filePath;
     appendAttachment(LineAttachment, kind == AudioKind ? ChatAudio : ChatDocument, QVariant::fromValue(document));
+}
+
+// Listed too, to be seen, ticked and told as not in the backup; a sticker
+// is the app's picture, not one of the chat's files.
+void ChatIntake::lineAbsent(const LineInfo &message)
+{
+    if (message.contentType == 7)
+        return;
+    const QString name = message.contentText.isEmpty() ? QFileInfo(message.filePath).fileName() : message.contentText;
+    const int kind = mediaKindOf(name);
+    if (kind == VideoKind || kind == ImageKind)
+        appendAttachment(LineAttachment, kind, QVariant::fromValue(absentAttachmentMedia(name, kind, message.time)));
+    else
+        appendAttachment(LineAttachment, kind == AudioKind ? ChatAudio : ChatDocument,
+                         QVariant::fromValue(absentAttachmentDocument(name, message.time)));
 }
 
 void ChatIntake::whatsApp(int queryIndex, const void *record)
@@ -350,18 +380,20 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     case 1: case 11: case 15: case 38: case 42:
         if (info.mediaExists)
             info.messageType == 11 ? waAnimated(info) : waPicture(info);
+        else
+            waAbsent(info, ChatPicture);
         break;
     case 2: case 13: case 39:
         if (info.mediaExists)
             waVideo(info);
+        else
+            waAbsent(info, ChatVideo);
         break;
     case 3: case 8:
-        if (info.mediaExists) {
-            if (info.messageType == 3 && info.mediaTitle.isEmpty())
-                waDocument(info, ChatAudio);
-            else
-                waFileByName(info);
-        }
+        if (info.messageType == 3 && info.mediaTitle.isEmpty())
+            info.mediaExists ? waDocument(info, ChatAudio) : waAbsent(info, ChatAudio);
+        else
+            info.mediaExists ? waFileByName(info) : waAbsent(info, waKindByName(info.fileName));
         break;
     case 4:
         waContactCard(info);
@@ -513,12 +545,26 @@ void ChatIntake::waAnimated(const WaMessageInfo &info)
 
 void ChatIntake::waFileByName(const WaMessageInfo &info)
 {
-    switch (classifyWaFile(info.fileName)) {
-    case FileClass::Document: waDocument(info, ChatDocument); break;
-    case FileClass::Audio: waDocument(info, ChatAudio); break;
-    case FileClass::Picture: waPicture(info); break;
-    case FileClass::Video: waVideo(info); break;
+    const int kind = waKindByName(info.fileName);
+    switch (kind) {
+    case ChatPicture: waPicture(info); break;
+    case ChatVideo: waVideo(info); break;
+    default: waDocument(info, kind); break;
     }
+}
+
+// A file the phone held that the backup lacks is listed, to be seen, ticked
+// and told as not in the backup; one the phone never downloaded is no file.
+void ChatIntake::waAbsent(const WaMessageInfo &info, int kind)
+{
+    if (!info.mediaAbsent())
+        return;
+    if (kind == ChatVideo || kind == ChatPicture)
+        appendAttachment(WhatsAppAttachment, kind,
+                         QVariant::fromValue(absentAttachmentMedia(info.fileName, kind == ChatVideo ? VideoKind : ImageKind,
+                                                                   info.date)));
+    else
+        appendAttachment(WhatsAppAttachment, kind, QVariant::fromValue(absentAttachmentDocument(info.fileName, info.date)));
 }
 
 void ChatIntake::waContactCard(const WaMessageInfo &info)

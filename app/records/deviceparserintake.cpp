@@ -276,10 +276,14 @@ void Intake::sms(int subType, const void *record)
         const QFileInfo file(message.attachmentPath);
         message.attachmentExists = file.exists();
         message.attachmentSizeText = formatFileSize(quint64(message.attachmentExists ? file.size() : 0), 1);
-        const MediaInfo media = buildMessageAttachment(message);
+        const MediaInfo media = buildMessageAttachment(message, fromWide(r->attachmentName));
         store(MessagesAttachment, QVariant::fromValue(media), media.deleted);
     } else if (isAttachment) {
-        markAbsentMessageAttachment(message, fromWide(r->attachmentName));
+        const QString name = fromWide(r->attachmentName);
+        markAbsentMessageAttachment(message, name);
+        // Listed too, to be seen, ticked and told as not in the backup.
+        const MediaInfo media = absentAttachmentMedia(name, message.mediaKind, message.time);
+        store(MessagesAttachment, QVariant::fromValue(media), false);
     } else {
         message.mediaKind = NoAttachmentKind;
     }

@@ -502,10 +502,10 @@ QString copyThumbnail(const QString &existingThumb, const QString &folder, const
     return target;
 }
 
-MediaInfo buildMessageAttachment(SMSInfo &message)
+MediaInfo buildMessageAttachment(SMSInfo &message, const QString &givenName)
 {
     const QFileInfo file(message.attachmentPath);
-    const QString name = file.fileName();
+    const QString name = givenName.isEmpty() ? file.fileName() : givenName;
     const int kind = mediaKindOf(name);
     QString preview;
     if (kind == VideoKind) {
@@ -519,7 +519,9 @@ MediaInfo buildMessageAttachment(SMSInfo &message)
 
     MediaInfo media;
     media.name = name;
-    media.suffix = file.suffix();
+    media.suffix = QFileInfo(name).suffix();
+    if (media.suffix.isEmpty())
+        media.suffix = file.suffix();
     media.path = message.attachmentPath;
     media.preview = preview;
     media.time = modifiedSeconds(file);
@@ -528,7 +530,7 @@ MediaInfo buildMessageAttachment(SMSInfo &message)
     media.deleted = !file.exists();
 
     message.mediaKind = quint16(kind);
-    message.text = name;
+    message.text = file.fileName();
     message.attachmentPreview = preview;
     return media;
 }
@@ -545,6 +547,26 @@ void markAbsentMessageAttachment(SMSInfo &message, const QString &name)
     case VideoKind: message.attachmentPreview = QStringLiteral(":/Images/media/video.png"); break;
     default: message.attachmentPreview = mediaIconOf(kind); break;
     }
+}
+
+MediaInfo absentAttachmentMedia(const QString &name, int mediaKind, qint64 time)
+{
+    MediaInfo media;
+    media.name = name;
+    media.suffix = QFileInfo(name).suffix();
+    media.time = time;
+    media.mediaKind = quint16(mediaKind);
+    return media;
+}
+
+DocumentInfo absentAttachmentDocument(const QString &name, qint64 time)
+{
+    DocumentInfo document;
+    document.name = name;
+    document.suffix = QFileInfo(name).suffix();
+    document.time = time;
+    document.dateText = dateTimeTextOf(time);
+    return document;
 }
 
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, MediaInfo &media)

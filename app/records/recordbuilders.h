@@ -69,11 +69,19 @@ void queueThumbnail(const QString &videoPath, const QString &picturePath);
 QString copyThumbnail(const QString &existingThumb, const QString &folder, const QString &sourceFile);
 
 // Classifies the message's attachment, fills the message's kind, text and
-// preview and returns the attachment record to store in category 3.
-DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message);
+// preview and returns the attachment record to store in category 3. The
+// record is named by the name it was sent under (givenName) where there is
+// one: the backup keeps the file under its id.
+DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message, const QString &givenName);
 // A message's attachment whose file the backup does not hold: its kind by
 // the name's extension, not present, and the kind's placeholder as preview.
 void markAbsentMessageAttachment(DeviceData::SMSInfo &message, const QString &name);
+// A chat attachment whose file the backup does not hold, as the attachment
+// lists keep it: named, classified and dated by its message, with no path
+// and no preview, so that nothing stands in for the file; the views mark it
+// and Recover counts it as not in the backup.
+DeviceData::MediaInfo absentAttachmentMedia(const QString &name, int mediaKind, qint64 time);
+DeviceData::DocumentInfo absentAttachmentDocument(const QString &name, qint64 time);
 // Notes, calendar and reminder attachments: named by secondPath's file name
 // where there is one, else by the file's. False for an empty path.
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, DeviceData::MediaInfo &media);

@@ -98,6 +98,7 @@ private slots:
     void cleanup();
 
     void smsFileBytes();
+    void smsAttachmentsNotWrittenAreNamed();
     void smsStopsBetweenChats();
     void smsReplacesLongerFile();
     void unwritableDataFilesAreErrors();
@@ -188,6 +189,29 @@ void ChatDataFilesTest::smsFileBytes()
     QCOMPARE(m_recorder->copies.size(), 1);
     QCOMPARE(m_recorder->copies.at(0).first, photo);
     QCOMPARE(m_recorder->copies.at(0).second, folder() + "/resource/Attachment/IMG_1.jpg");
+}
+
+// An attachment the backup lacks, and one whose file went after the scan:
+// neither message is counted as written, and each file is named as its copy
+// would have been, by the name the person knows.
+void ChatDataFilesTest::smsAttachmentsNotWrittenAreNamed()
+{
+    SMSInfo absent = smsText("IMG_0066.HEIC", 60);
+    absent.mediaKind = ImageKind;
+    SMSInfo gone = smsText("a&amp;b.pdf", 70);
+    gone.mediaKind = PdfKind;
+    gone.attachmentPath = m_dir->path() + "/src/gone";
+    DeviceParser::instance()->setSmsMessages("a", {smsText("hi", 50), absent, gone});
+    const std::atomic<bool> running{true};
+    writeSmsDataFile(folder(), {smsChat("a", "Ann", 100, true)}, running);
+
+    QCOMPARE(evaluateDict(readAll(folder() + "/json/message.js")).size(), 1);
+    QCOMPARE(m_recorder->counted.load(), 2); // the text and the chat
+    QVERIFY(m_recorder->copies.isEmpty());
+    const QList<QPair<QString, QString>> notWritten{
+        {QString(), folder() + "/resource/Attachment/IMG_0066.HEIC"},
+        {gone.attachmentPath, folder() + "/resource/Attachment/a&b.pdf"}};
+    QCOMPARE(m_recorder->notWritten, notWritten);
 }
 
 void ChatDataFilesTest::smsStopsBetweenChats()

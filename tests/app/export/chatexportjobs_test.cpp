@@ -186,10 +186,17 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     const QString root = run({WhatsApp});
     ChatExportJobs::setOwnerNumberProvider(nullptr);
     QVERIFY(!root.isEmpty());
-    // The five messages and their chat.
+    // The five messages and their chat; the document the backup lacks is
+    // not written, and is named as its copy would have been.
     QCOMPARE(m_manager->totalCount(), 6);
     QCOMPARE(m_manager->processedCount(), 6);
-    QCOMPARE(m_manager->successCount(), 6);
+    QCOMPARE(m_manager->successCount(), 5);
+    const QVector<RecoverFailure> failures = m_manager->failures();
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().error, RecoverError::SourceMissing);
+    QCOMPARE(RecoverNatManager::failureLine(failures.first(), root),
+             QStringLiteral("not in the backup: WhatsApp/resource/Attachment/gone.pdf"));
+    QCOMPARE(readAll(root + "/export-log.txt"), QByteArray("not in the backup: WhatsApp/resource/Attachment/gone.pdf\n"));
 
     const QString folder = root + "/WhatsApp";
     const QJsonArray dict = evaluateDict(readAll(folder + "/json/star/contacts.js"));

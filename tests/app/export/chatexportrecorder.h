@@ -36,8 +36,13 @@ public:
             onCount();
     }
     void increaseProcessed() override {}
+    void fileNotWritten(const QString &source, const QString &destination) override
+    {
+        notWritten.append(qMakePair(source, destination));
+    }
 
     QList<QPair<QString, QString>> copies;
+    QList<QPair<QString, QString>> notWritten; // (source, destination) of each file the backup lacks
     std::atomic<int> counted{0};
     std::function<void()> onCount; // called for every message counted at once
 

@@ -24,7 +24,9 @@ struct Expect
     QVariant message; // invalid: no "message" member
     int counted = 0;
     int queued = 0;
-    QVariantMap members; // item or info members (info ones prefixed "info.")
+    // item or info members (info ones prefixed "info."); "notWritten": the
+    // file the backup lacks, under the folder, as it would have been written
+    QVariantMap members;
 };
 
 // The message's bytes must be compact JSON as QJsonDocument writes it.
@@ -133,7 +135,13 @@ void ChatMessageJsonTest::checkBuilt(const QJsonObject &item, const QJsonObject 
         QCOMPARE(item.value("message").toString(), expect.message.toString());
     QCOMPARE(m_recorder->counted.load(), expect.counted);
     checkCopies(expect.queued);
-    checkMembers(item, info, expect.members);
+    QVariantMap members = expect.members;
+    const QString lacking = members.take(QStringLiteral("notWritten")).toString();
+    checkMembers(item, info, members);
+    QStringList notWritten;
+    for (const auto &file : qAsConst(m_recorder->notWritten))
+        notWritten << file.second;
+    QCOMPARE(notWritten, lacking.isEmpty() ? QStringList() : QStringList{folder() + '/' + lacking});
 }
 
 void ChatMessageJsonTest::smsKinds_data()
@@ -313,8 +321,10 @@ void ChatMessageJsonTest::lineKinds_data()
     row("107 text", lineMessage(107), {2, "Voice call ended", 1, 0, {}});
     row("1 photo", lineMessage(1, src("photo.jpg"), "pic.jpg"),
         {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/pic.jpg"}}});
+    // Whether or not the phone had it, a file the backup lacks is not written.
     row("96 photo missing", lineMessage(96, src("gone.jpg"), "gone.jpg"),
-        {3, hint, 1, 0, {{"info.local_path", "resource/Attachment/gone.jpg"}}});
+        {3, hint, 0, 0,
+         {{"info.local_path", "resource/Attachment/gone.jpg"}, {"notWritten", "resource/Attachment/gone.jpg"}}});
     row("112 photo", lineMessage(112, src("photo.jpg"), "p.jpg"), {3, {}, 0, 1, {}});
     LineInfo video = lineMessage(2, src("clip.mov"), "clip.mov");
     video.altPath = src("thumb.jpg");
@@ -325,7 +335,10 @@ void ChatMessageJsonTest::lineKinds_data()
     audio.latitude = 65500;
     row("3 audio, half second up", audio, {6, {}, 0, 1, {{"info.media_duration", "01:06"}}});
     audio.filePath = src("gone.m4a");
-    row("3 audio missing", audio, {6, hint, 1, 0, {{"info.media_duration", ""}}});
+    row("3 audio missing", audio,
+        {6, hint, 0, 0, {{"info.media_duration", ""}, {"notWritten", "resource/Attachment/voice.m4a"}}});
+    row("14 file missing", lineMessage(14, QString(), "a:b.pdf"),
+        {7, hint, 0, 0, {{"notWritten", "resource/Attachment/a_b.pdf"}}});
 
     LineInfo call = lineMessage(6);
     call.latitude = 65400;
@@ -451,11 +464,16 @@ void ChatMessageJsonTest::waKinds_data()
     song.mediaTitle = QStringLiteral("Song");
     row("3 audio with title", song, {5, {}, 0, 1, {{"info.local_path", "resource/Attachment/song.m4a"}}});
     row("3 voice note", waMessage(3, src("voice.m4a"), "voice.opus"), {6, {}, 0, 1, {}});
-    row("3 voice not in the backup", waMessage(3, src("gone.opus"), "gone.opus"), {6, absent, 1, 0, {}});
+    row("3 voice not in the backup", waMessage(3, src("gone.opus"), "gone.opus"),
+        {6, absent, 0, 0, {{"notWritten", "resource/Attachment/gone.opus"}}});
     row("3 voice never downloaded", waMessage(3), {6, hint, 1, 0, {}});
     row("1 photo not in the backup", waMessage(1, src("gone.jpg"), "gone.jpg"),
-        {3, absent, 1, 0, {{"info.local_path", "resource/Attachment/gone.jpg"}}});
-    row("8 document not in the backup", waMessage(8, QString(), "plan.pdf"), {7, absent, 1, 0, {}});
+        {3, absent, 0, 0,
+         {{"info.local_path", "resource/Attachment/gone.jpg"}, {"notWritten", "resource/Attachment/gone.jpg"}}});
+    row("1 photo not in the backup, no path", waMessage(1, QString(), "IMG_2.jpg"),
+        {3, absent, 0, 0, {{"notWritten", "resource/Attachment/IMG_2.jpg"}}});
+    row("8 document not in the backup", waMessage(8, QString(), "plan.pdf"),
+        {7, absent, 0, 0, {{"notWritten", "resource/Attachment/plan.pdf"}}});
     row("4 contact card", waMessage(4, src("card"), "Ann Lee"),
         {8, {}, 0, 1, {{"info.local_path", "resource/Attachment/Ann Lee.vcf"}}});
     WaMessageInfo place = waMessage(5);

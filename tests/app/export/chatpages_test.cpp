@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 // At global scope, as Q_INIT_RESOURCE requires.
 static void registerTranslations()
 {
@@ -365,9 +367,28 @@ void ChatPagesTest::realWhatsAppPages()
                                                     QStringLiteral("--categories"), QStringLiteral("131072"),
                                                     QStringLiteral("--out"), out});
     QVERIFY(run.waitForFinished(120000));
-    QCOMPARE(run.exitCode(), 0);
+    // The two pictures the backup lacks are not written, for the pages nor
+    // in the attachment category's folder: each named, on stderr and in the
+    // run's log, and counted as not succeeded.
+    QCOMPARE(run.exitCode(), 3);
+    QList<QByteArray> told = run.readAllStandardError().trimmed().split('\n');
+    std::sort(told.begin(), told.end());
+    const QList<QByteArray> lacking{
+        "not in the backup: WhatsApp Attachment/Photos/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
+        "not in the backup: WhatsApp Attachment/Photos/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg",
+        "not in the backup: WhatsApp/resource/Attachment/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
+        "not in the backup: WhatsApp/resource/Attachment/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg"};
+    QCOMPARE(told, lacking);
     const QJsonObject summary = QJsonDocument::fromJson(run.readAllStandardOutput().trimmed()).object();
     QCOMPARE(summary.value(QStringLiteral("error")).toInt(), 0);
+    QCOMPARE(summary.value(QStringLiteral("processed")).toInt(), summary.value(QStringLiteral("total")).toInt());
+    QCOMPARE(summary.value(QStringLiteral("total")).toInt() - summary.value(QStringLiteral("succeeded")).toInt(),
+             lacking.size());
+    QFile log(summary.value(QStringLiteral("root")).toString() + QStringLiteral("/export-log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QList<QByteArray> logged = log.readAll().trimmed().split('\n');
+    std::sort(logged.begin(), logged.end());
+    QCOMPARE(logged, lacking);
     const QString root = summary.value(QStringLiteral("root")).toString() + QStringLiteral("/WhatsApp");
 
     // The owner's reply quotes DFIR Two: the quote is marked with whom it

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace testsupport;
 
 namespace {
@@ -45,26 +47,27 @@ const std::string Chats =
     "INSERT INTO message_attachment_join VALUES (5, 1), (7, 2);";
 
 
-// The summary line of one quenrow-export run.
-QJsonObject runExport(const QString &backup, const QString &categories, const QString &out)
+// The summary line of one quenrow-export run that ends with exitCode (3:
+// files the backup lacks were not written).
+QJsonObject runExport(const QString &backup, const QString &categories, const QString &out, int exitCode = 0)
 {
     QProcess process;
     process.start(QUENROW_EXPORT_PATH, {"--backup", backup, "--categories", categories, "--out", out});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+    if (!process.waitForFinished(120000) || process.exitCode() != exitCode)
         return QJsonObject();
     return QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
 }
 
 // Messages exported from a backup of one sms.db that holds rows (SQL) and
 // no attachment file.
-QJsonObject exportMessages(const QTemporaryDir &dir, const std::string &rows)
+QJsonObject exportMessages(const QTemporaryDir &dir, const std::string &rows, int exitCode = 0)
 {
     BackupBuilder backup(dir.filePath("backup").toStdString());
     backup.addDatabase("HomeDomain", "Library/SMS/sms.db", std::string(SmsSchema) + rows);
     backup.write();
     if (!QDir().mkpath(dir.filePath("out")))
         return QJsonObject();
-    return runExport(dir.filePath("backup"), "2", dir.filePath("out"));
+    return runExport(dir.filePath("backup"), "2", dir.filePath("out"), exitCode);
 }
 
 
@@ -173,8 +176,20 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
                             "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
                             " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
                             " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0178.JPG', NULL);"
-                            "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);");
+                            "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);",
+                       3);
     QCOMPARE(summary.value("error").toInt(), 0);
+    // The text and the chat are written; each photo is not, on the page nor
+    // in "Messages Attachment", and the run's log names it in both places.
+    QCOMPARE(summary.value("total").toInt(), 6);
+    QCOMPARE(summary.value("processed").toInt(), 6);
+    QCOMPARE(summary.value("succeeded").toInt(), 2);
+    QList<QByteArray> logged = readAll(summary.value("root").toString() + "/export-log.txt").trimmed().split('\n');
+    std::sort(logged.begin(), logged.end());
+    QCOMPARE(logged, (QList<QByteArray>{"not in the backup: Messages Attachment/IMG_0177.JPG",
+                                         "not in the backup: Messages Attachment/IMG_0178.JPG",
+                                         "not in the backup: Messages/resource/Attachment/IMG_0177.JPG",
+                                         "not in the backup: Messages/resource/Attachment/IMG_0178.JPG"}));
     const QString folder = summary.value("root").toString() + "/Messages";
     const QByteArray script = readAll(folder + "/json/message.js");
     QVERIFY2(!script.contains("\xEF\xBF\xBC"), script.constData());

@@ -191,17 +191,21 @@ void ChatIntakeTest::lineMessagesAndAttachments()
     missing.contentType = 2;
     missing.attachmentName = L"clip.mov";
     missing.attachmentFile = wide(m_files.filePath("line/not-there"));
+    // A sticker's picture is the app's, not one of the chat's files.
+    STLineMessage sticker = lineMessage(11, L"ua", 1700000240000);
+    sticker.contentType = 7;
+    sticker.attachmentName = L"sticker.jpeg";
     onWorker([&] {
         record(DBAPP_LINE, 2, &user);
         record(DBAPP_LINE, 3, &chat);
         record(DBAPP_LINE, 3, &quiet);
-        for (const STLineMessage *m : {&mine, &theirs, &picture, &audio, &document, &missing})
+        for (const STLineMessage *m : {&mine, &theirs, &picture, &audio, &document, &missing, &sticker})
             record(DBAPP_LINE, 4, m);
         categoryEnd(DBAPP_LINE);
     });
 
     const QList<LineInfo> messages = parser()->lineSessions(11);
-    QCOMPARE(messages.size(), 6);
+    QCOMPARE(messages.size(), 7);
     QCOMPARE(messages.first().text, QStringLiteral("received"));
     QCOMPARE(messages.first().direction, quint16(1));
     QCOMPARE(messages.last().text, QStringLiteral("sent"));
@@ -238,45 +242,60 @@ void ChatIntakeTest::lineMessagesAndAttachments()
     QCOMPARE(documents.first().suffix, QStringLiteral("pdf"));
     QCOMPARE(documents.first().sizeText, QStringLiteral("2KB"));
     QVERIFY(documents.first().finished);
-    QVERIFY(parser()->sessionRecords(LineAttachment, 0).isEmpty());
+    // The video the backup lacks is listed, named and dated by its message,
+    // with nothing standing in for its file.
+    const QList<MediaInfo> videos = sessionOf<MediaInfo>(LineAttachment, 0);
+    QCOMPARE(videos.size(), 1);
+    QCOMPARE(videos.first().name, QStringLiteral("clip.mov"));
+    QCOMPARE(videos.first().path, QString());
+    QCOMPARE(videos.first().preview, QString());
+    QCOMPARE(videos.first().time, qint64(1700000230));
+    QVERIFY(videos.first().finished);
+    QCOMPARE(parser()->sessionMap(LineAttachment).keys(), (QList<int>{0, 1, 2, 12}));
     QVERIFY(parser()->storage()->memberInfo.isEmpty());
     QTRY_COMPARE(m_finished, QList<int>({Line}));
-    QCOMPARE(m_attachments.size(), 3);
+    QCOMPARE(m_attachments.size(), 4);
 }
 
 void ChatIntakeTest::whatsAppMessageTypes_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("fileName"); // of an existing file; "" for none
+    QTest::addColumn<QString>("missing");  // a file the phone named that the backup lacks
     QTest::addColumn<QString>("mediaTitle");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<bool>("unsupported");
     QTest::addColumn<int>("kind"); // attachment kind, -1 for none
-    QTest::newRow("deleted marker -1") << -1 << "" << "" << "" << false << false << -1;
-    QTest::newRow("type 28") << 28 << "" << "" << "" << false << false << -1;
-    QTest::newRow("text") << 0 << "" << "" << "hi" << true << false << -1;
-    QTest::newRow("event other than a call") << 10 << "" << "" << "Ann changed the subject" << false << false << -1;
-    QTest::newRow("call") << 10 << "" << "" << "Ann started a call" << true << false << -1;
-    QTest::newRow("video call") << 10 << "" << "" << "Bob Started A Video Call" << true << false << -1;
-    QTest::newRow("picture") << 1 << "a.jpg" << "" << "" << true << false << 2;
-    QTest::newRow("picture missing") << 1 << "" << "" << "" << true << false << -1;
-    QTest::newRow("animated") << 11 << "a.gif" << "" << "" << true << false << 2;
-    QTest::newRow("video") << 2 << "a.mp4" << "" << "" << true << false << 0;
-    QTest::newRow("audio") << 3 << "a.opus" << "" << "" << true << false << 1;
-    QTest::newRow("audio with a title, by name") << 3 << "a.mov" << "clip" << "" << true << false << 0;
-    QTest::newRow("upper-case pdf") << 8 << "REPORT.PDF" << "Report" << "" << true << false << 12;
-    QTest::newRow("upper-case gif") << 8 << "ANIM.GIF" << "" << "" << true << false << 2;
-    QTest::newRow("no extension") << 8 << "README" << "" << "" << true << false << 12;
-    QTest::newRow("song") << 8 << "song.MP3" << "" << "" << true << false << 1;
-    QTest::newRow("location") << 5 << "" << "" << "" << true << true << -1;
-    QTest::newRow("beyond the known types") << 43 << "" << "" << "" << true << true << -1;
+    QTest::newRow("deleted marker -1") << -1 << "" << "" << "" << "" << false << false << -1;
+    QTest::newRow("type 28") << 28 << "" << "" << "" << "" << false << false << -1;
+    QTest::newRow("text") << 0 << "" << "" << "" << "hi" << true << false << -1;
+    QTest::newRow("event other than a call") << 10 << "" << "" << "" << "Ann changed the subject" << false << false << -1;
+    QTest::newRow("call") << 10 << "" << "" << "" << "Ann started a call" << true << false << -1;
+    QTest::newRow("video call") << 10 << "" << "" << "" << "Bob Started A Video Call" << true << false << -1;
+    QTest::newRow("picture") << 1 << "a.jpg" << "" << "" << "" << true << false << 2;
+    QTest::newRow("picture not in the backup") << 1 << "" << "gone.jpg" << "" << "" << true << false << 2;
+    QTest::newRow("picture never downloaded") << 1 << "" << "" << "" << "" << true << false << -1;
+    QTest::newRow("video not in the backup") << 13 << "" << "gone.mp4" << "" << "" << true << false << 0;
+    QTest::newRow("voice note not in the backup") << 3 << "" << "gone.opus" << "" << "" << true << false << 1;
+    QTest::newRow("document not in the backup") << 8 << "" << "gone.pdf" << "Plan" << "" << true << false << 12;
+    QTest::newRow("animated") << 11 << "a.gif" << "" << "" << "" << true << false << 2;
+    QTest::newRow("video") << 2 << "a.mp4" << "" << "" << "" << true << false << 0;
+    QTest::newRow("audio") << 3 << "a.opus" << "" << "" << "" << true << false << 1;
+    QTest::newRow("audio with a title, by name") << 3 << "a.mov" << "" << "clip" << "" << true << false << 0;
+    QTest::newRow("upper-case pdf") << 8 << "REPORT.PDF" << "" << "Report" << "" << true << false << 12;
+    QTest::newRow("upper-case gif") << 8 << "ANIM.GIF" << "" << "" << "" << true << false << 2;
+    QTest::newRow("no extension") << 8 << "README" << "" << "" << "" << true << false << 12;
+    QTest::newRow("song") << 8 << "song.MP3" << "" << "" << "" << true << false << 1;
+    QTest::newRow("location") << 5 << "" << "" << "" << "" << true << true << -1;
+    QTest::newRow("beyond the known types") << 43 << "" << "" << "" << "" << true << true << -1;
 }
 
 void ChatIntakeTest::whatsAppMessageTypes()
 {
     QFETCH(int, type);
     QFETCH(QString, fileName);
+    QFETCH(QString, missing);
     QFETCH(QString, mediaTitle);
     QFETCH(QString, text);
     QFETCH(bool, stored);
@@ -286,8 +305,8 @@ void ChatIntakeTest::whatsAppMessageTypes()
     if (!fileName.isEmpty()) {
         message->title = wide(fileName);
         message->mediaFile = wide(file("wa/" + fileName));
-    } else if (type == 1) {
-        message->title = L"gone.jpg";
+    } else {
+        message->title = wide(missing);
     }
     message->mediaTitle = wide(mediaTitle);
     onWorker([&] { record(DBAPP_WHATSAPP, 3, message.get()); });
@@ -307,14 +326,20 @@ void ChatIntakeTest::whatsAppMessageTypes()
     if (kind < 0)
         return;
     const QVariant attachment = attachments.value(kind).value(0);
-    // Pictures and videos are media records; audio and documents not.
+    // Pictures and videos are media records; audio and documents not. A
+    // file the backup lacks is listed by its name, with no path and nothing
+    // standing in for it.
+    const QString path = fileName.isEmpty() ? QString() : m_files.filePath("wa/" + fileName);
     if (kind == 0 || kind == 2) {
         QVERIFY(attachment.canConvert<MediaInfo>());
-        QCOMPARE(attachment.value<MediaInfo>().name, fileName);
-        QCOMPARE(attachment.value<MediaInfo>().path, m_files.filePath("wa/" + fileName));
+        QCOMPARE(attachment.value<MediaInfo>().name, fileName + missing);
+        QCOMPARE(attachment.value<MediaInfo>().path, path);
+        if (!missing.isEmpty())
+            QCOMPARE(attachment.value<MediaInfo>().preview, QString());
     } else {
         QVERIFY(attachment.canConvert<DocumentInfo>());
-        QCOMPARE(attachment.value<DocumentInfo>().name, fileName);
+        QCOMPARE(attachment.value<DocumentInfo>().name, fileName + missing);
+        QCOMPARE(attachment.value<DocumentInfo>().path, path);
     }
     QTRY_COMPARE(m_attachments, (QList<QPair<int, int>>{{WhatsAppAttachment, kind}}));
 }

@@ -411,8 +411,22 @@ void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles()
         names.sort();
         QCOMPARE(names, QStringList({"IMG_0177.JPG", "IMG_0178.jpeg"}));
     }
-    // Only files the backup holds are in "Messages Attachment".
-    QCOMPARE(dump.records(3).size(), filesInBackup ? 2 : 0);
+    // "Messages Attachment" lists both by the names they were sent under; a
+    // file the backup lacks with no path and nothing standing in for it.
+    QStringList listed;
+    for (const QJsonObject &line : dump.records(3)) {
+        const QJsonObject media = line.value("record").toObject();
+        listed << media.value("name").toString();
+        QCOMPARE(media.value("path").toString().isEmpty(), !filesInBackup);
+        if (!filesInBackup) {
+            QCOMPARE(media.value("preview").toString(), QString());
+            QCOMPARE(media.value("mediaKind").toInt(), 2);
+            QVERIFY(!media.value("deleted").toBool());
+        }
+        QVERIFY(media.value("finished").toBool());
+    }
+    listed.sort();
+    QCOMPARE(listed, QStringList({"IMG_0177.JPG", "IMG_0178.jpeg"}));
 }
 
 void StoreDumpTest::damagedInput_data()
@@ -652,7 +666,10 @@ void StoreDumpTest::lineChats()
                 out << line;
         return out;
     };
-    QCOMPARE(attachment(0).size(), 0);
+    // The video the backup lacks is listed without a file.
+    QCOMPARE(attachment(0).size(), 1);
+    QCOMPARE(attachment(0).first().value("record").toObject().value("path").toString(), QString());
+    QVERIFY(attachment(0).first().value("record").toObject().value("name").toString().endsWith(".mov"));
     QCOMPARE(attachment(2).size(), 1);
     QCOMPARE(attachment(2).first().value("recordType").toString(), QStringLiteral("MediaInfo"));
     const QJsonObject picture = attachment(2).first().value("record").toObject();
