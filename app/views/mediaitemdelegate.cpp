@@ -6,6 +6,7 @@
 #include "medialistmodel.h"
 #include "mediaproxymodel.h"
 #include "recordaccess.h"
+#include "recordbuilders.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -46,6 +47,9 @@ MediaItemDelegate::MediaItemDelegate(int typeId, MediaProxyModel *proxy, const Q
     , m_videoPlaceholder(QStringLiteral(":/Images/media/video.png"))
     , m_photoPlaceholder(QStringLiteral(":/Images/media/photo.png"))
 {
+    using namespace DeviceData;
+    for (int kind : {AudioKind, ArchiveKind, WordKind, SpreadsheetKind, PresentationKind, PdfKind, TextKind, OtherKind})
+        m_kindIcons.insert(kind, QPixmap(RecordBuilders::mediaIconOf(kind)));
 }
 
 int MediaItemDelegate::typeId() const
@@ -78,7 +82,11 @@ void MediaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QPixmap thumbnail = source.data(Qt::DecorationRole).value<QPixmap>();
 
     if (source.data(AbsentRole).toBool()) {
-        const QPixmap &placeholder = media.mediaKind == DeviceData::VideoKind ? m_videoPlaceholder : m_photoPlaceholder;
+        // A document is known by its kind's icon, as when it is there.
+        const QPixmap &placeholder = media.mediaKind == DeviceData::VideoKind   ? m_videoPlaceholder
+                                     : media.mediaKind == DeviceData::ImageKind ? m_photoPlaceholder
+                                     : m_kindIcons.contains(media.mediaKind)     ? m_kindIcons[media.mediaKind]
+                                                                                 : m_photoPlaceholder;
         AbsentFileMark::paintOnTile(painter, QRect(tile.x(), tile.y(), tile.width(), tile.height() - BandHeight),
                                     placeholder);
     } else if (media.mediaKind == DeviceData::VideoKind) {

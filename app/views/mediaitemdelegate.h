@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -7,8 +8,9 @@ class MediaProxyModel;
 
 // Paints one 141 x 141 tile of a media grid: the thumbnail centred (a
 // video's with a play mark over it; a photo or video without one its
-// placeholder, faded under the absent mark and its words when the backup
-// lacks the file), the file's name on a dark band at the bottom, a grey
+// placeholder), or, when the backup lacks the file, the placeholder or the
+// icon of its kind faded under the absent mark and its words; the file's
+// name on a dark band at the bottom, a grey
 // corner with a red mark on a deleted record, a check mark on a checked
 // one, and a frame, blue under the pointer.
 class MediaItemDelegate : public QStyledItemDelegate
@@ -37,4 +39,5 @@ private:
     QPixmap m_playMark;
     QPixmap m_videoPlaceholder;
     QPixmap m_photoPlaceholder;
+    QHash<int, QPixmap> m_kindIcons; // of the kinds without a picture of their own, by MediaKind
 };

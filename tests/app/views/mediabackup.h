@@ -4,9 +4,11 @@
 // photos with a corrupt and a truncated one and, newest of all, one the
 // backup does not hold (so the grid shows them first), and a video without
 // a still; app documents; Safari bookmarks and history with a title that
-// looks like markup.
+// looks like markup; messages with a photo the backup holds and a photo and
+// a document it lacks.
 
 #include "backupbuilder.h"
+#include "iosschemas.h"
 #include "photolibrary.h"
 #include "samplemedia.h"
 #include "systemschemas.h"
@@ -60,6 +62,25 @@ namespace MediaBackup
         backup.addFile("AppDomain-com.example.office", "Documents/Budget 2024.xlsx", std::string(12000, 'b'));
     }
 
+    inline void addMessages(testsupport::BackupBuilder &backup)
+    {
+        backup.addDatabase(
+            "HomeDomain", "Library/SMS/sms.db",
+            std::string(testsupport::SmsSchema) +
+                "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                " (1, 'm1', '\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 1),"
+                " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0),"
+                " (3, 'm3', '\xEF\xBF\xBC', 1, 'iMessage', 700000200000000000, 0);"
+                "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+                " (1, 'a1', 700000000, '~/Library/SMS/Attachments/0a/10/IMG_0500.JPG', 'IMG_0500.JPG'),"
+                " (2, 'a2', 700000100, '~/Library/SMS/Attachments/0b/11/IMG_0066.HEIC', 'IMG_0066.HEIC'),"
+                " (3, 'a3', 700000200, '~/Library/SMS/Attachments/0c/12/menu.pdf', 'menu.pdf');"
+                "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2), (3, 3);");
+        backup.addFile("MediaDomain", "Library/SMS/Attachments/0a/10/IMG_0500.JPG",
+                       samplemedia::picture(400, 300, 120, "JPG"));
+    }
+
     inline void addSafari(testsupport::BackupBuilder &backup)
     {
         backup.addDatabase(testsupport::schema::HomeDomain, testsupport::schema::BookmarksPath,
@@ -93,6 +114,7 @@ namespace MediaBackup
         addCameraRoll(backup);
         addAppDocuments(backup);
         addSafari(backup);
+        addMessages(backup);
         backup.write();
     }
 }

@@ -8,12 +8,18 @@
 #include "medialistmodel.h"
 #include "mediatableview.h"
 #include "messageboxscript.h"
+#include "modaldriver.h"
+#include "recovernatmanager.h"
+#include "recoversuccessdialog.h"
 #include "scanresultfixture.h"
+#include "settingsentry.h"
 #include "shots.h"
 #include "thumbnailloader.h"
 #include "viewfixtures.h"
 #include "widgetkit.h"
 
+#include <QDesktopServices>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <memory>
@@ -33,6 +39,15 @@ namespace
     {
         return QSet<QString>(list.cbegin(), list.cend());
     }
+
+    // Takes what the desktop would be asked to open.
+    class UrlSink : public QObject
+    {
+        Q_OBJECT
+
+    public slots:
+        void open(const QUrl &) {}
+    };
 }
 
 class MediaPageTest : public QObject
@@ -72,8 +87,9 @@ private slots:
         m_fixture->show();
         // The scan's end tells its result in a box.
         MessageBoxScript boxes({1});
-        m_fixture->startScan({DeviceData::Photos, DeviceData::AlbumVideos, DeviceData::SafariBookmarks,
-                              DeviceData::SafariHistory, DeviceData::AppDocuments});
+        m_fixture->startScan({DeviceData::Messages, DeviceData::MessagesAttachment, DeviceData::Photos,
+                              DeviceData::AlbumVideos, DeviceData::SafariBookmarks, DeviceData::SafariHistory,
+                              DeviceData::AppDocuments});
         QVERIFY(m_fixture->waitForResult(60000));
         QCOMPARE(m_fixture->countOf(DeviceData::Photos), MediaBackup::Photos + 3);
     }
@@ -127,6 +143,103 @@ private slots:
         const QColor face = tileFace(grid, m_fixture->page->grab().toImage(), 0);
         QVERIFY2(face.blue() > 200 && face.red() < 120, qPrintable(face.name()));
         saveShot(m_fixture->page.get(), QStringLiteral("videos"));
+    }
+
+    // Every attachment of Messages is listed and counted: the one the backup
+    // holds shows its picture; the photo and the document it lacks are
+    // marked on their tiles, told to assistive tools, and can be ticked.
+    void messageAttachmentsTheBackupLacksAreListed()
+    {
+        QCOMPARE(m_fixture->countOf(DeviceData::MessagesAttachment), 3);
+        MediaTableView *grid = showGrid(DeviceData::MessagesAttachment);
+        QVERIFY(grid);
+        QCOMPARE(grid->listView()->accessibleName(), QStringLiteral("Messages Attachment"));
+        // Each by the name it was sent under.
+        const QStringList names = shownTexts(grid->proxyModel(), 0);
+        QCOMPARE(asSet(names), asSet({"IMG_0500.JPG", "IMG_0066.HEIC", "menu.pdf"}));
+        const int photo = names.indexOf(QStringLiteral("IMG_0066.HEIC"));
+        const int document = names.indexOf(QStringLiteral("menu.pdf"));
+        const int present = names.indexOf(QStringLiteral("IMG_0500.JPG"));
+        for (int row : {photo, document}) {
+            QTRY_VERIFY(grid->proxyModel()->index(row, 0).data(AbsentRole).toBool());
+            QCOMPARE(grid->proxyModel()->index(row, 0).data(Qt::AccessibleDescriptionRole).toString(),
+                     QStringLiteral("not in the backup"));
+        }
+        QTRY_VERIFY(grid->mediaModel()->hasThumbnail(grid->proxyModel()->mapToSource(
+            grid->proxyModel()->index(present, 0)).row()));
+        QVERIFY(!grid->proxyModel()->index(present, 0).data(AbsentRole).toBool());
+
+        QTest::mouseClick(grid->listView()->viewport(), Qt::LeftButton, {},
+                          grid->listView()->visualRect(grid->proxyModel()->index(photo, 0)).center());
+        QCOMPARE(grid->proxyModel()->index(photo, 0).data(CheckStateRole).toInt(), 2);
+        const QImage shot = m_fixture->page->grab().toImage();
+        saveShot(m_fixture->page.get(), QStringLiteral("messages-attachment"));
+        const auto amber = [&](int proxyRow) {
+            const QRect tile = grid->listView()->visualRect(grid->proxyModel()->index(proxyRow, 0));
+            return amberPixels(shot.copy(
+                QRect(grid->listView()->viewport()->mapTo(m_fixture->page.get(), tile.topLeft()), tile.size())));
+        };
+        QVERIFY(amber(photo) > 150);
+        QVERIFY(amber(document) > 150);
+        QCOMPARE(amber(present), 0);
+        // The tick is the store's.
+        int ticked = 0;
+        for (const QVariant &record : DeviceParser::instance()->records(0, DeviceData::MessagesAttachment))
+            ticked += DeviceData::checkState(record) == 2 ? 1 : 0;
+        QCOMPARE(ticked, 1);
+    }
+
+    // Recover of Messages and its attachments: each file the backup lacks is
+    // counted among the files not in the backup, for the chat's page and in
+    // "Messages Attachment", and the run's list names it.
+    void recoverCountsTheAttachmentsTheBackupLacks()
+    {
+        QTemporaryDir exports;
+        QVERIFY(exports.isValid());
+        SettingsEntry::instance()->setValue(SettingsKey::RecoverPath, exports.path(), SettingsEntry::UserScope);
+        RecoverNatManager::setRecoverFolder(exports.path());
+        RecoverNatManager::setOverDelay(0);
+        // The folder the result opens is not opened here.
+        UrlSink desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        m_fixture->page->setFreeSpaceProvider([](const QString &) { return quint64(1) << 40; });
+        for (int id : {int(DeviceData::Messages), int(DeviceData::MessagesAttachment)}) {
+            const QModelIndex row = m_fixture->page->navigation()->indexOfCategory(id);
+            for (int i = 0; i < 2 && row.data(Qt::CheckStateRole).toInt() != Qt::Checked; ++i)
+                m_fixture->tickCategory(id);
+            QCOMPARE(row.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        }
+
+        QString text;
+        ModalDriver::onNext<RecoverSuccessDialog>(
+            [&text](RecoverSuccessDialog *dialog) {
+                text = dialog->text();
+                saveShot(dialog, QStringLiteral("recover-result"));
+                ModalDriver::clickButton(dialog, QStringLiteral("OK"));
+            },
+            20000);
+        QTest::mouseClick(m_fixture->page->recoverButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ModalDriver::pending(), 0, 30000);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        // The chat, its text-less messages and the three attachments: the
+        // photo the backup holds written twice, the chat once.
+        RecoverNatManager *manager = RecoverNatManager::instance();
+        QCOMPARE(manager->totalCount(), 7);
+        QCOMPARE(manager->successCount(), 3);
+        const QString log = manager->recoverPath() + QStringLiteral("/export-log.txt");
+        QCOMPARE(text, QStringLiteral("3 data restored successful, but 4 data restored failed.\n"
+                                      "4 files are not in the backup.\n"
+                                      "The list of these files is in \"%1\".")
+                           .arg(QDir::toNativeSeparators(log)));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        std::sort(lines.begin(), lines.end());
+        QCOMPARE(lines, (QList<QByteArray>{"not in the backup: Messages Attachment/IMG_0066.HEIC",
+                                            "not in the backup: Messages Attachment/menu.pdf",
+                                            "not in the backup: Messages/resource/Attachment/IMG_0066.HEIC",
+                                            "not in the backup: Messages/resource/Attachment/menu.pdf"}));
     }
 
     void documentsAndSafariMatchTheBackup_data()
