@@ -197,6 +197,21 @@ namespace
         "ZWAMESSAGE.ZGROUPEVENTTYPE", "ZWAMESSAGE.ZMESSAGESTATUS", "ZWAMESSAGE.ZSTARRED",
         "ZWAMESSAGE.ZGROUPMEMBER",    "ZWAMESSAGE.ZMEDIAITEM",     "ZWAMESSAGE.ZMEDIASECTIONID",
     };
+    // What a reduced media table lacks of what the media look-up reads.
+    const std::vector<std::string> StrippedMediaColumns = {
+        "ZWAMEDIAITEM.ZFILESIZE",    "ZWAMEDIAITEM.ZMOVIEDURATION", "ZWAMEDIAITEM.ZLATITUDE",
+        "ZWAMEDIAITEM.ZLONGITUDE",   "ZWAMEDIAITEM.ZAUTHORNAME",    "ZWAMEDIAITEM.ZMEDIALOCALPATH",
+        "ZWAMEDIAITEM.ZXMPPTHUMBPATH", "ZWAMEDIAITEM.ZTITLE",       "ZWAMEDIAITEM.ZVCARDSTRING",
+        "ZWAMEDIAITEM.ZVCARDNAME",   "ZWAMEDIAITEM.ZMETADATA",
+    };
+    // The quote look-up finds a message by the id a stripped table lacks.
+    const std::string StanzaId = "ZWAMESSAGE.ZSTANZAID";
+
+    std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string> &then)
+    {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    }
 }
 
 // A chat database that opens but lacks tables or columns the scan reads is
@@ -218,19 +233,22 @@ TEST(WhatsAppScan, ARealChatDatabaseIsReadForWhatItHoldsAndEachLackingPartIsTold
     const auto sql = [](const std::string &statements) {
         return [statements](const std::string &db) { execSql(db, statements); };
     };
-    std::vector<std::string> reducedLacking = {"ZWAPROFILEPUSHNAME", "ZWAGROUPMEMBER"};
-    reducedLacking.insert(reducedLacking.end(), StrippedColumns.begin(), StrippedColumns.end());
+    const std::vector<std::string> reducedLacking =
+        joined(joined(joined({"ZWAPROFILEPUSHNAME", "ZWAGROUPMEMBER"}, StrippedColumns), StrippedMediaColumns),
+               {StanzaId});
     const std::vector<Case> cases = {
         {"message table stripped to what a message needs", Chat::stripMessageTable, DBERROR_NO_COLUMNS, "ZWAMESSAGE",
-         StrippedColumns, {1, 8, 5, 32}},
-        {"no push names, no group members, the message table stripped", Chat::reduce, DBERROR_NO_TABLES,
-         "ZWAPROFILEPUSHNAME", reducedLacking, {0, 0, 5, 32}},
+         joined(StrippedColumns, {StanzaId}), {1, 8, 5, 32}},
+        {"no push names, no group members, the message table and the media stripped", Chat::reduce,
+         DBERROR_NO_TABLES, "ZWAPROFILEPUSHNAME", reducedLacking, {0, 0, 5, 32}},
         {"no media items: the messages without their media", sql("DROP TABLE ZWAMEDIAITEM;"), DBERROR_NO_TABLES,
          "ZWAMEDIAITEM", {"ZWAMEDIAITEM"}, {1, 8, 5, 32}},
         {"no group members: the messages without their senders", sql("DROP TABLE ZWAGROUPMEMBER;"),
          DBERROR_NO_TABLES, "ZWAGROUPMEMBER", {"ZWAGROUPMEMBER"}, {1, 0, 5, 32}},
         {"sessions without their partner's name", sql("ALTER TABLE ZWACHATSESSION DROP COLUMN ZPARTNERNAME;"),
          DBERROR_NO_COLUMNS, "ZWACHATSESSION", {"ZWACHATSESSION.ZPARTNERNAME"}, {1, 8, 5, 32}},
+        {"sessions without their hidden mark: none is hidden", sql("ALTER TABLE ZWACHATSESSION DROP COLUMN ZHIDDEN;"),
+         DBERROR_NO_COLUMNS, "ZWACHATSESSION", {"ZWACHATSESSION.ZHIDDEN"}, {1, 8, 5, 32}},
         {"messages without their text: none can be read", sql("ALTER TABLE ZWAMESSAGE DROP COLUMN ZTEXT;"),
          DBERROR_NO_COLUMNS, "ZWAMESSAGE", {"ZWAMESSAGE.ZTEXT"}, {1, 8, 5, 0}},
     };
@@ -276,8 +294,10 @@ TEST(WhatsAppScan, ARealChatDatabaseIsReadForWhatItHoldsAndEachLackingPartIsTold
 
 // The reduced database of a published test backup: two chats, one of them
 // with a partner known only by WhatsApp's own id, three messages, no push
-// names and no group members. Its messages come whole, its sessions with
-// their partners' names, and the line names both tables it lacks.
+// names, no group members and media items without their files. Its
+// messages come whole, its sessions with their partners' names, and the
+// line names every table and column it lacks, those of the media look-up
+// too, though no message has a media item.
 TEST(WhatsAppScan, AReducedChatDatabaseGivesItsMessagesAndNamesWhatItLacks)
 {
     Chat chats;
@@ -314,7 +334,7 @@ TEST(WhatsAppScan, AReducedChatDatabaseGivesItsMessagesAndNamesWhatItLacks)
     const Scan scan = scanToolTelling(backup.folder(), exitCode, told);
     EXPECT_EQ(exitCode, 3);
     std::string names = "ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER";
-    for (const std::string &column : StrippedColumns)
+    for (const std::string &column : joined(joined(StrippedColumns, StrippedMediaColumns), {StanzaId}))
         names += ", " + column;
     EXPECT_EQ(told, "vardex-scan: category 0x80000 could not be read in full: a database it needs lacks tables and "
                     "columns it reads: " + names + "\n");
