@@ -522,7 +522,7 @@ namespace
 
     // The messages statements as the builder gives them for a database's
     // variant: with the recently-deleted marks, the archived text and the
-    // attachment's sent name where it has them.
+    // attachment's sent name where it has them, and each message's room.
     std::vector<DBQuery> smsQueries(const std::wstring &db, bool withDeleted, bool withBody, bool withTransferName)
     {
         std::wstring text = withDeleted ? SmsTextA : SmsTextB;
@@ -535,6 +535,9 @@ namespace
             textReads = withOptional(std::move(textReads), "message", "attributedBody");
             attachmentReads = withOptional(std::move(attachmentReads), "message", "attributedBody");
         }
+        // The room a group message belongs to, also where no chat names it.
+        replaceOnce(text, L" FROM message AS m", L", m.cache_roomnames FROM message AS m");
+        replaceOnce(attachments, L" FROM message AS m", L", m.cache_roomnames FROM message AS m");
         if (withTransferName) {
             replaceOnce(attachments, L" FROM message AS m", L", att.transfer_name FROM message AS m");
             attachmentReads = withOptional(std::move(attachmentReads), "attachment", "transfer_name");

@@ -44,6 +44,7 @@ namespace
             .add("country", r.country)
             .add("attachmentFile", r.attachmentFile)
             .add("attachmentName", r.attachmentName)
+            .add("roomName", r.roomName)
             .str();
     }
 
