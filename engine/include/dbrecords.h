@@ -304,6 +304,10 @@ struct STWhatsAppMessage
     float longitude = 0;
     uint8_t isSystemText = 0;
     uint8_t reserved = 0;
+    // The phone names a file of its own for the media (ZMEDIALOCALPATH):
+    // it had the file, whether or not the backup holds it. Without one the
+    // file was never downloaded.
+    bool hasLocalPath = false;
 };
 
 // DBAPP_LINE, sub-type 0: one group.

@@ -494,6 +494,7 @@ void CDBScanWhatsApp::GetMediaInfomation(sqlite3_stmt *messageRow, STWhatsAppMes
     message->title = TextColumn(row, 4);
 
     const std::wstring localPath = TextColumn(row, 5);
+    message->hasLocalPath = !localPath.empty();
     message->mediaFile = mediaPath(localPath);
     if (message->title.empty())
         message->title = fileNameOf(localPath);

@@ -337,6 +337,7 @@ namespace
             .add("longitude", double(r.longitude))
             .add("isSystemText", int(r.isSystemText))
             .add("reserved", int(r.reserved))
+            .add("hasLocalPath", r.hasLocalPath)
             .str();
     }
 

@@ -173,6 +173,8 @@ TEST(WhatsAppScan, RealIos15ChatStorage)
 
     EXPECT_EQ(str(scan.message(21), "title"), "d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg");
     EXPECT_EQ(str(scan.message(21), "mediaFile"), "");
+    // The phone had it: the backup lacks it.
+    EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(scan.message(21), "hasLocalPath")));
     EXPECT_EQ(num(scan.message(21), "fileSize"), 42073);
     EXPECT_NEAR(num(scan.message(31), "latitude"), 35.6425, 1e-3);
     EXPECT_LT(num(scan.message(31), "longitude"), -78);
@@ -591,6 +593,10 @@ TEST(WhatsAppScan, MediaFilesThumbnailsAndContactCards)
     video.authorName = "Holiday clip";
     video.movieDuration = 42;
     const int authored = chat.addMessage(picture, video);
+    // Never downloaded: a name of its own, no local path.
+    Chat::MediaItem notDownloaded = media("", "");
+    notDownloaded.authorName = "Beach.jpg";
+    const int remote = chat.addMessage(picture, notDownloaded);
     Chat::Message card;
     card.type = 4;
     card.session = session;
@@ -631,6 +637,12 @@ TEST(WhatsAppScan, MediaFilesThumbnailsAndContactCards)
     EXPECT_EQ(str(scan.message(missing), "thumbnailFile"), backup.pathOf(missingThumbId));
     EXPECT_EQ(str(scan.message(authored), "title"), "Holiday clip");
     EXPECT_EQ(num(scan.message(authored), "movieDuration"), 42);
+    // Whether the phone had the file: the local path tells, not the name.
+    for (int pk : {present, unicode, missing, authored})
+        EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(scan.message(pk), "hasLocalPath"))) << pk;
+    EXPECT_EQ(str(scan.message(remote), "title"), "Beach.jpg");
+    EXPECT_EQ(str(scan.message(remote), "mediaFile"), "");
+    EXPECT_TRUE(cJSON_IsFalse(cJSON_GetObjectItemCaseSensitive(scan.message(remote), "hasLocalPath")));
 
     const std::string cardFile = out + "/WhatsAppMedia/" + std::to_string(cardPk) + ".vcf";
     EXPECT_EQ(str(scan.message(cardPk), "mediaFile"), cardFile);
