@@ -41,9 +41,9 @@ void CVardex::Run()
             size_t end = first + 1;
             while (end < queries.size() && queries[end].queryIndex == queries[first].queryIndex)
                 ++end;
-            // None prepared as written: the one its database fits best is
-            // read for what the database holds, what it lacks read as empty,
-            // and each lacking part is told.
+            // Each is tried as written; when none prepares, the one its
+            // database fits best is read for what the database holds, what it
+            // lacks read as empty, and each lacking part is told.
             std::vector<const StatementReads *> variants;
             for (size_t i = first; i < end; ++i)
                 variants.push_back(queries[i].reads.empty() ? nullptr : &queries[i].reads);
