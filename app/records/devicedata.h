@@ -398,13 +398,14 @@ struct WaMessageInfo
     qint64 date = 0;          // aka "time": seconds, not milliseconds
     QString senderJid;        // the sender's cached JID
     QString senderNumber;     // and number
+    bool hasLocalPath = false; // the phone named a file of its own for it: it had the file
 
     // A kind of message that carries a file (picture, video, audio, contact
     // card, document).
     bool carriesFile() const;
-    // A file the phone holds that the backup lacks: its local path named the
-    // file. One the phone never downloaded has no name.
-    bool mediaAbsent() const { return !mediaExists && !fileName.isEmpty() && carriesFile(); }
+    // A file the phone holds that the backup lacks: the phone named it a
+    // local path. One it never downloaded has none, whatever its name.
+    bool mediaAbsent() const { return !mediaExists && hasLocalPath && carriesFile(); }
 };
 
 // Registers every record type, the QLists of them, GroupType and

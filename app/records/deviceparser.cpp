@@ -371,6 +371,7 @@ void DeviceParser::reset()
     d->smsMessages.clear();
     d->conversations.clear();
     d->smsMessagesById.clear();
+    d->smsMessagesByRoom.clear();
     d->intTexts.clear();
     d->recordPartsA.clear();
     d->stringPairs.clear();
@@ -401,5 +402,6 @@ void DeviceParser::clearAll()
     d->smsMessages.clear();
     d->conversations.clear();
     d->smsMessagesById.clear();
+    d->smsMessagesByRoom.clear();
     d->cachedNames.clear();
 }

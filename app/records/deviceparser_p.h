@@ -106,6 +106,8 @@ public:
     // changes other than by the intake's appending.
     QHash<QString, SmsConversation> conversations;
     QMap<int, DeviceData::SmsMessageList> smsMessagesById;
+    // Group messages of rooms the database gives no chat for, by room name.
+    QMap<QString, DeviceData::SmsMessageList> smsMessagesByRoom;
     QMap<int, QString> intTexts;
     QMap<int, QList<ContactValuePart>> recordPartsA;
     QMap<int, QList<QPair<QString, QString>>> stringPairs;

@@ -9,6 +9,8 @@
 
 #include <idbexecutor.h>
 
+#include <QSet>
+
 #include <algorithm>
 #include <functional>
 #include <mutex>
@@ -122,7 +124,8 @@ void DeviceParser::finishCategory(int engineCategory)
     WriteLock lock(d->lock);
     // Nothing stored at all: nothing to finish or announce. Group messages
     // wait outside the store until their conversations are built here.
-    if (d->store.isEmpty() && (engineCategory != DBAPP_SMS || d->smsMessagesById.isEmpty()))
+    if (d->store.isEmpty()
+        && (engineCategory != DBAPP_SMS || (d->smsMessagesById.isEmpty() && d->smsMessagesByRoom.isEmpty())))
         return;
     RecordLists &lists = d->store[DeviceGroup];
     int type = -1;
@@ -131,6 +134,25 @@ void DeviceParser::finishCategory(int engineCategory)
     switch (engineCategory) {
     case DBAPP_SMS: {
         type = Messages;
+        // Stores a group's messages as one conversation under key, or, when
+        // another conversation has it already, under key#2, key#3, ...;
+        // called with the lock held, returns with it released.
+        const auto storeGroup = [&](SmsMessageList &messages, SMSSessionInfo &session, const QString &key) {
+            session.key = key;
+            for (int n = 2; d->smsMessages.contains(session.key); ++n)
+                session.key = key + QStringLiteral("#%1").arg(n);
+            d->smsMessages.insert(session.key, messages);
+            messages.clear();
+            QList<QVariant> &sessions = d->store[DeviceGroup][Messages];
+            const QVariant value = QVariant::fromValue(session);
+            if (session.deleted)
+                sessions.prepend(value);
+            else
+                sessions.append(value);
+            const int count = sessions.size();
+            lock.unlock();
+            emit dataReceived(DeviceGroup, Messages, value, count);
+        };
         const QList<int> chats = d->smsMessagesById.keys();
         lock.unlock();
         for (int chatId : chats) {
@@ -147,23 +169,34 @@ void DeviceParser::finishCategory(int engineCategory)
             // A key already taken (a one-to-one chat with the only member, or
             // another group of the same members) would hand this chat's
             // messages to that conversation: use the chat's own address.
-            if (session.key.isEmpty() || d->smsMessages.contains(session.key)) {
-                const QString address = QStringLiteral("_$!<%1>!$_").arg(chatId);
-                session.key = address;
-                for (int n = 2; d->smsMessages.contains(session.key); ++n)
-                    session.key = address + QStringLiteral("#%1").arg(n);
+            const bool taken = session.key.isEmpty() || d->smsMessages.contains(session.key);
+            storeGroup(messages, session, taken ? QStringLiteral("_$!<%1>!$_").arg(chatId) : session.key);
+        }
+        lock.lock();
+        const QStringList rooms = d->smsMessagesByRoom.keys();
+        lock.unlock();
+        for (const QString &room : rooms) {
+            lock.lock();
+            SmsMessageList messages = d->smsMessagesByRoom.take(room);
+            if (messages.isEmpty()) {
+                lock.unlock();
+                continue;
             }
-            d->smsMessages.insert(session.key, messages);
-            messages.clear();
-            QList<QVariant> &sessions = d->store[DeviceGroup][Messages];
-            const QVariant value = QVariant::fromValue(session);
-            if (session.deleted)
-                sessions.prepend(value);
-            else
-                sessions.append(value);
-            const int count = sessions.size();
-            lock.unlock();
-            emit dataReceived(DeviceGroup, Messages, value, count);
+            // Without its chat its members are not known: the room is named
+            // after those who wrote in it, as a chat after its members.
+            QStringList senders;
+            QSet<QString> seen;
+            messages.updateRecords([&](SMSInfo &message) {
+                if (!message.handle.isEmpty() && !seen.contains(message.handle)) {
+                    seen.insert(message.handle);
+                    senders.append(message.handle);
+                }
+            });
+            const QString participants = senders.isEmpty() ? room : senders.join(QLatin1Char(','));
+            messages.updateRecords([&](SMSInfo &message) { message.participants = participants; });
+            SMSSessionInfo session = RecordBuilders::buildSmsSession(*d, messages.first());
+            session.displayName = participants;
+            storeGroup(messages, session, room);
         }
         lock.lock();
         QList<QVariant> &sessions = d->store[DeviceGroup][Messages];
@@ -182,6 +215,7 @@ void DeviceParser::finishCategory(int engineCategory)
         sortList(sessions, smsSessionBefore);
         sortAndFlag<MediaInfo>(d->store[DeviceGroup][MessagesAttachment], mediaBefore);
         d->smsMessagesById.clear();
+        d->smsMessagesByRoom.clear();
         // Sorted lists may end in another message than the intake's last.
         d->conversations.clear();
         break;

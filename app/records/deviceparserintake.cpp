@@ -288,8 +288,12 @@ void Intake::sms(int subType, const void *record)
         message.mediaKind = NoAttachmentKind;
     }
 
-    if (message.isGroup) {
-        SmsMessageList &list = d->smsMessagesById[message.chatId];
+    // A room the database gives no chat for is its own conversation, told
+    // apart by its name; a group message naming no room at all is the
+    // sender's.
+    const QString room = message.isGroup && message.chatId == 0 ? fromWide(r->roomName) : QString();
+    if (message.isGroup && (message.chatId != 0 || !room.isEmpty())) {
+        SmsMessageList &list = room.isEmpty() ? d->smsMessagesById[message.chatId] : d->smsMessagesByRoom[room];
         if (!list.isEmpty() && list.lastRecord().address == message.address)
             message.address = list.lastRecord().address;
         if (!list.isEmpty() && list.lastRecord().handle == message.handle)

@@ -800,6 +800,7 @@ void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &m
     info.mediaPath = message.mediaFile.empty() ? info.thumbnailPath
                                                : QDir::toNativeSeparators(fromWide(message.mediaFile));
     info.mediaExists = !info.mediaPath.isEmpty() && QFileInfo::exists(info.mediaPath);
+    info.hasLocalPath = message.hasLocalPath;
     info.direction = message.isFromMe != 0 ? 2 : 1;
     const auto cached = store.cachedNames.constFind(info.peerJid);
     if (cached != store.cachedNames.constEnd()) {

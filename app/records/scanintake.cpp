@@ -86,6 +86,7 @@ void copyWaMessage(STWhatsAppMessage &to, const STWhatsAppMessage &from)
     to.longitude = from.longitude;
     to.isSystemText = from.isSystemText;
     to.reserved = from.reserved;
+    to.hasLocalPath = from.hasLocalPath;
     if (!from.quoted) {
         delete to.quoted;
         to.quoted = nullptr;

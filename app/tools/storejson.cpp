@@ -172,7 +172,7 @@ QJsonObject object(const WaMessageInfo &r)
     FIELD(sessionName); FIELD(text); FIELD(movieDuration); FIELD(fileName); FIELD(mediaPath); FIELD(thumbnailPath);
     FIELD(fileSizeText); FIELD(mediaTitle); FIELD(dayText); FIELD(dateTimeText); FIELD(senderName);
     FIELD(latitude); FIELD(longitude); FIELD(mediaExists); FIELD(unsupported); FIELD(direction); FIELD(date);
-    FIELD(senderJid); FIELD(senderNumber);
+    FIELD(senderJid); FIELD(senderNumber); FIELD(hasLocalPath);
     return o;
 }
 

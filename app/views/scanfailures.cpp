@@ -3,23 +3,25 @@
 #include "categorytable.h"
 
 #include <idbexecutor.h>
+#include <lackedparts.h>
 
 QString ScanFailures::reason(int error, const QString &table, const QStringList &lacking)
 {
-    const bool lacks = error == DBERROR_NO_TABLES || error == DBERROR_NO_COLUMNS;
-    if (lacks && !lacking.isEmpty() && lacking != QStringList {table}) {
-        const int columnCount = lacking.filter(QStringLiteral(".")).size();
-        const bool columns = columnCount > 0;
-        const bool tables = columnCount < lacking.size();
-        const QString names = lacking.join(QStringLiteral(", "));
-        if (tables && columns)
-            //: Completes "This category could not be read (in full): %1"; %1 lists database tables and columns (as TABLE.COLUMN).
-            return tr("a database it needs lacks tables and columns it reads: %1").arg(names);
-        if (tables)
-            //: Completes "This category could not be read (in full): %1"; %1 lists database tables.
-            return tr("a database it needs lacks tables it reads: %1").arg(names);
+    std::vector<std::string> names;
+    for (const QString &name : lacking)
+        names.push_back(name.toStdString());
+    switch (LackedPartsOf(error, table.toStdString(), names)) {
+    case LackedParts::TablesAndColumns:
+        //: Completes "This category could not be read (in full): %1"; %1 lists database tables and columns (as TABLE.COLUMN).
+        return tr("a database it needs lacks tables and columns it reads: %1").arg(lacking.join(QStringLiteral(", ")));
+    case LackedParts::Tables:
+        //: Completes "This category could not be read (in full): %1"; %1 lists database tables.
+        return tr("a database it needs lacks tables it reads: %1").arg(lacking.join(QStringLiteral(", ")));
+    case LackedParts::Columns:
         //: Completes "This category could not be read (in full): %1"; %1 lists database columns (as TABLE.COLUMN).
-        return tr("a database it needs lacks columns it reads: %1").arg(names);
+        return tr("a database it needs lacks columns it reads: %1").arg(lacking.join(QStringLiteral(", ")));
+    case LackedParts::Unnamed:
+        break;
     }
     switch (error) {
     case DBERROR_LOCKED:

@@ -56,6 +56,10 @@ struct STSMS
     // The attachment's file name: its transfer name, else the last part of
     // its stored path; set also when the backup does not hold the file.
     std::wstring attachmentName;
+    // The chat room a group message belongs to (its cache_roomnames), ""
+    // for a one-to-one message: it tells rooms apart where the database
+    // gives no chat for them.
+    std::wstring roomName;
 };
 
 // DBAPP_SMS, sub-type 1: an STSMS of one attachment of a message.
@@ -300,6 +304,10 @@ struct STWhatsAppMessage
     float longitude = 0;
     uint8_t isSystemText = 0;
     uint8_t reserved = 0;
+    // The phone names a file of its own for the media (ZMEDIALOCALPATH):
+    // it had the file, whether or not the backup holds it. Without one the
+    // file was never downloaded.
+    bool hasLocalPath = false;
 };
 
 // DBAPP_LINE, sub-type 0: one group.

@@ -167,10 +167,11 @@ namespace
     const wchar_t *const WhatsAppMessages =
         L"SELECT M.Z_PK, M.ZMESSAGETYPE, M.ZGROUPEVENTTYPE, M.ZISFROMME, M.ZMESSAGESTATUS, M.ZSTARRED, M.ZCHATSESSION, M.ZGROUPMEMBER, M.ZMEDIAITEM, M.ZMESSAGEDATE, M.ZFROMJID, M.ZMEDIASECTIONID, M.ZTEXT, M.ZTOJID, G.ZMEMBERJID AS groupmember, C.ZPUSHNAME AS displayname, S.ZPARTNERNAME AS sessionname, S1.ZPUSHNAME AS strref FROM ZWAMESSAGE AS M LEFT JOIN ZWAGROUPMEMBER AS G ON M.ZGROUPMEMBER = G.Z_PK LEFT JOIN ZWAPROFILEPUSHNAME AS C ON groupmember = C.ZJID LEFT JOIN ZWAPROFILEPUSHNAME AS S1 ON S1.ZJID = M.ZTEXT LEFT JOIN ZWACHATSESSION AS S ON S.Z_PK = M.ZCHATSESSION ";
 
-    // What each statement reads, table by table (needed columns, then
-    // columns read as empty where a database lacks them). A statement is
-    // read as written wherever it prepares; only a database that refuses
-    // it is read through these, for what it holds.
+    // What each statement reads, table by table (needed columns, columns
+    // read as empty where a database lacks them, and the columns it only
+    // filters on with the value that hides nothing). A statement is read as
+    // written wherever it prepares; only a database that refuses it is read
+    // through these, for what it holds.
     const StatementReads ManifestAllReads = {{"Files", "fileID domain relativePath flags", ""}};
     const StatementReads FileListReads = {{"Files", "fileID relativePath flags", ""}};
     // A message needs its text, its date, its handle and its direction;
@@ -178,34 +179,34 @@ namespace
     const StatementReads SmsTextReadsA = {
         {"message", "text date handle_id is_from_me", "ROWID cache_roomnames subject service is_forward error"},
         {"handle", "ROWID id", "uncanonicalized_id country"},
-        {"chat", "", "ROWID room_name is_filtered"},
+        {"chat", "", "ROWID room_name", "is_filtered=0"},
         {"chat_recoverable_message_join", "", "message_id"},
     };
     const StatementReads SmsTextReadsB = {
         {"message", "text date handle_id is_from_me", "cache_roomnames subject service is_forward error"},
         {"handle", "ROWID id", "uncanonicalized_id country"},
-        {"chat", "", "ROWID room_name is_filtered"},
+        {"chat", "", "ROWID room_name", "is_filtered=0"},
     };
     const StatementReads SmsAttachmentReadsA = {
         {"message", "ROWID handle_id is_from_me", "cache_roomnames subject text service is_forward error"},
         {"handle", "ROWID id", "uncanonicalized_id country"},
         {"message_attachment_join", "message_id attachment_id", ""},
-        {"attachment", "ROWID filename hide_attachment", "created_date"},
-        {"chat", "", "ROWID room_name is_filtered"},
+        {"attachment", "ROWID filename", "created_date", "hide_attachment=0"},
+        {"chat", "", "ROWID room_name", "is_filtered=0"},
         {"chat_recoverable_message_join", "", "message_id"},
     };
     const StatementReads SmsAttachmentReadsB = {
         {"message", "ROWID handle_id is_from_me", "cache_roomnames subject text service is_forward error"},
         {"handle", "ROWID id", "uncanonicalized_id country"},
         {"message_attachment_join", "message_id attachment_id", ""},
-        {"attachment", "ROWID filename hide_attachment", "created_date"},
-        {"chat", "", "ROWID room_name is_filtered"},
+        {"attachment", "ROWID filename", "created_date", "hide_attachment=0"},
+        {"chat", "", "ROWID room_name", "is_filtered=0"},
     };
     const StatementReads SmsMembersReads = {
         {"chat_handle_join", "chat_id handle_id", ""},
         {"handle", "", "ROWID id uncanonicalized_id country service"},
         {"message", "cache_roomnames", ""},
-        {"chat", "ROWID room_name", "is_filtered successful_query"},
+        {"chat", "ROWID room_name", "successful_query", "is_filtered=0"},
     };
     const StatementReads ContactPersonsReads = {
         {"ABPerson", "ROWID",
@@ -305,7 +306,7 @@ namespace
         {"ZWACHATSESSION", "Z_PK ZCONTACTJID", ""},
     };
     const StatementReads WhatsAppSessionsReads = {
-        {"ZWACHATSESSION", "Z_PK ZSESSIONTYPE ZHIDDEN ZCONTACTJID", "ZARCHIVED ZPARTNERNAME"},
+        {"ZWACHATSESSION", "Z_PK ZSESSIONTYPE ZCONTACTJID", "ZARCHIVED ZPARTNERNAME", "ZHIDDEN=0"},
     };
 
     // A locked database is waited for this long while tasks are built; past
@@ -521,7 +522,7 @@ namespace
 
     // The messages statements as the builder gives them for a database's
     // variant: with the recently-deleted marks, the archived text and the
-    // attachment's sent name where it has them.
+    // attachment's sent name where it has them, and each message's room.
     std::vector<DBQuery> smsQueries(const std::wstring &db, bool withDeleted, bool withBody, bool withTransferName)
     {
         std::wstring text = withDeleted ? SmsTextA : SmsTextB;
@@ -534,6 +535,9 @@ namespace
             textReads = withOptional(std::move(textReads), "message", "attributedBody");
             attachmentReads = withOptional(std::move(attachmentReads), "message", "attributedBody");
         }
+        // The room a group message belongs to, also where no chat names it.
+        replaceOnce(text, L" FROM message AS m", L", m.cache_roomnames FROM message AS m");
+        replaceOnce(attachments, L" FROM message AS m", L", m.cache_roomnames FROM message AS m");
         if (withTransferName) {
             replaceOnce(attachments, L" FROM message AS m", L", att.transfer_name FROM message AS m");
             attachmentReads = withOptional(std::move(attachmentReads), "attachment", "transfer_name");

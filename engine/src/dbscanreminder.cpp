@@ -4,6 +4,7 @@
 #include "dbmediamanager.h"
 #include "dbrecords.h"
 #include "engineutil.h"
+#include "statementvariants.h"
 
 #include <sqlite3.h>
 
@@ -178,9 +179,8 @@ void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecu
         return;
     }
 
-    // The statements of one part are alternatives for the store schemas,
-    // tried in turn until one gives rows. When none can be prepared, the
-    // one the store fits best is read for what it holds.
+    // The statements of one part are variants for the store schemas, tried
+    // in turn until one gives rows.
     struct Alternative
     {
         const char *sql;
@@ -188,38 +188,26 @@ void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecu
         StoreRows rows;
     };
     const auto readPart = [&](const std::vector<Alternative> &part) {
-        CMySqliteReader reader;
-        reader.SetStopFlag(StopFlag());
-        const auto read = [&](const Alternative &alternative) {
-            StoreRowProcessor rows(storeId, alternative.rows);
-            reader.Read(store, alternative.sql, &rows, callback, StoreCatalogue, user);
-            if (const int error = CategoryErrorOf(reader.Result()))
-                NoteFailure({error, {}});
-            return rows.rows();
-        };
-        bool prepared = false;
-        int refused = 0;
-        for (const Alternative &alternative : part) {
-            const int rows = read(alternative);
-            prepared = prepared || reader.Prepared();
-            if (!reader.Prepared() && IsSchemaError(reader.PrepareFailure().error) && !refused)
-                refused = reader.PrepareFailure().error;
-            if (rows > 0 || StopRequested())
-                break;
-        }
-        if (prepared || !refused || StopRequested())
-            return;
         std::vector<const StatementReads *> reads;
         for (const Alternative &alternative : part)
             reads.push_back(&alternative.reads);
-        Lacking lacking;
-        const int chosen = ClosestAlternative(store, reads, lacking);
-        NoteFailure({refused, lacking.names});
-        if (chosen >= 0 && BridgeSchema(store, part[size_t(chosen)].reads)) {
-            read(part[size_t(chosen)]);
-            if (!reader.Prepared() && !StopRequested())
-                NoteFailure(reader.PrepareFailure());
-        }
+        NoteFailure(ReadVariants(
+            reads,
+            [&](size_t variant) {
+                CMySqliteReader reader;
+                reader.SetStopFlag(StopFlag());
+                StoreRowProcessor rows(storeId, part[variant].rows);
+                reader.Read(store, part[variant].sql, &rows, callback, StoreCatalogue, user);
+                if (const int error = CategoryErrorOf(reader.Result()))
+                    NoteFailure({error, {}});
+                VariantTry tried;
+                tried.db = store;
+                tried.prepared = reader.Prepared();
+                tried.refused = reader.PrepareFailure();
+                tried.enough = rows.rows() > 0 || StopRequested();
+                return tried;
+            },
+            StopFlag()));
     };
 
     std::vector<Alternative> reminders;

@@ -48,6 +48,7 @@ void CDBScanSMS::ProcessMessage(sqlite3_stmt *row, void *user, DBExecutorCallbac
     STSMS record;
     ReadMessageColumns(row, 9, record);
     record.text = std::move(text);
+    record.roomName = NamedColumn(row, TextBodyColumn, "cache_roomnames");
     Deliver(callback, DBAPP_SMS, queryIndex, &record, user);
 }
 
@@ -63,6 +64,7 @@ void CDBScanSMS::ProcessAttachmentMessage(sqlite3_stmt *row, void *user, DBExecu
     record.text = MessageText(row, AttachmentBodyColumn);
     record.attachmentFile = CopyAttachment(storedPath);
     record.attachmentName = AttachmentName(row, storedPath);
+    record.roomName = NamedColumn(row, AttachmentBodyColumn, "cache_roomnames");
     // Delivered also when the backup does not hold the file.
     Deliver(callback, DBAPP_SMS, queryIndex, &record, user);
 }
@@ -112,24 +114,28 @@ std::wstring CDBScanSMS::MessageText(sqlite3_stmt *row, int bodyColumn)
     return body ? StreamTypedText(static_cast<const uint8_t *>(body), size_t(size)) : text;
 }
 
+// The optional columns follow the fixed ones, in an order that depends on
+// the table: found by name.
+std::wstring CDBScanSMS::NamedColumn(sqlite3_stmt *row, int firstOptional, const char *columnName)
+{
+    const int count = sqlite3_column_count(row);
+    for (int column = firstOptional; column < count; ++column) {
+        const char *name = sqlite3_column_name(row, column);
+        if (name && std::strcmp(name, columnName) == 0)
+            return TextColumn(row, column);
+    }
+    return {};
+}
+
 std::wstring CDBScanSMS::AttachmentName(sqlite3_stmt *row, const std::wstring &storedPath)
 {
-    // The optional columns follow the fixed ones, in an order that depends
-    // on the table: found by name.
-    const int count = sqlite3_column_count(row);
-    for (int column = AttachmentBodyColumn; column < count; ++column) {
-        const char *name = sqlite3_column_name(row, column);
-        if (!name || std::strcmp(name, "transfer_name") != 0)
-            continue;
-        std::wstring transferName = TextColumn(row, column);
-        // A transfer name is a bare name; anything with a folder in it is not trusted as one.
-        const size_t slash = transferName.find_last_of(L"/\\");
-        if (slash != std::wstring::npos)
-            transferName.erase(0, slash + 1);
-        if (!transferName.empty())
-            return transferName;
-        break;
-    }
+    std::wstring transferName = NamedColumn(row, AttachmentBodyColumn, "transfer_name");
+    // A transfer name is a bare name; anything with a folder in it is not trusted as one.
+    const size_t folder = transferName.find_last_of(L"/\\");
+    if (folder != std::wstring::npos)
+        transferName.erase(0, folder + 1);
+    if (!transferName.empty())
+        return transferName;
     const size_t slash = storedPath.rfind(L'/');
     return slash == std::wstring::npos ? storedPath : storedPath.substr(slash + 1);
 }

@@ -29,6 +29,8 @@ private:
     // The message's text: its text column, else its archived attributedBody.
     static std::wstring MessageText(sqlite3_stmt *row, int bodyColumn);
     static std::wstring CopyAttachment(const std::wstring &storedPath);
+    // The text of the column of that name from firstOptional on; "" without one.
+    static std::wstring NamedColumn(sqlite3_stmt *row, int firstOptional, const char *columnName);
     // The transfer name where the statement carries one, else the stored
     // path's last part.
     static std::wstring AttachmentName(sqlite3_stmt *row, const std::wstring &storedPath);

@@ -5,13 +5,13 @@
 #include "dbrecords.h"
 #include "enginelog.h"
 #include "engineutil.h"
+#include "statementvariants.h"
 
 #include <cjson/cJSON.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace
 {
@@ -166,17 +166,14 @@ namespace
 }
 
 // A statement prepared once and reset, with its bindings cleared, after each
-// use. What its database lacks of it (it may still be read for the rest),
-// and a failure to prepare or step it, is its processor's failure, told
-// once it is used.
+// use. A failure to prepare or step it is its processor's failure, told once
+// it is used.
 class CDBScanWhatsApp::Statement
 {
 public:
-    Statement(CDBScanWhatsApp &owner, sqlite3 *db, const char *sql, std::vector<std::string> lacking)
+    Statement(CDBScanWhatsApp &owner, sqlite3 *db, const char *sql)
         : m_owner(owner)
     {
-        if (!lacking.empty())
-            m_failure = {DBERROR_NO_COLUMNS, std::move(lacking)};
         const int result = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
         if (result != SQLITE_OK) {
             VARDEX_LOG("whatsapp prepare failed: %s, sql: %s", sqlite3_errmsg(db), sql);
@@ -279,27 +276,31 @@ sqlite3 *CDBScanWhatsApp::ChatDatabase()
     WaitWhileBusy(m_db, &m_busyWait);
     // A database of another schema is read for what it holds: all views the
     // statements need are made before any is prepared, so that none is made
-    // again beneath a statement that runs.
-    std::map<std::string, std::vector<std::string>> lacking;
+    // again beneath a statement that runs. What it lacks is told at once,
+    // whether or not a row comes to use the statement.
     for (const ReadStatement &statement : OwnStatements()) {
-        sqlite3_stmt *probe = nullptr;
-        const int result = sqlite3_prepare_v2(m_db, statement.sql.c_str(), -1, &probe, nullptr);
-        sqlite3_finalize(probe);
-        if (result == SQLITE_OK || !IsSchemaError(PrepareFailureOf(m_db, result).error))
-            continue;
-        const Lacking found = LackingOf(m_db, statement.reads);
-        lacking[statement.sql] = found.names;
-        if (!found.needed)
-            BridgeSchema(m_db, statement.reads);
+        NoteFailure(ReadVariants(
+            {&statement.reads},
+            [&](size_t) {
+                VariantTry tried;
+                tried.db = m_db;
+                sqlite3_stmt *probe = nullptr;
+                const int result = sqlite3_prepare_v2(m_db, statement.sql.c_str(), -1, &probe, nullptr);
+                sqlite3_finalize(probe);
+                tried.prepared = result == SQLITE_OK;
+                if (!tried.prepared)
+                    tried.refused = PrepareFailureOf(m_db, result);
+                return tried;
+            },
+            StopFlag()));
     }
-    m_quoteLacking = lacking[QuoteSql];
     // One read transaction for the whole scan: otherwise every look-up
     // starts its own and reads the file's header again.
     sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
-    m_media = std::make_unique<Statement>(*this, m_db, MediaSql, lacking[MediaSql]);
-    m_previousSubject = std::make_unique<Statement>(*this, m_db, PreviousSubjectSql, lacking[PreviousSubjectSql]);
-    m_sessionName = std::make_unique<Statement>(*this, m_db, SessionNameSql, lacking[SessionNameSql]);
-    m_pushName = std::make_unique<Statement>(*this, m_db, PushNameSql, lacking[PushNameSql]);
+    m_media = std::make_unique<Statement>(*this, m_db, MediaSql);
+    m_previousSubject = std::make_unique<Statement>(*this, m_db, PreviousSubjectSql);
+    m_sessionName = std::make_unique<Statement>(*this, m_db, SessionNameSql);
+    m_pushName = std::make_unique<Statement>(*this, m_db, PushNameSql);
     return m_db;
 }
 
@@ -333,6 +334,12 @@ void CDBScanWhatsApp::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallba
     case Message: ProcessMessage(row, user, callback); break;
     default: break;
     }
+}
+
+void CDBScanWhatsApp::Finish()
+{
+    if (!StopRequested())
+        ChatDatabase();
 }
 
 void CDBScanWhatsApp::ProcessPushName(sqlite3_stmt *row, void *user, DBExecutorCallback callback)
@@ -448,7 +455,7 @@ void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, const std::string &s
     if (depth >= size_t(MaxQuoteDepth) || stanzaId.empty() || !m_db)
         return;
     while (m_quotes.size() <= depth)
-        m_quotes.push_back(std::make_unique<Statement>(*this, m_db, QuoteSql, m_quoteLacking));
+        m_quotes.push_back(std::make_unique<Statement>(*this, m_db, QuoteSql));
     Statement &quote = *m_quotes[depth];
     ResetOnExit<Statement> reset {quote};
     if (!quote.bind(1, stanzaId).step())
@@ -487,6 +494,7 @@ void CDBScanWhatsApp::GetMediaInfomation(sqlite3_stmt *messageRow, STWhatsAppMes
     message->title = TextColumn(row, 4);
 
     const std::wstring localPath = TextColumn(row, 5);
+    message->hasLocalPath = !localPath.empty();
     message->mediaFile = mediaPath(localPath);
     if (message->title.empty())
         message->title = fileNameOf(localPath);

@@ -22,6 +22,9 @@ public:
     ~CDBScanWhatsApp() override;
 
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
+    // Opens the chat database if no row needed it: what it lacks of the
+    // processor's own statements is told even when no row used them.
+    void Finish() override;
 
     // A new message from a row of the message query (or of the quote
     // lookup), with its quote chain; null for a row that is not shown.
@@ -68,7 +71,6 @@ private:
     bool m_eventOpenLogged = false;
     std::unique_ptr<Statement> m_media;
     std::vector<std::unique_ptr<Statement>> m_quotes; // one per level: the levels are stepped nested
-    std::vector<std::string> m_quoteLacking;          // what the database lacks of the quote statement
     std::unique_ptr<Statement> m_previousSubject;
     std::unique_ptr<Statement> m_sessionName;
     std::unique_ptr<Statement> m_pushName;

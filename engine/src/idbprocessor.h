@@ -47,6 +47,9 @@ class IDBProcessor
 public:
     virtual ~IDBProcessor() = default;
     virtual void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex);
+    // Called once the category's statements have run, unless the scan was
+    // stopped, before Failure is read.
+    virtual void Finish() {}
 
     // The executor's stop flag, handed over by the run loop before the first
     // row, for processors that run statements of their own.

@@ -77,14 +77,93 @@ namespace
         return sameName(column, "ROWID") || sameName(column, "OID") || sameName(column, "_ROWID_");
     }
 
-    // The view that stands for one table: the table's own columns, its row
-    // id where it has one that is read, and NULL for each column it lacks.
-    bool makeView(sqlite3 *db, const std::string &table, const std::vector<std::string> &read)
+    bool isWholeNumber(const std::string &text)
     {
-        // Columns a view made before for another statement already gave.
-        std::vector<std::string> columns = columnsOf(db, "temp", table);
-        for (const std::string &column : read)
-            addOnce(columns, column);
+        const size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+        return text.size() > digits && std::all_of(text.begin() + std::ptrdiff_t(digits), text.end(),
+                                                   [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    // A column of a read, with what it reads as where its table lacks it:
+    // "NULL", or the neutral number of a column the statement only filters on.
+    struct Term
+    {
+        std::string column;
+        std::string value;
+    };
+
+    void addOnce(std::vector<Term> &terms, const Term &term)
+    {
+        const auto known = std::find_if(terms.begin(), terms.end(),
+                                        [&](const Term &other) { return sameName(other.column, term.column); });
+        if (known == terms.end())
+            terms.push_back(term);
+        else if (known->value == "NULL")
+            known->value = term.value; // a neutral number is never lost to another read's NULL
+    }
+
+    std::vector<Term> termsOf(const TableRead &read)
+    {
+        std::vector<Term> terms;
+        for (const std::string &column : namesIn(read.needed + " " + read.optional))
+            addOnce(terms, {column, "NULL"});
+        for (const std::string &pair : namesIn(read.neutral)) {
+            const size_t equals = pair.find('=');
+            const std::string value = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
+            addOnce(terms, {pair.substr(0, equals), isWholeNumber(value) ? value : "NULL"});
+        }
+        return terms;
+    }
+
+    std::vector<std::string> columnsOf(const TableRead &read)
+    {
+        std::vector<std::string> columns;
+        for (const Term &term : termsOf(read))
+            columns.push_back(term.column);
+        return columns;
+    }
+
+    // The text of the view that stands for a table on this connection, if any.
+    std::string viewText(sqlite3 *db, const std::string &table)
+    {
+        std::string text;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT sql FROM temp.sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE",
+                               -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                if (const auto *sql = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
+                    text = sql;
+            }
+        }
+        sqlite3_finalize(statement);
+        return text;
+    }
+
+    // What a view's text, as makeView writes it ("<value> AS "<column>""),
+    // makes a column up as; NULL when it does not make it up.
+    std::string madeUpValue(const std::string &view, const std::string &column)
+    {
+        const size_t at = view.find(" AS " + quoted(column));
+        const size_t start = at == std::string::npos || at == 0 ? std::string::npos : view.rfind(' ', at - 1);
+        if (start == std::string::npos)
+            return "NULL";
+        const std::string value = view.substr(start + 1, at - start - 1);
+        return isWholeNumber(value) ? value : "NULL";
+    }
+
+    // The view that stands for one table: the table's own columns, its row
+    // id where it has one that is read, and for each column it lacks what
+    // that column reads as.
+    bool makeView(sqlite3 *db, const std::string &table, const std::vector<Term> &read)
+    {
+        // Columns a view made before for another statement already gave, as it gave them.
+        const std::string earlier = viewText(db, table);
+        std::vector<Term> columns;
+        for (const std::string &column : columnsOf(db, "temp", table))
+            columns.push_back({column, madeUpValue(earlier, column)});
+        for (const Term &term : read)
+            addOnce(columns, term);
 
         std::string select;
         const auto add = [&](const std::string &term) { select += (select.empty() ? "" : ", ") + term; };
@@ -92,18 +171,18 @@ namespace
         if (hasTable(db, table)) {
             const std::vector<std::string> own = columnsOf(db, "main", table);
             add("*");
-            for (const std::string &column : columns) {
-                if (contains(own, column))
+            for (const Term &term : columns) {
+                if (contains(own, term.column))
                     continue;
-                if (hasColumn(db, table, column) && isRowId(column))
-                    add("rowid AS " + quoted(column));
-                else if (!hasColumn(db, table, column))
-                    add("NULL AS " + quoted(column));
+                if (hasColumn(db, table, term.column) && isRowId(term.column))
+                    add("rowid AS " + quoted(term.column));
+                else if (!hasColumn(db, table, term.column))
+                    add(term.value + " AS " + quoted(term.column));
             }
             from = " FROM main." + quoted(table);
         } else {
-            for (const std::string &column : columns)
-                add("NULL AS " + quoted(column));
+            for (const Term &term : columns)
+                add(term.value + " AS " + quoted(term.column));
             if (select.empty())
                 add("NULL");
             from = " WHERE 0";
@@ -131,8 +210,9 @@ Lacking LackingOf(sqlite3 *db, const StatementReads &reads)
                 lacking.needed = true;
             }
         }
-        for (const std::string &column : namesIn(read.optional)) {
-            if (!hasColumn(db, read.table, column))
+        // The optional and filtering columns: they read as empty or neutral.
+        for (const std::string &column : columnsOf(read)) {
+            if (!contains(needed, column) && !hasColumn(db, read.table, column))
                 addOnce(lacking.names, read.table + "." + column);
         }
     }
@@ -142,14 +222,11 @@ Lacking LackingOf(sqlite3 *db, const StatementReads &reads)
 bool BridgeSchema(sqlite3 *db, const StatementReads &reads)
 {
     for (const TableRead &read : reads) {
-        std::vector<std::string> columns = namesIn(read.needed);
-        for (const std::string &column : namesIn(read.optional))
-            addOnce(columns, column);
-        const bool lacksSome = !hasTable(db, read.table) ||
-                               std::any_of(columns.begin(), columns.end(), [&](const std::string &column) {
-                                   return !hasColumn(db, read.table, column);
+        const std::vector<Term> terms = termsOf(read);
+        const bool lacksSome = !hasTable(db, read.table) || std::any_of(terms.begin(), terms.end(), [&](const Term &term) {
+                                   return !hasColumn(db, read.table, term.column);
                                });
-        if (lacksSome && !makeView(db, read.table, columns))
+        if (lacksSome && !makeView(db, read.table, terms))
             return false;
     }
     return true;

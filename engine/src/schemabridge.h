@@ -15,6 +15,10 @@ struct TableRead
     std::string needed;
     // Columns that read as empty (NULL) where the table lacks them.
     std::string optional;
+    // Columns the statement only filters on, each with the whole number that
+    // hides nothing ("hide_attachment=0"): where the table lacks one it reads
+    // as that number, so no row is left out that the database does not hide.
+    std::string neutral = {};
 };
 
 // Every table a statement reads, the table its rows come from first: that
@@ -42,10 +46,11 @@ Lacking LackingOf(sqlite3 *db, const StatementReads &reads);
 
 // Lets the statement of reads prepare as it is written on a database that
 // lacks optional parts of them: each lacking table becomes an empty one and
-// each lacking column NULL, through temporary views of the tables' names on
-// this connection alone (the database itself is never written). Views made
-// before for other statements of the connection keep their columns. False
-// when a view could not be made.
+// each lacking column NULL (a filtering one its neutral number), through
+// temporary views of the tables' names on this connection alone (the
+// database itself is never written). Views made before for other statements
+// of the connection keep their columns and what those read as. False when a
+// view could not be made.
 bool BridgeSchema(sqlite3 *db, const StatementReads &reads);
 
 // Of alternative statements for several schemas of one database, none of

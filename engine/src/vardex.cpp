@@ -3,6 +3,7 @@
 #include "dbconnector.h"
 #include "enginelog.h"
 #include "engineutil.h"
+#include "statementvariants.h"
 
 CVardex::CVardex(std::wstring backupPath, DBExecutorCallback callback)
     : m_backupPath(std::move(backupPath))
@@ -40,48 +41,47 @@ void CVardex::Run()
             size_t end = first + 1;
             while (end < queries.size() && queries[end].queryIndex == queries[first].queryIndex)
                 ++end;
-            bool prepared = false;
-            int refused = 0; // why SQLite refused them: tables or columns are not there
-            sqlite3 *connection = nullptr;
-            for (size_t i = first; i < end; ++i) {
-                if (stopRequested())
-                    return;
-                const DBQuery &query = queries[i];
-                if (!registry.AddConnector(*task, query.queryIndex, query.dbPath)) {
-                    // A missing database leaves its category empty; one that is
-                    // there but cannot be opened is an error.
-                    if (PathExists(query.dbPath))
-                        AddFailure(failure, {DBERROR_UNREADABLE, {}});
-                    continue;
-                }
-                connection = registry.GetConnection(task->category, query.queryIndex);
-                CMySqliteReader reader;
-                read(connection, query, reader);
-                prepared = prepared || reader.Prepared();
-                if (!reader.Prepared() && IsSchemaError(reader.PrepareFailure().error) && !refused)
-                    refused = reader.PrepareFailure().error;
-            }
-            if (!prepared && refused && !stopRequested()) {
-                // None could be prepared as written: the one its database
-                // fits best is read for what the database holds, what it
-                // lacks read as empty, and each lacking part is told.
-                std::vector<const StatementReads *> alternatives;
-                for (size_t i = first; i < end; ++i)
-                    alternatives.push_back(queries[i].reads.empty() ? nullptr : &queries[i].reads);
-                Lacking lacking;
-                const int chosen = ClosestAlternative(connection, alternatives, lacking);
-                AddFailure(failure, {refused, lacking.names});
-                if (chosen >= 0 && BridgeSchema(connection, queries[first + size_t(chosen)].reads)) {
+            // Each is tried as written; when none prepares, the one its
+            // database fits best is read for what the database holds, what it
+            // lacks read as empty, and each lacking part is told.
+            std::vector<const StatementReads *> variants;
+            for (size_t i = first; i < end; ++i)
+                variants.push_back(queries[i].reads.empty() ? nullptr : &queries[i].reads);
+            bool stopped = false;
+            const StatementFailure told = ReadVariants(
+                variants,
+                [&](size_t variant) {
+                    VariantTry tried;
+                    const DBQuery &query = queries[first + variant];
+                    if ((stopped = stopRequested())) {
+                        tried.enough = true;
+                        return tried;
+                    }
+                    if (!registry.AddConnector(*task, query.queryIndex, query.dbPath)) {
+                        // A missing database leaves its category empty; one that is
+                        // there but cannot be opened is an error.
+                        if (PathExists(query.dbPath))
+                            AddFailure(failure, {DBERROR_UNREADABLE, {}});
+                        return tried;
+                    }
+                    tried.db = registry.GetConnection(task->category, query.queryIndex);
                     CMySqliteReader reader;
-                    read(connection, queries[first + size_t(chosen)], reader);
-                    if (!reader.Prepared() && !stopRequested())
-                        AddFailure(failure, reader.PrepareFailure());
-                }
-            }
+                    read(tried.db, query, reader);
+                    tried.prepared = reader.Prepared();
+                    tried.refused = reader.PrepareFailure();
+                    return tried;
+                },
+                m_stopFlag);
+            if (stopped)
+                return;
+            AddFailure(failure, told);
             first = end;
         }
-        if (task->processor)
+        if (task->processor) {
+            if (!stopRequested())
+                task->processor->Finish();
             AddFailure(failure, task->processor->Failure());
+        }
         if ((failure.error || !failure.lacking.empty()) && !stopRequested()) {
             // The rows read before the failure stay delivered.
             std::string lacking;

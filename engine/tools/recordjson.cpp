@@ -44,6 +44,7 @@ namespace
             .add("country", r.country)
             .add("attachmentFile", r.attachmentFile)
             .add("attachmentName", r.attachmentName)
+            .add("roomName", r.roomName)
             .str();
     }
 
@@ -336,6 +337,7 @@ namespace
             .add("longitude", double(r.longitude))
             .add("isSystemText", int(r.isSystemText))
             .add("reserved", int(r.reserved))
+            .add("hasLocalPath", r.hasLocalPath)
             .str();
     }
 

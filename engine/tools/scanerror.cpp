@@ -1,21 +1,20 @@
 #include "scanerror.h"
 
 #include "idbexecutor.h"
+#include "lackedparts.h"
 
 namespace ScanError
 {
     std::string Reason(int error, const std::string &table, const std::vector<std::string> &lacking)
     {
-        const bool lacks = error == DBERROR_NO_TABLES || error == DBERROR_NO_COLUMNS;
-        if (lacks && !lacking.empty() && !(lacking.size() == 1 && lacking.front() == table)) {
-            bool tables = false;
-            bool columns = false;
+        const LackedParts parts = LackedPartsOf(error, table, lacking);
+        if (parts != LackedParts::Unnamed) {
             std::string names;
-            for (const std::string &name : lacking) {
-                (name.find('.') == std::string::npos ? tables : columns) = true;
+            for (const std::string &name : lacking)
                 names += (names.empty() ? "" : ", ") + name;
-            }
-            const char *what = tables && columns ? "tables and columns" : tables ? "tables" : "columns";
+            const char *what = parts == LackedParts::TablesAndColumns ? "tables and columns"
+                             : parts == LackedParts::Tables           ? "tables"
+                                                                      : "columns";
             return std::string("a database it needs lacks ") + what + " it reads: " + names;
         }
         switch (error) {

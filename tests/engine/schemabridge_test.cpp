@@ -33,6 +33,24 @@ namespace
         return out;
     }
 
+    // The names of the columns a read only filters on ("name=value" each).
+    std::vector<std::string> neutralNames(const TableRead &read)
+    {
+        std::vector<std::string> names;
+        for (const std::string &pair : words(read.neutral))
+            names.push_back(pair.substr(0, pair.find('=')));
+        return names;
+    }
+
+    // Every column of a read that is not needed.
+    std::vector<std::string> unneeded(const TableRead &read)
+    {
+        std::vector<std::string> names = words(read.optional);
+        for (const std::string &name : neutralNames(read))
+            names.push_back(name);
+        return names;
+    }
+
     std::string upper(std::string text)
     {
         std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
@@ -57,7 +75,7 @@ namespace
         for (const TableRead &read : reads) {
             std::string columns;
             std::vector<std::string> all = words(read.needed);
-            for (const std::string &column : words(read.optional))
+            for (const std::string &column : unneeded(read))
                 all.push_back(column);
             for (const std::string &column : all) {
                 if (keep && !keep(read, column))
@@ -115,9 +133,10 @@ TEST(StatementReads, EachStatementReadsWhatItSays)
         const Db db = databaseOf(statement.reads, nullptr);
         Reads listed;
         for (const TableRead &read : statement.reads) {
-            for (const std::string &list : {read.needed, read.optional})
-                for (const std::string &column : words(list))
-                    listed.insert({upper(read.table), upper(column)});
+            for (const std::string &column : words(read.needed))
+                listed.insert({upper(read.table), upper(column)});
+            for (const std::string &column : unneeded(read))
+                listed.insert({upper(read.table), upper(column)});
         }
         Reads read;
         if (!prepareReading(db.get(), statement.sql, read))
@@ -138,7 +157,7 @@ TEST(StatementReads, EachStatementIsReadOnWhatItNeeds)
         const Db db = databaseOf(statement.reads, [&](const TableRead &read, const std::string &column) {
             const std::vector<std::string> keep = words(read.needed);
             if (&read == &statement.reads.front() && keep.empty())
-                return column == words(read.optional).front();
+                return column == unneeded(read).front();
             return std::find(keep.begin(), keep.end(), column) != keep.end();
         });
         std::vector<std::string> optional;
@@ -148,8 +167,8 @@ TEST(StatementReads, EachStatementIsReadOnWhatItNeeds)
                 optional.push_back(read.table);
                 continue;
             }
-            for (const std::string &column : words(read.optional)) {
-                if (&read == &statement.reads.front() && read.needed.empty() && column == words(read.optional).front())
+            for (const std::string &column : unneeded(read)) {
+                if (&read == &statement.reads.front() && read.needed.empty() && column == unneeded(read).front())
                     continue;
                 // A table has its row id whether or not the id is a column of its own.
                 if (upper(column) == "ROWID")
@@ -177,4 +196,46 @@ TEST(StatementReads, EachStatementIsReadOnWhatItNeeds)
         EXPECT_EQ(sqlite3_column_int(own, 0), 0);
         sqlite3_finalize(own);
     }
+}
+
+namespace
+{
+    int rowsOf(sqlite3 *db, const std::string &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            return -1;
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            ++rows;
+        sqlite3_finalize(statement);
+        return rows;
+    }
+}
+
+// A column a statement only filters on reads, where its table lacks it, as
+// the value that hides nothing: no row is left out that the database does
+// not hide. It is still told lacking, and a view made again for another
+// statement of the connection keeps that value.
+TEST(StatementReads, AFilteringColumnTheTableLacksHidesNothing)
+{
+    const Db db = memoryDb();
+    ASSERT_TRUE(exec(db.get(), "CREATE TABLE attachment (filename TEXT, owner INTEGER);"
+                               "INSERT INTO attachment VALUES ('a.jpg', 1), ('b.jpg', 1), ('c.jpg', 2);"));
+    const std::string visible = "SELECT filename FROM attachment AS a WHERE a.hide_attachment = 0";
+    const StatementReads visibleReads = {{"attachment", "filename", "", "hide_attachment=0"}};
+    const Lacking lacking = LackingOf(db.get(), visibleReads);
+    EXPECT_EQ(lacking.names, std::vector<std::string> {"attachment.hide_attachment"});
+    EXPECT_FALSE(lacking.needed);
+    ASSERT_TRUE(BridgeSchema(db.get(), visibleReads));
+    EXPECT_EQ(rowsOf(db.get(), visible), 3);
+
+    // Another statement reads the table without naming the filter.
+    const StatementReads datedReads = {{"attachment", "filename", "created_date owner"}};
+    ASSERT_TRUE(BridgeSchema(db.get(), datedReads));
+    EXPECT_EQ(rowsOf(db.get(), "SELECT filename FROM attachment WHERE created_date IS NULL AND owner = 1"), 2);
+    EXPECT_EQ(rowsOf(db.get(), visible), 3);
+    // Nor does a later read that lists it as merely optional lose its value.
+    ASSERT_TRUE(BridgeSchema(db.get(), {{"attachment", "filename", "hide_attachment uti"}}));
+    EXPECT_EQ(rowsOf(db.get(), visible), 3);
 }

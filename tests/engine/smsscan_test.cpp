@@ -157,7 +157,7 @@ TEST(SmsScan, TextMessageRecordCarriesEveryField)
                               "\"error\":0,\"date\":700000000123456789,\"id\":\"+15551230001\","
                               "\"uncanonicalizedId\":\"5551230001\",\"service\":\"iMessage\",\"subject\":\"Greeting\","
                               "\"text\":\"Hello there \xF0\x9F\x91\x8B\",\"country\":\"us\",\"attachmentFile\":\"\","
-                              "\"attachmentName\":\"\"}";
+                              "\"attachmentName\":\"\",\"roomName\":\"\"}";
     EXPECT_NE(std::find(lines.begin(), lines.end(), line(0, first)), lines.end());
 }
 
@@ -178,10 +178,12 @@ TEST(SmsScan, TextMessagesOfBothDatabaseVariants)
         later.isFromMe = 1;
         later.isDeleted = recoverable;
         // The object replacement character goes; a text of nothing else is no message.
-        const STSMS group = message(2, true, L"bob@example.com", L"", L"us", L"iMessage", L"ab", 3);
+        STSMS group = message(2, true, L"bob@example.com", L"", L"us", L"iMessage", L"ab", 3);
+        group.roomName = L"chat900";
         const STSMS look = message(0, false, L"+4930123456", L"030123456", L"de", L"SMS", L"Take a look", 6);
         // A filtered chat gives no group id, but the message is still a group's.
-        const STSMS filtered = message(0, true, L"+4930123456", L"030123456", L"de", L"SMS", L"Filtered group", 7);
+        STSMS filtered = message(0, true, L"+4930123456", L"030123456", L"de", L"SMS", L"Filtered group", 7);
+        filtered.roomName = L"chat901";
         const STSMS orphan = message(0, false, L"", L"", L"", L"", L"From nowhere", 8);
         EXPECT_EQ(subType(lines, 0), sorted({line(0, hello), line(0, later), line(0, group), line(0, look),
                                              line(0, filtered), line(0, orphan)}));
@@ -269,6 +271,7 @@ TEST(SmsScan, AttachmentsAreCopiedOutByStoredPathOrBareName)
         STSMS photo = message(2, true, L"bob@example.com", L"", L"us", L"iMessage", L"\uFFFC\uFFFC", AttachmentDate);
         photo.attachmentFile = widen(copyOf(out, "a1/01/IMG_0001.JPG", ".JPG"));
         photo.attachmentName = L"IMG_0001.JPG";
+        photo.roomName = L"chat900";
         STSMS voice = message(0, false, L"", L"", L"", L"SMS", L"", 2);
         voice.isFromMe = 1;
         voice.isForward = 1;
@@ -419,6 +422,85 @@ TEST(SmsScan, ADatabaseOfAnotherSchemaIsReadForWhatItHolds)
             EXPECT_TRUE(subType(lines, 1).empty());
         EXPECT_EQ(subType(lines, 2), c.members ? subType(reference, 2) : std::vector<std::string> {});
     }
+}
+
+// A column the statements only filter on, where the database lacks it,
+// hides nothing: an attachment table without its hidden mark gives every
+// attachment, a chat table without its filter mark every chat. The line
+// still names the column.
+TEST(SmsScan, AFilteringColumnTheDatabaseLacksHidesNothing)
+{
+    const std::string whole = messagesBackup("sms-filter-whole", false);
+    const auto reference = scanEvents({whole, freshFolder("sms-filter-whole-out"), DBAPP_SMS, DBMODE_BACKUP});
+    STSMS filteredGroup = message(3, true, L"+4930123456", L"030123456", L"de", L"SMS", L"Filtered group", 7);
+    filteredGroup.roomName = L"chat901";
+    std::vector<std::string> texts = subType(reference, 0);
+    std::replace(texts.begin(), texts.end(), line(0, [&] {
+                     STSMS unchatted = filteredGroup;
+                     unchatted.groupId = 0;
+                     return unchatted;
+                 }()),
+                 line(0, filteredGroup));
+    std::vector<std::string> members = subType(reference, 2);
+    members.push_back(line(STSMSmember {3, L"+4930123456", L"030123456", L"de", L"SMS"}));
+
+    const struct
+    {
+        const char *change;
+        std::string table;
+        std::vector<std::string> texts;
+        size_t attachments;
+        std::vector<std::string> members;
+    } cases[] = {
+        // The hidden picture comes too: 7 attachments where the phone hid one of them.
+        {"ALTER TABLE attachment DROP COLUMN hide_attachment;", "attachment", subType(reference, 0), 7,
+         subType(reference, 2)},
+        // The filtered chat gives its id, and its member.
+        {"ALTER TABLE chat DROP COLUMN is_filtered;", "chat", sorted(texts), subType(reference, 1).size(),
+         sorted(members)},
+    };
+    ASSERT_EQ(subType(reference, 1).size(), 6u);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::string backup = messagesBackup("sms-filter", false);
+        execSql(backup + "/3d/3d0d7e5fb2ce288813306e4d4636395e047a3d28", c.change);
+        const auto lines = scanEvents({backup, freshFolder("sms-filter-out"), DBAPP_SMS, DBMODE_BACKUP});
+        const std::string column = c.table + "." + (c.table == "chat" ? "is_filtered" : "hide_attachment");
+        EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                             errorLine(DBAPP_SMS, DBERROR_NO_COLUMNS, c.table, true, {column})),
+                  1);
+        EXPECT_EQ(subType(lines, 0), c.texts);
+        EXPECT_EQ(subType(lines, 1).size(), c.attachments);
+        EXPECT_EQ(subType(lines, 2), c.members);
+    }
+}
+
+// Without its chat tables a database still names each group message's
+// room: two rooms stay two, told apart by their names.
+TEST(SmsScan, RoomsWithoutChatTablesKeepTheirNames)
+{
+    BackupBuilder backup(freshFolder("sms-rooms"));
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
+                       std::string(SmsSchema) +
+                           "DROP TABLE chat; DROP TABLE chat_message_join; DROP TABLE chat_handle_join;"
+                           "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550101', 'iMessage'),"
+                           " (2, '+15550102', 'iMessage');"
+                           "INSERT INTO message (ROWID, guid, text, handle_id, service, date, cache_roomnames) VALUES"
+                           " (1, 'r1', 'first room', 1, 'iMessage', 1, 'chat111111'),"
+                           " (2, 'r2', 'second room', 1, 'iMessage', 2, 'chat222222'),"
+                           " (3, 'r3', 'second again', 2, 'iMessage', 3, 'chat222222'),"
+                           " (4, 'r4', 'just us', 2, 'iMessage', 4, NULL);");
+    backup.write();
+    const auto lines = scanEvents({backup.folder(), freshFolder("sms-rooms-out"), DBAPP_SMS, DBMODE_BACKUP});
+    const auto inRoom = [](const std::wstring &id, const std::wstring &text, int64_t date, const std::wstring &room) {
+        STSMS r = message(0, !room.empty(), id, L"", L"", L"iMessage", text, date);
+        r.roomName = room;
+        return r;
+    };
+    EXPECT_EQ(subType(lines, 0), sorted({line(0, inRoom(L"+15550101", L"first room", 1, L"chat111111")),
+                                         line(0, inRoom(L"+15550101", L"second room", 2, L"chat222222")),
+                                         line(0, inRoom(L"+15550102", L"second again", 3, L"chat222222")),
+                                         line(0, inRoom(L"+15550102", L"just us", 4, L""))}));
 }
 
 // No sms.db is no messages; an sms.db without its tables is an error.

@@ -1,4 +1,6 @@
 #include "backupbuilder.h"
+#include "lackedparts.h"
+#include "scanerror.h"
 #include "scanrecorder.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +114,36 @@ TEST(VardexScan, CountWithALockedCategoryExitsNonZero)
     EXPECT_EQ(printed, "");
     EXPECT_EQ(readFile(errors),
               "vardex-scan: category 0x40000 could not be read: a database it needs stayed locked by another program\n");
+}
+
+// What a database lacks is named where the error alone does not tell it,
+// as tables, columns or both; the command-line tools word it in English.
+TEST(ScanError, NamesWhatADatabaseLacksWhereTheErrorDoesNotTellIt)
+{
+    const struct
+    {
+        int error;
+        std::string table;
+        std::vector<std::string> lacking;
+        LackedParts parts;
+        std::string reason;
+    } cases[] = {
+        {DBERROR_NO_TABLES, "chat", {"chat"}, LackedParts::Unnamed, "a database it needs lacks its table chat"},
+        {DBERROR_NO_TABLES, "chat", {"chat", "chat_handle_join"}, LackedParts::Tables,
+         "a database it needs lacks tables it reads: chat, chat_handle_join"},
+        {DBERROR_NO_COLUMNS, "attachment", {"attachment.hide_attachment"}, LackedParts::Columns,
+         "a database it needs lacks columns it reads: attachment.hide_attachment"},
+        {DBERROR_NO_TABLES, "ZWAGROUPMEMBER", {"ZWAGROUPMEMBER", "ZWAMEDIAITEM.ZFILESIZE"},
+         LackedParts::TablesAndColumns,
+         "a database it needs lacks tables and columns it reads: ZWAGROUPMEMBER, ZWAMEDIAITEM.ZFILESIZE"},
+        {DBERROR_NO_COLUMNS, "message", {}, LackedParts::Unnamed, "a database it needs lacks columns of its table message"},
+        // Another error is told as itself, whatever was lacking beside it.
+        {DBERROR_MALFORMED, "", {"chat"}, LackedParts::Unnamed,
+         "a database it needs is damaged (truncated or malformed)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(LackedPartsOf(c.error, c.table, c.lacking), c.parts);
+        EXPECT_EQ(ScanError::Reason(c.error, c.table, c.lacking), c.reason);
+    }
 }

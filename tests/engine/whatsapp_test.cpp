@@ -173,6 +173,8 @@ TEST(WhatsAppScan, RealIos15ChatStorage)
 
     EXPECT_EQ(str(scan.message(21), "title"), "d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg");
     EXPECT_EQ(str(scan.message(21), "mediaFile"), "");
+    // The phone had it: the backup lacks it.
+    EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(scan.message(21), "hasLocalPath")));
     EXPECT_EQ(num(scan.message(21), "fileSize"), 42073);
     EXPECT_NEAR(num(scan.message(31), "latitude"), 35.6425, 1e-3);
     EXPECT_LT(num(scan.message(31), "longitude"), -78);
@@ -197,6 +199,21 @@ namespace
         "ZWAMESSAGE.ZGROUPEVENTTYPE", "ZWAMESSAGE.ZMESSAGESTATUS", "ZWAMESSAGE.ZSTARRED",
         "ZWAMESSAGE.ZGROUPMEMBER",    "ZWAMESSAGE.ZMEDIAITEM",     "ZWAMESSAGE.ZMEDIASECTIONID",
     };
+    // What a reduced media table lacks of what the media look-up reads.
+    const std::vector<std::string> StrippedMediaColumns = {
+        "ZWAMEDIAITEM.ZFILESIZE",    "ZWAMEDIAITEM.ZMOVIEDURATION", "ZWAMEDIAITEM.ZLATITUDE",
+        "ZWAMEDIAITEM.ZLONGITUDE",   "ZWAMEDIAITEM.ZAUTHORNAME",    "ZWAMEDIAITEM.ZMEDIALOCALPATH",
+        "ZWAMEDIAITEM.ZXMPPTHUMBPATH", "ZWAMEDIAITEM.ZTITLE",       "ZWAMEDIAITEM.ZVCARDSTRING",
+        "ZWAMEDIAITEM.ZVCARDNAME",   "ZWAMEDIAITEM.ZMETADATA",
+    };
+    // The quote look-up finds a message by the id a stripped table lacks.
+    const std::string StanzaId = "ZWAMESSAGE.ZSTANZAID";
+
+    std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string> &then)
+    {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    }
 }
 
 // A chat database that opens but lacks tables or columns the scan reads is
@@ -218,19 +235,22 @@ TEST(WhatsAppScan, ARealChatDatabaseIsReadForWhatItHoldsAndEachLackingPartIsTold
     const auto sql = [](const std::string &statements) {
         return [statements](const std::string &db) { execSql(db, statements); };
     };
-    std::vector<std::string> reducedLacking = {"ZWAPROFILEPUSHNAME", "ZWAGROUPMEMBER"};
-    reducedLacking.insert(reducedLacking.end(), StrippedColumns.begin(), StrippedColumns.end());
+    const std::vector<std::string> reducedLacking =
+        joined(joined(joined({"ZWAPROFILEPUSHNAME", "ZWAGROUPMEMBER"}, StrippedColumns), StrippedMediaColumns),
+               {StanzaId});
     const std::vector<Case> cases = {
         {"message table stripped to what a message needs", Chat::stripMessageTable, DBERROR_NO_COLUMNS, "ZWAMESSAGE",
-         StrippedColumns, {1, 8, 5, 32}},
-        {"no push names, no group members, the message table stripped", Chat::reduce, DBERROR_NO_TABLES,
-         "ZWAPROFILEPUSHNAME", reducedLacking, {0, 0, 5, 32}},
+         joined(StrippedColumns, {StanzaId}), {1, 8, 5, 32}},
+        {"no push names, no group members, the message table and the media stripped", Chat::reduce,
+         DBERROR_NO_TABLES, "ZWAPROFILEPUSHNAME", reducedLacking, {0, 0, 5, 32}},
         {"no media items: the messages without their media", sql("DROP TABLE ZWAMEDIAITEM;"), DBERROR_NO_TABLES,
          "ZWAMEDIAITEM", {"ZWAMEDIAITEM"}, {1, 8, 5, 32}},
         {"no group members: the messages without their senders", sql("DROP TABLE ZWAGROUPMEMBER;"),
          DBERROR_NO_TABLES, "ZWAGROUPMEMBER", {"ZWAGROUPMEMBER"}, {1, 0, 5, 32}},
         {"sessions without their partner's name", sql("ALTER TABLE ZWACHATSESSION DROP COLUMN ZPARTNERNAME;"),
          DBERROR_NO_COLUMNS, "ZWACHATSESSION", {"ZWACHATSESSION.ZPARTNERNAME"}, {1, 8, 5, 32}},
+        {"sessions without their hidden mark: none is hidden", sql("ALTER TABLE ZWACHATSESSION DROP COLUMN ZHIDDEN;"),
+         DBERROR_NO_COLUMNS, "ZWACHATSESSION", {"ZWACHATSESSION.ZHIDDEN"}, {1, 8, 5, 32}},
         {"messages without their text: none can be read", sql("ALTER TABLE ZWAMESSAGE DROP COLUMN ZTEXT;"),
          DBERROR_NO_COLUMNS, "ZWAMESSAGE", {"ZWAMESSAGE.ZTEXT"}, {1, 8, 5, 0}},
     };
@@ -276,8 +296,10 @@ TEST(WhatsAppScan, ARealChatDatabaseIsReadForWhatItHoldsAndEachLackingPartIsTold
 
 // The reduced database of a published test backup: two chats, one of them
 // with a partner known only by WhatsApp's own id, three messages, no push
-// names and no group members. Its messages come whole, its sessions with
-// their partners' names, and the line names both tables it lacks.
+// names, no group members and media items without their files. Its
+// messages come whole, its sessions with their partners' names, and the
+// line names every table and column it lacks, those of the media look-up
+// too, though no message has a media item.
 TEST(WhatsAppScan, AReducedChatDatabaseGivesItsMessagesAndNamesWhatItLacks)
 {
     Chat chats;
@@ -314,7 +336,7 @@ TEST(WhatsAppScan, AReducedChatDatabaseGivesItsMessagesAndNamesWhatItLacks)
     const Scan scan = scanToolTelling(backup.folder(), exitCode, told);
     EXPECT_EQ(exitCode, 3);
     std::string names = "ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER";
-    for (const std::string &column : StrippedColumns)
+    for (const std::string &column : joined(joined(StrippedColumns, StrippedMediaColumns), {StanzaId}))
         names += ", " + column;
     EXPECT_EQ(told, "vardex-scan: category 0x80000 could not be read in full: a database it needs lacks tables and "
                     "columns it reads: " + names + "\n");
@@ -571,6 +593,10 @@ TEST(WhatsAppScan, MediaFilesThumbnailsAndContactCards)
     video.authorName = "Holiday clip";
     video.movieDuration = 42;
     const int authored = chat.addMessage(picture, video);
+    // Never downloaded: a name of its own, no local path.
+    Chat::MediaItem notDownloaded = media("", "");
+    notDownloaded.authorName = "Beach.jpg";
+    const int remote = chat.addMessage(picture, notDownloaded);
     Chat::Message card;
     card.type = 4;
     card.session = session;
@@ -611,6 +637,12 @@ TEST(WhatsAppScan, MediaFilesThumbnailsAndContactCards)
     EXPECT_EQ(str(scan.message(missing), "thumbnailFile"), backup.pathOf(missingThumbId));
     EXPECT_EQ(str(scan.message(authored), "title"), "Holiday clip");
     EXPECT_EQ(num(scan.message(authored), "movieDuration"), 42);
+    // Whether the phone had the file: the local path tells, not the name.
+    for (int pk : {present, unicode, missing, authored})
+        EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(scan.message(pk), "hasLocalPath"))) << pk;
+    EXPECT_EQ(str(scan.message(remote), "title"), "Beach.jpg");
+    EXPECT_EQ(str(scan.message(remote), "mediaFile"), "");
+    EXPECT_TRUE(cJSON_IsFalse(cJSON_GetObjectItemCaseSensitive(scan.message(remote), "hasLocalPath")));
 
     const std::string cardFile = out + "/WhatsAppMedia/" + std::to_string(cardPk) + ".vcf";
     EXPECT_EQ(str(scan.message(cardPk), "mediaFile"), cardFile);

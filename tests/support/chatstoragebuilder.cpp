@@ -171,6 +171,8 @@ CREATE TABLE ZWAMEDIAITEM ( Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEG
     void ChatStorageBuilder::reduce(const std::string &databasePath)
     {
         stripMessageTable(databasePath);
-        execSql(databasePath, "DROP TABLE ZWAPROFILEPUSHNAME; DROP TABLE ZWAGROUPMEMBER;");
+        execSql(databasePath, "DROP TABLE ZWAPROFILEPUSHNAME; DROP TABLE ZWAGROUPMEMBER;"
+                              "CREATE TABLE kept AS SELECT Z_PK, Z_ENT, Z_OPT, ZMESSAGE FROM ZWAMEDIAITEM;"
+                              "DROP TABLE ZWAMEDIAITEM; ALTER TABLE kept RENAME TO ZWAMEDIAITEM;");
     }
 }

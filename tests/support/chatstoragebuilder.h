@@ -82,7 +82,9 @@ namespace testsupport
         // ZISFROMME), its rows kept.
         static void stripMessageTable(const std::string &databasePath);
         // Leaves the chat database at databasePath as a reduced one keeps it:
-        // the message table stripped, no push names and no group members.
+        // the message table stripped, no push names, no group members, and
+        // media items with nothing of their files (Z_PK, Z_ENT, Z_OPT,
+        // ZMESSAGE).
         static void reduce(const std::string &databasePath);
 
     private:

@@ -129,11 +129,14 @@ private slots:
         contact.fileName = QStringLiteral("Leo Bauer");
         contact.mediaPath = m_files.filePath(QStringLiteral("leo.vcf"));
         contact.mediaExists = true;
+        // Never downloaded: named by its sender, but no local path on the phone.
+        WaMessageInfo remote = waMessage(1, QString(), Start + 25);
+        remote.fileName = QStringLiteral("Beach.jpg");
         auto view = showWhatsApp({
             waText(QStringLiteral("See https://example.com/trail &lt;b&gt;x&lt;/b&gt;"), Start),
             waPicture(picture, Start + 10, true),
             waPicture(m_files.filePath(QStringLiteral("gone.jpg")), Start + 20, false),
-            waMessage(1, QString(), Start + 25), // never downloaded: no file named
+            remote,
             waText(QStringLiteral("Yes! I'll bring the map."), Start + 30, true),
             voice, document, location, call, event, waMessage(12, QString(), Start + 85), contact,
         });

@@ -32,7 +32,8 @@ private slots:
     }
 
     // A reduced database: the message table with only what a message
-    // needs, no push names, no group members. The one-to-one chat's partner
+    // needs, no push names, no group members, media items without their
+    // files. The one-to-one chat's partner
     // is known by WhatsApp's own id and named by the chat's session.
     void aReducedDatabaseIsMarkedOnItsCategoryAndKeepsItsMessages()
     {
@@ -72,7 +73,11 @@ private slots:
                  QStringLiteral("This category could not be read in full: a database it needs lacks tables and "
                                 "columns it reads: ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER, ZWAMESSAGE.ZGROUPEVENTTYPE, "
                                 "ZWAMESSAGE.ZMESSAGESTATUS, ZWAMESSAGE.ZSTARRED, ZWAMESSAGE.ZGROUPMEMBER, "
-                                "ZWAMESSAGE.ZMEDIAITEM, ZWAMESSAGE.ZMEDIASECTIONID"));
+                                "ZWAMESSAGE.ZMEDIAITEM, ZWAMESSAGE.ZMEDIASECTIONID, ZWAMEDIAITEM.ZFILESIZE, "
+                                "ZWAMEDIAITEM.ZMOVIEDURATION, ZWAMEDIAITEM.ZLATITUDE, ZWAMEDIAITEM.ZLONGITUDE, "
+                                "ZWAMEDIAITEM.ZAUTHORNAME, ZWAMEDIAITEM.ZMEDIALOCALPATH, "
+                                "ZWAMEDIAITEM.ZXMPPTHUMBPATH, ZWAMEDIAITEM.ZTITLE, ZWAMEDIAITEM.ZVCARDSTRING, "
+                                "ZWAMEDIAITEM.ZVCARDNAME, ZWAMEDIAITEM.ZMETADATA, ZWAMESSAGE.ZSTANZAID"));
         // The chats that were read stay, with their messages, to be seen and recovered.
         auto *view = qobject_cast<WhatsAppChat *>(f.page->currentView());
         QVERIFY(view);

@@ -45,7 +45,7 @@ inline DeviceData::WaMessageInfo waText(const QString &text, qint64 time, bool f
     return waMessage(0, text, time, fromMe);
 }
 
-// A picture (type 1) of the file at path, there or not.
+// A picture (type 1) the phone keeps at path, in the backup or not.
 inline DeviceData::WaMessageInfo waPicture(const QString &path, qint64 time, bool exists, bool fromMe = false)
 {
     DeviceData::WaMessageInfo message = waMessage(1, QString(), time, fromMe);
@@ -53,6 +53,7 @@ inline DeviceData::WaMessageInfo waPicture(const QString &path, qint64 time, boo
     message.mediaPath = path;
     message.thumbnailPath = path;
     message.mediaExists = exists;
+    message.hasLocalPath = true;
     return message;
 }
 

@@ -154,16 +154,21 @@ private slots:
         call.text = QStringLiteral("Mia started a call");
         QCOMPARE(WaChatInfoModel::messageRow(call, 1, 0).value("callType").toBool(), false);
 
-        // A file the phone named that the backup lacks is absent; one never
-        // downloaded (no name), one that is there, or a text, is not.
+        // A file the phone had (a local path) that the backup lacks is
+        // absent; one never downloaded (no local path, whatever its name),
+        // one that is there, or a text, is not.
         const auto absent = [](const WaMessageInfo &message) {
             return WaChatInfoModel::messageRow(message, 1, 0).value("isAbsent").toBool();
         };
         QVERIFY(absent(waPicture(QStringLiteral("/backup/none.jpg"), 1650000000, false)));
         WaMessageInfo document = waMessage(8, QString(), 1650000000);
         document.fileName = QStringLiteral("plan.pdf");
+        document.hasLocalPath = true;
         QVERIFY(absent(document));
         QVERIFY(!absent(waMessage(1, QString(), 1650000000)));
+        WaMessageInfo named = waMessage(1, QString(), 1650000000);
+        named.fileName = QStringLiteral("Beach.jpg");
+        QVERIFY(!absent(named));
         QVERIFY(!absent(waPicture(QStringLiteral("/backup/there.jpg"), 1650000000, true)));
         WaMessageInfo text = waText(QStringLiteral("hi"), 1650000000);
         text.fileName = QStringLiteral("link preview");

@@ -164,6 +164,7 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     missing.messageType = 8;
     missing.fileName = QStringLiteral("gone.pdf");
     missing.mediaPath = path("src/gone.pdf");
+    missing.hasLocalPath = true;
     WaMessageInfo text;
     text.text = QStringLiteral("ok");
     WaMessageInfo first;
@@ -213,7 +214,7 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     QVERIFY(firstPath != secondPath);
     QCOMPARE(readAll(folder + '/' + firstPath), QByteArray("first photo"));
     QCOMPARE(readAll(folder + '/' + secondPath), QByteArray("second photo"));
-    // The phone named the document; the backup lacks it.
+    // The phone had the document; the backup lacks it.
     QCOMPARE(messages.at(1).toObject().value("message").toString(),
              QStringLiteral("This attachment is not in the backup."));
 }

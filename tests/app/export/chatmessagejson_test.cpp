@@ -431,8 +431,8 @@ void ChatMessageJsonTest::waKinds_data()
 {
     QTest::addColumn<WaMessageInfo>("message");
     QTest::addColumn<Expect>("expect");
-    // A file never downloaded has no name; one the phone holds is named by
-    // its local path, and the backup may lack it.
+    // A file never downloaded has no local path, whatever its name; one the
+    // phone holds has one, and the backup may lack it.
     const QString hint = QStringLiteral("[Before restoring data, please download the file first!]");
     const QString absent = QStringLiteral("[This attachment is not in the backup.]");
     auto row = [](const QByteArray &name, const WaMessageInfo &m, Expect e) {
@@ -464,15 +464,19 @@ void ChatMessageJsonTest::waKinds_data()
     song.mediaTitle = QStringLiteral("Song");
     row("3 audio with title", song, {5, {}, 0, 1, {{"info.local_path", "resource/Attachment/song.m4a"}}});
     row("3 voice note", waMessage(3, src("voice.m4a"), "voice.opus"), {6, {}, 0, 1, {}});
-    row("3 voice not in the backup", waMessage(3, src("gone.opus"), "gone.opus"),
+    // The phone had the file: it gave it a local path.
+    const auto held = [](WaMessageInfo m) {
+        m.hasLocalPath = true;
+        return m;
+    };
+    row("3 voice not in the backup", held(waMessage(3, src("gone.opus"), "gone.opus")),
         {6, absent, 0, 0, {{"notWritten", "resource/Attachment/gone.opus"}}});
     row("3 voice never downloaded", waMessage(3), {6, hint, 1, 0, {}});
-    row("1 photo not in the backup", waMessage(1, src("gone.jpg"), "gone.jpg"),
+    row("1 photo not in the backup", held(waMessage(1, src("gone.jpg"), "gone.jpg")),
         {3, absent, 0, 0,
          {{"info.local_path", "resource/Attachment/gone.jpg"}, {"notWritten", "resource/Attachment/gone.jpg"}}});
-    row("1 photo not in the backup, no path", waMessage(1, QString(), "IMG_2.jpg"),
-        {3, absent, 0, 0, {{"notWritten", "resource/Attachment/IMG_2.jpg"}}});
-    row("8 document not in the backup", waMessage(8, QString(), "plan.pdf"),
+    row("1 photo named but never downloaded", waMessage(1, QString(), "Beach.jpg"), {3, hint, 1, 0, {}});
+    row("8 document not in the backup", held(waMessage(8, QString(), "plan.pdf")),
         {7, absent, 0, 0, {{"notWritten", "resource/Attachment/plan.pdf"}}});
     row("4 contact card", waMessage(4, src("card"), "Ann Lee"),
         {8, {}, 0, 1, {{"info.local_path", "resource/Attachment/Ann Lee.vcf"}}});

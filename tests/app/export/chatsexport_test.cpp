@@ -345,7 +345,8 @@ void ChatsExportTest::whatsAppChatsWithoutMessagesAreCounted()
 }
 
 // A reduced chat database (the message table with only what a message
-// needs, no push names, no group members), in a backup that names no
+// needs, no push names, no group members, media items without their
+// files), in a backup that names no
 // owner: quenrow-export tells the category read in part (exit 3), naming
 // each table and column it lacks, and still writes its chats whole, on
 // pages titled whole; the one-to-one chat whose partner is known by
@@ -381,7 +382,11 @@ void ChatsExportTest::whatsAppReadInPartWithoutOwner()
              QByteArray("quenrow-export: category 131072 could not be read in full: a database it needs lacks tables "
                         "and columns it reads: ZWAPROFILEPUSHNAME, ZWAGROUPMEMBER, ZWAMESSAGE.ZGROUPEVENTTYPE, "
                         "ZWAMESSAGE.ZMESSAGESTATUS, ZWAMESSAGE.ZSTARRED, ZWAMESSAGE.ZGROUPMEMBER, "
-                        "ZWAMESSAGE.ZMEDIAITEM, ZWAMESSAGE.ZMEDIASECTIONID\n"));
+                        "ZWAMESSAGE.ZMEDIAITEM, ZWAMESSAGE.ZMEDIASECTIONID, ZWAMEDIAITEM.ZFILESIZE, "
+                        "ZWAMEDIAITEM.ZMOVIEDURATION, ZWAMEDIAITEM.ZLATITUDE, ZWAMEDIAITEM.ZLONGITUDE, "
+                        "ZWAMEDIAITEM.ZAUTHORNAME, ZWAMEDIAITEM.ZMEDIALOCALPATH, ZWAMEDIAITEM.ZXMPPTHUMBPATH, "
+                        "ZWAMEDIAITEM.ZTITLE, ZWAMEDIAITEM.ZVCARDSTRING, ZWAMEDIAITEM.ZVCARDNAME, "
+                        "ZWAMEDIAITEM.ZMETADATA, ZWAMESSAGE.ZSTANZAID\n"));
     const QJsonObject summary = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
     QCOMPARE(summary.value("error").toInt(), 0);
 

@@ -308,6 +308,8 @@ void ChatIntakeTest::whatsAppMessageTypes()
     } else {
         message->title = wide(missing);
     }
+    // The phone gave a file of its own a local path; one it never downloaded has none.
+    message->hasLocalPath = !fileName.isEmpty() || !missing.isEmpty();
     message->mediaTitle = wide(mediaTitle);
     onWorker([&] { record(DBAPP_WHATSAPP, 3, message.get()); });
 

@@ -97,11 +97,13 @@ void giveWhatsApp(const Give &give, int messages)
         m.groupMember = m.chatSession == 3 ? n % 6 + 1 : 0;
         m.sessionName = L"Chat " + std::to_wstring(m.chatSession);
         m.text = L"message " + std::to_wstring(n) + (n % 11 == 0 ? L" Grüße 中 😀" : L"");
+        m.hasLocalPath = n % 5 == 0;
         if (n % 7 == 0) {
             m.hasQuote = 1;
             m.quoted = new STWhatsAppMessage;
             m.quoted->pk = n - 1;
             m.quoted->text = L"quoted " + std::to_wstring(n - 1);
+            m.quoted->hasLocalPath = true;
             m.quoted->hasQuote = 1;
             m.quoted->quoted = new STWhatsAppMessage;
             m.quoted->quoted->pk = n - 2;

@@ -213,6 +213,7 @@ class StoreDumpTest : public QObject
 private slots:
     void conversationsAndContacts();
     void countsOnly();
+    void roomsWithoutChatTablesStayApart();
     void attachmentsKeepTheirNames();
     void messageAttachmentsWithOrWithoutTheirFiles_data();
     void messageAttachmentsWithOrWithoutTheirFiles();
@@ -301,6 +302,45 @@ void StoreDumpTest::countsOnly()
     QCOMPARE(sessions.first().value("records").toInt(), 5);
     QVERIFY(!sessions.first().contains("row") && !sessions.first().contains("record"));
     QCOMPARE(dump.messages("+15550004").first().value("records").toInt(), 2);
+}
+
+// A messages database without its chat tables keeps each room its own
+// conversation, keyed by the room's name and named after those who wrote in
+// it, and each one-to-one chat keyed by its handle: no key is a marker of
+// the store's own, and no room is named after one sender alone.
+void StoreDumpTest::roomsWithoutChatTablesStayApart()
+{
+    BackupBuilder backup(freshFolder("rooms"));
+    backup.addDatabase(
+        "HomeDomain", "Library/SMS/sms.db",
+        std::string(SmsSchema)
+            + "DROP TABLE chat; DROP TABLE chat_message_join; DROP TABLE chat_handle_join;"
+              "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550101', 'iMessage'), (2, '+15550102', 'iMessage');"
+              "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me, cache_roomnames) VALUES"
+              " (1, 'r1', 'hello room one', 1, 'iMessage', 700000000000000000, 0, 'chat111111'),"
+              " (2, 'r2', 'hello room two', 1, 'iMessage', 700000100000000000, 0, 'chat222222'),"
+              " (3, 'r3', 'me too', 2, 'iMessage', 700000200000000000, 0, 'chat222222'),"
+              " (4, 'r4', 'mine in two', 0, 'iMessage', 700000300000000000, 1, 'chat222222'),"
+              " (5, 'r5', 'just us', 2, 'iMessage', 700000400000000000, 0, NULL);");
+    backup.write();
+    const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "2", "--out",
+                               QString::fromStdString(freshFolder("rooms-out"))});
+    QCOMPARE(dump.exitCode, 3); // the chat tables are named as lacking
+
+    QMap<QString, QString> names;
+    for (const QJsonObject &line : dump.records(2)) {
+        const QJsonObject session = line.value("record").toObject();
+        names.insert(session.value("key").toString(), session.value("displayName").toString());
+    }
+    QCOMPARE(names, (QMap<QString, QString>{{"chat111111", "+15550101"},
+                                            {"chat222222", "+15550101,+15550102"},
+                                            {"+15550102", "+15550102"}}));
+    QCOMPARE(texts(dump.messages("chat111111")), QStringList({"hello room one"}));
+    QCOMPARE(texts(dump.messages("chat222222")), QStringList({"hello room two", "me too", "mine in two"}));
+    QCOMPARE(texts(dump.messages("+15550102")), QStringList({"just us"}));
+    // The pane heads a room with those who wrote in it.
+    for (const QJsonObject &m : dump.messages("chat222222"))
+        QCOMPARE(m.value("record").toObject().value("participants").toString(), QStringLiteral("+15550101,+15550102"));
 }
 
 // What could not be read is told, one line per category, and the exit code
