@@ -37,7 +37,7 @@ public:
     QPushButton *change = nullptr;
     QPushButton *save = nullptr;
     // What the field shows: the stored folder or the one chosen. The field
-    // is read-only, for assistive tools too: any other text is put back.
+    // is read-only, for assistive tools too (the kit's read-only field).
     QString chosen;
     bool busy = false;
 };
@@ -84,12 +84,6 @@ ExportDeployDialog::ExportDeployDialog(QWidget *parent)
 
     SettingsEntry *settings = SettingsEntry::instance();
     showFolder(settings->value(SettingsKey::RecoverPath, SettingsEntry::UserScope, settings->desktopPath()).toString());
-    // An assistive tool sets a read-only line edit's text as it likes.
-    connect(d->path, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text != d->chosen)
-            d->path->setText(d->chosen);
-    });
-
     connect(d->change, &QPushButton::clicked, this, &ExportDeployDialog::browse);
     connect(d->save, &QPushButton::clicked, this, &ExportDeployDialog::save);
 }

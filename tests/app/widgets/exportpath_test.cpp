@@ -175,30 +175,51 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("exports"))));
     }
 
-    // The field is read-only for assistive tools as for the keyboard: what
-    // one writes into it is neither shown nor saved.
+    // The field is read-only for assistive tools as for the keyboard: it
+    // reads read-only and never editable, offers no editable text (through
+    // which the screen reader's bus sets a field's contents, and would
+    // answer success), and what a tool writes is neither shown nor saved.
+    // Its text can still be read and selected.
     void assistiveToolsCannotWriteThePath()
     {
         const QString kept = m_root.filePath(QStringLiteral("kept"));
         QVERIFY(QDir().mkpath(kept));
         auto dialog = dialogShowing(kept);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QLineEdit *edit = pathEditOf(dialog.get());
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit);
         QVERIFY(field);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Change data export path"));
         QVERIFY(field->state().readOnly);
+        QVERIFY(!field->state().editable);
+        QVERIFY(!field->editableTextInterface());
+        QAccessibleTextInterface *text = field->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), kept);
+        text->setSelection(0, 1, 5);
+        QCOMPARE(edit->selectedText(), kept.mid(1, 4));
+        // Where its characters lie, as the field scrolls a long path: the
+        // one beside the caret is inside the field, and found there again.
+        const QRect fieldRect = field->rect();
+        const int count = text->characterCount();
+        for (const int offset : {0, count - 1}) {
+            text->setCursorPosition(offset == 0 ? 0 : count);
+            // The field scrolls when it paints next.
+            QTRY_VERIFY2(fieldRect.contains(text->characterRect(offset).center()), qPrintable(QString::number(offset)));
+            const QRect shown = text->characterRect(offset);
+            QCOMPARE(text->offsetAtPoint(shown.center() - QPoint(shown.width() / 4, 0)), offset);
+        }
+
         const QString elsewhere = m_root.filePath(QStringLiteral("made-up"));
         field->setText(QAccessible::Value, elsewhere);
-        QCOMPARE(edit->text(), kept);
-        if (QAccessibleEditableTextInterface *editable = field->editableTextInterface()) {
-            editable->replaceText(0, edit->text().size(), elsewhere);
-            editable->insertText(0, QStringLiteral("/tmp"));
-            editable->deleteText(0, 3);
-        }
         QCOMPARE(edit->text(), kept);
         QCOMPARE(dialog->path(), kept);
         QTest::keyClicks(edit, QStringLiteral("typed"));
         QCOMPARE(edit->text(), kept);
 
+        dialog->hide();
         ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
             QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
         });
