@@ -121,9 +121,17 @@ private slots:
         QCOMPARE(pathEditOf(&again)->text(), m_root.path());
     }
 
-    void saveMakesTheNestedFolder()
+    void saveMakesTheFolderInAnExistingOne_data()
     {
-        const QString folder = m_root.filePath(QStringLiteral("exports/2024/phone"));
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << "exports";
+        QTest::newRow("trailing separator") << "exports/";
+    }
+
+    void saveMakesTheFolderInAnExistingOne()
+    {
+        QFETCH(QString, folder);
+        folder = m_root.filePath(folder);
         auto dialog = dialogShowing(folder);
         ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
             QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
@@ -131,6 +139,47 @@ private slots:
         QCOMPARE(dialog->exec(), 0);
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(storedPath().toString(), folder);
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    // A stored folder on a volume that is gone ("/media/<user>/USB/exports"
+    // with the stick out) is not made again below the bare mount point: the
+    // message names it, as plain text, and nothing is made or stored.
+    void aFolderWhoseParentIsMissingIsNamedNotMade_data()
+    {
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a volume that is gone") << "USB" << "USB/exports";
+        QTest::newRow("two levels missing") << "exports" << "exports/2024/phone";
+        QTest::newRow("markup in the name") << "<b>Stick</b> & co" << "<b>Stick</b> & co/exports";
+    }
+
+    void aFolderWhoseParentIsMissingIsNamedNotMade()
+    {
+        QFETCH(QString, volume);
+        QFETCH(QString, folder);
+        volume = m_root.filePath(volume);
+        folder = m_root.filePath(folder);
+        auto dialog = dialogShowing(folder);
+        MessageBoxScript script({1});
+        bool stayedOpen = false;
+        ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
+            ModalDriver::clickButton(shown, QStringLiteral("Save"));
+            QTRY_VERIFY(!shown->isBusy());
+            stayedOpen = shown->isVisible();
+            shown->done(9);
+        });
+        QCOMPARE(dialog->exec(), 9);
+        QVERIFY(stayedOpen);
+        QCOMPARE(script.shown().size(), 1);
+        const QString text = script.shown().first().text;
+        QCOMPARE(QString(text).remove(QChar(0x200b)),
+                 QStringLiteral("The folder %1 cannot be made, as the folder it would be in does not exist. Please "
+                                "choose again.")
+                     .arg(folder.toHtmlEscaped()));
+        QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
+        QVERIFY(!QFileInfo::exists(volume));
+        QVERIFY(!storedPath().isValid());
     }
 
     void aFolderThatCannotBeMadeIsReported_data()
@@ -259,7 +308,7 @@ private slots:
     // showing that it is busy, and ends once the folder exists.
     void theGuiThreadNeverWaitsForTheFolder()
     {
-        const QString folder = m_root.filePath(QStringLiteral("slow/volume"));
+        const QString folder = m_root.filePath(QStringLiteral("slow-volume"));
         QSemaphore entered;
         QSemaphore go;
         std::atomic<bool> onGuiThread{true};
