@@ -20,8 +20,9 @@ PACKAGES := cmake make g++ lld pkg-config git \
 
 # The chat export's tests: QJSEngine runs the data files, Chromium the pages.
 PACKAGES += qtdeclarative5-dev chromium
-# The X11 window of a process, and the X server its test runs.
-PACKAGES += libxcb1-dev xvfb
+# The X11 window of a process, and the X server its test runs; Qt's
+# platform interface, for its own X connection and its place of a window.
+PACKAGES += libxcb1-dev xvfb qtbase5-private-dev
 # The heartbeat that benchmarks read times the GUI event loop's waits in GLib.
 PACKAGES += libglib2.0-dev
 # The vCard writer tells a photo's type by its bytes (Qt's MIME database);

@@ -6,6 +6,8 @@
 # only where those match) and reuses the header of a small target made for
 # that kind. Qt's headers go only to targets that use Qt (its keyword macros
 # would reach plain C++ code). QUENROW_PCH=OFF turns them off.
+include(QuenrowDirectories)
+
 option(QUENROW_PCH "Reuse precompiled standard, Qt and GoogleTest headers across targets" ON)
 
 # Only what most sources include anyway: GCC instantiates the templates a

@@ -11,7 +11,9 @@ if(QUENROW_SANITIZE STREQUAL "address")
   set(QUENROW_SANITIZER_ENVIRONMENT
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # Fontconfig's loss below a long config folder (cmake/privatetmp.sh).
+    QUENROW_SHORT_CONFIG_HOME=1)
   # The suppressions of a test that runs OpenSSL on a pool thread
   # (tests/lsan-openssl-pool.supp says why): quenrow_test_uses_openssl_on_pool(NAME).
   file(READ ${CMAKE_SOURCE_DIR}/tests/lsan.supp common)

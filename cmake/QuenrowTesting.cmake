@@ -1,3 +1,5 @@
+include(QuenrowDirectories)
+
 # Every test runs in an environment of its own: offscreen Qt, UTC, UTF-8, a
 # private HOME with its XDG folders, every outside endpoint on loopback, and
 # no compiled Python modules written beside the scripts. Its temporary and
@@ -140,18 +142,6 @@ function(quenrow_add_test name)
   if(ARG_THREADS)
     set_tests_properties(${name} PROPERTIES LABELS threads)
   endif()
-endfunction()
-
-# The values of a directory's property (TESTS, BUILDSYSTEM_TARGETS) in it
-# and in every directory below it, into out.
-function(quenrow_directory_property_below directory property out)
-  get_property(values DIRECTORY ${directory} PROPERTY ${property})
-  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory IN LISTS subdirectories)
-    quenrow_directory_property_below(${subdirectory} ${property} below)
-    list(APPEND values ${below})
-  endforeach()
-  set(${out} ${values} PARENT_SCOPE)
 endfunction()
 
 # After every test: a test that fails when two sources of one test program

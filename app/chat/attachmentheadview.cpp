@@ -2,6 +2,7 @@
 
 #include "tabbutton.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 namespace VxLineAttachment {
@@ -72,6 +73,13 @@ void AttachmentHeadView::retranslate()
 {
     for (int index = 0; index < ButtonCount; ++index)
         m_buttons[index]->setText(QObject::tr(kTexts[index]));
+}
+
+void AttachmentHeadView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void AttachmentHeadView::onButtonClicked(int index)

@@ -31,6 +31,10 @@ signals:
     // A button was clicked (also the one already selected).
     void clickedAttachmentType(int type);
 
+protected:
+    // A new language reaches the buttons at once, while they show.
+    void changeEvent(QEvent *event) override;
+
 private:
     void onButtonClicked(int index);
 

@@ -65,6 +65,8 @@ public:
         return future;
     }
 
+    // False once destruction has begun: commit then throws.
+    bool isRunning() const { return m_running.load(); }
     int idleThreads() const { return m_idleThreads.load(); }
     int threadCount() const { return static_cast<int>(m_threads.size()); }
 

@@ -88,13 +88,13 @@ TypeSelectStartingPage::TypeSelectStartingPage(QWidget *parent)
     d->selectAll = new QCheckBox(panel);
     d->system = new QCheckBox(panel);
     d->app = new QCheckBox(panel);
-    d->selectAll->setText(QObject::tr(kSelectAll));
-    d->system->setText(CategoryTable::tr(CategoryTable::groupName(CategoryTable::SystemData)));
-    d->app->setText(CategoryTable::tr(CategoryTable::groupName(CategoryTable::AppData)));
     for (QCheckBox *box : {static_cast<QCheckBox *>(d->selectAll), static_cast<QCheckBox *>(d->system),
                            static_cast<QCheckBox *>(d->app)}) {
         box->setTristate(true);
         box->setStyleSheet(QStringLiteral("font-size:16px;color:#333333;"));
+        // The group names are the category table's texts, not the
+        // window's: retranslate() sets them.
+        box->setProperty("@Bypassed", true);
     }
 
     d->systemView = new TypeSelectionView(panel);
@@ -214,9 +214,15 @@ bool TypeSelectStartingPage::isAnalyzingShown() const
 
 void TypeSelectStartingPage::retranslate()
 {
-    d->selectAll->setAccessibleName(QObject::tr(kSelectAll));
-    d->system->setAccessibleName(CategoryTable::tr(CategoryTable::groupName(CategoryTable::SystemData)));
-    d->app->setAccessibleName(CategoryTable::tr(CategoryTable::groupName(CategoryTable::AppData)));
+    const QString selectAll = QObject::tr(kSelectAll);
+    const QString system = CategoryTable::tr(CategoryTable::groupName(CategoryTable::SystemData));
+    const QString app = CategoryTable::tr(CategoryTable::groupName(CategoryTable::AppData));
+    d->selectAll->setText(selectAll);
+    d->selectAll->setAccessibleName(selectAll);
+    d->system->setText(system);
+    d->system->setAccessibleName(system);
+    d->app->setText(app);
+    d->app->setAccessibleName(app);
 }
 
 QCheckBox *TypeSelectStartingPage::selectAllBox() const

@@ -28,7 +28,8 @@ public:
     void showAnalyzing(bool show);
     bool isAnalyzingShown() const;
 
-    // Sets again the texts built in code (the boxes' accessible names).
+    // Sets again the texts built in code: the boxes' texts, which the
+    // window's retranslation leaves to the page, and accessible names.
     void retranslate();
 
     QCheckBox *selectAllBox() const;

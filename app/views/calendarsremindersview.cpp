@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -51,6 +52,8 @@ public:
     QListView *detailList = nullptr;
     QStandardItemModel *detailModel = nullptr;
     calendarsRemindersInfoDelegate *infoDelegate = nullptr;
+    // The row the card shows, filled again in a new language.
+    QPersistentModelIndex shown;
     int group = 0;
 
     void addText(const QString &label, const QString &raw, const QString &keyword, bool deleted)
@@ -177,21 +180,29 @@ void calendarsRemindersView::showCurrent()
 
 void calendarsRemindersView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         d->detailList->setAccessibleName(tr("Details"));
+        // The card's labels and values are words of the language it was
+        // filled in.
+        if (d->shown.isValid())
+            showRecord(d->shown);
+    }
     AbstractDataView::changeEvent(event);
 }
 
 void calendarsRemindersView::clearCard()
 {
+    d->shown = QPersistentModelIndex();
     d->detailModel->clear();
     ViewStyle::fitListToRows(d->detailList, CardWidth);
 }
 
 void calendarsRemindersView::showRecord(const QModelIndex &proxyIndex)
 {
+    const QPersistentModelIndex record(proxyIndex);
     clearCard();
-    if (!proxyIndex.isValid())
+    d->shown = record;
+    if (!record.isValid())
         return;
     const QString keyword = static_cast<CalendarsProxyModel *>(d->table->proxyModel())->keyword();
     const CalenderReminderInfo &entry = CalendarsTableModel::recordOf(proxyIndex.data(RecordRole));

@@ -21,6 +21,20 @@ void CategoryTableModel::setKeyword(const QString &keyword)
     m_keyword = keyword;
 }
 
+void CategoryTableModel::retranslate()
+{
+    updateTexts();
+    const int columns = columnCount();
+    if (columns > 1)
+        emit headerDataChanged(Qt::Horizontal, 1, columns - 1);
+    if (rowCount() > 0 && columns > 1)
+        emit dataChanged(index(0, 1), index(rowCount() - 1, columns - 1));
+}
+
+void CategoryTableModel::updateTexts()
+{
+}
+
 qint64 CategoryTableModel::recordTime(const QVariant &) const
 {
     return 0;

@@ -30,6 +30,10 @@ public:
     QString keyword() const;
     void setKeyword(const QString &keyword);
 
+    // Takes the texts of the language now loaded (updateTexts) and tells
+    // the views that the headers and the shown cells changed.
+    void retranslate();
+
     // What the cells show, as plain text; search and sort read it too.
     virtual QString cellText(const QVariant &record, int column) const = 0;
     // The record's time (TimeRole), and the column it is shown in (-1 none).
@@ -48,6 +52,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
+    // Texts the model keeps in the language loaded (the words it repeats
+    // in every row) are taken again; by default there are none.
+    virtual void updateTexts();
     // Roles beyond the base's for a record of the list.
     virtual QVariant recordData(const QVariant &record, int column, int role) const;
 

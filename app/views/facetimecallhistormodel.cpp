@@ -20,9 +20,15 @@ namespace
 
 FaceTimeCallHistorModel::FaceTimeCallHistorModel(int group, int typeId, QObject *parent)
     : CategoryTableModel(group, typeId, parent)
-    , m_incoming(tr("Incoming Call"))
-    , m_outgoing(tr("Outgoing Call"))
 {
+    updateTexts();
+}
+
+void FaceTimeCallHistorModel::updateTexts()
+{
+    // Kept: search and sort read the call type of every row.
+    m_incoming = tr("Incoming Call");
+    m_outgoing = tr("Outgoing Call");
 }
 
 int FaceTimeCallHistorModel::columnCount(const QModelIndex &parent) const

@@ -36,6 +36,7 @@ public:
     QString headerText(int section) const override;
 
 protected:
+    void updateTexts() override;
     QVariant recordData(const QVariant &record, int column, int role) const override;
     bool setRecordData(QVariant &record, int column, const QVariant &value, int role) override;
 

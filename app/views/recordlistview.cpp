@@ -206,8 +206,13 @@ void RecordListView::nameAccessibleTexts()
 
 void RecordListView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         nameAccessibleTexts();
+        // The pane's labels are words of the language it was filled in.
+        const QModelIndex current = d->list->currentIndex();
+        if (current.isValid())
+            showRecord(current);
+    }
     AbstractDataView::changeEvent(event);
 }
 

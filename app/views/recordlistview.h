@@ -64,7 +64,7 @@ protected:
     // as the list.
     void setDetailPane(QWidget *pane);
     // Names the list and the pane for assistive tools; again on a change of
-    // language.
+    // language, which also fills the pane again from the current row.
     virtual void nameAccessibleTexts();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -8,6 +8,7 @@
 #include "tickcounts.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,6 +87,13 @@ TableDataView::TableDataView(int group, CategoryTableModel *model, CategorySortM
 }
 
 TableDataView::~TableDataView() = default;
+
+void TableDataView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->model->retranslate();
+    AbstractDataView::changeEvent(event);
+}
 
 int TableDataView::group() const
 {

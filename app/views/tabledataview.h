@@ -49,6 +49,8 @@ public:
     void clear() override;
 
 protected:
+    // A new language reaches the model's texts at once.
+    void changeEvent(QEvent *event) override;
     // Fixed widths from column 0 on; the last column stretches.
     void setColumnWidths(const QList<int> &widths);
     // Whether setDataList, search and setFilterMode emit checkStateChanged

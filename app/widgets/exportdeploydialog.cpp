@@ -17,9 +17,19 @@
 
 namespace
 {
+    // Only the last level: its parent is there.
     bool makeFolder(const QString &folder)
     {
-        return QDir(folder).exists() || QDir().mkpath(folder);
+        return QDir(folder).exists() || QDir().mkdir(folder);
+    }
+
+    // A folder whose parent is missing is not made: below a volume that is
+    // not mounted (a stick's "/media/<user>/USB/exports") it would land on
+    // the bare mount point, on the system's own disk.
+    bool parentMissing(const QString &folder)
+    {
+        const QFileInfo info(QDir::cleanPath(folder));
+        return !info.exists() && !QFileInfo::exists(info.path());
     }
 
     // Set by tests on the GUI thread; copied there before a pool thread runs it.
@@ -37,7 +47,7 @@ public:
     QPushButton *change = nullptr;
     QPushButton *save = nullptr;
     // What the field shows: the stored folder or the one chosen. The field
-    // is read-only, for assistive tools too: any other text is put back.
+    // is read-only, for assistive tools too (the kit's read-only field).
     QString chosen;
     bool busy = false;
 };
@@ -84,12 +94,6 @@ ExportDeployDialog::ExportDeployDialog(QWidget *parent)
 
     SettingsEntry *settings = SettingsEntry::instance();
     showFolder(settings->value(SettingsKey::RecoverPath, SettingsEntry::UserScope, settings->desktopPath()).toString());
-    // An assistive tool sets a read-only line edit's text as it likes.
-    connect(d->path, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text != d->chosen)
-            d->path->setText(d->chosen);
-    });
-
     connect(d->change, &QPushButton::clicked, this, &ExportDeployDialog::browse);
     connect(d->save, &QPushButton::clicked, this, &ExportDeployDialog::save);
 }
@@ -134,18 +138,18 @@ void ExportDeployDialog::save()
     const QString folder = d->chosen;
     // A relative or empty path would name the working folder, which nobody chose.
     if (!QDir::isAbsolutePath(folder)) {
-        folderMade(folder, false);
+        folderMade(folder, NotMade);
         return;
     }
     setBusy(true);
     QPointer<ExportDeployDialog> self(this);
     QThreadPool::globalInstance()->start([self, folder, maker = folderMaker()] {
-        const bool made = maker(folder);
+        const FolderOutcome outcome = parentMissing(folder) ? ParentMissing : maker(folder) ? Made : NotMade;
         QMetaObject::invokeMethod(
             qApp,
-            [self, folder, made] {
+            [self, folder, outcome] {
                 if (self)
-                    self->folderMade(folder, made);
+                    self->folderMade(folder, outcome);
             },
             Qt::QueuedConnection);
     });
@@ -164,13 +168,24 @@ void ExportDeployDialog::setBusy(bool busy)
         unsetCursor();
 }
 
-void ExportDeployDialog::folderMade(const QString &folder, bool made)
+void ExportDeployDialog::folderMade(const QString &folder, FolderOutcome outcome)
 {
     setBusy(false);
     // Closed meanwhile: the setting stays as it was.
     if (!isVisible())
         return;
-    if (!made) {
+    if (outcome == ParentMissing) {
+        // The path as plain text that may wrap after each separator.
+        const QString path = folder.toHtmlEscaped().replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+        //: %1 is the export folder's path; the folder above it is missing (a drive that is not connected).
+        XMessageBox::information(this, QString(),
+                                 QObject::tr("The folder %1 cannot be made, as the folder it would be in does not "
+                                             "exist. Please choose again.")
+                                     .arg(path),
+                                 {QObject::tr("OK")}, 1);
+        return;
+    }
+    if (outcome == NotMade) {
         XMessageBox::information(this, QString(), QObject::tr("The path is invalid, please choose again."),
                                  {QObject::tr("OK")}, 1);
         return;

@@ -5,6 +5,7 @@
 #include "kititemviewaccessible.h"
 #include "kitlabelaccessible.h"
 #include "kitmenuaccessible.h"
+#include "kitreadonlyfieldaccessible.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QWidget>
@@ -45,6 +47,8 @@ namespace
             return new KitLabelAccessible(static_cast<QLabel *>(object));
         if (className == QLatin1String("QListView") || className == QLatin1String("QTableView"))
             return new KitItemViewAccessible(static_cast<QAbstractItemView *>(object));
+        if (className == QLatin1String("QLineEdit") && static_cast<QLineEdit *>(object)->isReadOnly())
+            return new KitReadOnlyFieldAccessible(static_cast<QLineEdit *>(object));
         return nullptr;
     }
 }

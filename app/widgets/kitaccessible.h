@@ -13,7 +13,8 @@
 // that it starts never runs inside the assistive tool's call.
 //
 // The kit's factory (install()) also gives every check box, push button, menu,
-// label, list view and table view the kit's interface for its kind.
+// label, list view and table view the kit's interface for its kind, and a
+// line edit that is read-only KitReadOnlyFieldAccessible.
 //
 // Every one of them reads "focused" only for what has the keyboard: the focus
 // widget of the active window while no pop-up (a menu) is open over it, and

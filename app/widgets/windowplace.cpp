@@ -10,6 +10,9 @@
 #include <QString>
 #include <QWindow>
 
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -17,9 +20,6 @@
 
 namespace
 {
-    template <typename T>
-    using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
     // Qt takes a top-level window's place from its ConfigureNotify events:
     // a real one it checks by asking the X server where the window is when
     // it handles it, a synthetic one (a window manager's) it believes. The
@@ -29,20 +29,15 @@ namespace
     // the frame where the program asked sends nothing (openbox), so Qt
     // would keep (0,0) as the dialog's place: the place assistive tools are
     // told, of the dialog and of its Close button. Once the window is
-    // mapped, its frame stands: its place is told to Qt again as a window
-    // manager tells it.
+    // mapped, its frame stands: where the X server has it differs from
+    // Qt's place, it is told to Qt again as a window manager tells it.
     class WindowPlaceFilter : public QObject, public QAbstractNativeEventFilter
     {
     public:
-        explicit WindowPlaceFilter(QObject *parent)
+        WindowPlaceFilter(QObject *parent, xcb_connection_t *connection)
             : QObject(parent)
+            , m_connection(connection)
         {
-        }
-
-        ~WindowPlaceFilter() override
-        {
-            if (m_connection)
-                xcb_disconnect(m_connection);
         }
 
         bool nativeEventFilter(const QByteArray &eventType, void *message, long *) override
@@ -54,62 +49,51 @@ namespace
                 return false;
             const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
             // Pop-ups and tool tips place themselves; no window manager moves them.
-            if (!map->override_redirect && map->event == map->window && isOwnTopLevel(map->window))
-                restatePlace(map->window);
+            if (map->override_redirect || map->event != map->window)
+                return false;
+            if (QWindow *window = ownTopLevel(map->window))
+                restatePlace(window, map->window);
             return false;
         }
 
     private:
-        static bool isOwnTopLevel(xcb_window_t id)
+        static QWindow *ownTopLevel(xcb_window_t id)
         {
             const QWindowList windows = QGuiApplication::topLevelWindows();
-            for (const QWindow *window : windows) {
+            for (QWindow *window : windows) {
                 if (window->handle() && window->winId() == id)
-                    return true;
+                    return window;
             }
-            return false;
+            return nullptr;
         }
 
-        xcb_connection_t *connection()
+        void restatePlace(QWindow *window, xcb_window_t id)
         {
-            if (m_connection && xcb_connection_has_error(m_connection)) {
-                xcb_disconnect(m_connection);
-                m_connection = nullptr;
-            }
-            if (!m_connection) {
-                m_connection = xcb_connect(nullptr, nullptr);
-                if (xcb_connection_has_error(m_connection)) {
-                    xcb_disconnect(m_connection);
-                    m_connection = nullptr;
-                }
-            }
-            return m_connection;
-        }
-
-        void restatePlace(xcb_window_t window)
-        {
-            xcb_connection_t *x = connection();
-            if (!x)
+            QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+            if (!window->screen())
                 return;
+            const auto root = xcb_window_t(
+                reinterpret_cast<quintptr>(native->nativeResourceForScreen("rootwindow", window->screen())));
+            if (!root)
+                return;
+            // On Qt's own connection, so the notice reaches Qt after every
+            // event it has read so far; one question, its answer awaited.
             xcb_generic_error_t *error = nullptr;
-            const Reply<xcb_get_geometry_reply_t> geometry(
-                xcb_get_geometry_reply(x, xcb_get_geometry(x, window), &error), &std::free);
-            std::free(error);
-            error = nullptr;
-            if (!geometry)
-                return;
-            const Reply<xcb_translate_coordinates_reply_t> place(
-                xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, geometry->root, 0, 0), &error),
+            const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
+                xcb_translate_coordinates_reply(m_connection, xcb_translate_coordinates(m_connection, id, root, 0, 0),
+                                                &error),
                 &std::free);
             std::free(error);
-            if (!place)
+            // Qt's place of the window, in the X server's pixels.
+            const QRect believed = window->handle()->geometry();
+            if (!place || (place->dst_x == believed.x() && place->dst_y == believed.y()))
                 return;
-            sendPlaceNotice(x, window, place->dst_x, place->dst_y, geometry->width, geometry->height,
-                            geometry->border_width);
-            xcb_flush(x);
+            sendPlaceNotice(m_connection, id, place->dst_x, place->dst_y, uint16_t(believed.width()),
+                            uint16_t(believed.height()));
+            xcb_flush(m_connection);
         }
 
-        xcb_connection_t *m_connection = nullptr;
+        xcb_connection_t *const m_connection;
     };
 }
 
@@ -120,9 +104,14 @@ void keepWindowPlacesTrue()
     if (!app || QGuiApplication::platformName() != QLatin1String("xcb")
         || app->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *connection = native ? static_cast<xcb_connection_t *>(native->nativeResourceForIntegration("connection"))
+                              : nullptr;
+    if (!connection)
+        return;
     // The application's child: gone, and out of the event loop's filters,
-    // with it.
-    auto *filter = new WindowPlaceFilter(app);
+    // with it, before Qt's connection closes.
+    auto *filter = new WindowPlaceFilter(app, connection);
     filter->setObjectName(name);
     app->installNativeEventFilter(filter);
 }

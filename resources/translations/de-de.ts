@@ -1995,6 +1995,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Der Pfad %1 existiert nicht. Bitte ändern Sie den Exportpfad.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Exportpfad ändern</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>Der Ordner %1 kann nicht angelegt werden, da der Ordner, in dem er liegen würde, nicht existiert. Bitte wählen Sie einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

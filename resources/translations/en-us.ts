@@ -1994,6 +1994,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>The file path %1 does not exist, please change the path to export.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Change the data export path</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

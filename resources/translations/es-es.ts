@@ -1995,6 +1995,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>La ruta %1 no existe. Elija otra ruta de exportación.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Cambiar la ruta de exportación</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>No se puede crear la carpeta %1 porque la carpeta que debería contenerla no existe. Elija otra.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

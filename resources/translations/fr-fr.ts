@@ -1995,6 +1995,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Le dossier d&apos;exportation %1 n&apos;existe pas. Veuillez en choisir un autre.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Modifier le dossier d&apos;exportation</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>Impossible de créer le dossier %1&#xa0;: le dossier qui devrait le contenir n&apos;existe pas. Veuillez en choisir un autre.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1995,6 +1995,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Il percorso %1 non esiste. Sceglierne un altro per l&apos;esportazione.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Cambia il percorso di esportazione</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>Impossibile creare la cartella %1: la cartella che dovrebbe contenerla non esiste. Sceglierne un&apos;altra.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1992,6 +1992,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>エクスポート先のフォルダー %1 が存在しません。エクスポート先を変更してください。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;エクスポート先を変更</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>フォルダー %1 を作成できません。その上のフォルダーが存在しません。別のフォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

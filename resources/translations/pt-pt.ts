@@ -1995,6 +1995,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>O caminho %1 não existe. Escolha outro caminho de exportação.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Alterar o caminho de exportação</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>Não é possível criar a pasta %1, porque a pasta onde ficaria não existe. Escolha outra.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1998,6 +1998,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>Указанный путь %1 не существует. Измените путь экспорта.&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;Изменить путь экспорта</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>Не удаётся создать папку %1: папка, в которой она должна находиться, не существует. Выберите другую.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1992,6 +1992,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>导出路径 %1 不存在，请更改导出路径。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;更改数据导出路径</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>无法创建文件夹 %1，因为它所在的文件夹不存在。请重新选择。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -1992,6 +1992,11 @@
         <extracomment>%1 is the folder&apos;s path.</extracomment>
         <translation>匯出路徑 %1 不存在，請變更匯出路徑。&lt;a style=&apos;color: #558AF8;&apos;href = &quot;#&quot;&gt;&lt;br&gt;&lt;br&gt;變更資料匯出路徑</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
+        <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
+        <translation>無法建立資料夾 %1，因為它所在的資料夾不存在。請重新選擇。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

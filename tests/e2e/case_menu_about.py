@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Menu: About opens the about dialog, which shows the version "8.1.0";
 its close button closes it. Its rounded corners are drawn without black,
-also where no compositing manager shows transparency. The dialog tells
-assistive tools where it is on the screen, the X server's place of its
-window, and its close button lies inside it."""
+also where no compositing manager shows transparency. The extents it tells
+assistive tools are the X server's place of its window, in screen
+coordinates, with its close button inside them. Without a window manager
+the X server puts a window where Qt asked and Qt's place is right
+whatever the program does, so this cannot catch a place Qt lost under a
+window manager that moves frames unannounced: case_dialog_places does."""
 import subprocess
 import sys
 

@@ -4,8 +4,8 @@ accessibility bus: one object is focused at a time, where the keys are (the
 row of the category list a click chose, not the iTunes page's table left
 behind, nor the Menu button below its open menu); Recover with an export
 folder that does not exist shows its notice, whose "Change the data export
-path" is a link that Press follows to the export settings, as a click does;
-after a Recover has run, nothing that is hidden tells a change of name."""
+path" is a link that Press follows to the export settings, as a click does,
+whose path field is read-only to assistive tools; after a Recover has run, nothing that is hidden tells a change of name."""
 import collections
 import os
 import sys
@@ -116,6 +116,17 @@ def body(session):
     app.press(link)
     settings, field = frame_with(app, "text", "Change data export path")
     wait_until(lambda: not is_showing(notice) or notice == settings, 10, "the notice to close")
+    # The path field is read-only, never editable, and a tool that sets its
+    # contents is refused, not told it succeeded.
+    check(has_state(field, "read_only") and not has_state(field, "editable"),
+          "the path field reads editable or not read-only")
+    shown = field.queryText().getText(0, -1)
+    try:
+        written = field.queryEditableText().setTextContents(desktop + "-elsewhere")
+    except Exception:
+        written = False
+    check(not written, "setting the path field's contents reported success")
+    check(field.queryText().getText(0, -1) == shown, "the path field's text changed")
     session.shot("settings")
     app.press(app.find(settings, "push button", "Close"))
     wait_until(lambda: not is_showing(field), 10, "the settings to close")

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -69,29 +70,24 @@ TEST(ThreadPool, ThrowingTaskKeepsItsWorker)
 
 TEST(ThreadPool, CommitDuringDestructionThrowsAndQueuesNothing)
 {
-    std::atomic<bool> release{false};
-    std::atomic<bool> started{false};
     std::atomic<int> lateRuns{0};
     std::string message;
     auto pool = std::make_unique<ThreadPool>(1);
     ThreadPool *raw = pool.get();
+    std::promise<void> started;
     raw->commit([&] {
-        started = true;
-        while (!release)
-            std::this_thread::sleep_for(1ms);
-        // Destruction has begun by now: the pool is no longer running.
+        started.set_value();
+        // The destructor stops the pool before it waits for this task.
+        while (raw->isRunning())
+            std::this_thread::yield();
         try {
             raw->commit([&] { ++lateRuns; });
         } catch (const std::runtime_error &error) {
             message = error.what();
         }
     });
-    while (!started)
-        std::this_thread::sleep_for(1ms);
-    std::thread destroyer([&] { pool.reset(); });
-    std::this_thread::sleep_for(20ms);
-    release = true;
-    destroyer.join();
+    started.get_future().wait();
+    pool.reset();
     EXPECT_EQ(message, "commit on ThreadPool is stopped.");
     EXPECT_EQ(lateRuns, 0);
 }

@@ -121,9 +121,17 @@ private slots:
         QCOMPARE(pathEditOf(&again)->text(), m_root.path());
     }
 
-    void saveMakesTheNestedFolder()
+    void saveMakesTheFolderInAnExistingOne_data()
     {
-        const QString folder = m_root.filePath(QStringLiteral("exports/2024/phone"));
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << "exports";
+        QTest::newRow("trailing separator") << "exports/";
+    }
+
+    void saveMakesTheFolderInAnExistingOne()
+    {
+        QFETCH(QString, folder);
+        folder = m_root.filePath(folder);
         auto dialog = dialogShowing(folder);
         ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
             QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
@@ -131,6 +139,47 @@ private slots:
         QCOMPARE(dialog->exec(), 0);
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(storedPath().toString(), folder);
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    // A stored folder on a volume that is gone ("/media/<user>/USB/exports"
+    // with the stick out) is not made again below the bare mount point: the
+    // message names it, as plain text, and nothing is made or stored.
+    void aFolderWhoseParentIsMissingIsNamedNotMade_data()
+    {
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a volume that is gone") << "USB" << "USB/exports";
+        QTest::newRow("two levels missing") << "exports" << "exports/2024/phone";
+        QTest::newRow("markup in the name") << "<b>Stick</b> & co" << "<b>Stick</b> & co/exports";
+    }
+
+    void aFolderWhoseParentIsMissingIsNamedNotMade()
+    {
+        QFETCH(QString, volume);
+        QFETCH(QString, folder);
+        volume = m_root.filePath(volume);
+        folder = m_root.filePath(folder);
+        auto dialog = dialogShowing(folder);
+        MessageBoxScript script({1});
+        bool stayedOpen = false;
+        ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
+            ModalDriver::clickButton(shown, QStringLiteral("Save"));
+            QTRY_VERIFY(!shown->isBusy());
+            stayedOpen = shown->isVisible();
+            shown->done(9);
+        });
+        QCOMPARE(dialog->exec(), 9);
+        QVERIFY(stayedOpen);
+        QCOMPARE(script.shown().size(), 1);
+        const QString text = script.shown().first().text;
+        QCOMPARE(QString(text).remove(QChar(0x200b)),
+                 QStringLiteral("The folder %1 cannot be made, as the folder it would be in does not exist. Please "
+                                "choose again.")
+                     .arg(folder.toHtmlEscaped()));
+        QCOMPARE(script.shown().first().buttons, QStringList({"OK"}));
+        QVERIFY(!QFileInfo::exists(volume));
+        QVERIFY(!storedPath().isValid());
     }
 
     void aFolderThatCannotBeMadeIsReported_data()
@@ -175,30 +224,51 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("exports"))));
     }
 
-    // The field is read-only for assistive tools as for the keyboard: what
-    // one writes into it is neither shown nor saved.
+    // The field is read-only for assistive tools as for the keyboard: it
+    // reads read-only and never editable, offers no editable text (through
+    // which the screen reader's bus sets a field's contents, and would
+    // answer success), and what a tool writes is neither shown nor saved.
+    // Its text can still be read and selected.
     void assistiveToolsCannotWriteThePath()
     {
         const QString kept = m_root.filePath(QStringLiteral("kept"));
         QVERIFY(QDir().mkpath(kept));
         auto dialog = dialogShowing(kept);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QLineEdit *edit = pathEditOf(dialog.get());
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit);
         QVERIFY(field);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Change data export path"));
         QVERIFY(field->state().readOnly);
+        QVERIFY(!field->state().editable);
+        QVERIFY(!field->editableTextInterface());
+        QAccessibleTextInterface *text = field->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), kept);
+        text->setSelection(0, 1, 5);
+        QCOMPARE(edit->selectedText(), kept.mid(1, 4));
+        // Where its characters lie, as the field scrolls a long path: the
+        // one beside the caret is inside the field, and found there again.
+        const QRect fieldRect = field->rect();
+        const int count = text->characterCount();
+        for (const int offset : {0, count - 1}) {
+            text->setCursorPosition(offset == 0 ? 0 : count);
+            // The field scrolls when it paints next.
+            QTRY_VERIFY2(fieldRect.contains(text->characterRect(offset).center()), qPrintable(QString::number(offset)));
+            const QRect shown = text->characterRect(offset);
+            QCOMPARE(text->offsetAtPoint(shown.center() - QPoint(shown.width() / 4, 0)), offset);
+        }
+
         const QString elsewhere = m_root.filePath(QStringLiteral("made-up"));
         field->setText(QAccessible::Value, elsewhere);
-        QCOMPARE(edit->text(), kept);
-        if (QAccessibleEditableTextInterface *editable = field->editableTextInterface()) {
-            editable->replaceText(0, edit->text().size(), elsewhere);
-            editable->insertText(0, QStringLiteral("/tmp"));
-            editable->deleteText(0, 3);
-        }
         QCOMPARE(edit->text(), kept);
         QCOMPARE(dialog->path(), kept);
         QTest::keyClicks(edit, QStringLiteral("typed"));
         QCOMPARE(edit->text(), kept);
 
+        dialog->hide();
         ModalDriver::onNext<ExportDeployDialog>([](ExportDeployDialog *shown) {
             QVERIFY(ModalDriver::clickButton(shown, QStringLiteral("Save")));
         });
@@ -238,7 +308,7 @@ private slots:
     // showing that it is busy, and ends once the folder exists.
     void theGuiThreadNeverWaitsForTheFolder()
     {
-        const QString folder = m_root.filePath(QStringLiteral("slow/volume"));
+        const QString folder = m_root.filePath(QStringLiteral("slow-volume"));
         QSemaphore entered;
         QSemaphore go;
         std::atomic<bool> onGuiThread{true};
