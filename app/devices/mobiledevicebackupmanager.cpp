@@ -125,8 +125,12 @@ bool MobileDeviceBackupManager::startBackup(const QString &targetFolder, const Q
         return true;
     }
 
+    // The device's data: a folder made for it is the person's alone,
+    // whatever the umask (the program writes inside it the same way).
     if (!QFileInfo(targetFolder).isDir()) {
-        m_createdTarget = QDir().mkpath(targetFolder);
+        if (!makePrivateFolder(targetFolder))
+            vlogError(QString("backup folder %1 is not kept private").arg(targetFolder));
+        m_createdTarget = QFileInfo(targetFolder).isDir();
     }
     m_dataPathExisted = QFileInfo::exists(m_backupDataPath);
     m_backupRunning = true;
