@@ -2,6 +2,7 @@
 
 #include "cirrane.h"
 #include "deviceparser.h"
+#include "fileutils.h"
 #include "vlog.h"
 
 #include <QDir>
@@ -73,7 +74,9 @@ bool iCloudHelp::isAvailable()
 void iCloudHelp::scanBackups(const QVector<int> &categories, const QString &folder)
 {
     DeviceParser::instance()->setScanFinished(0, false);
-    QDir().mkpath(folder);
+    // What is downloaded is the person's alone, whatever the umask.
+    if (!makePrivateFolder(folder))
+        vlogError(QStringLiteral("[scanBackups] %1 is not kept private").arg(folder));
     vlogInfo(QStringLiteral("[scanBackups]=>%1").arg(folder));
     m_pull->pullBackups(categories, folder);
 }

@@ -125,8 +125,12 @@ bool MobileDeviceBackupManager::startBackup(const QString &targetFolder, const Q
         return true;
     }
 
+    // The device's data: a folder made for it is the person's alone,
+    // whatever the umask (the program writes inside it the same way).
     if (!QFileInfo(targetFolder).isDir()) {
-        m_createdTarget = QDir().mkpath(targetFolder);
+        if (!makePrivateFolder(targetFolder))
+            vlogError(QString("backup folder %1 is not kept private").arg(targetFolder));
+        m_createdTarget = QFileInfo(targetFolder).isDir();
     }
     m_dataPathExisted = QFileInfo::exists(m_backupDataPath);
     m_backupRunning = true;
@@ -399,6 +403,7 @@ bool MobileDeviceBackupManager::decryptBackup(const QString &backupPath, const Q
     vlogInfo(QString("Execute the decryption backup function [backupPath:%1 cryptPath:%2]").arg(backupPath, cryptPath));
     if (!m_volsark)
         return false;
+    addDecryptionTarget(cryptPath);
     emit taskProgress(1, 1);
     m_stopRequested = false;
     m_decryptRunning = true;
@@ -423,6 +428,7 @@ void MobileDeviceBackupManager::decryptBackupAsync(const QString &backupPath, co
 {
     vlogInfo(QString("Execute the aync decryption backup function [backupPath:%1 cryptPath:%2]")
                  .arg(backupPath, cryptPath));
+    addDecryptionTarget(cryptPath);
     m_stopRequested = false;
     m_decryptRunning = true;
     m_asyncJobs.addFuture(QtConcurrent::run([=] {
@@ -431,6 +437,18 @@ void MobileDeviceBackupManager::decryptBackupAsync(const QString &backupPath, co
         m_decryptRunning = false;
         emit taskProgress(1, 0, cryptPath, ok);
     }));
+}
+
+void MobileDeviceBackupManager::addDecryptionTarget(const QString &cryptPath)
+{
+    QMutexLocker lock(&m_targetsMutex);
+    m_decryptionTargets << QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
+}
+
+QStringList MobileDeviceBackupManager::decryptionTargets() const
+{
+    QMutexLocker lock(&m_targetsMutex);
+    return m_decryptionTargets;
 }
 
 bool MobileDeviceBackupManager::checkIOSBackupEncrypt(const QString &backupPath)

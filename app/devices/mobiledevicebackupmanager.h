@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFutureSynchronizer>
+#include <QMutex>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -74,6 +75,9 @@ public:
     void decryptBackupAsync(const QString &backupPath, const QString &cryptPath, const QString &password);
     // False when the library is not bound.
     bool checkIOSBackupEncrypt(const QString &backupPath);
+    // The folders this run's decryptions were asked to write (absolute),
+    // each told before the library makes it; from any thread.
+    QStringList decryptionTargets() const;
 
 signals:
     void taskProgress(int task, QVariant pram1, QVariant pram2 = QVariant(), QVariant pram3 = QVariant());
@@ -100,6 +104,7 @@ private:
     // manager whose decryption runs.
     static void volsarkProgress(int done, int total);
     bool runDecryption(const QString &backupPath, const QString &cryptPath, const QString &password);
+    void addDecryptionTarget(const QString &cryptPath);
 
     std::atomic<bool> m_backupRunning{false};
     std::atomic<bool> m_decryptRunning{false};
@@ -127,4 +132,6 @@ private:
     // the window.
     std::function<qint64(const QString &)> m_sizeMeasure;
     QFutureSynchronizer<void> m_asyncJobs;
+    mutable QMutex m_targetsMutex;
+    QStringList m_decryptionTargets;
 };

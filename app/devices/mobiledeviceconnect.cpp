@@ -495,8 +495,9 @@ void MobileDeviceConnect::checkAppleMobileDeviceService()
 
     vlogInfo("Error: Port numbers supported by Apple mobile devices are not open.");
     SettingsEntry::instance()->setValue(SettingsKey::LocalAmds, "1", SettingsEntry::UserScope);
-    const QString program =
-        linuxModuleName(QCoreApplication::applicationDirPath() + "/AppleSupport/AppleMobileDeviceProcess.exe");
+    // Among the program's own helpers only: an installed program's folder
+    // is bin/, which may hold anything of the system's.
+    const QString program = linuxModuleName(ProgramFolders::helpers() + "/AppleSupport/AppleMobileDeviceProcess.exe");
     const QString command = QString("\"%1\"").arg(program);
     if (QProcess::startDetached(program, {}))
         vlogInfo(QString("The successful running->%1").arg(command));

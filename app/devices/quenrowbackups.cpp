@@ -1,5 +1,6 @@
 // quenrow-backups: lists the iTunes backups this computer holds, or scans one
-// backup through the scan worker, as JSON Lines on stdout.
+// backup through the scan worker, as JSON Lines on stdout. It writes nothing:
+// its log goes to QUENROW_LOG_DIR when that names a folder, else to stderr.
 
 #include "jsonline.h"
 #include "scanitunesbackupmanage.h"
@@ -8,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QMutex>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -71,6 +73,14 @@ namespace
 
     int scanBackup(QCoreApplication &app, const QString &folder, const QList<int> &categories)
     {
+        // The media a scan takes out go to a folder of the run's own, not to
+        // the program's cache in the caller's home: this tool only reads.
+        QTemporaryDir media;
+        if (!media.isValid()) {
+            std::fprintf(stderr, "quenrow-backups: no temporary folder for the scan: %s\n",
+                         qPrintable(media.errorString()));
+            return 1;
+        }
         ScaniTunesBackupManage manager([](int, int status, int kind, int value, const void *) {
             printLine(JsonLine().add("status", status).add("kind", kind).add("value", value).str());
         });
@@ -82,7 +92,7 @@ namespace
             [] { printSignal("sigScanBackupsDbStop"); }, Qt::DirectConnection);
         QObject::connect(&manager, &ScaniTunesBackupManage::sigScanBackupsDbStop, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        manager.scanBackupsDb(categories, folder, QString(), false);
+        manager.scanBackupsDb(categories, folder, QString(), false, media.path());
         const int code = app.exec();
         manager.quitScan();
         return code;
@@ -92,7 +102,7 @@ namespace
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    vlogInit();
+    vlogInitCommandLine();
     QCommandLineParser parser;
     parser.addOption({"folder", "Read only this backup folder.", "DIR"});
     parser.addOption({"scan", "Scan this backup folder.", "DIR"});

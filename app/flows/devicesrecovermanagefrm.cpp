@@ -211,7 +211,9 @@ void DevicesRecoverManageFrm::startBackup()
     d->view->setRowState(0, StepDone);
     SettingsEntry *settings = SettingsEntry::instance();
     MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
-    const QString root = settings->backupRootPath();
+    // Made now, for the person alone; where its volume keeps no modes the
+    // person's data folder holds the backup.
+    const QString root = settings->makeBackupRoot();
     // A folder of its own: a second scan within the same second must not
     // write into the first one's backup, which its scan may still read.
     qint64 seconds = QDateTime::currentSecsSinceEpoch();

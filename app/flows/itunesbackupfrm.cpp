@@ -70,6 +70,8 @@ public:
     QTimer progressTimer;
     int progressValue = 0;
     std::function<quint64()> freeSpace;
+    // The backup folder the decrypted copy goes to: made when one is asked for.
+    QString copyRoot;
     bool listed = false;
     int listings = 0; // listings under way
     QString backupPath;
@@ -96,7 +98,7 @@ iTunesBackupFrm::iTunesBackupFrm(QWidget *parent)
     , d(new iTunesBackupFrmPrivate)
 {
     setObjectName(QStringLiteral("iTunesBackupFrm"));
-    d->freeSpace = [] { return diskFreeBytes(SettingsEntry::instance()->backupRootPath()); };
+    d->freeSpace = [this] { return diskFreeBytes(d->copyRoot); };
 
     d->table = new FTableWidget(this);
     d->table->setAccessibleName(QObject::tr("iTunes backups"));
@@ -298,6 +300,9 @@ void iTunesBackupFrm::next()
         return;
     }
     trackEvent(kCategory, "Popup_DeviceEncrypted");
+    // Made now, for the person alone, and measured where the copy goes:
+    // where its volume keeps no modes that is the person's data folder.
+    d->copyRoot = SettingsEntry::instance()->makeBackupRoot();
     const qint64 size = qMax<qint64>(0, d->table->item(row, RawSizeColumn)->text().toLongLong());
     // size × 1.2, truncated, in integers.
     const quint64 required = quint64(size) + quint64(size) / 5;
@@ -338,7 +343,7 @@ void iTunesBackupFrm::decryptBackup(const QString &folder)
     attempt.active = true;
     attempt.source = folder;
     d->backupPath = QStringLiteral("%1/BackupDecrypt_%2_%3")
-                        .arg(SettingsEntry::instance()->backupRootPath(), QFileInfo(QDir::cleanPath(folder)).fileName())
+                        .arg(d->copyRoot, QFileInfo(QDir::cleanPath(folder)).fileName())
                         .arg(QDateTime::currentSecsSinceEpoch());
 
     QPointer<iTunesBackupFrm> self(this);
@@ -449,8 +454,9 @@ void iTunesBackupFrm::finishDecryption()
     }
     trackEvent(kCategory, "DecryptionSuccess");
     const QString manifest = d->backupPath + QStringLiteral("/Manifest.plist");
-    if (!QFile::exists(manifest))
-        QFile::copy(attempt.source + QStringLiteral("/Manifest.plist"), manifest);
+    // A copy takes the source's modes along; the copy's files are the person's alone.
+    if (!QFile::exists(manifest) && QFile::copy(attempt.source + QStringLiteral("/Manifest.plist"), manifest))
+        QFile::setPermissions(manifest, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     SettingsEntry::instance()->addCleanupPath(d->backupPath);
     emit sigNextButtonClicked();
 }

@@ -157,7 +157,9 @@ void RecoverFromiCloud::download()
     trackEvent("iCloudDownloadSituation", "Click_Download");
     DeviceParser::instance()->setScanCategories(0, d->types->selectedCategories());
     SettingsEntry *settings = SettingsEntry::instance();
-    const QString root = settings->backupRootPath();
+    // Made now, for the person alone; where its volume keeps no modes the
+    // person's data folder holds the download.
+    const QString root = settings->makeBackupRoot();
     const QString folder = QStringLiteral("%1/VXBackup_%2").arg(root).arg(quint64(QDateTime::currentSecsSinceEpoch()));
     settings->addCleanupPath(root);
     settings->addCleanupPath(folder);

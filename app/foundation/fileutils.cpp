@@ -2,6 +2,7 @@
 
 #include "folderdeleter.h"
 #include "personfolders.h"
+#include "privatefolder.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -293,6 +294,12 @@ bool isFolderWritable(const QString &folder)
 bool ensurePath(const QString &folder)
 {
     return QFileInfo(folder).isDir() || QDir().mkpath(folder);
+}
+
+bool makePrivateFolder(const QString &folder)
+{
+    const std::string path = QFile::encodeName(folder).toStdString();
+    return PrivateFolder::make(path) && PrivateFolder::isPrivate(path);
 }
 
 namespace

@@ -82,6 +82,12 @@ bool isFolderWritable(const QString &folder);
 // True when the folder exists or could be made.
 bool ensurePath(const QString &folder);
 
+// Makes the folder, with its missing parents, for its owner alone: 0700
+// whatever the umask; a folder of this user's already there gets 0700 too
+// (never through a link). True when it then stands there and its volume
+// keeps it so: a volume that keeps no modes (a FAT stick) answers false.
+bool makePrivateFolder(const QString &folder);
+
 // Removes the folder's entries (hidden ones not included) and then the
 // folder; a link is removed itself, never what it points to. Refuses what
 // the deletion program refuses ("/", volume roots, the home folder).

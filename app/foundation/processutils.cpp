@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 #include <QWidget>
@@ -94,19 +93,27 @@ namespace
         return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
     }
 
-    // The program the system starts under the name: among the program's
-    // helpers, else on PATH.
-    QString resolveProgram(const QString &name)
+    // The helper of that name among the program's own (ProgramFolders),
+    // never a program of the system found on PATH.
+    QString resolveHelper(const QString &name)
     {
         const QString linuxName = linuxModuleName(QDir::fromNativeSeparators(name));
-        if (linuxName.isEmpty())
+        if (linuxName.isEmpty() || QDir::isAbsolutePath(linuxName) || linuxName.split('/').contains(".."))
             return {};
-        if (linuxName.contains('/'))
-            return QFileInfo(linuxName).isFile() ? linuxName : QString();
-        const QString shipped = ProgramFolders::helpers() + '/' + linuxName;
-        if (QFileInfo(shipped).isFile() && QFileInfo(shipped).isExecutable())
-            return shipped;
-        return QStandardPaths::findExecutable(linuxName);
+        const QFileInfo shipped(ProgramFolders::helpers() + '/' + linuxName);
+        return shipped.isFile() && shipped.isExecutable() ? shipped.filePath() : QString();
+    }
+
+    // Whether pid is a process this one started, directly or through its
+    // children (a process whose parent ended belongs to another then).
+    bool isDescendant(qint64 pid, qint64 self)
+    {
+        for (int depth = 0; pid > 1 && depth < 256; ++depth) {
+            pid = readParent(pid);
+            if (pid == self)
+                return true;
+        }
+        return false;
     }
 
     bool runsFile(qint64 pid, const struct stat &program)
@@ -212,7 +219,7 @@ void keepSystemAwake()
 
 void killProcessByName(const QString &imageName)
 {
-    const QString program = resolveProgram(imageName);
+    const QString program = resolveHelper(imageName);
     struct stat programInfo {};
     if (program.isEmpty() || ::stat(program.toLocal8Bit().constData(), &programInfo) != 0)
         return;
@@ -223,25 +230,42 @@ void killProcessByName(const QString &imageName)
     for (const ProcessEntry &entry : processes)
         children[entry.parent].append(entry.pid);
 
-    // Collect the whole tree first: once a parent dies its children move
+    // Only what this program started: its descendants. The whole tree of
+    // each match is collected first: once a parent dies its children move
     // to another parent and could no longer be found.
     QList<qint64> doomed;
     QSet<qint64> seen;
-    for (const ProcessEntry &entry : processes) {
-        if (entry.pid == self || !runsFile(entry.pid, programInfo) || seen.contains(entry.pid))
+    QList<qint64> descendants = children.value(self);
+    for (int i = 0; i < descendants.size(); ++i)
+        descendants.append(children.value(descendants.at(i)));
+    for (qint64 candidate : descendants) {
+        if (seen.contains(candidate) || !runsFile(candidate, programInfo))
             continue;
-        QList<qint64> pending {entry.pid};
+        QList<qint64> pending {candidate};
         while (!pending.isEmpty()) {
             const qint64 pid = pending.takeFirst();
-            if (pid == self || seen.contains(pid))
+            if (seen.contains(pid))
                 continue;
             seen.insert(pid);
             doomed.append(pid);
             pending.append(children.value(pid));
         }
     }
-    for (qint64 pid : doomed)
-        ::kill(pid_t(pid), SIGKILL);
+    // By descriptor, each seen to be ours after it was taken, all before
+    // any is signalled (a child whose parent ended is another's): an id
+    // freed and given to another process meanwhile is not signalled.
+    std::vector<int> pinned;
+    for (qint64 pid : doomed) {
+        const int fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+        if (fd >= 0 && isDescendant(pid, self))
+            pinned.push_back(fd);
+        else if (fd >= 0)
+            ::close(fd);
+    }
+    for (int fd : pinned) {
+        ::syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0);
+        ::close(fd);
+    }
 }
 
 void terminateCurrentProcess(int exitCode)

@@ -22,9 +22,11 @@ void enableDebugPrivilege();
 // SystemAwake (systemawake.h). Without a bus or on an error nothing happens.
 void keepSystemAwake();
 
-// Ends, with their descendants, the current user's processes running the
-// program that imageName starts here (among the program's helpers, else on
-// PATH). A process is matched by its executable file, never by its name.
+// Ends, with their descendants, the processes this program started (its
+// descendants) that run the helper imageName names among the program's own
+// (ProgramFolders::helpers()): never a program of the system found on PATH,
+// never a process it did not start, though it run the same file. A process
+// is matched by its executable file, never by its name.
 void killProcessByName(const QString &imageName);
 
 // Ends the program at once with the code, without destructors.

@@ -222,6 +222,26 @@ QString SettingsEntry::fallbackBackupRootPath() const
     return backupFolderIn(dataPath());
 }
 
+QString SettingsEntry::makeBackupRoot() const
+{
+    const QString chosen = backupRootPath();
+    const bool existed = QFileInfo::exists(chosen);
+    if (makePrivateFolder(chosen))
+        return chosen;
+    const QString fallback = fallbackBackupRootPath();
+    if (fallback != chosen) {
+        if (!existed)
+            QDir().rmdir(chosen);
+        SpdLogA(__FILE__, __LINE__, SPDLOG_LEVEL_INFO, "%s cannot be kept private; the person's data folder holds it",
+                chosen.toUtf8().constData());
+        if (makePrivateFolder(fallback))
+            return fallback;
+    }
+    // Nowhere better to go: the person's own folder all the same.
+    SpdLogA(__FILE__, __LINE__, SPDLOG_LEVEL_ERROR, "%s cannot be kept private", fallback.toUtf8().constData());
+    return fallback;
+}
+
 QString SettingsEntry::dataPath() const
 {
     return personFolder(PersonFolders::data());

@@ -80,6 +80,12 @@ public:
     // writes.
     QString backupRootPath() const;
     QString fallbackBackupRootPath() const;
+    // Makes the backup folder before something is written there, for the
+    // person alone (makePrivateFolder), and returns it. Where its volume
+    // cannot keep it so (a FAT stick keeps no modes) or it is not this
+    // user's, the one in the person's data folder is made and returned
+    // instead, and an empty folder made at the first is taken away again.
+    QString makeBackupRoot() const;
     // The person's data folder (PersonFolders::data(): the logs, thumb.ini
     // and what the program keeps lie below it), not created here.
     QString dataPath() const;

@@ -26,6 +26,12 @@ void vlogInit()
     InitSpdLogW(L"app.txt", nullptr);
 }
 
+void vlogInitCommandLine()
+{
+    SpdLogForCommandLineTool();
+    vlogInit();
+}
+
 void vlogInfo(const QString &text)
 {
     write(kInfoLine, SPDLOG_LEVEL_INFO, text);

@@ -7,5 +7,9 @@
 // each, from any thread, and never throw: before vlogInit, or when the log
 // folder cannot be written, entries are dropped.
 void vlogInit();
+// The same for a command-line tool, which makes no folder of its own: the
+// log goes to QUENROW_LOG_DIR when that names an existing folder, else to
+// standard error. Called before anything else logs.
+void vlogInitCommandLine();
 void vlogInfo(const QString &text);
 void vlogError(const QString &text);

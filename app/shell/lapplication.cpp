@@ -59,6 +59,12 @@ bool LApplication::isRunning()
     return application && application->d->running;
 }
 
+bool LApplication::isOnlyInstance()
+{
+    const auto *application = qobject_cast<LApplication *>(QCoreApplication::instance());
+    return application && application->d->instance->role() == SingleInstance::Role::First;
+}
+
 void LApplication::startMainWindow()
 {
     if (d->running || d->window)

@@ -20,6 +20,9 @@ public:
 
     // True in a second start: another instance took over.
     static bool isRunning();
+    // True when this start holds the single-instance name (later starts
+    // reach it); false beside an instance that did not answer.
+    static bool isOnlyInstance();
 
     // Creates the main window, once, and runs its onReady(); nothing in a
     // second start.

@@ -5,6 +5,7 @@
 #include "dpiscale.h"
 #include "heartbeat.h"
 #include "lapplication.h"
+#include "leftovercopies.h"
 #include "maininterfacefrm.h"
 #include "quitsequence.h"
 #include "settingsentry.h"
@@ -51,7 +52,14 @@ int main(int argc, char *argv[])
     app.startMainWindow();
     // Its sending loads the network's plugins on a worker, which would hold
     // the loader beside the window's own start: told once the window shows.
-    runAfterFirstPaint(app.mainWindow(), [] { trackEvent("Lifecycle", "Start"); });
+    // So is the clean-up of the decrypted copies a crash or a kill left,
+    // which only the one instance does: another may still read its own.
+    const bool onlyInstance = LApplication::isOnlyInstance();
+    runAfterFirstPaint(app.mainWindow(), [onlyInstance] {
+        trackEvent("Lifecycle", "Start");
+        if (onlyInstance)
+            LeftoverCopies::removeInBackground();
+    });
     const int code = app.exec();
     // The loop ended without the window's quit (the session manager ended
     // the program): the same way out, without questions, so that no worker

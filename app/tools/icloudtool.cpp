@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     if (appleId.isEmpty() || haveCategories != !folder.isEmpty())
         return usage();
 
-    vlogInit();
+    vlogInitCommandLine();
     std::string password;
     readLine(password);
 

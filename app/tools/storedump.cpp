@@ -15,6 +15,8 @@
 #include <deviceparser.h>
 #include <thumbnailsessionmanager.h>
 
+#include <spdlogcore.h>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -157,6 +159,7 @@ int main(int argc, char **argv)
     mallopt(M_TOP_PAD, 64 << 20);
 
     QCoreApplication app(argc, argv);
+    SpdLogForCommandLineTool();
     Options options;
     if (!parse(argc, argv, options))
         return usage();

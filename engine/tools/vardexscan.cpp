@@ -9,6 +9,7 @@
 #include "jsonline.h"
 #include "recordjson.h"
 #include "scanerror.h"
+#include "spdlogcore.h"
 #include "utf8codec.h"
 
 #include <atomic>
@@ -148,6 +149,7 @@ int main(int argc, char **argv)
     if (!parse(argc, argv, options))
         return usage();
 
+    SpdLogForCommandLineTool();
     IDBExecutor *raw = nullptr;
     if (!InitDBExecutor(&raw)) {
         std::fputs("vardex-scan: the engine could not be started\n", stderr);

@@ -401,6 +401,63 @@ TEST(VolsarkDecrypt, AFailedWriteLeavesNothing)
     }
 }
 
+// The plain copy is the person's data: under the usual umask no folder or
+// file of it, nor a folder made to hold it, lets anyone else in.
+TEST(VolsarkDecrypt, OutputIsForItsOwnerAlone)
+{
+    const Fixture fixture = makeFixture("private");
+    for (const bool outExists : {false, true}) {
+        SCOPED_TRACE(outExists);
+        const std::string parent = freshFolder(outExists ? "private-existing" : "private-new");
+        const std::string out = outExists ? parent + "/out" : parent + "/made/for/out";
+        if (outExists)
+            fs::create_directory(out);
+        fs::permissions(parent, fs::perms(0755));
+        if (outExists)
+            fs::permissions(out, fs::perms(0755));
+        int exitCode = -1;
+        runCommand("umask 022; " + decryptCommand(fixture.encrypted, out, kPassword), &exitCode);
+        ASSERT_EQ(exitCode, 0);
+
+        std::vector<std::string> open;
+        size_t files = 0;
+        auto look = [&](const fs::path &path, bool folder) {
+            const fs::perms perms = fs::symlink_status(path).permissions();
+            if (perms != (folder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write))
+                open.push_back(path.string());
+        };
+        const std::vector<std::string> folders =
+            outExists ? std::vector<std::string> {out} : std::vector<std::string> {parent + "/made", parent + "/made/for", out};
+        for (const std::string &folder : folders)
+            look(folder, true);
+        for (const fs::directory_entry &entry : fs::recursive_directory_iterator(out)) {
+            files += entry.is_regular_file() ? 1 : 0;
+            look(entry.path(), entry.is_directory());
+        }
+        EXPECT_GT(files, 7u);
+        EXPECT_TRUE(open.empty()) << open.front();
+        // What was there before is not the program's to change.
+        EXPECT_EQ(fs::status(parent).permissions(), fs::perms(0755));
+    }
+}
+
+// A volume that keeps no modes (a stand-in for a FAT stick) cannot hold the
+// plain copy for its owner alone: nothing is written there.
+TEST(VolsarkDecrypt, RefusesAVolumeThatKeepsNoModes)
+{
+    const Fixture fixture = makeFixture("modeless");
+    const std::string volume = freshFolder("modeless-volume");
+    const std::string out = volume + "/copy";
+    int exitCode = -1;
+    EXPECT_EQ(runCommand("QUENROW_MODELESS_VOLUMES=" + shellQuote(volume) + " " +
+                             decryptCommand(fixture.encrypted, out, kPassword) + " 2>&1 >/dev/null",
+                         &exitCode),
+              "volsark-decrypt: cannot keep " + out + " for its owner alone (its volume keeps no modes)\n");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(snapshot(volume).empty());
+    EXPECT_FALSE(exists(out));
+}
+
 TEST(VolsarkDecrypt, RejectsBadArguments)
 {
     const std::string arguments[] = {

@@ -319,7 +319,7 @@ namespace
                     if (fd >= 0)
                         ::close(fd);
                 }
-            } file {::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644)};
+            } file {::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600)};
             if (file.fd < 0)
                 fail(WriteFailed, errno == ENOSPC ? "not enough space on the computer" : std::strerror(errno));
             int writeError = 0;

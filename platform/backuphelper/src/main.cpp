@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -35,6 +36,9 @@ int main(int argc, char **argv)
         std::fputs("usage: Harrowmoss \"-path|DIR|-target|UDID[|-a|full][|-backuptype|N]\"\n", stderr);
         return 2;
     }
+    // What it writes is the person's device data: for them alone, folders
+    // 0700 and files 0600, whatever umask it was started with.
+    ::umask(077);
     // A full disk or a file-size limit must come back as a failed write.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);

@@ -21,13 +21,14 @@ namespace volsark
         BadManifest, // Manifest.db or its key cannot be decrypted
         ReadFailed,
         WriteFailed,
+        NotPrivate, // the output's volume would let others read it
         Stopped
     };
 
     struct DecryptResult
     {
         DecryptError error = DecryptError::None;
-        std::string detail; // the path for read and write failures
+        std::string detail; // the path for read, write and privacy failures
         int decrypted = 0;
         int skipped = 0;
 

@@ -2,6 +2,7 @@
 
 #include "keybag.h"
 #include "plistguard.h"
+#include "privatefolder.h"
 #include "spdlogcore.h"
 #include "sqliteuri.h"
 
@@ -180,9 +181,14 @@ namespace volsark
             FilePtr in(std::fopen(inPath.c_str(), "rb"));
             if (!in)
                 return StreamResult::ReadFailed;
-            FilePtr out(std::fopen(outPath.c_str(), "wb"));
-            if (!out)
+            // Plain text of the person's data: for them alone from the start.
+            const int fd = PrivateFolder::openFile(outPath);
+            FilePtr out(fd >= 0 ? ::fdopen(fd, "wb") : nullptr);
+            if (!out) {
+                if (fd >= 0)
+                    ::close(fd);
                 return StreamResult::WriteFailed;
+            }
             CipherPtr ctx(EVP_CIPHER_CTX_new());
             const unsigned char iv[16] = {};
             if (!ctx || key.size() != kKeyLength ||
@@ -226,6 +232,21 @@ namespace volsark
             return StreamResult::Ok;
         }
 
+        bool writePrivateFile(const std::string &path, const std::string &bytes)
+        {
+            const int fd = PrivateFolder::openFile(path);
+            if (fd < 0)
+                return false;
+            FilePtr out(::fdopen(fd, "wb"));
+            if (!out) {
+                ::close(fd);
+                return false;
+            }
+            if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
+                return false;
+            return std::fflush(out.get()) == 0 && std::fclose(out.release()) == 0;
+        }
+
         bool copyFile(const std::string &from, const std::string &to, bool &readFailed)
         {
             std::error_code error;
@@ -237,10 +258,13 @@ namespace volsark
                 readFailed = true;
                 return false;
             }
-            in.close();
-            // A stream copy of an empty file would count as a failed write.
-            fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-            return !error;
+            // A copy would take the source's modes along.
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (in.bad()) {
+                readFailed = true;
+                return false;
+            }
+            return writePrivateFile(to, bytes);
         }
 
         // Calls the callback with (1, total) first, (total, total) last, and
@@ -293,23 +317,30 @@ namespace volsark
                     rollback();
             }
 
-            bool create()
+            // Fails with WriteFailed when no folder can be made there, and
+            // with NotPrivate when its volume does not keep it for its owner
+            // alone (a FAT stick keeps no modes).
+            DecryptError create()
             {
                 std::error_code error;
                 fs::path path = fs::absolute(m_path, error);
                 if (error)
-                    return false;
+                    return DecryptError::WriteFailed;
                 if (fs::exists(path, error)) {
                     m_existed = true;
-                    return fs::is_directory(path, error);
+                    if (!fs::is_directory(path, error))
+                        return DecryptError::WriteFailed;
+                } else {
+                    // Remember the highest folder this run creates.
+                    fs::path top = path;
+                    while (top.has_parent_path() && top.parent_path() != top &&
+                           !fs::exists(top.parent_path(), error))
+                        top = top.parent_path();
+                    m_created = top;
                 }
-                // Remember the highest folder this run creates.
-                fs::path top = path;
-                while (top.has_parent_path() && top.parent_path() != top && !fs::exists(top.parent_path(), error))
-                    top = top.parent_path();
-                m_created = top;
-                fs::create_directories(path, error);
-                return !error;
+                if (!PrivateFolder::make(path.string()))
+                    return DecryptError::WriteFailed;
+                return PrivateFolder::isPrivate(path.string()) ? DecryptError::None : DecryptError::NotPrivate;
             }
             void keep() { m_keep = true; }
 
@@ -489,6 +520,8 @@ namespace volsark
             return "cannot read " + detail;
         case DecryptError::WriteFailed:
             return "cannot write " + detail;
+        case DecryptError::NotPrivate:
+            return "cannot keep " + detail + " for its owner alone (its volume keeps no modes)";
         case DecryptError::Stopped:
             return "stopped";
         }
@@ -652,8 +685,8 @@ namespace volsark
             return fail(DecryptError::BadManifest);
 
         OutputFolder output(m_cryptPath);
-        if (!output.create())
-            return fail(DecryptError::WriteFailed, m_cryptPath);
+        if (const DecryptError made = output.create(); made != DecryptError::None)
+            return fail(made, m_cryptPath);
 
         std::vector<unsigned char> inBuf(kBufferSize), outBuf(kBufferSize + EVP_MAX_BLOCK_LENGTH);
         const std::string plainDb = m_cryptPath + "/Manifest.db";
@@ -740,7 +773,7 @@ namespace volsark
             }
             job.target = m_cryptPath + "/" + relative;
             const std::string folder = m_cryptPath + "/" + fileId.substr(0, 2);
-            if (!fs::is_directory(folder, error) && !fs::create_directory(folder, error))
+            if (!fs::is_directory(folder, error) && !PrivateFolder::make(folder))
                 return fail(DecryptError::WriteFailed, job.target);
             job.fileId = fileId;
             job.limit = info->size && *info->size >= 0 ? *info->size : -1;
@@ -774,10 +807,7 @@ namespace volsark
         free(bytes);
         {
             const std::string path = m_cryptPath + "/Manifest.plist";
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(plainManifest.data(), static_cast<std::streamsize>(plainManifest.size()));
-            out.flush();
-            if (!out || plainManifest.empty())
+            if (plainManifest.empty() || !writePrivateFile(path, plainManifest))
                 return fail(DecryptError::WriteFailed, path);
         }
 

@@ -55,6 +55,7 @@ int main(int argc, char **argv)
             password.pop_back();
     }
 
+    SpdLogForCommandLineTool();
     InitSpdLogA("Volsark.log", nullptr);
     volsark::BackupDecrypter decrypter(backup, out, password);
     const volsark::DecryptResult result = decrypter.run();

@@ -29,9 +29,16 @@ SPDLOGCORE_API void SpdLogW(const char *sourceFile, int line, int level, const w
 
 SPDLOGCORE_API void SpdLogEnableConsoleOutput(bool enable);
 
+// For a command-line tool, which makes no folder of its own: the process's
+// logs go to QUENROW_LOG_DIR when it names an existing folder, else to
+// standard error only. Called first, before anything opens a log; the
+// folder is decided once per process.
+SPDLOGCORE_API void SpdLogForCommandLineTool(void);
+
 // The folder logs are written to: QUENROW_LOG_DIR when set, else "log" in
 // the person's data folder (PersonFolders::data()); never beside the
-// binaries, which an installed program shares with every user.
+// binaries, which an installed program shares with every user. Empty for a
+// command-line tool that logs to standard error.
 SPDLOGCORE_API const char *SpdLogFolder(void);
 
 #ifdef __cplusplus

@@ -30,6 +30,7 @@ namespace
     std::map<std::string, std::shared_ptr<spdlog::logger>> g_byFile;    // one logger per file
     std::shared_ptr<spdlog::logger> g_lastOpened;                       // for modules that opened none
     std::atomic<bool> g_console {false};
+    std::atomic<bool> g_commandLine {false}; // a tool that makes no folder of its own
 
     const void *moduleOf(const void *address)
     {
@@ -55,6 +56,14 @@ namespace
     {
         static const std::string folder = [] {
             const char *env = std::getenv("QUENROW_LOG_DIR");
+            if (g_commandLine) {
+                // Only a folder the caller named and made: else standard error.
+                std::error_code ec;
+                const bool named = env && *env && fs::is_directory(env, ec) && ::access(env, W_OK) == 0;
+                if (!named)
+                    g_console = true;
+                return named ? std::string(env) : std::string();
+            }
             if (env && *env && usableFolder(env))
                 return std::string(env);
             const fs::path user = userFolderLog();
@@ -73,7 +82,10 @@ namespace
     {
         if (fileName.empty())
             return;
-        const fs::path path = fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(logFolder()) / fileName;
+        const std::string &folder = logFolder();
+        if (folder.empty() && !fs::path(fileName).is_absolute())
+            return; // a command-line tool without a log folder: standard error only
+        const fs::path path = fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(folder) / fileName;
         std::lock_guard<std::mutex> lock(g_mutex);
         auto &logger = g_byFile[path.string()];
         if (!logger) {
@@ -200,6 +212,15 @@ void SpdLogW(const char *sourceFile, int line, int level, const wchar_t *format,
 void SpdLogEnableConsoleOutput(bool enable)
 {
     g_console = enable;
+}
+
+void SpdLogForCommandLineTool(void)
+{
+    g_commandLine = true;
+    try {
+        logFolder();
+    } catch (...) {
+    }
 }
 
 const char *SpdLogFolder(void)

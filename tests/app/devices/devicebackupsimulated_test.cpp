@@ -7,6 +7,7 @@
 #include "simulateddevice.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <sys/stat.h>
 
 using testsupport::SimulatedDevice;
 using testsupport::SimulatedDeviceState;
@@ -39,6 +42,23 @@ namespace
     QJsonArray payload(const QString &line, const char *key)
     {
         return QJsonDocument::fromJson(line.toUtf8()).object().value(key).toArray();
+    }
+
+    // The folder and everything below it that lets anyone but its owner in.
+    QStringList openToOthers(const QString &folder)
+    {
+        QStringList open;
+        QStringList paths {folder};
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next();
+        for (const QString &path : paths) {
+            struct stat info {};
+            if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) != 0)
+                open << path;
+        }
+        return open;
     }
 
     QByteArray contentOf(const QString &path)
@@ -209,8 +229,12 @@ private slots:
         const QString backup = startDevice("whole", [](SimulatedDeviceState &state) { state.passcodePromptMs = 2500; });
         QVERIFY(!backup.isEmpty());
         const QString target = m_work.path() + "/whole/missing";
+        // The device's data is the person's alone, whatever the umask.
+        const mode_t savedMask = ::umask(022);
         const Run result = backUp(target);
+        ::umask(savedMask);
         QCOMPARE(result.exitCode, 0);
+        QCOMPARE(openToOthers(m_work.path() + "/whole"), QStringList());
         QVERIFY(result.lines.size() > 3);
         QCOMPARE(result.lines.first(), QString(R"({"taskProgress":[0,1]})"));
         QCOMPARE(result.lines.last(), R"({"taskProgress":[0,0,")" + target + "/" + kUdid + R"("]})");

@@ -30,10 +30,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +44,8 @@
 #include <QtTest>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -196,6 +200,23 @@ private:
                 return row;
         }
         return -1;
+    }
+
+    // The folder and everything below it that lets anyone but its owner in.
+    static QStringList openToOthers(const QString &folder)
+    {
+        QStringList open;
+        QStringList paths {folder};
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next();
+        for (const QString &path : paths) {
+            struct stat info {};
+            if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) != 0)
+                open << path;
+        }
+        return open;
     }
 
     QStringList decryptedCopies()
@@ -639,6 +660,37 @@ private slots:
         QSignalSpy handedOn(module, &ModuleBaseFrm::sigJumptoScanDataView);
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);
         QCOMPARE(handedOn.first().first().toString(), copy);
+        QDir(copy).removeRecursively();
+    }
+
+    // The copy and the folder holding it are the person's alone, whatever
+    // the umask. Where the data root keeps no modes (flows_itunes_stick puts
+    // it on a stand-in for a FAT stick) the person's data folder holds the
+    // copy, and the stick keeps nothing of it.
+    void theCopyIsThePersonsAlone()
+    {
+        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
+        SettingsEntry *settings = SettingsEntry::instance();
+        if (onStick)
+            QDir(settings->backupRootPath()).removeRecursively();
+        const QString root = newRoot();
+        encryptedBackup(root, "private", 4);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+
+        const QString holder = onStick ? settings->fallbackBackupRootPath() : settings->backupRootPath();
+        const QString copy = module->listPage()->selectedBackupPath();
+        QCOMPARE(QFileInfo(copy).absolutePath(), holder);
+        QCOMPARE(readFileText(smsPath(copy)).toUtf8(), kSms);
+        QVERIFY(QFile::exists(copy + "/Manifest.plist"));
+        QCOMPARE(openToOthers(holder), QStringList());
+        if (onStick)
+            QVERIFY(!QFileInfo::exists(settings->backupRootPath()));
         QDir(copy).removeRecursively();
     }
 

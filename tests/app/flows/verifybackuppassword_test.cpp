@@ -4,17 +4,21 @@
 #include "flowsinit.h"
 #include "flowstyle.h"
 #include "modaldriver.h"
+#include "processprobe.h"
 #include "shots.h"
 #include "verifybackuppassword.h"
 #include "vlog.h"
 #include "widgetkit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 namespace
 {
@@ -212,7 +216,8 @@ private slots:
     }
 
     // The device-connection library checks a password through the password
-    // program; closing the dialog ends it, so the waiting check returns.
+    // program; closing the dialog ends it, so the waiting check returns. The
+    // same program run by anything else, which this one did not start, runs on.
     void closingEndsThePasswordProgram()
     {
         const QString slowTool = m_work.filePath("slow-idevicebackup2");
@@ -229,12 +234,32 @@ private slots:
                       {"-u", "UDID-PW", "changepw", "a", "a"});
         QVERIFY(program.waitForStarted());
         QVERIFY(!program.waitForFinished(300));
+        QProcess elsewhere;
+        elsewhere.setProcessEnvironment(environment);
+        elsewhere.setProgram(program.program());
+        elsewhere.setArguments(program.arguments());
+        // Holding no pipe of the test's: CTest waits for those to close.
+        elsewhere.setStandardOutputFile(QProcess::nullDevice());
+        elsewhere.setStandardErrorFile(QProcess::nullDevice());
+        qint64 notOurs = 0;
+        QVERIFY(elsewhere.startDetached(&notOurs));
+        // Running the program itself, not the fork that starts it.
+        QTRY_COMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(notOurs)).canonicalFilePath(),
+                     QFileInfo(program.program()).canonicalFilePath());
 
         verifyBackupPassword dialog(false, true);
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *shown) { shown->done(255); });
         QCOMPARE(dialog.exec(), 255);
         QVERIFY(program.waitForFinished(5000));
         QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        QVERIFY(isProcessAlive(notOurs));
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat("/proc/" + entry + "/stat");
+            if (stat.open(QIODevice::ReadOnly)
+                && stat.readAll().split(')').last().split(' ').value(2).toLongLong() == notOurs)
+                ::kill(pid_t(entry.toLongLong()), SIGKILL);
+        }
+        ::kill(pid_t(notOurs), SIGKILL);
     }
 
     // Closed while the device still checks: what the check then answers

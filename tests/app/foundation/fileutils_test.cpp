@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class FileUtilsTest : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,12 @@ private:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    static int modeOf(const QString &path)
+    {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
     }
 
     static QByteArray contents(const QString &path)
@@ -352,6 +360,39 @@ private slots:
             if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.device().startsWith("/dev/"))
                 QVERIFY(QStorageInfo(root).bytesFree() + (qint64(1) << 30) >= volume.bytesFree());
         }
+    }
+
+    // The person's data goes into folders for them alone, whatever the
+    // umask: each folder made, and one of theirs already there. A link in a
+    // folder's place is not followed; what was there before is left as it was.
+    void makePrivateFolderKeepsOthersOut()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("mine") && QDir(dir.path()).mkpath("elsewhere"));
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("link")));
+        for (const char *folder : {"mine", "elsewhere"})
+            QVERIFY(::chmod(QFile::encodeName(dir.filePath(folder)).constData(), 0755) == 0);
+        const mode_t savedMask = ::umask(022);
+        const bool made = makePrivateFolder(dir.filePath("a/b/c"));
+        const bool existing = makePrivateFolder(dir.filePath("mine"));
+        const bool throughLink = makePrivateFolder(dir.filePath("link"));
+        ::umask(savedMask);
+        QVERIFY(made && existing && !throughLink);
+        for (const char *folder : {"a", "a/b", "a/b/c", "mine"})
+            QCOMPARE(modeOf(dir.filePath(folder)), 0700);
+        QCOMPARE(modeOf(dir.filePath("elsewhere")), 0755);
+    }
+
+    // The entry's QUENROW_MODELESS_VOLUMES stands for a FAT stick.
+    void makePrivateFolderOnAVolumeThatKeepsNoModes()
+    {
+        const QString stick = qEnvironmentVariable("QUENROW_MODELESS_VOLUMES");
+        QVERIFY(!stick.isEmpty());
+        QVERIFY(!makePrivateFolder(stick + "/backups"));
+        QVERIFY(QFileInfo(stick + "/backups").isDir());
+        QVERIFY(makePrivateFolder(stick + "-beside/backups"));
+        QDir(stick).removeRecursively();
+        QDir(stick + "-beside").removeRecursively();
     }
 
     void rubbishCleanerGetsOneArgumentPerPath()

@@ -288,6 +288,44 @@ private slots:
         QFile::remove(inAppFolder);
     }
 
+    // The person's own processes: the helper's file run by a process this
+    // program did not start, and a program of the system on PATH that no
+    // helper of the program's carries the name of, though started here.
+    void killProcessByNameSparesWhatItDidNotStart()
+    {
+        const QString name = QStringLiteral("quenrow sparetest %1").arg(::getpid());
+        const QString helper = QCoreApplication::applicationDirPath() + '/' + name;
+        QFile::remove(helper);
+        QVERIFY(QFile::copy("/bin/sleep", helper));
+        QVERIFY(QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString onPath = QStandardPaths::findExecutable("sleep");
+        QVERIFY(!onPath.isEmpty());
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/sleep"));
+
+        qint64 notStarted = 0;
+        QVERIFY(QProcess::startDetached(helper, {"60"}, QString(), &notStarted));
+        QProcess started, system;
+        started.start(helper, {"60"});
+        system.start(onPath, {"60"});
+        QVERIFY(started.waitForStarted() && system.waitForStarted());
+        // Running the helper itself, not the fork that starts it.
+        QTRY_COMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(notStarted)).canonicalFilePath(),
+                     QFileInfo(helper).canonicalFilePath());
+
+        killProcessByName(name + ".exe");
+        killProcessByName("sleep.exe");
+        QVERIFY(started.waitForFinished(5000));
+        QCOMPARE(started.exitStatus(), QProcess::CrashExit);
+        // A process ended meanwhile would have been reaped by now.
+        QVERIFY(!system.waitForFinished(500));
+        QVERIFY(isProcessAlive(notStarted));
+
+        ::kill(pid_t(notStarted), SIGKILL);
+        system.kill();
+        system.waitForFinished();
+        QFile::remove(helper);
+    }
+
     void delayMsRunsTheEventLoop()
     {
         bool fired = false;

@@ -13,6 +13,8 @@
 
 #include <type_traits>
 
+#include <sys/stat.h>
+
 using Scope = SettingsEntry::Scope;
 
 // A scope is a SettingsEntry::Scope and nothing else: a number, or the
@@ -338,6 +340,55 @@ private slots:
         QVERIFY(QDir().mkpath(backup + "/device"));
         entry.addCleanupPath(backup + "/device");
         QCOMPARE(entry.backupFolderCandidates(), QStringList {backup});
+    }
+
+    // Made before anything is written there, for the person alone whatever
+    // the umask. A data root on a volume that keeps no modes (the entry's
+    // QUENROW_MODELESS_VOLUMES stands for a FAT stick) cannot keep it so:
+    // the person's data folder holds it then, and the stick keeps nothing
+    // of the program's but what was there before.
+    void makingTheBackupRoot_data()
+    {
+        QTest::addColumn<bool>("onStick");
+        QTest::addColumn<bool>("alreadyThere");
+        QTest::newRow("data root") << false << false;
+        QTest::newRow("data root, folder of an older run") << false << true;
+        QTest::newRow("on a stick") << true << false;
+        QTest::newRow("on a stick, folder of an older run") << true << true;
+    }
+
+    void makingTheBackupRoot()
+    {
+        QFETCH(bool, onStick);
+        QFETCH(bool, alreadyThere);
+        const QString stick = qEnvironmentVariable("QUENROW_MODELESS_VOLUMES");
+        QVERIFY(!stick.isEmpty());
+        QTemporaryDir disk;
+        const QString root = onStick ? stick + "/root" : disk.filePath("root");
+        QDir(root).removeRecursively();
+        const QByteArray saved = qgetenv("QUENROW_DATA_ROOT");
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([&] {
+            qputenv("QUENROW_DATA_ROOT", saved);
+            ::umask(savedMask);
+        });
+        qputenv("QUENROW_DATA_ROOT", QFile::encodeName(root));
+        SettingsEntry entry;
+        QDir(entry.fallbackBackupRootPath()).removeRecursively();
+        const QString dataRootFolder = root + "/Quenrow(iOS)_Backup";
+        if (alreadyThere)
+            QVERIFY(QDir().mkpath(dataRootFolder + "/older"));
+
+        const QString made = entry.makeBackupRoot();
+        QCOMPARE(made, onStick ? entry.fallbackBackupRootPath() : dataRootFolder);
+        QVERIFY(QFileInfo(made).isDir());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(made).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        QCOMPARE(QFileInfo::exists(dataRootFolder), !onStick || alreadyThere);
+        QCOMPARE(QFileInfo::exists(dataRootFolder + "/older"), alreadyThere);
+        QDir(root).removeRecursively();
+        QDir(entry.fallbackBackupRootPath()).removeRecursively();
     }
 };
 
