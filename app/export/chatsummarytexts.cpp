@@ -1,6 +1,5 @@
 #include "chatsummarytexts.h"
 
-#include "chatmessagejson.h"
 #include "deviceparser.h"
 #include "formatutils.h"
 
@@ -197,40 +196,36 @@ QString waSystemMessageText(const QString &text)
 
 QString waMessageSummary(const DeviceData::WaMessageInfo &message)
 {
-    switch (message.messageType) {
-    case 0:
-    case 6:
-    case 7:
+    using DeviceData::WaKind;
+    switch (message.kind()) {
+    case WaKind::Text:
         return message.isSystemText ? waSystemMessageText(message.text) : message.text;
-    case 1:
-    case 11:
-    case 38:
-    case 42:
+    // An animation is summed up as a picture, though the pane shows it as a video.
+    case WaKind::Picture:
+    case WaKind::Animation:
         return QObject::tr("[Photos]");
-    case 2:
-    case 13:
-    case 39:
+    case WaKind::Video:
         return QObject::tr("[Videos]");
-    case 3:
-        // Our record keeps the audio title in the media caption; a voice note has none.
-        return message.mediaTitle.isEmpty() ? QObject::tr("[Voice]") : QObject::tr("[Audios]");
-    case 4:
+    case WaKind::Audio:
+        return message.isVoiceNote() ? QObject::tr("[Voice]") : QObject::tr("[Audios]");
+    case WaKind::ContactCard:
         return QObject::tr("[Contact Card]");
-    case 5:
+    case WaKind::Location:
         return QObject::tr("[Location]");
-    case 8:
+    case WaKind::Document:
         return QObject::tr("[Documents]");
-    case 10:
+    case WaKind::Call:
         return waSystemMessageText(message.text);
-    case 12:
+    case WaKind::Expired:
         return QObject::tr("This file has expired!");
-    case 14:
+    case WaKind::Deleted:
         return QObject::tr("This message has been deleted!");
-    case 15:
+    case WaKind::Sticker:
         return QObject::tr("[Sticker]");
-    default:
-        return QObject::tr("Unsupported data type!");
+    case WaKind::Unsupported:
+        break;
     }
+    return QObject::tr("Unsupported data type!");
 }
 
 QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString &ownerNumber)
@@ -347,41 +342,38 @@ bool holds(const QString &text, const QString &keyword)
 bool waMessageMatches(const QString &keyword, const DeviceData::WaMessageInfo &message,
                       const DeviceData::WaSessionInfo &)
 {
+    using DeviceData::WaKind;
     if (keyword.isEmpty())
         return true;
-    switch (message.messageType) {
-    case 0:
-    case 6:
-    case 7: {
+    switch (message.kind()) {
+    case WaKind::Text: {
         // Compared as sent: the store keeps "<" and ">" as entities.
-        const QString text = plainMessageText(message.text);
+        const QString text = DeviceData::plainMessageText(message.text);
         return holds(message.isSystemText ? waSystemMessageText(text) : text, keyword);
     }
-    case 1:
-    case 2:
-    case 5:
-    case 11:
-    case 13:
-    case 15:
-    case 38:
-    case 39:
-    case 42:
+    case WaKind::Picture:
+    case WaKind::Sticker:
+    case WaKind::Video:
+    case WaKind::Animation:
+    case WaKind::Location:
         return holds(message.mediaTitle, keyword);
-    case 3:
-        // A voice note (no title) by the duration it shows, an audio file by
-        // its name.
-        if (message.mediaTitle.isEmpty())
+    case WaKind::Audio:
+        // A voice note by the duration it shows, an audio file by its name.
+        if (message.isVoiceNote())
             return holds(formatDuration(message.movieDuration), keyword);
         return holds(message.fileName, keyword);
-    case 4:
+    case WaKind::ContactCard:
         return holds(message.fileName, keyword);
-    case 8:
+    case WaKind::Document:
         return holds(message.fileName, keyword) || holds(message.fileSizeText, keyword);
-    case 10:
-        return holds(waSystemMessageText(plainMessageText(message.text)), keyword);
-    default:
-        return false;
+    case WaKind::Call:
+        return holds(waSystemMessageText(DeviceData::plainMessageText(message.text)), keyword);
+    case WaKind::Expired:
+    case WaKind::Deleted:
+    case WaKind::Unsupported:
+        break;
     }
+    return false;
 }
 
 QString waMessageSummaryRegExp(const QRegExp &, const DeviceData::WaMessageInfo &message)

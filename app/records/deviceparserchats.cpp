@@ -344,29 +344,29 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     QVariant value(qMetaTypeId<WaMessageInfo>(), nullptr);
     WaMessageInfo &info = *static_cast<WaMessageInfo *>(value.data());
     buildWaMessage(*d, message, false, previous, info);
-    switch (info.messageType) {
-    case 0: case 6: case 7: case 12:
+    switch (info.kind()) {
+    case WaKind::Text: case WaKind::Expired:
         break;
-    case 1: case 11: case 15: case 38: case 42:
+    case WaKind::Picture: case WaKind::Animation: case WaKind::Sticker:
         if (info.mediaExists)
-            info.messageType == 11 ? waAnimated(info) : waPicture(info);
+            info.kind() == WaKind::Animation ? waAnimated(info) : waPicture(info);
         break;
-    case 2: case 13: case 39:
+    case WaKind::Video:
         if (info.mediaExists)
             waVideo(info);
         break;
-    case 3: case 8:
+    case WaKind::Audio: case WaKind::Document:
         if (info.mediaExists) {
-            if (info.messageType == 3 && info.mediaTitle.isEmpty())
+            if (info.isVoiceNote())
                 waDocument(info, ChatAudio);
             else
                 waFileByName(info);
         }
         break;
-    case 4:
+    case WaKind::ContactCard:
         waContactCard(info);
         break;
-    case 10:
+    case WaKind::Call:
         if (!isCallEvent(info.text))
             return;
         break;
