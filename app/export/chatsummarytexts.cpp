@@ -230,7 +230,8 @@ QString waMessageSummary(const DeviceData::WaMessageInfo &message)
 
 QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString &ownerNumber)
 {
-    QString result = QObject::tr("To: ");
+    const QString to = QObject::tr("To: ");
+    QString result = to;
     QStringList members = markupMembers(session.members);
     const bool fromMarkup = !members.isEmpty();
     if (!fromMarkup)
@@ -239,25 +240,34 @@ QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString
         result += QStringLiteral("%1(+%2), ").arg(QObject::tr("You"), ownerNumber);
 
     DeviceParser *store = DeviceParser::instance();
+    bool named = false;
     for (const QString &member : qAsConst(members)) {
         const int at = member.lastIndexOf(QLatin1Char('@'));
-        // Only a user id holds a phone number; other ids (such as "@lid")
-        // are WhatsApp's own and name nobody's phone.
+        // Only a user id holds a phone number; other ids (such as "@lid",
+        // or a group's own) are WhatsApp's and name nobody's phone.
         const bool phone = at < 0 || member.midRef(at + 1) == QLatin1String("s.whatsapp.net");
         QString jid, number, name;
         store->findCachedName(member, jid, number, name);
-        if (!number.isEmpty() && result.contains(number))
+        if (!number.isEmpty() && result.contains(number)) {
+            named = true;
             continue;
+        }
         if (phone) {
+            named = true;
             const QString plain = at < 0 ? member : member.left(at);
             result += QStringLiteral("%1(+%2), ").arg(name.isEmpty() ? plain : name, number.isEmpty() ? plain : number);
         } else {
             // A one-to-one chat's session names its partner where no push name does.
             if (name.isEmpty() && !fromMarkup && session.chatKind == 0)
                 name = session.title;
+            named = named || !name.isEmpty();
             result += (name.isEmpty() ? QObject::tr("Unknown member") : name) + QStringLiteral(", ");
         }
     }
+    // A group none of whose members the backup names is the group the phone
+    // names: never "Unknown member", which reads as one unknown person.
+    if (session.chatKind == 2 && !named && !session.title.isEmpty())
+        return to + session.title;
     return dropTrailingSeparator(result);
 }
 

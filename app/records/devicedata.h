@@ -419,7 +419,8 @@ struct WaMessageInfo
     QString mediaTitle;       // aka "media caption"
     QString dayText;          // aka "short time text": "yyyy-MM-dd"
     QString dateTimeText;     // aka "time text": "yyyy-MM-dd hh:mm:ss"
-    QString senderName;       // aka "sender": push name, else the JID up to its last "@"
+    QString senderName;       // aka "sender": push name, in a one-to-one chat else its partner's
+                              // name, else the JID up to its last "@"
     float latitude = 0;
     float longitude = 0;
     bool mediaExists = false; // aka "exists"

@@ -302,6 +302,8 @@ void ChatIntake::whatsApp(int queryIndex, const void *record)
         session.chatKind = r.isGroup != 0 ? 2 : 0;
         if (r.isGroup != 0)
             session.members = d->pendingNames.value(session.contactJid);
+        else if (!session.title.isEmpty())
+            d->waPartners.insert(session.id, session.title);
         session.valid = true;
         appendSession(WhatsApp, QVariant::fromValue(session));
         break;

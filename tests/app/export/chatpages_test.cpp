@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 // At global scope, as Q_INIT_RESOURCE requires.
 static void registerTranslations()
 {
@@ -68,6 +70,7 @@ private slots:
     void linePage();
     void emptyAndHostileData();
     void realWhatsAppPages();
+    void reducedWhatsAppPagesNameChatsAsThePhone();
     void typedTextsShowAsTyped();
     void germanPagesWriteNoEnglish();
 
@@ -77,6 +80,9 @@ private:
     QString render(const QString &page, const QString &route = QString(), const QString &root = QString());
     void writeMessagesPage();
     void seedMessages();
+    // The WhatsApp folder quenrow-export writes from a backup holding the
+    // chat database, and the run's status; empty when nothing was written.
+    QString exportWhatsApp(const std::string &chatStorage, int *status = nullptr);
     QString folder() const { return m_dir->path() + QStringLiteral("/Export"); }
 
     QString m_chromium;
@@ -349,26 +355,39 @@ void ChatPagesTest::emptyAndHostileData()
     QVERIFY(render(QStringLiteral("Messages.html")).contains(QLatin1String("data-rendered=\"ok\"")));
 }
 
-// A real iOS 15 WhatsApp database exported as the program does it, its media
-// files not in the backup: the pages show what the program's window shows.
-void ChatPagesTest::realWhatsAppPages()
+QString ChatPagesTest::exportWhatsApp(const std::string &chatStorage, int *status)
 {
     using namespace testsupport;
     BackupBuilder backup(m_dir->filePath(QStringLiteral("backup")).toStdString());
-    backup.addFile(ChatStorageBuilder::Domain, ChatStorageBuilder::RelativePath,
-                   readFile(realDataFile("whatsapp/ChatStorage-ios15.sqlite")));
+    backup.addFile(ChatStorageBuilder::Domain, ChatStorageBuilder::RelativePath, readFile(chatStorage));
     backup.write();
     const QString out = m_dir->filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    QDir().mkpath(out);
     QProcess run;
     run.start(QStringLiteral(QUENROW_EXPORT_PATH), {QStringLiteral("--backup"), QString::fromStdString(backup.folder()),
                                                     QStringLiteral("--categories"), QStringLiteral("131072"),
                                                     QStringLiteral("--out"), out});
-    QVERIFY(run.waitForFinished(120000));
-    QCOMPARE(run.exitCode(), 0);
-    const QJsonObject summary = QJsonDocument::fromJson(run.readAllStandardOutput().trimmed()).object();
-    QCOMPARE(summary.value(QStringLiteral("error")).toInt(), 0);
-    const QString root = summary.value(QStringLiteral("root")).toString() + QStringLiteral("/WhatsApp");
+    // A database that lacks tables ends the run with a status of its own.
+    const bool ran = run.waitForFinished(120000);
+    if (status)
+        *status = run.exitCode();
+    const QByteArray output = run.readAllStandardOutput().trimmed();
+    const QJsonObject summary = QJsonDocument::fromJson(output).object();
+    if (!ran || !summary.contains(QStringLiteral("root")) || summary.value(QStringLiteral("error")).toInt() != 0) {
+        qWarning("quenrow-export: %s %s", output.constData(), run.readAllStandardError().constData());
+        return QString();
+    }
+    return summary.value(QStringLiteral("root")).toString() + QStringLiteral("/WhatsApp");
+}
+
+// A real iOS 15 WhatsApp database exported as the program does it, its media
+// files not in the backup: the pages show what the program's window shows.
+void ChatPagesTest::realWhatsAppPages()
+{
+    int status = -1;
+    const QString root = exportWhatsApp(testsupport::realDataFile("whatsapp/ChatStorage-ios15.sqlite"), &status);
+    QVERIFY(!root.isEmpty());
+    QCOMPARE(status, 0);
 
     // The owner's reply quotes DFIR Two: the quote is marked with whom it
     // quotes, never shown as the owner's own message.
@@ -399,6 +418,36 @@ void ChatPagesTest::realWhatsAppPages()
     QVERIFY(!data.readAll().contains("205690463334636"));
 }
 
+// The same database without push names and group members, as a published
+// test backup has it: each chat is still named as the phone names it. The
+// groups are headed by their names, never as one unknown member, and what
+// the one-to-one chat's partner wrote is told as hers, by the name her chat
+// has, never by her bare number.
+void ChatPagesTest::reducedWhatsAppPagesNameChatsAsThePhone()
+{
+    const QString database = m_dir->filePath(QStringLiteral("ChatStorage.sqlite"));
+    QVERIFY(QFile::copy(QString::fromStdString(testsupport::realDataFile("whatsapp/ChatStorage-ios15.sqlite")),
+                        database));
+    QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner));
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(database.toUtf8().constData(), &db), SQLITE_OK);
+    const int dropped = sqlite3_exec(db, "DROP TABLE ZWAPROFILEPUSHNAME; DROP TABLE ZWAGROUPMEMBER;", nullptr,
+                                     nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(dropped, SQLITE_OK);
+    const QString root = exportWhatsApp(database.toStdString());
+    QVERIFY(!root.isEmpty());
+
+    const QString groups = render(QStringLiteral("Group Messages.html"), QStringLiteral("#/table"), root);
+    QVERIFY2(groups.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(groups));
+    for (const char *name : {"Our Test Group", "Med Report Review", "Med Report 2", "Working Group"})
+        QVERIFY2(groups.contains(QStringLiteral("<td>To: %1</td>").arg(QLatin1String(name))), name);
+    QVERIFY2(!groups.contains(QLatin1String("Unknown member")), qPrintable(groups));
+
+    const QString single = render(QStringLiteral("Single Messages.html"), QString(), root);
+    QVERIFY2(single.contains(QLatin1String("<div class=\"msg-sender\">This Is DFIR Two</div>")), qPrintable(single));
+    QVERIFY2(!single.contains(QLatin1String("<div class=\"msg-sender\">19198887386</div>")), qPrintable(single));
+}
 
 // What was typed, entities and markup included, is what each page shows: the
 // store keeps "&", "<" and ">" of messages and WhatsApp texts escaped, LINE
