@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -76,7 +77,8 @@ private slots:
 
 private:
     // The rendered body of folder/page (with an optional "#/..." route),
-    // without the page's own script; root replaces the test's folder.
+    // without the page's own script; root replaces the test's folder. The
+    // page's title as the browser has it is kept in m_title.
     QString render(const QString &page, const QString &route = QString(), const QString &root = QString());
     void writeMessagesPage();
     void seedMessages();
@@ -86,6 +88,7 @@ private:
     QString folder() const { return m_dir->path() + QStringLiteral("/Export"); }
 
     QString m_chromium;
+    QString m_title;
     QScopedPointer<QTemporaryDir> m_dir;
     testsupport::LoopbackHttpServer m_server;
 };
@@ -130,6 +133,8 @@ QString ChatPagesTest::render(const QString &page, const QString &route, const Q
         return QStringLiteral("<timed out>");
     }
     const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    m_title = title.match(dom).captured(1);
     const int body = dom.indexOf(QLatin1String("<body"));
     const int script = dom.indexOf(QLatin1String("<script>\n(function"));
     return body < 0 || script < body ? dom : dom.mid(body, script - body);
@@ -515,7 +520,8 @@ void ChatPagesTest::typedTextsShowAsTyped()
 }
 
 // Written in German, the pages show no English of their own: what their
-// script writes comes translated with the data, LINE's chats headed as LINE's.
+// script writes comes translated with the data, their titles are German,
+// LINE's chats headed as LINE's.
 void ChatPagesTest::germanPagesWriteNoEnglish()
 {
     QTranslator german;
@@ -554,13 +560,21 @@ void ChatPagesTest::germanPagesWriteNoEnglish()
     writeLineDataFiles(lineFolder, QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", hello))},
                        running);
     seedMessages();
+    const QString waPageTitle = translated("ChatPage", "WhatsApp Messages");
+    const QString linePageTitle = translated("ChatPage", "LINE Messages");
+    QVERIFY(waPageTitle != QStringLiteral("WhatsApp Messages") && linePageTitle != QStringLiteral("LINE Messages"));
     const QString waChatTitle = QStringLiteral("Ann") + translated("QObject", "'s WhatsApp Chat");
     const QString lineChatTitle = QStringLiteral("Aiko") + translated("QObject", "'s LINE Chat");
     QCoreApplication::removeTranslator(&german);
 
+    // The titles too (the browser's tab, the name of a PDF made of the
+    // page); the program's name stays as it is.
     const QString wa = render(singles, QString(), waFolder);
+    QCOMPARE(m_title, waPageTitle);
     const QString line = render(singles, QString(), lineFolder);
+    QCOMPARE(m_title, linePageTitle);
     const QString table = render(QStringLiteral("Messages.html"), QStringLiteral("#/table"));
+    QCOMPARE(m_title, QStringLiteral("Quenrow (iOS)"));
     QVERIFY2(wa.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(wa));
     QVERIFY(wa.contains(QLatin1String("<p id=\"app-name\">Erstellt mit Quenrow (iOS)</p>")));
     QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
