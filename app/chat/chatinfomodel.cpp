@@ -33,7 +33,8 @@ namespace
             {ChatInfoModel::PlainMediaNameRole, "plainMediaName"},
             {ChatInfoModel::ShortMessageRole, "shortMessage"},
             {ChatInfoModel::AccessibleNameRole, "accessibleName"},
-            {ChatInfoModel::AccessibleDescriptionRole, "accessibleDescription"}};
+            {ChatInfoModel::AccessibleDescriptionRole, "accessibleDescription"},
+            {ChatInfoModel::FileMissingRole, "fileMissing"}};
         return roles;
     }
 
@@ -233,6 +234,8 @@ QVariant ChatInfoModel::rowData(const Row &row, int role) const
         return plainTextOf(hash);
     case PlainMediaNameRole:
         return roleValue(hash, kMediaName);
+    case FileMissingRole:
+        return hash.value(QStringLiteral("fileMissing"), false);
     case ImageSourceRole: {
         const int type = roleValue(hash, kMessageType).toInt();
         QString path = roleValue(hash, type == MSG_Video ? kThumbnailPath : kLocalPath).toString();

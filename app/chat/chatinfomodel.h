@@ -89,7 +89,10 @@ public:
         // What assistive tools read of a message row (MessageReading);
         // empty on a time stamp row.
         AccessibleNameRole,
-        AccessibleDescriptionRole
+        AccessibleDescriptionRole,
+        // The message carries a file the pane cannot show (its row's
+        // "fileMissing"): the row says why instead of showing the file.
+        FileMissingRole
     };
 
     static constexpr int FirstRows = 21;

@@ -141,7 +141,11 @@ protected:
         info.*Picture = path;
         record = QVariant::fromValue(info);
     }
-    bool isGroup(const QVariant &record) const override { return !session(record).members.isEmpty(); }
+    // A group whose members the backup does not hold is a group still.
+    bool isGroup(const QVariant &record) const override
+    {
+        return session(record).chatKind == 2 || !session(record).members.isEmpty();
+    }
     void apply(QVariant &record, const Found &found) const override
     {
         Info info = session(record);

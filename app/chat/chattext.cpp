@@ -1,6 +1,6 @@
 #include "chattext.h"
 
-#include "chatmessagejson.h"
+#include "devicedata.h"
 #include "viewtext.h"
 
 #include <QRegularExpression>
@@ -38,7 +38,7 @@ QString escapedLines(const QString &text)
 
 QString plain(const QString &stored)
 {
-    return plainMessageText(stored);
+    return DeviceData::plainMessageText(stored);
 }
 
 QString marked(const QString &plain, const QString &keyword)

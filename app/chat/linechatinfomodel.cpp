@@ -120,6 +120,9 @@ QVariantHash LineChatInfoModel::messageRow(const LineInfo &message, int sessionI
         break;
     }
     hash.insert(QStringLiteral("isExits"), message.valid);
+    // Only a message with a file reads invalid when the file is not there; a
+    // sticker draws its stand-in picture either way.
+    hash.insert(QStringLiteral("fileMissing"), !message.valid && type != MSG_Emojis);
     hash.insert(QStringLiteral("isDeleted"), message.spare);
     hash.insert(QStringLiteral("mediaCaption"), QString());
     hash.insert(QStringLiteral("isMediaCaption"), false);

@@ -1,6 +1,5 @@
 #include "wachatinfomodel.h"
 
-#include "chatmessagejson.h"
 #include "chatsummarytexts.h"
 #include "formatutils.h"
 
@@ -90,6 +89,7 @@ QVariantHash WaChatInfoModel::messageRow(const WaMessageInfo &message, int sessi
     QVariantHash hash;
     hash.insert(QStringLiteral("isExist"), message.mediaExists);
     hash.insert(QStringLiteral("isAbsent"), message.mediaAbsent());
+    hash.insert(QStringLiteral("fileMissing"), message.carriesFile() && !message.mediaExists);
     hash.insert(QStringLiteral("isQuote"), message.isQuote);
     // Our WhatsApp records carry no deleted flag.
     hash.insert(QStringLiteral("isDeleted"), false);
@@ -113,32 +113,25 @@ QVariantHash WaChatInfoModel::messageRow(const WaMessageInfo &message, int sessi
         hash.insert(QStringLiteral("messageType"), type);
         hash.insert(QStringLiteral("message"), value);
     };
-    switch (message.messageType) {
-    case 0:
-    case 6:
-    case 7:
+    using DeviceData::WaKind;
+    switch (message.kind()) {
+    case WaKind::Text:
         // As sent: the store keeps "<" and ">" as entities.
-        text(message.isSystemText ? MSG_SystemMessages : MSG_Text, plainMessageText(message.text));
+        text(message.isSystemText ? MSG_SystemMessages : MSG_Text, DeviceData::plainMessageText(message.text));
         break;
-    case 1:
-    case 15:
-    case 38:
-    case 42:
+    case WaKind::Picture:
+    case WaKind::Sticker:
         media(MSG_Image);
         break;
-    case 2:
-    case 13:
-    case 39:
+    case WaKind::Video:
         media(MSG_Video);
         break;
-    case 11:
+    case WaKind::Animation:
         media(MSG_Video);
         hash.insert(QStringLiteral("isGif"), true);
         break;
-    case 3:
-        // Our record keeps an audio file's title in the media caption; a
-        // voice note has none.
-        if (message.mediaTitle.isEmpty()) {
+    case WaKind::Audio:
+        if (message.isVoiceNote()) {
             text(MSG_Voice, message.fileName);
             hash.insert(QStringLiteral("mediaDuration"), formatDuration(message.movieDuration));
         } else {
@@ -147,33 +140,33 @@ QVariantHash WaChatInfoModel::messageRow(const WaMessageInfo &message, int sessi
         }
         hash.insert(QStringLiteral("localPath"), message.mediaPath);
         break;
-    case 4:
+    case WaKind::ContactCard:
         text(MSG_ContactCard, message.fileName);
         hash.insert(QStringLiteral("localPath"), message.mediaPath);
         break;
-    case 5:
+    case WaKind::Location:
         text(MSG_Location, message.mediaTitle.isEmpty() ? locationText(message.longitude, message.latitude)
                                                          : message.mediaTitle);
         break;
-    case 8:
+    case WaKind::Document:
         text(MSG_Document, message.fileName);
         hash.insert(QStringLiteral("localPath"), message.mediaPath);
         hash.insert(QStringLiteral("attachmentSize"), message.fileSizeText);
         break;
-    case 10: {
-        const QString call = plainMessageText(message.text);
+    case WaKind::Call: {
+        const QString call = DeviceData::plainMessageText(message.text);
         text(MSG_VoiceCall, call);
         hash.insert(QStringLiteral("callType"),
                     call.contains(QLatin1String("started a video call"), Qt::CaseInsensitive));
         break;
     }
-    case 12:
+    case WaKind::Expired:
         text(MSG_Unsent, QObject::tr("This file has expired!"));
         break;
-    case 14:
+    case WaKind::Deleted:
         text(MSG_SystemMessages, QObject::tr("This message has been deleted!"));
         break;
-    default:
+    case WaKind::Unsupported:
         text(MSG_SystemMessages, QObject::tr("Unsupported data type!"));
         break;
     }

@@ -85,18 +85,6 @@ void countWrittenRecord()
     sink->increaseProcessed();
 }
 
-QString plainMessageText(const QString &stored)
-{
-    if (!stored.contains(QLatin1Char('&')))
-        return stored;
-    QString text = stored;
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    // Last: a typed "&lt;" is stored as "&amp;lt;".
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return text;
-}
-
 void appendJsonString(QByteArray &out, const QString &text)
 {
     JsonDataFile::appendString(out, text);
@@ -296,7 +284,8 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
 
 void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info)
 {
-    const int kind = message.messageType;
+    const WaKind kind = message.kind();
+    // The pages show text as text: the store keeps "<" and ">" as entities.
     const QString text = plainMessageText(message.text);
     const bool absent = message.mediaAbsent();
     item.insert(QStringLiteral("alignment"), message.direction);
@@ -309,7 +298,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     item.insert(QStringLiteral("sender"), message.senderName);
     item.insert(QStringLiteral("sendstatus"), message.messageStatus);
     item.insert(QStringLiteral("timesStamp"), message.date); // seconds in our record
-    item.insert(QStringLiteral("waType"), kind);
+    item.insert(QStringLiteral("waType"), message.messageType);
 
     info.insert(QStringLiteral("dataSize"), message.fileSizeText);
     info.insert(kLocalPath, message.mediaPath);
@@ -319,37 +308,30 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     info.insert(kThumbnail, message.thumbnailPath);
 
     switch (kind) {
-    case 0:
-    case 6:
-    case 7:
+    case WaKind::Text:
         textRow(item, message.isSystemText ? 12 : 2, message.isSystemText ? waSystemMessageText(text) : text);
         break;
-    case 1:
-    case 15:
-    case 38:
-    case 42:
+    case WaKind::Picture:
+    case WaKind::Sticker:
         item.insert(kMessageType, 3);
         attach(folder, message.mediaPath, item, info, QString(), absent);
         break;
-    case 2:
-    case 11:
-    case 13:
-    case 39:
+    case WaKind::Video:
+    case WaKind::Animation:
         item.insert(kMessageType, 4);
-        item.insert(QStringLiteral("isGif"), kind == 11);
+        item.insert(QStringLiteral("isGif"), kind == WaKind::Animation);
         ExportPages::copyAttachment(folder, message.thumbnailPath, info, kThumbnail);
         attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
-    case 3:
-        // The audio title stands in the media caption of our record.
-        item.insert(kMessageType, message.mediaTitle.isEmpty() ? 6 : 5);
+    case WaKind::Audio:
+        item.insert(kMessageType, message.isVoiceNote() ? 6 : 5);
         attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
-    case 4:
+    case WaKind::ContactCard:
         item.insert(kMessageType, 8);
         attach(folder, message.mediaPath, item, info, message.fileName + QStringLiteral(".vcf"), absent);
         break;
-    case 5:
+    case WaKind::Location:
         item.insert(kMessageType, 9);
         info.insert(kThumbnail, kMapIcon);
         if (message.mediaTitle.isEmpty())
@@ -358,11 +340,11 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
                                            QString::number(double(message.latitude), 'g', 6)));
         countWrittenRecord();
         break;
-    case 8:
+    case WaKind::Document:
         item.insert(kMessageType, 7);
         attach(folder, message.mediaPath, item, info, message.fileName, absent);
         break;
-    case 10:
+    case WaKind::Call:
         item.insert(kMessageType, 13);
         item.insert(QStringLiteral("isExist"), true);
         item.insert(QStringLiteral("callType"),
@@ -370,13 +352,13 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         info.insert(kCaption, waSystemMessageText(text));
         countWrittenRecord();
         break;
-    case 12:
+    case WaKind::Expired:
         textRow(item, 10, QObject::tr("This file has expired!"));
         break;
-    case 14:
+    case WaKind::Deleted:
         textRow(item, 12, QObject::tr("This message has been deleted!"));
         break;
-    default:
+    case WaKind::Unsupported:
         textRow(item, 12, QObject::tr("Unsupported data type!"));
         break;
     }

@@ -10,10 +10,6 @@
 // "resource/Attachment"; a message whose file is not queued is counted at
 // once, a queued one when its copy ends.
 
-// The store keeps "&", "<" and ">" of message texts as entities; the pages show
-// text as text, so the writers turn them back.
-QString plainMessageText(const QString &stored);
-
 // One record written without a file to copy (a message, or a chat's own
 // element): processed and succeeded now.
 void countWrittenRecord();

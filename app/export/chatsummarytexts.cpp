@@ -1,6 +1,5 @@
 #include "chatsummarytexts.h"
 
-#include "chatmessagejson.h"
 #include "deviceparser.h"
 #include "formatutils.h"
 
@@ -197,45 +196,42 @@ QString waSystemMessageText(const QString &text)
 
 QString waMessageSummary(const DeviceData::WaMessageInfo &message)
 {
-    switch (message.messageType) {
-    case 0:
-    case 6:
-    case 7:
+    using DeviceData::WaKind;
+    switch (message.kind()) {
+    case WaKind::Text:
         return message.isSystemText ? waSystemMessageText(message.text) : message.text;
-    case 1:
-    case 11:
-    case 38:
-    case 42:
+    // An animation is summed up as a picture, though the pane shows it as a video.
+    case WaKind::Picture:
+    case WaKind::Animation:
         return QObject::tr("[Photos]");
-    case 2:
-    case 13:
-    case 39:
+    case WaKind::Video:
         return QObject::tr("[Videos]");
-    case 3:
-        // Our record keeps the audio title in the media caption; a voice note has none.
-        return message.mediaTitle.isEmpty() ? QObject::tr("[Voice]") : QObject::tr("[Audios]");
-    case 4:
+    case WaKind::Audio:
+        return message.isVoiceNote() ? QObject::tr("[Voice]") : QObject::tr("[Audios]");
+    case WaKind::ContactCard:
         return QObject::tr("[Contact Card]");
-    case 5:
+    case WaKind::Location:
         return QObject::tr("[Location]");
-    case 8:
+    case WaKind::Document:
         return QObject::tr("[Documents]");
-    case 10:
+    case WaKind::Call:
         return waSystemMessageText(message.text);
-    case 12:
+    case WaKind::Expired:
         return QObject::tr("This file has expired!");
-    case 14:
+    case WaKind::Deleted:
         return QObject::tr("This message has been deleted!");
-    case 15:
+    case WaKind::Sticker:
         return QObject::tr("[Sticker]");
-    default:
-        return QObject::tr("Unsupported data type!");
+    case WaKind::Unsupported:
+        break;
     }
+    return QObject::tr("Unsupported data type!");
 }
 
 QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString &ownerNumber)
 {
-    QString result = QObject::tr("To: ");
+    const QString to = QObject::tr("To: ");
+    QString result = to;
     QStringList members = markupMembers(session.members);
     const bool fromMarkup = !members.isEmpty();
     if (!fromMarkup)
@@ -244,25 +240,34 @@ QString waRecipientsText(const DeviceData::WaSessionInfo &session, const QString
         result += QStringLiteral("%1(+%2), ").arg(QObject::tr("You"), ownerNumber);
 
     DeviceParser *store = DeviceParser::instance();
+    bool named = false;
     for (const QString &member : qAsConst(members)) {
         const int at = member.lastIndexOf(QLatin1Char('@'));
-        // Only a user id holds a phone number; other ids (such as "@lid")
-        // are WhatsApp's own and name nobody's phone.
+        // Only a user id holds a phone number; other ids (such as "@lid",
+        // or a group's own) are WhatsApp's and name nobody's phone.
         const bool phone = at < 0 || member.midRef(at + 1) == QLatin1String("s.whatsapp.net");
         QString jid, number, name;
         store->findCachedName(member, jid, number, name);
-        if (!number.isEmpty() && result.contains(number))
+        if (!number.isEmpty() && result.contains(number)) {
+            named = true;
             continue;
+        }
         if (phone) {
+            named = true;
             const QString plain = at < 0 ? member : member.left(at);
             result += QStringLiteral("%1(+%2), ").arg(name.isEmpty() ? plain : name, number.isEmpty() ? plain : number);
         } else {
             // A one-to-one chat's session names its partner where no push name does.
             if (name.isEmpty() && !fromMarkup && session.chatKind == 0)
                 name = session.title;
+            named = named || !name.isEmpty();
             result += (name.isEmpty() ? QObject::tr("Unknown member") : name) + QStringLiteral(", ");
         }
     }
+    // A group none of whose members the backup names is the group the phone
+    // names: never "Unknown member", which reads as one unknown person.
+    if (session.chatKind == 2 && !named && !session.title.isEmpty())
+        return to + session.title;
     return dropTrailingSeparator(result);
 }
 
@@ -347,41 +352,38 @@ bool holds(const QString &text, const QString &keyword)
 bool waMessageMatches(const QString &keyword, const DeviceData::WaMessageInfo &message,
                       const DeviceData::WaSessionInfo &)
 {
+    using DeviceData::WaKind;
     if (keyword.isEmpty())
         return true;
-    switch (message.messageType) {
-    case 0:
-    case 6:
-    case 7: {
+    switch (message.kind()) {
+    case WaKind::Text: {
         // Compared as sent: the store keeps "<" and ">" as entities.
-        const QString text = plainMessageText(message.text);
+        const QString text = DeviceData::plainMessageText(message.text);
         return holds(message.isSystemText ? waSystemMessageText(text) : text, keyword);
     }
-    case 1:
-    case 2:
-    case 5:
-    case 11:
-    case 13:
-    case 15:
-    case 38:
-    case 39:
-    case 42:
+    case WaKind::Picture:
+    case WaKind::Sticker:
+    case WaKind::Video:
+    case WaKind::Animation:
+    case WaKind::Location:
         return holds(message.mediaTitle, keyword);
-    case 3:
-        // A voice note (no title) by the duration it shows, an audio file by
-        // its name.
-        if (message.mediaTitle.isEmpty())
+    case WaKind::Audio:
+        // A voice note by the duration it shows, an audio file by its name.
+        if (message.isVoiceNote())
             return holds(formatDuration(message.movieDuration), keyword);
         return holds(message.fileName, keyword);
-    case 4:
+    case WaKind::ContactCard:
         return holds(message.fileName, keyword);
-    case 8:
+    case WaKind::Document:
         return holds(message.fileName, keyword) || holds(message.fileSizeText, keyword);
-    case 10:
-        return holds(waSystemMessageText(plainMessageText(message.text)), keyword);
-    default:
-        return false;
+    case WaKind::Call:
+        return holds(waSystemMessageText(DeviceData::plainMessageText(message.text)), keyword);
+    case WaKind::Expired:
+    case WaKind::Deleted:
+    case WaKind::Unsupported:
+        break;
     }
+    return false;
 }
 
 QString waMessageSummaryRegExp(const QRegExp &, const DeviceData::WaMessageInfo &message)

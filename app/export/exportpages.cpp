@@ -124,6 +124,20 @@ QString ExportPages::categoryKey(int category)
     }
 }
 
+QString ExportPages::pageTitle(int category)
+{
+    switch (category) {
+    case DeviceData::WhatsApp:
+        //: Title of an exported page of WhatsApp chats (the browser's tab, the name of a PDF made of it).
+        return QCoreApplication::translate("ChatPage", "WhatsApp Messages");
+    case DeviceData::Line:
+        //: Title of an exported page of LINE chats (the browser's tab, the name of a PDF made of it).
+        return QCoreApplication::translate("ChatPage", "LINE Messages");
+    default:
+        return QStringLiteral("Quenrow (iOS)");
+    }
+}
+
 bool ExportPages::writeHtmlPage(const QString &folder, const QString &pageName, int category,
                                 const QString &subFolder)
 {
@@ -131,6 +145,12 @@ bool ExportPages::writeHtmlPage(const QString &folder, const QString &pageName, 
     const QString resource = templateOf(category);
     if (!resource.isEmpty()) {
         QString page = readFileText(resource);
+        // The template's own title is English.
+        const QLatin1String open("<title>");
+        const int title = page.indexOf(open);
+        const int end = page.indexOf(QLatin1String("</title>"), title);
+        if (title >= 0 && end > title)
+            page.replace(title + open.size(), end - title - open.size(), pageTitle(category).toHtmlEscaped());
         if (!subFolder.isEmpty() && (category == DeviceData::WhatsApp || category == DeviceData::Line)) {
             page.replace(QStringLiteral("<script src=\"./json/contacts.js\"></script>"),
                          QStringLiteral("<script src=\"./json/%1/contacts.js\"></script>").arg(subFolder));

@@ -14,9 +14,14 @@ namespace ExportPages
     // "contacts", "callRecords", ... for a category with a page, else "".
     QString categoryKey(int category);
 
-    // The category's page as folder/pageName.html (none for a category
-    // without one) and, always, folder/favicon.ico. A non-empty subFolder
-    // points the WhatsApp and LINE pages' data files into json/subFolder.
+    // The title of the category's page in the person's language: the
+    // browser's tab, its history and the name "Save as PDF" proposes.
+    QString pageTitle(int category);
+
+    // The category's page as folder/pageName.html, titled pageTitle (none for
+    // a category without one) and, always, folder/favicon.ico. A non-empty
+    // subFolder points the WhatsApp and LINE pages' data files into
+    // json/subFolder.
     bool writeHtmlPage(const QString &folder, const QString &pageName, int category, const QString &subFolder);
 
     // The page-header object the pages read; a chat page's also holds, as

@@ -9,18 +9,57 @@ int engineCategoryOf(int dataCategory)
     return CategoryTable::engineBit(dataCategory);
 }
 
-bool WaMessageInfo::carriesFile() const
+QString plainMessageText(const QString &stored)
+{
+    if (!stored.contains(QLatin1Char('&')))
+        return stored;
+    QString text = stored;
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    // Last: a typed "&lt;" is stored as "&amp;lt;".
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+WaKind waKindOf(int messageType)
 {
     switch (messageType) {
-    case 1: case 15: case 38: case 42: // pictures
-    case 2: case 11: case 13: case 39: // videos and animations
-    case 3:                            // audio
-    case 4:                            // contact card
-    case 8:                            // document
+    case 0: case 6: case 7: return WaKind::Text;
+    case 1: case 38: case 42: return WaKind::Picture;
+    case 15: return WaKind::Sticker;
+    case 2: case 13: case 39: return WaKind::Video;
+    case 11: return WaKind::Animation;
+    case 3: return WaKind::Audio;
+    case 4: return WaKind::ContactCard;
+    case 5: return WaKind::Location;
+    case 8: return WaKind::Document;
+    case 10: return WaKind::Call;
+    case 12: return WaKind::Expired;
+    case 14: return WaKind::Deleted;
+    default: return WaKind::Unsupported;
+    }
+}
+
+bool carriesFile(WaKind kind)
+{
+    switch (kind) {
+    case WaKind::Picture:
+    case WaKind::Sticker:
+    case WaKind::Video:
+    case WaKind::Animation:
+    case WaKind::Audio:
+    case WaKind::ContactCard:
+    case WaKind::Document:
         return true;
-    default:
+    case WaKind::Text:
+    case WaKind::Location:
+    case WaKind::Call:
+    case WaKind::Expired:
+    case WaKind::Deleted:
+    case WaKind::Unsupported:
         return false;
     }
+    return false;
 }
 
 template <typename T>

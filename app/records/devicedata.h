@@ -361,6 +361,36 @@ struct LineInfo
     bool spare = false;     // aka "deleted"
 };
 
+// A stored message text as it was sent: the store keeps "&", "<" and ">" of
+// message texts as entities (RecordBuilders::escapeMessageText), and this
+// turns those three back; anything else stays as it is. Names and subjects
+// are stored as they are and need nothing.
+QString plainMessageText(const QString &stored);
+
+// What a WhatsApp message is, by its WhatsApp message type: the one table
+// the intake, the chat panes and the exported pages read.
+enum class WaKind
+{
+    Text,        // 0, 6, 7: a text, or an event sentence (isSystemText)
+    Picture,     // 1, 38, 42
+    Sticker,     // 15, shown as a picture
+    Video,       // 2, 13, 39
+    Animation,   // 11, a GIF: shown as a video, kept as a picture
+    Audio,       // 3: a voice note without a title, else an audio file
+    ContactCard, // 4
+    Location,    // 5
+    Document,    // 8
+    Call,        // 10, an event sentence
+    Expired,     // 12, a file no longer on WhatsApp's servers
+    Deleted,     // 14
+    Unsupported  // 9, 16 to 37, 40, 41 and any other
+};
+
+WaKind waKindOf(int messageType);
+// The kinds whose message carries a file (a picture, video, audio file,
+// contact card or document).
+bool carriesFile(WaKind kind);
+
 // One WhatsApp message (per session, and as WhatsApp attachment records).
 // `date` is in seconds like every other record; a consumer that wants
 // milliseconds converts on its side.
@@ -389,7 +419,8 @@ struct WaMessageInfo
     QString mediaTitle;       // aka "media caption"
     QString dayText;          // aka "short time text": "yyyy-MM-dd"
     QString dateTimeText;     // aka "time text": "yyyy-MM-dd hh:mm:ss"
-    QString senderName;       // aka "sender": push name, else the JID up to its last "@"
+    QString senderName;       // aka "sender": push name, in a one-to-one chat else its partner's
+                              // name, else the JID up to its last "@"
     float latitude = 0;
     float longitude = 0;
     bool mediaExists = false; // aka "exists"
@@ -400,9 +431,13 @@ struct WaMessageInfo
     QString senderNumber;     // and number
     bool hasLocalPath = false; // the phone named a file of its own for it: it had the file
 
+    WaKind kind() const { return waKindOf(messageType); }
     // A kind of message that carries a file (picture, video, audio, contact
     // card, document).
-    bool carriesFile() const;
+    bool carriesFile() const { return DeviceData::carriesFile(kind()); }
+    // An audio message without a title is a voice note; our record keeps an
+    // audio file's title in the media caption.
+    bool isVoiceNote() const { return kind() == WaKind::Audio && mediaTitle.isEmpty(); }
     // A file the phone holds that the backup lacks: the phone named it a
     // local path. One it never downloaded has none, whatever its name.
     bool mediaAbsent() const { return !mediaExists && hasLocalPath && carriesFile(); }

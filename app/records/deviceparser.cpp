@@ -381,6 +381,7 @@ void DeviceParser::reset()
     d->lineMessages.clear();
     d->cachedNames.clear();
     d->pendingNames.clear();
+    d->waPartners.clear();
     d->sessionStore.clear();
     d->nextSessionId = DeviceParserPrivate::FirstStarredSessionId;
     d->forgetWaChats();

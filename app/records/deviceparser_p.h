@@ -118,6 +118,9 @@ public:
     // Looked up for every WhatsApp message: hashed, not ordered.
     QHash<QString, WaPushName> cachedNames;
     QMap<QString, QString> pendingNames;
+    // The partner's name of each one-to-one WhatsApp chat, by session id:
+    // the sender of its received messages that no push name names.
+    QHash<int, QString> waPartners;
     QMap<int, RecordLists> sessionStore;
     // WhatsApp chats whose lists only the intake appended to, replies in
     // date order, by the last reply's date: their order needs no check when

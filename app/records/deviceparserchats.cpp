@@ -332,6 +332,8 @@ void ChatIntake::whatsApp(int queryIndex, const void *record)
         session.chatKind = r.isGroup != 0 ? 2 : 0;
         if (r.isGroup != 0)
             session.members = d->pendingNames.value(session.contactJid);
+        else if (!session.title.isEmpty())
+            d->waPartners.insert(session.id, session.title);
         session.valid = true;
         appendSession(WhatsApp, QVariant::fromValue(session));
         break;
@@ -374,31 +376,31 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     QVariant value(qMetaTypeId<WaMessageInfo>(), nullptr);
     WaMessageInfo &info = *static_cast<WaMessageInfo *>(value.data());
     buildWaMessage(*d, message, false, previous, info);
-    switch (info.messageType) {
-    case 0: case 6: case 7: case 12:
+    switch (info.kind()) {
+    case WaKind::Text: case WaKind::Expired:
         break;
-    case 1: case 11: case 15: case 38: case 42:
+    case WaKind::Picture: case WaKind::Animation: case WaKind::Sticker:
         if (info.mediaExists)
-            info.messageType == 11 ? waAnimated(info) : waPicture(info);
+            info.kind() == WaKind::Animation ? waAnimated(info) : waPicture(info);
         else
             waAbsent(info, ChatPicture);
         break;
-    case 2: case 13: case 39:
+    case WaKind::Video:
         if (info.mediaExists)
             waVideo(info);
         else
             waAbsent(info, ChatVideo);
         break;
-    case 3: case 8:
-        if (info.messageType == 3 && info.mediaTitle.isEmpty())
+    case WaKind::Audio: case WaKind::Document:
+        if (info.isVoiceNote())
             info.mediaExists ? waDocument(info, ChatAudio) : waAbsent(info, ChatAudio);
         else
             info.mediaExists ? waFileByName(info) : waAbsent(info, waKindByName(info.fileName));
         break;
-    case 4:
+    case WaKind::ContactCard:
         waContactCard(info);
         break;
-    case 10:
+    case WaKind::Call:
         if (!isCallEvent(info.text))
             return;
         break;

@@ -357,6 +357,7 @@ void DeviceParser::finishCategory(int engineCategory)
             waSessionBefore);
         finishChatAttachments(d->sessionStore[WhatsAppAttachment]);
         d->pendingNames.clear();
+        d->waPartners.clear();
         d->forgetWaChats();
         d->nextSessionId = DeviceParserPrivate::FirstStarredSessionId;
         break;

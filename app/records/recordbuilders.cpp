@@ -808,18 +808,21 @@ void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &m
         info.senderNumber = cached->number;
         info.senderName = cached->pushName;
     }
+    // In a one-to-one chat every message received is the partner's: without
+    // a push name it carries the name the chat has, never a bare number or
+    // WhatsApp's own id ("@lid").
+    const auto partner = store.waPartners.constFind(info.chatSession);
+    const bool partnerChat = partner != store.waPartners.constEnd();
+    if (info.senderName.isEmpty() && partnerChat && info.isFromMe == 0)
+        info.senderName = *partner;
+    // The reply before shares its sender's name only where it named it from
+    // the same address, not as the partner.
     if (info.senderName.isEmpty() && previous && info.peerJid.isSharedWith(previous->peerJid)
-        && previous->senderJid.isNull()) {
+        && previous->senderJid.isNull() && (previous->isFromMe != 0 || !partnerChat)) {
         info.senderName = previous->senderName;
     } else if (info.senderName.isEmpty()) {
         const int at = info.peerJid.lastIndexOf(QLatin1Char('@'));
-        // WhatsApp's own ids ("@lid") name nobody's phone: outside a group
-        // the sender is the partner its session names.
-        if (at >= 0 && info.peerJid.midRef(at + 1) == QLatin1String("lid") && info.groupMember == 0
-            && !info.sessionName.isEmpty())
-            info.senderName = info.sessionName;
-        else
-            info.senderName = at < 0 ? info.peerJid : info.peerJid.left(at);
+        info.senderName = at < 0 ? info.peerJid : info.peerJid.left(at);
     }
 }
 

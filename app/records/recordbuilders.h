@@ -25,7 +25,8 @@ namespace RecordBuilders {
 // Engine text (UTF-32 wchar_t) to UTF-16, without Qt's slow UCS-4 codec.
 QString fromWide(const std::wstring &text);
 // A message text as the store keeps it: "&", "<" and ">" as entities, so
-// that what was typed, "&lt;" too, is read back exactly.
+// that what was typed, "&lt;" too, is read back exactly
+// (DeviceData::plainMessageText).
 void escapeMessageText(QString &text);
 // escapeMessageText(fromWide(text)), the text read once.
 QString escapedMessageText(const std::wstring &text);

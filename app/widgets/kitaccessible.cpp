@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 
 namespace
 {
@@ -70,11 +71,20 @@ namespace
     QAccessible::UpdateHandler g_nextHandler = nullptr;
 
     // A focus event from a widget the keys do not reach: Qt's list views
-    // tell each new current row as focused, wherever the keys are.
+    // tell each new current row as focused, wherever the keys are. Or from
+    // an object of a window that does not show: Qt Quick tells the item that
+    // takes the keys in a QQuickWidget, whose items sit under a hidden
+    // off-screen window, and the widget's interface tells it again as the
+    // object assistive tools know (a screen reader said each move twice).
     bool focusElsewhere(const QAccessibleEvent *event)
     {
-        if (event->type() != QAccessible::Focus || !event->object() || !event->object()->isWidgetType())
+        if (event->type() != QAccessible::Focus || !event->object())
             return false;
+        if (!event->object()->isWidgetType()) {
+            QAccessibleInterface *face = event->accessibleInterface();
+            const QWindow *window = face ? face->window() : nullptr;
+            return window && !window->isVisible();
+        }
         const auto *widget = static_cast<const QWidget *>(event->object());
         if (const QWidget *popup = QApplication::activePopupWidget())
             return popup != widget->window();

@@ -168,6 +168,16 @@
         <extracomment>Column of the exported chat page&apos;s table of chats: who takes part in it.</extracomment>
         <translation>Mitglieder</translation>
     </message>
+    <message>
+        <source>WhatsApp Messages</source>
+        <extracomment>Title of an exported page of WhatsApp chats (the browser&apos;s tab, the name of a PDF made of it).</extracomment>
+        <translation>WhatsApp-Nachrichten</translation>
+    </message>
+    <message>
+        <source>LINE Messages</source>
+        <extracomment>Title of an exported page of LINE chats (the browser&apos;s tab, the name of a PDF made of it).</extracomment>
+        <translation>LINE-Nachrichten</translation>
+    </message>
 </context>
 <context>
     <name>CheckableHeaderView</name>

@@ -7,7 +7,9 @@ reader reads them: one item each, who wrote it (the sender, a group member
 as the name above the bubble, or the owner's side) and when, a quote as a
 quote of its author, the markup read literally; the group tab shows the
 group; the search narrows the rows and clearing it brings them back; LINE's
-Keep tab lists its kinds and shows the kept texts."""
+Keep tab lists its kinds and shows the kept texts. Chats are named as the
+phone names them where the backup lacks push names and members: a partner
+without a push name by her chat's name, a group by its own name."""
 import hashlib
 import json
 import os
@@ -49,6 +51,24 @@ def add_message(backup):
             " SELECT 51, 11, 1, 0, 0, 0, 0, 51, 0, ZCHATSESSION, Z_PK, 667819100, '120363000000000001@g.us',"
             " '3A00000000000000E2E1', ? FROM ZWAGROUPMEMBER WHERE ZMEMBERJID = '15550103344@s.whatsapp.net'",
             (GROUP_TEXT,))
+    database.close()
+
+
+def add_unnamed_chats(backup):
+    """A one-to-one chat WhatsApp keys by its own id, whose partner no push
+    name names, with her "Hi" from her number; a group whose members the
+    backup does not hold."""
+    database = sqlite3.connect(chat_storage(backup))
+    with database:
+        database.executemany(
+            "INSERT INTO ZWACHATSESSION (Z_PK, Z_ENT, Z_OPT, ZARCHIVED, ZHIDDEN, ZSESSIONTYPE, ZCONTACTJID,"
+            " ZPARTNERNAME) VALUES (?, 3, 1, 0, 0, ?, ?, ?)",
+            [(3, 0, "205690463334636@lid", "Alice Example"), (4, 1, "120363000000000009@g.us", "Example Group")])
+        database.execute(
+            "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZGROUPEVENTTYPE, ZISFROMME, ZMESSAGESTATUS, ZMESSAGETYPE,"
+            " ZSORT, ZSTARRED, ZCHATSESSION, ZMESSAGEDATE, ZFROMJID, ZSTANZAID, ZTEXT)"
+            " VALUES (52, 11, 1, 0, 0, 0, 0, 52, 0, 3, 667810000, '14155550100@s.whatsapp.net',"
+            " '3A00000000000000E2E2', 'Hi')")
     database.close()
 
 
@@ -118,8 +138,10 @@ def body(session):
     os.makedirs(root)
     backup = plain_backup(session, root, "Chat phone", 690000000)
     add_message(backup)
+    add_unnamed_chats(backup)
     stored = stored_sessions(session, backup)
-    check("Mia Rossi" in stored[WHATSAPP] and "Hiking Club" in stored[WHATSAPP], "the store holds %r" % stored)
+    check(all(name in stored[WHATSAPP] for name in ("Mia Rossi", "Hiking Club", "Alice Example", "Example Group")),
+          "the store holds %r" % stored)
     check("Mika" in stored[LINE], "the store holds %r" % stored)
 
     app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root,
@@ -147,7 +169,7 @@ def body(session):
     messages = app.find(window, "list", "Messages")
     mia = stored[WHATSAPP]["Mia Rossi"]
     rows = wait_until(lambda: rows_of(app, conversations) or None, 10, "the chats listed")
-    check([name for name, _ in rows] == ["Mia Rossi"], "the individual chats are %r" % rows)
+    check([name for name, _ in rows] == ["Mia Rossi", "Alice Example"], "the individual chats are %r" % rows)
     check(rows[0][1] == mia["lastMessage"]["dayText"] + " " + MARKUP,
           "Mia Rossi is summarised as %r, the store's last message is %r" % (rows[0][1], mia["lastMessage"]))
     session.click(app.find(conversations, "list item", "Mia Rossi"))
@@ -165,9 +187,19 @@ def body(session):
     app.find(window, "heading", "To: Mia(+15550107788)")
     exact_shot(session, "whatsapp")
 
+    # Alice's "Hi" came from her number, which no push name names: it is
+    # hers, as her chat's heading names her.
+    session.click(app.find(conversations, "list item", "Alice Example"))
+    wait_until(lambda: labels(app, messages) == ["Hi"], 10, "Alice's message")
+    told = read(app, messages)
+    check(told == [("Hi", "From Alice Example, " + stamp(667810000))], "Alice's chat reads %r" % told)
+    app.find(window, "heading", "To: Alice Example")
+    exact_shot(session, "whatsapp-partner")
+
     # The group: its events as the chat's own lines.
     choose_tab(session, app, window, "Group message")
-    wait_until(lambda: [name for name, _ in rows_of(app, conversations)] == ["Hiking Club"], 10, "the group listed")
+    wait_until(lambda: [name for name, _ in rows_of(app, conversations)] == ["Hiking Club", "Example Group"], 10,
+               "the groups listed")
     session.click(app.find(conversations, "list item", "Hiking Club"))
     wait_until(lambda: "Mia Rossi added 15550103344" in labels(app, messages), 10, "the group's events")
     # An event of the group has no sender; a member's message is told by the
@@ -178,6 +210,10 @@ def body(session):
     heading = app.find(window, "heading", contains="To: You(+15550100000)")
     check("Mia(+15550107788)" in heading.name, "the group's title is %r" % heading.name)
     exact_shot(session, "whatsapp-group")
+    # A group none of whose members the backup holds is headed by its name.
+    session.click(app.find(conversations, "list item", "Example Group"))
+    app.find(window, "heading", "To: Example Group")
+    exact_shot(session, "whatsapp-group-unnamed")
 
     # The search narrows the rows and the bubbles; clearing brings them back.
     choose_tab(session, app, window, "Individual message")
@@ -191,7 +227,7 @@ def body(session):
     app.press(app.find(window, "push button", "Search"))
     wait_until(lambda: not rows_of(app, conversations), 20, "no chat left")
     app.press(app.find(window, "push button", "Clear"))
-    wait_until(lambda: len(rows_of(app, conversations)) == 1, 20, "the chat again")
+    wait_until(lambda: len(rows_of(app, conversations)) == 2, 20, "the chats again")
     wait_until(lambda: MARKUP in labels(app, messages), 10, "every bubble again")
 
     # LINE: the chat, then the Keep tab with its kinds.

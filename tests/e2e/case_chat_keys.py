@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """The Messages pane without a mouse, followed as a screen reader follows
 it: Tab from the conversations onto the pane gives the focus to its current
-message; Down, End and Home move it, each move told by a focus event, the
-message then the one object of the window that is focused; after End the
-newest message shows and the items stand in the order of the screen. The
-view sits in a window of its own (e2e-chathost --long), Cara's
-conversation of 500 messages chosen."""
+message; Down, Up, End and Home move it, each move told once, by one focus
+event for the message, which is then the one object of the window that is
+focused; after End the newest message shows and the items stand in the order
+of the screen. The view sits in a window of its own (e2e-chathost --long),
+Cara's conversation of 500 messages chosen."""
 import sys
 
 from harness import check, describe, has_state, is_showing, run_case, wait_until, walk
@@ -36,6 +36,19 @@ def focus_moves_to(app, messages, events, name):
     return wait_until(arrived, 10, "the focus on %r; it is on %s" % (name, where()))
 
 
+def move(app, messages, events, key, name):
+    """Presses key and waits for the focus on the message named name: told
+    once, nothing else gaining the focus (a screen reader says each focus
+    event it hears)."""
+    events.clear()
+    app.keys(key, name="Chat host")
+    node = focus_moves_to(app, messages, events, name)
+    gained = [(path, what) for path, what, value in events.heard() if value]
+    check({path for path, _ in gained} == {node.path} and [what for _, what in gained].count("focus") == 1,
+          "%s told the focus as %r, not once on %s" % (key, gained, describe(node)))
+    return node
+
+
 def body(session):
     app = session.start_quenrow(args=["--long"], program="e2e-chathost", window="Chat host",
                                 env={"QT_QUICK_BACKEND": "software"})
@@ -59,17 +72,16 @@ def body(session):
     check([describe(node) for node in focused] == [describe(first)],
           "focused in the pane: %r" % [describe(node) for node in focused])
 
-    app.keys("Down", name="Chat host")
-    second = focus_moves_to(app, messages, events, "Cara message 2")
+    second = move(app, messages, events, "Down", "Cara message 2")
     check(has_state(second, "focused") and has_state(second, "selected"), "Cara message 2 is neither focused nor selected")
     check(not has_state(first, "focused"), "Cara message 1 keeps the focus")
     # One object of the window reads focused: the conversation row the
     # keys left is not among them.
     focused = [describe(node) for node in walk(window, showing_only=False) if has_state(node, "focused")]
     check(focused == [describe(second)], "focused in the window: %r" % focused)
+    move(app, messages, events, "Up", "Cara message 1")
 
-    app.keys("End", name="Chat host")
-    focus_moves_to(app, messages, events, "Cara message 500")
+    move(app, messages, events, "End", "Cara message 500")
     wait_until(lambda: shown(app, messages, "Cara message 500"), 10, "the newest message after End")
     check(not shown(app, messages, "Cara message 1"), "the oldest message still shows after End")
     items = app.find_all(messages, "list item")
@@ -79,8 +91,7 @@ def body(session):
           "the items are not in the order of the screen: %r at %r" % (numbers, tops))
     session.shot("end")
 
-    app.keys("Home", name="Chat host")
-    focus_moves_to(app, messages, events, "Cara message 1")
+    move(app, messages, events, "Home", "Cara message 1")
     wait_until(lambda: shown(app, messages, "Cara message 1"), 10, "the oldest message after Home")
     session.shot("home")
 

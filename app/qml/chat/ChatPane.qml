@@ -14,8 +14,10 @@ Item {
     id: pane
     property var chatModel
     property bool isLine: false
-    // The component file of a row, relative to the messenger's folder.
-    property var componentFor: function (type, exists) { return "" }
+    // The component file of a row by its type, relative to the messenger's
+    // folder; a message whose file the pane cannot show (the model's
+    // "fileMissing") has the one that says why.
+    property var componentFor: function (type, fileMissing) { return "" }
     property bool modelEnabled: chatModel ? chatModel.isEnabled() : false
 
     Connections {
@@ -122,6 +124,7 @@ Item {
                     readonly property string sendStatusImg: pane.isLine ? "" : model.sendstatusImg
                     readonly property bool exists: pane.isLine ? model.isExits : model.isExist
                     readonly property bool absent: pane.isLine ? false : model.isAbsent
+                    readonly property bool fileMissing: model.fileMissing
                     readonly property bool deleted: model.isDeleted
                     readonly property bool quote: model.isQuote
                     readonly property string mediaDuration: model.mediaDuration
@@ -140,7 +143,7 @@ Item {
                     readonly property bool isLine: pane.isLine
                     readonly property bool modelEnabled: pane.modelEnabled
                     x: sentByMe && item ? slot.width - item.width : 0
-                    source: pane.componentFor(messageType, exists)
+                    source: pane.componentFor(messageType, fileMissing)
                 }
             }
         }

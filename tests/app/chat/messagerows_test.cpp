@@ -123,6 +123,13 @@ private slots:
         const bool media = messageType == ChatInfoModel::MSG_Image || messageType == ChatInfoModel::MSG_Video;
         QCOMPARE(hash.value("thumbnailPath").toString(), media ? info.thumbnailPath : QString());
         QCOMPARE(hash.contains("mediaDuration"), type == 3);
+        // Without its file a row that shows one says why instead; no other row.
+        const bool fileRow = media || messageType == ChatInfoModel::MSG_Voice
+                             || messageType == ChatInfoModel::MSG_Audio || messageType == ChatInfoModel::MSG_Document
+                             || messageType == ChatInfoModel::MSG_ContactCard;
+        QCOMPARE(hash.value("fileMissing").toBool(), fileRow);
+        info.mediaExists = true;
+        QVERIFY(!WaChatInfoModel::messageRow(info, 7, 3).value("fileMissing").toBool());
 
         const QVariantHash stamp = WaChatInfoModel::timestampRow(info, QStringLiteral("kiwi"));
         QCOMPARE(stamp.value("messageType").toInt(), int(ChatInfoModel::MSG_Timestamp));
@@ -247,6 +254,14 @@ private slots:
         QCOMPARE(hash.value("sendState").toInt(), 4);
         QCOMPARE(hash.value("isDeleted").toBool(), true);
         QCOMPARE(hash.value("isExits").toBool(), true);
+        QVERIFY(!hash.value("fileMissing").toBool());
+        // A file that is not there (the intake marks messages with a file
+        // so): the row says why, but for a sticker, which draws its stand-in
+        // picture either way.
+        if (QList<int>({1, 2, 3, 7, 14, 96, 112}).contains(contentType)) {
+            info.valid = false;
+            QCOMPARE(LineChatInfoModel::messageRow(info, 5, 2).value("fileMissing").toBool(), contentType != 7);
+        }
     }
 
     void lineCallsAndVoice()

@@ -383,6 +383,21 @@ private slots:
         QVERIFY(!model.index(250).data(Qt::DisplayRole).isValid());
     }
 
+    // A chat without a picture of its own shows a group's or a person's: a
+    // group whose members the backup does not hold is a group.
+    void groupsWithoutMembersShowTheGroupPicture()
+    {
+        WaChatModel model;
+        model.setList({QVariant::fromValue(waSession(1, "ann@s.whatsapp.net", "Ann")),
+                       QVariant::fromValue(waSession(2, "club@g.us", "Club", 2, "_$!<ann@s.whatsapp.net>!$_")),
+                       QVariant::fromValue(waSession(3, "trip@g.us", "Example Group", 2))},
+                      true);
+        QList<bool> groups;
+        for (int row = 0; row < model.rowCount(); ++row)
+            groups << model.index(row).data(ChatSessionModel::GroupRole).toBool();
+        QCOMPARE(groups, QList<bool>({false, true, true}));
+    }
+
     void emptySessionsKeepTheirTitle()
     {
         storeWaList({storeWa(waSession(1, "mia@s.whatsapp.net", "Mia"), {})});

@@ -12,12 +12,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 
 // At global scope, as Q_INIT_RESOURCE requires.
 static void registerTranslations()
@@ -70,18 +73,25 @@ private slots:
     void linePage();
     void emptyAndHostileData();
     void realWhatsAppPages();
+    void reducedWhatsAppPagesNameChatsAsThePhone();
     void typedTextsShowAsTyped();
     void germanPagesWriteNoEnglish();
 
 private:
     // The rendered body of folder/page (with an optional "#/..." route),
-    // without the page's own script; root replaces the test's folder.
+    // without the page's own script; root replaces the test's folder. The
+    // page's title as the browser has it is kept in m_title.
     QString render(const QString &page, const QString &route = QString(), const QString &root = QString());
     void writeMessagesPage();
     void seedMessages();
+    // The WhatsApp folder quenrow-export writes from a backup holding the
+    // chat database, and the run's status; empty when nothing was written.
+    QString exportWhatsApp(const std::string &chatStorage, int *status = nullptr, QByteArray *told = nullptr,
+                           QJsonObject *line = nullptr);
     QString folder() const { return m_dir->path() + QStringLiteral("/Export"); }
 
     QString m_chromium;
+    QString m_title;
     QScopedPointer<QTemporaryDir> m_dir;
     testsupport::LoopbackHttpServer m_server;
 };
@@ -126,6 +136,8 @@ QString ChatPagesTest::render(const QString &page, const QString &route, const Q
         return QStringLiteral("<timed out>");
     }
     const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    m_title = title.match(dom).captured(1);
     const int body = dom.indexOf(QLatin1String("<body"));
     const int script = dom.indexOf(QLatin1String("<script>\n(function"));
     return body < 0 || script < body ? dom : dom.mid(body, script - body);
@@ -351,27 +363,51 @@ void ChatPagesTest::emptyAndHostileData()
     QVERIFY(render(QStringLiteral("Messages.html")).contains(QLatin1String("data-rendered=\"ok\"")));
 }
 
-// A real iOS 15 WhatsApp database exported as the program does it, its media
-// files not in the backup: the pages show what the program's window shows.
-void ChatPagesTest::realWhatsAppPages()
+QString ChatPagesTest::exportWhatsApp(const std::string &chatStorage, int *status, QByteArray *told, QJsonObject *line)
 {
     using namespace testsupport;
     BackupBuilder backup(m_dir->filePath(QStringLiteral("backup")).toStdString());
-    backup.addFile(ChatStorageBuilder::Domain, ChatStorageBuilder::RelativePath,
-                   readFile(realDataFile("whatsapp/ChatStorage-ios15.sqlite")));
+    backup.addFile(ChatStorageBuilder::Domain, ChatStorageBuilder::RelativePath, readFile(chatStorage));
     backup.write();
     const QString out = m_dir->filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    QDir().mkpath(out);
     QProcess run;
     run.start(QStringLiteral(QUENROW_EXPORT_PATH), {QStringLiteral("--backup"), QString::fromStdString(backup.folder()),
                                                     QStringLiteral("--categories"), QStringLiteral("131072"),
                                                     QStringLiteral("--out"), out});
-    QVERIFY(run.waitForFinished(120000));
+    // A database that lacks tables ends the run with a status of its own.
+    const bool ran = run.waitForFinished(120000);
+    if (status)
+        *status = run.exitCode();
+    const QByteArray output = run.readAllStandardOutput().trimmed();
+    const QByteArray errors = run.readAllStandardError();
+    const QJsonObject summary = QJsonDocument::fromJson(output).object();
+    if (told)
+        *told = errors;
+    if (line)
+        *line = summary;
+    if (!ran || !summary.contains(QStringLiteral("root")) || summary.value(QStringLiteral("error")).toInt() != 0) {
+        qWarning("quenrow-export: %s %s", output.constData(), errors.constData());
+        return QString();
+    }
+    return summary.value(QStringLiteral("root")).toString() + QStringLiteral("/WhatsApp");
+}
+
+// A real iOS 15 WhatsApp database exported as the program does it, its media
+// files not in the backup: the pages show what the program's window shows.
+void ChatPagesTest::realWhatsAppPages()
+{
+    int status = -1;
+    QByteArray errors;
+    QJsonObject summary;
+    const QString root =
+        exportWhatsApp(testsupport::realDataFile("whatsapp/ChatStorage-ios15.sqlite"), &status, &errors, &summary);
+    QVERIFY(!root.isEmpty());
     // The two pictures the backup lacks are not written, for the pages nor
     // in the attachment category's folder: each named, on stderr and in the
     // run's log, and counted as not succeeded.
-    QCOMPARE(run.exitCode(), 3);
-    QList<QByteArray> told = run.readAllStandardError().trimmed().split('\n');
+    QCOMPARE(status, 3);
+    QList<QByteArray> told = errors.trimmed().split('\n');
     std::sort(told.begin(), told.end());
     const QList<QByteArray> lacking{
         "not in the backup: WhatsApp Attachment/Photos/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
@@ -379,8 +415,6 @@ void ChatPagesTest::realWhatsAppPages()
         "not in the backup: WhatsApp/resource/Attachment/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
         "not in the backup: WhatsApp/resource/Attachment/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg"};
     QCOMPARE(told, lacking);
-    const QJsonObject summary = QJsonDocument::fromJson(run.readAllStandardOutput().trimmed()).object();
-    QCOMPARE(summary.value(QStringLiteral("error")).toInt(), 0);
     QCOMPARE(summary.value(QStringLiteral("processed")).toInt(), summary.value(QStringLiteral("total")).toInt());
     QCOMPARE(summary.value(QStringLiteral("total")).toInt() - summary.value(QStringLiteral("succeeded")).toInt(),
              lacking.size());
@@ -389,7 +423,6 @@ void ChatPagesTest::realWhatsAppPages()
     QList<QByteArray> logged = log.readAll().trimmed().split('\n');
     std::sort(logged.begin(), logged.end());
     QCOMPARE(logged, lacking);
-    const QString root = summary.value(QStringLiteral("root")).toString() + QStringLiteral("/WhatsApp");
 
     // The owner's reply quotes DFIR Two: the quote is marked with whom it
     // quotes, never shown as the owner's own message.
@@ -420,6 +453,36 @@ void ChatPagesTest::realWhatsAppPages()
     QVERIFY(!data.readAll().contains("205690463334636"));
 }
 
+// The same database without push names and group members, as a published
+// test backup has it: each chat is still named as the phone names it. The
+// groups are headed by their names, never as one unknown member, and what
+// the one-to-one chat's partner wrote is told as hers, by the name her chat
+// has, never by her bare number.
+void ChatPagesTest::reducedWhatsAppPagesNameChatsAsThePhone()
+{
+    const QString database = m_dir->filePath(QStringLiteral("ChatStorage.sqlite"));
+    QVERIFY(QFile::copy(QString::fromStdString(testsupport::realDataFile("whatsapp/ChatStorage-ios15.sqlite")),
+                        database));
+    QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner));
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(database.toUtf8().constData(), &db), SQLITE_OK);
+    const int dropped = sqlite3_exec(db, "DROP TABLE ZWAPROFILEPUSHNAME; DROP TABLE ZWAGROUPMEMBER;", nullptr,
+                                     nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(dropped, SQLITE_OK);
+    const QString root = exportWhatsApp(database.toStdString());
+    QVERIFY(!root.isEmpty());
+
+    const QString groups = render(QStringLiteral("Group Messages.html"), QStringLiteral("#/table"), root);
+    QVERIFY2(groups.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(groups));
+    for (const char *name : {"Our Test Group", "Med Report Review", "Med Report 2", "Working Group"})
+        QVERIFY2(groups.contains(QStringLiteral("<td>To: %1</td>").arg(QLatin1String(name))), name);
+    QVERIFY2(!groups.contains(QLatin1String("Unknown member")), qPrintable(groups));
+
+    const QString single = render(QStringLiteral("Single Messages.html"), QString(), root);
+    QVERIFY2(single.contains(QLatin1String("<div class=\"msg-sender\">This Is DFIR Two</div>")), qPrintable(single));
+    QVERIFY2(!single.contains(QLatin1String("<div class=\"msg-sender\">19198887386</div>")), qPrintable(single));
+}
 
 // What was typed, entities and markup included, is what each page shows: the
 // store keeps "&", "<" and ">" of messages and WhatsApp texts escaped, LINE
@@ -487,7 +550,8 @@ void ChatPagesTest::typedTextsShowAsTyped()
 }
 
 // Written in German, the pages show no English of their own: what their
-// script writes comes translated with the data, LINE's chats headed as LINE's.
+// script writes comes translated with the data, their titles are German,
+// LINE's chats headed as LINE's.
 void ChatPagesTest::germanPagesWriteNoEnglish()
 {
     QTranslator german;
@@ -526,13 +590,21 @@ void ChatPagesTest::germanPagesWriteNoEnglish()
     writeLineDataFiles(lineFolder, QStringLiteral("iPhone"), {QVariant::fromValue(lineChat(3, "Aiko", hello))},
                        running);
     seedMessages();
+    const QString waPageTitle = translated("ChatPage", "WhatsApp Messages");
+    const QString linePageTitle = translated("ChatPage", "LINE Messages");
+    QVERIFY(waPageTitle != QStringLiteral("WhatsApp Messages") && linePageTitle != QStringLiteral("LINE Messages"));
     const QString waChatTitle = QStringLiteral("Ann") + translated("QObject", "'s WhatsApp Chat");
     const QString lineChatTitle = QStringLiteral("Aiko") + translated("QObject", "'s LINE Chat");
     QCoreApplication::removeTranslator(&german);
 
+    // The titles too (the browser's tab, the name of a PDF made of the
+    // page); the program's name stays as it is.
     const QString wa = render(singles, QString(), waFolder);
+    QCOMPARE(m_title, waPageTitle);
     const QString line = render(singles, QString(), lineFolder);
+    QCOMPARE(m_title, linePageTitle);
     const QString table = render(QStringLiteral("Messages.html"), QStringLiteral("#/table"));
+    QCOMPARE(m_title, QStringLiteral("Quenrow (iOS)"));
     QVERIFY2(wa.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(wa));
     QVERIFY(wa.contains(QLatin1String("<p id=\"app-name\">Erstellt mit Quenrow (iOS)</p>")));
     QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(waChatTitle)), qPrintable(wa));

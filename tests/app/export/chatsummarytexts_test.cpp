@@ -214,7 +214,13 @@ void ChatSummaryTextsTest::waRecipients_data()
         << "[To: ]4915100001(+4915100001), [Unknown member]";
     QTest::newRow("internal id with a push name") << "120363@g.us" << "_$!<777000111@lid>!$_" << "" << 2
                                                   << "[To: ]Cleo";
-    QTest::newRow("no markup: a group's own id") << "120363@g.us" << "" << "" << 2 << "[To: ][Unknown member]";
+    // A group none of whose members the backup names is headed by its own
+    // name, never as one unknown person.
+    QTest::newRow("no markup: the group's name") << "120363@g.us" << "" << "4917600009" << 2
+                                                 << "[To: ]Example Group";
+    QTest::newRow("only unknown members: the group's name")
+        << "120363@g.us" << "_$!<205690463334636@lid>!$__$!<301234567890123@lid>!$_" << "4917600009" << 2
+        << "[To: ]Example Group";
     // A one-to-one chat with an internal id: its session names the partner.
     QTest::newRow("one-to-one internal id: the session's name")
         << "205690463334636@lid" << "" << "" << 0 << "[To: ]Alice Example";
@@ -236,7 +242,7 @@ void ChatSummaryTextsTest::waRecipients()
     session.contactJid = key;
     session.members = markup;
     session.chatKind = quint16(kind);
-    session.title = QStringLiteral("Alice Example");
+    session.title = kind == 2 ? QStringLiteral("Example Group") : QStringLiteral("Alice Example");
     QCOMPARE(waRecipientsText(session, owner), expected);
 }
 

@@ -77,7 +77,7 @@ private slots:
     void whatsAppMessageTypes();
     void whatsAppSessionsMembersAndStarredEntries();
     void whatsAppRepliesKeepTheirQuoteAfterTheEnd();
-    void whatsAppSendersKnownByWhatsAppsOwnId();
+    void whatsAppReceivedMessagesOfAOneToOneChatAreThePartners();
     void whatsAppOrderAfterAListWasReplaced();
     void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppChatsReadWhileTheyGrow();
@@ -394,7 +394,8 @@ void ChatIntakeTest::whatsAppSessionsMembersAndStarredEntries()
     QCOMPARE(chat.at(0).senderNumber, QStringLiteral("111"));
     QCOMPARE(chat.at(0).direction, quint16(2));
     QCOMPARE(chat.at(1).direction, quint16(1));
-    QCOMPARE(chat.at(2).senderName, QStringLiteral("999"));
+    // Whatever address WhatsApp gave, a one-to-one chat's messages are its partner's.
+    QCOMPARE(chat.at(2).senderName, QStringLiteral("Ann Lee"));
     QCOMPARE(chat.at(2).dateTimeText, QStringLiteral("2023-11-14 22:18:20"));
     QCOMPARE(sessionOf<WaMessageInfo>(WhatsApp, 1).first().text, QStringLiteral("group &lt;b&gt;hello&lt;/b&gt;"));
     // The chat's messages share their texts.
@@ -443,27 +444,51 @@ void ChatIntakeTest::whatsAppRepliesKeepTheirQuoteAfterTheEnd()
     QCOMPARE(session.lastMessage.value<WaMessageInfo>().text, QStringLiteral("answer"));
 }
 
-// A sender known only by WhatsApp's own id ("@lid") and no push name is
-// the partner the one-to-one chat's session names; a group's member keeps
-// the id, never the group's name.
-void ChatIntakeTest::whatsAppSendersKnownByWhatsAppsOwnId()
+// Every message received in a one-to-one chat is its partner's: without a
+// push name it carries the name the chat has, whether WhatsApp gave the
+// partner's number or its own id ("@lid"), also after the owner's reply; a
+// push name stays. A group's member keeps its id, never the group's name.
+void ChatIntakeTest::whatsAppReceivedMessagesOfAOneToOneChatAreThePartners()
 {
-    const STWhatsAppSession single{3, 0, 0, 0, L"205690463334636@lid", L"Alice Example"};
-    auto fromAlice = waMessage(1, 0, 3, 1700000000000, L"hi");
-    fromAlice->peerJid = L"205690463334636@lid";
-    fromAlice->sessionName = L"Alice Example";
-    auto inGroup = waMessage(2, 0, 1, 1700000100000, L"hello all");
-    inGroup->peerJid = L"301234567890123@lid";
-    inGroup->sessionName = L"Trip";
-    inGroup->groupMember = 4;
+    const STWhatsAppPushName bea{L"4915100002@s.whatsapp.net", L"4915100002", L"Bea"};
+    const STWhatsAppSession alice{3, 0, 0, 0, L"14155550100@s.whatsapp.net", L"Alice Example"};
+    const STWhatsAppSession cem{4, 0, 0, 0, L"205690463334636@lid", L"Cem Example"};
+    const STWhatsAppSession beatrice{5, 0, 0, 0, L"4915100002@s.whatsapp.net", L"Beatrice"};
+    const STWhatsAppSession trip{6, 1, 0, 0, L"120363@g.us", L"Trip"};
+    std::vector<std::unique_ptr<STWhatsAppMessage>> messages;
+    const auto message = [&](int session, const wchar_t *peer, int fromMe, const wchar_t *sessionName) {
+        const int pk = int(messages.size()) + 1;
+        messages.push_back(waMessage(pk, 0, session, 1700000000000 + pk * 1000, wide(QString::number(pk))));
+        messages.back()->peerJid = peer;
+        messages.back()->isFromMe = fromMe;
+        messages.back()->sessionName = sessionName;
+        messages.back()->groupMember = session == 6 ? pk : 0;
+    };
+    message(3, L"14155550100@s.whatsapp.net", 0, L"Alice Example"); // 1
+    message(3, L"14155550100@s.whatsapp.net", 1, L"Alice Example");
+    message(3, L"14155550100@s.whatsapp.net", 0, L"Alice Example"); // 3
+    message(4, L"205690463334636@lid", 0, L"Cem Example");          // 4
+    message(5, L"4915100002@s.whatsapp.net", 0, L"Beatrice");       // 5
+    message(6, L"301234567890123@lid", 0, L"Trip");                 // 6
+    message(6, L"4915100009@s.whatsapp.net", 0, L"Trip");           // 7
     onWorker([&] {
-        record(DBAPP_WHATSAPP, 2, &single);
-        record(DBAPP_WHATSAPP, 3, fromAlice.get());
-        record(DBAPP_WHATSAPP, 3, inGroup.get());
+        record(DBAPP_WHATSAPP, 0, &bea);
+        for (const STWhatsAppSession *session : {&alice, &cem, &beatrice, &trip})
+            record(DBAPP_WHATSAPP, 2, session);
+        for (const auto &m : messages)
+            record(DBAPP_WHATSAPP, 3, m.get());
         categoryEnd(DBAPP_WHATSAPP);
     });
-    QCOMPARE(sessionOf<WaMessageInfo>(WhatsApp, 3).first().senderName, QStringLiteral("Alice Example"));
-    QCOMPARE(sessionOf<WaMessageInfo>(WhatsApp, 1).first().senderName, QStringLiteral("301234567890123"));
+    QHash<QString, QString> senders;
+    for (int session : {3, 4, 5, 6}) {
+        for (const WaMessageInfo &m : sessionOf<WaMessageInfo>(WhatsApp, session)) {
+            if (m.isFromMe == 0)
+                senders.insert(m.text, m.senderName);
+        }
+    }
+    const QHash<QString, QString> expected{{"1", "Alice Example"}, {"3", "Alice Example"}, {"4", "Cem Example"},
+                                           {"5", "Bea"},           {"6", "301234567890123"}, {"7", "4915100009"}};
+    QCOMPARE(senders, expected);
 }
 
 // The intake vouches for the order of lists only it appended to: a list
@@ -532,7 +557,9 @@ void ChatIntakeTest::messagesOfOneSecondStandByTheirFullDates()
 // held; the store keeps every reply, before, while and after the copy lives.
 void ChatIntakeTest::whatsAppChatsReadWhileTheyGrow()
 {
-    const STWhatsAppSession single{3, 0, 0, 0, L"111@s.whatsapp.net", L"Ann"};
+    // A group's: each reply's sender, which no push name names, comes from
+    // the reply before.
+    const STWhatsAppSession group{3, 1, 0, 0, L"120363@g.us", L"Ann's"};
     std::vector<std::unique_ptr<STWhatsAppMessage>> replies;
     for (int i = 0; i < 6; ++i)
         replies.push_back(waMessage(i + 1, 0, 3, 1700000000000 + i * 1000, wide(QStringLiteral("reply %1").arg(i))));
@@ -542,7 +569,7 @@ void ChatIntakeTest::whatsAppChatsReadWhileTheyGrow()
                 record(DBAPP_WHATSAPP, 3, replies[size_t(i)].get());
         });
     };
-    onWorker([&] { record(DBAPP_WHATSAPP, 2, &single); });
+    onWorker([&] { record(DBAPP_WHATSAPP, 2, &group); });
     give(0, 2);
     QMap<int, QList<QVariant>> copy = parser()->sessionMap(WhatsApp);
     QList<QVariant> list = parser()->sessionRecords(WhatsApp, 3);

@@ -60,6 +60,8 @@ private slots:
     void escapedUtf8();
     void escapedMessageText_data();
     void escapedMessageText();
+    void plainMessageTextIsWhatWasTyped_data();
+    void plainMessageTextIsWhatWasTyped();
     void dayTextsAcrossOffsetChanges();
     void durations();
     void mediaOrder();
@@ -210,6 +212,26 @@ void RecordBuildersTest::escapedMessageText()
         .replace(QLatin1Char('>'), QLatin1String("&gt;"));
     QCOMPARE(RecordBuilders::escapedMessageText(text), expected);
     QCOMPARE(RecordBuilders::escapedMessageText(text).isNull(), codes.isEmpty());
+}
+
+void RecordBuildersTest::plainMessageTextIsWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nothing to escape") << "fish and chips";
+    QTest::newRow("markup") << "<b>x</b> & co";
+    QTest::newRow("a typed entity") << "&lt;b&gt; &amp;amp;";
+    QTest::newRow("other entities") << "&quot; &#60;";
+    QTest::newRow("empty") << "";
+}
+
+// What the store keeps of a message text reads back as it was typed, the
+// entities someone typed too.
+void RecordBuildersTest::plainMessageTextIsWhatWasTyped()
+{
+    QFETCH(QString, typed);
+    QString stored = typed;
+    RecordBuilders::escapeMessageText(stored);
+    QCOMPARE(DeviceData::plainMessageText(stored), typed);
 }
 
 // Days are answered from the last one asked: around every change of a zone's
