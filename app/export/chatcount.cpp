@@ -35,10 +35,21 @@ void chatWritten()
     countWrittenRecord();
 }
 
-void attachmentNotWritten(const QString &folder, const QString &source, const QString &name)
+QString absentFileKey(const QString &listedName, qint64 time)
 {
+    return QString::number(time) + QLatin1Char('/') + listedName;
+}
+
+void attachmentNotWritten(int category, const QString &folder, const QString &source, const QString &name,
+                          const QString &key)
+{
+    ExportSink *sink = ExportSink::current();
+    if (sink->takeListedAbsentFile(category, key)) {
+        countWrittenRecord();
+        return;
+    }
     const QString file = name.isEmpty() ? QFileInfo(source).fileName() : name;
-    ExportSink::current()->fileNotWritten(source, ExportPages::attachmentTarget(folder, file));
+    sink->fileNotWritten(source, ExportPages::attachmentTarget(folder, file));
 }
 
 } // namespace ChatCount

@@ -229,7 +229,8 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         appendSmsMessageJson(chunk, folder, message, ++i, &queued);
         // An attachment is counted when its copy ends; one not there, now.
         if (!queued && message.mediaKind != NoAttachmentKind)
-            ChatCount::attachmentNotWritten(folder, message.attachmentPath, plainMessageText(message.text));
+            ChatCount::attachmentNotWritten(Messages, folder, message.attachmentPath, plainMessageText(message.text),
+                                            ChatCount::absentFileKey(plainMessageText(message.text), message.time));
         else if (!queued)
             countWrittenRecord();
         if (chunk.size() >= 64 * 1024) {

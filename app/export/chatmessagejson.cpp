@@ -34,32 +34,32 @@ QString absentNote()
     return QObject::tr("This attachment is not in the backup.");
 }
 
-// An attachment row: queued, or a line why not and counted at once: a file
-// the backup lacks says so and is not written, one the phone never
+// A WhatsApp attachment row: queued, or a line why not and counted at once:
+// a file the backup lacks says so and is not written, one the phone never
 // downloaded asks for that.
-void attach(const QString &folder, const QString &source, QJsonObject &item, QJsonObject &info,
+void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info,
             const QString &targetName, bool absent = false)
 {
-    if (ExportPages::addAttachment(folder, source, info, targetName))
+    if (ExportPages::addAttachment(folder, message.mediaPath, info, targetName))
         return;
     item.insert(kMessage, absent ? absentNote() : downloadHint());
     if (absent)
-        ChatCount::attachmentNotWritten(folder, source,
-                                        targetName.isEmpty() ? info.value(QStringLiteral("media_name")).toString()
-                                                             : targetName);
+        ChatCount::attachmentNotWritten(WhatsApp, folder, message.mediaPath,
+                                        targetName.isEmpty() ? message.fileName : targetName,
+                                        ChatCount::absentFileKey(message.fileName, message.date));
     else
         countWrittenRecord();
 }
 
 // A LINE attachment row: a file the backup lacks, whether or not the phone
 // had it, is not written; the row asks for the download.
-bool attachLine(const QString &folder, const QString &source, QJsonObject &item, QJsonObject &info,
-                const QString &targetName)
+bool attachLine(const QString &folder, const LineInfo &message, QJsonObject &item, QJsonObject &info)
 {
-    if (ExportPages::addAttachment(folder, source, info, targetName))
+    if (ExportPages::addAttachment(folder, message.filePath, info, message.contentText))
         return true;
     item.insert(kMessage, downloadHint());
-    ChatCount::attachmentNotWritten(folder, source, targetName);
+    ChatCount::attachmentNotWritten(Line, folder, message.filePath, message.contentText,
+                                    ChatCount::absentFileKey(message.attachmentName(), message.time));
     return false;
 }
 
@@ -226,16 +226,16 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
     case 96:
     case 112:
         item.insert(kMessageType, 3);
-        attachLine(folder, message.filePath, item, info, message.contentText);
+        attachLine(folder, message, item, info);
         break;
     case 2:
         item.insert(kMessageType, 4);
         ExportPages::copyAttachment(folder, message.altPath, info, kThumbnail);
-        attachLine(folder, message.filePath, item, info, message.contentText);
+        attachLine(folder, message, item, info);
         break;
     case 3:
         item.insert(kMessageType, 6);
-        if (attachLine(folder, message.filePath, item, info, message.contentText))
+        if (attachLine(folder, message, item, info))
             info.insert(kDuration, durationText(duration));
         break;
     case 6:
@@ -265,7 +265,7 @@ void chatMessageToJson(const QString &folder, const LineInfo &message, QJsonObje
         break;
     case 14:
         item.insert(kMessageType, 7);
-        attachLine(folder, message.filePath, item, info, message.contentText);
+        attachLine(folder, message, item, info);
         break;
     case 18:
         textRow(item, 12, callEndedText(message.text));
@@ -314,22 +314,22 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     case WaKind::Picture:
     case WaKind::Sticker:
         item.insert(kMessageType, 3);
-        attach(folder, message.mediaPath, item, info, QString(), absent);
+        attach(folder, message, item, info, QString(), absent);
         break;
     case WaKind::Video:
     case WaKind::Animation:
         item.insert(kMessageType, 4);
         item.insert(QStringLiteral("isGif"), kind == WaKind::Animation);
         ExportPages::copyAttachment(folder, message.thumbnailPath, info, kThumbnail);
-        attach(folder, message.mediaPath, item, info, message.fileName, absent);
+        attach(folder, message, item, info, message.fileName, absent);
         break;
     case WaKind::Audio:
         item.insert(kMessageType, message.isVoiceNote() ? 6 : 5);
-        attach(folder, message.mediaPath, item, info, message.fileName, absent);
+        attach(folder, message, item, info, message.fileName, absent);
         break;
     case WaKind::ContactCard:
         item.insert(kMessageType, 8);
-        attach(folder, message.mediaPath, item, info, message.fileName + QStringLiteral(".vcf"), absent);
+        attach(folder, message, item, info, message.fileName + QStringLiteral(".vcf"), absent);
         break;
     case WaKind::Location:
         item.insert(kMessageType, 9);
@@ -342,7 +342,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         break;
     case WaKind::Document:
         item.insert(kMessageType, 7);
-        attach(folder, message.mediaPath, item, info, message.fileName, absent);
+        attach(folder, message, item, info, message.fileName, absent);
         break;
     case WaKind::Call:
         item.insert(kMessageType, 13);

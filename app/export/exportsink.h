@@ -22,6 +22,15 @@ public:
         Q_UNUSED(destination)
         increaseProcessed();
     }
+    // Whether the run also recovers the entry of a file the backup lacks
+    // (key: ChatCount::absentFileKey) from the chat's attachment list, which
+    // then counts and names the file; each entry answers one message.
+    virtual bool takeListedAbsentFile(int chatCategory, const QString &key)
+    {
+        Q_UNUSED(chatCategory)
+        Q_UNUSED(key)
+        return false;
+    }
 
     // Never null. The previous sink is returned; the caller keeps ownership.
     static ExportSink *current();

@@ -260,8 +260,46 @@ quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) co
     return sum;
 }
 
+void RecoverNatManagerPrivate::noteListedAbsentFiles(const QVector<int> &categoryIds)
+{
+    using namespace DeviceData;
+    DeviceParser *store = DeviceParser::instance();
+    QHash<int, QHash<QString, int>> listed;
+    const auto note = [&](int chat, const QString &name, const QString &path, qint64 time) {
+        if (path.isEmpty())
+            ++listed[chat][ChatCount::absentFileKey(name, time)];
+    };
+    for (int chat : {int(Messages), int(WhatsApp), int(Line)}) {
+        const CategoryTable::Row *row = CategoryTable::find(chat);
+        if (!row || !categoryIds.contains(chat) || !categoryIds.contains(row->attachmentId))
+            continue;
+        QList<QList<QVariant>> lists;
+        if (row->attachmentId == MessagesAttachment)
+            lists.append(store->records(DeviceGroup, MessagesAttachment));
+        else
+            lists = store->sessionMap(row->attachmentId).values();
+        for (const QList<QVariant> &list : qAsConst(lists)) {
+            for (const QVariant &value : list) {
+                if (checkState(value) != 2)
+                    continue;
+                // Read in place: the lists hold every attachment of the scan.
+                if (value.userType() == qMetaTypeId<MediaInfo>()) {
+                    const auto &media = *static_cast<const MediaInfo *>(value.constData());
+                    note(chat, media.name, media.path.isEmpty() ? media.preview : media.path, media.time);
+                } else if (value.userType() == qMetaTypeId<DocumentInfo>()) {
+                    const auto &document = *static_cast<const DocumentInfo *>(value.constData());
+                    note(chat, document.name, document.path, document.time);
+                }
+            }
+        }
+    }
+    std::lock_guard<std::mutex> locker(listedMutex);
+    listedAbsent = listed;
+}
+
 void RecoverNatManagerPrivate::run(const QVector<int> &categoryIds)
 {
+    noteListedAbsentFiles(categoryIds);
     total = countTotal(categoryIds);
     emit q->sigRecoverProgress(processed, total, succeeded);
     CopyProxy *proxy = CopyProxy::instance();
@@ -512,6 +550,20 @@ void RecoverNatManager::fileNotWritten(const QString &source, const QString &des
             {source, destination, source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing});
     }
     increaseProcessed();
+}
+
+bool RecoverNatManager::takeListedAbsentFile(int chatCategory, const QString &key)
+{
+    std::lock_guard<std::mutex> locker(d->listedMutex);
+    auto chat = d->listedAbsent.find(chatCategory);
+    if (chat == d->listedAbsent.end())
+        return false;
+    auto entry = chat->find(key);
+    if (entry == chat->end())
+        return false;
+    if (--entry.value() == 0)
+        chat->erase(entry);
+    return true;
 }
 
 void RecoverNatManager::slotError(RecoverError::ErrorType err)

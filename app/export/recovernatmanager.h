@@ -59,6 +59,9 @@ public:
     // A record whose file is not written because the source is not there:
     // processed, not succeeded, and kept among the failures.
     void fileNotWritten(const QString &source, const QString &destination);
+    // Whether the run recovers the checked entry of a chat's file the backup
+    // lacks from the chat's attachment list (ExportSink); takes it.
+    bool takeListedAbsentFile(int chatCategory, const QString &key);
 
     // Seams until the shell and the backup services exist: whether the
     // iCloud flow is current (its account names the root), and the model

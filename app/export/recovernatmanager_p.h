@@ -3,6 +3,7 @@
 #include "recovernatmanager.h"
 
 #include <QString>
+#include <QHash>
 #include <QTimer>
 #include <QVector>
 
@@ -27,6 +28,9 @@ public:
     void run(const QVector<int> &categoryIds);
     void exportOneFile(const QString &localPath, const QString &strFilename);
     quint64 countTotal(const QVector<int> &categoryIds) const;
+    // The checked entries of files the backup lacks in the attachment
+    // lists of the run's chats, by chat category and ChatCount key.
+    void noteListedAbsentFiles(const QVector<int> &categoryIds);
     void resetRun(quint64 total);
     void producerDone();
     void endCheck();
@@ -55,6 +59,10 @@ public:
     mutable std::mutex failureMutex;
     QVector<RecoverFailure> failures;
     QString logPath;
+
+    // Entries of noteListedAbsentFiles not yet taken by a chat's message.
+    std::mutex listedMutex;
+    QHash<int, QHash<QString, int>> listedAbsent;
 
     mutable std::mutex rootMutex;
     QString recoverPath;

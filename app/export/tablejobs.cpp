@@ -30,6 +30,10 @@ public:
     {
         RecoverNatManager::instance()->fileNotWritten(source, destination);
     }
+    bool takeListedAbsentFile(int chatCategory, const QString &key) override
+    {
+        return RecoverNatManager::instance()->takeListedAbsentFile(chatCategory, key);
+    }
 };
 
 } // namespace

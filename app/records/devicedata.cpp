@@ -2,6 +2,8 @@
 
 #include "categorytable.h"
 
+#include <QFileInfo>
+
 namespace DeviceData {
 
 int engineCategoryOf(int dataCategory)
@@ -19,6 +21,11 @@ QString plainMessageText(const QString &stored)
     // Last: a typed "&lt;" is stored as "&amp;lt;".
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return text;
+}
+
+QString LineInfo::attachmentName() const
+{
+    return contentText.isEmpty() ? QFileInfo(filePath).fileName() : contentText;
 }
 
 WaKind waKindOf(int messageType)

@@ -359,6 +359,9 @@ struct LineInfo
     quint16 direction = 0;  // aka "alignment": 2 sent, 1 received
     bool valid = false;     // aka "fileExists", "exists"
     bool spare = false;     // aka "deleted"
+
+    // The name of its file: the media name the message gives, else the file's.
+    QString attachmentName() const;
 };
 
 // A stored message text as it was sent: the store keeps "&", "<" and ">" of

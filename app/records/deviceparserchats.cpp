@@ -298,7 +298,7 @@ void ChatIntake::lineAbsent(const LineInfo &message)
 {
     if (message.contentType == 7)
         return;
-    const QString name = message.contentText.isEmpty() ? QFileInfo(message.filePath).fileName() : message.contentText;
+    const QString name = message.attachmentName();
     const int kind = mediaKindOf(name);
     if (kind == VideoKind || kind == ImageKind)
         appendAttachment(LineAttachment, kind, QVariant::fromValue(absentAttachmentMedia(name, kind, message.time)));

@@ -404,16 +404,15 @@ void ChatPagesTest::realWhatsAppPages()
         exportWhatsApp(testsupport::realDataFile("whatsapp/ChatStorage-ios15.sqlite"), &status, &errors, &summary);
     QVERIFY(!root.isEmpty());
     // The two pictures the backup lacks are not written, for the pages nor
-    // in the attachment category's folder: each named, on stderr and in the
+    // in the attachment category's folder: each is one file not written,
+    // named once, by its entry of the attachment list, on stderr and in the
     // run's log, and counted as not succeeded.
     QCOMPARE(status, 3);
     QList<QByteArray> told = errors.trimmed().split('\n');
     std::sort(told.begin(), told.end());
     const QList<QByteArray> lacking{
         "not in the backup: WhatsApp Attachment/Photos/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
-        "not in the backup: WhatsApp Attachment/Photos/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg",
-        "not in the backup: WhatsApp/resource/Attachment/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
-        "not in the backup: WhatsApp/resource/Attachment/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg"};
+        "not in the backup: WhatsApp Attachment/Photos/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg"};
     QCOMPARE(told, lacking);
     QCOMPARE(summary.value(QStringLiteral("processed")).toInt(), summary.value(QStringLiteral("total")).toInt());
     QCOMPARE(summary.value(QStringLiteral("total")).toInt() - summary.value(QStringLiteral("succeeded")).toInt(),

@@ -179,17 +179,16 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
                             "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2);",
                        3);
     QCOMPARE(summary.value("error").toInt(), 0);
-    // The text and the chat are written; each photo is not, on the page nor
-    // in "Messages Attachment", and the run's log names it in both places.
+    // Messages brings its attachment list: each photo is one file not
+    // written, counted and named once, by its entry of the list; the chat's
+    // page, the text and the photos' messages are written.
     QCOMPARE(summary.value("total").toInt(), 6);
     QCOMPARE(summary.value("processed").toInt(), 6);
-    QCOMPARE(summary.value("succeeded").toInt(), 2);
+    QCOMPARE(summary.value("succeeded").toInt(), 4);
     QList<QByteArray> logged = readAll(summary.value("root").toString() + "/export-log.txt").trimmed().split('\n');
     std::sort(logged.begin(), logged.end());
     QCOMPARE(logged, (QList<QByteArray>{"not in the backup: Messages Attachment/IMG_0177.JPG",
-                                         "not in the backup: Messages Attachment/IMG_0178.JPG",
-                                         "not in the backup: Messages/resource/Attachment/IMG_0177.JPG",
-                                         "not in the backup: Messages/resource/Attachment/IMG_0178.JPG"}));
+                                         "not in the backup: Messages Attachment/IMG_0178.JPG"}));
     const QString folder = summary.value("root").toString() + "/Messages";
     const QByteArray script = readAll(folder + "/json/message.js");
     QVERIFY2(!script.contains("\xEF\xBF\xBC"), script.constData());

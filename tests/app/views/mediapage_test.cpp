@@ -190,8 +190,8 @@ private slots:
     }
 
     // Recover of Messages and its attachments: each file the backup lacks is
-    // counted among the files not in the backup, for the chat's page and in
-    // "Messages Attachment", and the run's list names it.
+    // one file among the files not in the backup, counted and named once, by
+    // its entry of "Messages Attachment"; the chat's page is written.
     void recoverCountsTheAttachmentsTheBackupLacks()
     {
         QTemporaryDir exports;
@@ -223,13 +223,14 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
         // The chat, its text-less messages and the three attachments: the
-        // photo the backup holds written twice, the chat once.
+        // photo the backup holds written twice, the chat once, the messages
+        // of the files the backup lacks with their rows.
         RecoverNatManager *manager = RecoverNatManager::instance();
         QCOMPARE(manager->totalCount(), 7);
-        QCOMPARE(manager->successCount(), 3);
+        QCOMPARE(manager->successCount(), 5);
         const QString log = manager->recoverPath() + QStringLiteral("/export-log.txt");
-        QCOMPARE(text, QStringLiteral("3 data restored successful, but 4 data restored failed.\n"
-                                      "4 files are not in the backup.\n"
+        QCOMPARE(text, QStringLiteral("5 data restored successful, but 2 data restored failed.\n"
+                                      "2 files are not in the backup.\n"
                                       "The list of these files is in \"%1\".")
                            .arg(QDir::toNativeSeparators(log)));
         QFile file(log);
@@ -237,9 +238,7 @@ private slots:
         QList<QByteArray> lines = file.readAll().trimmed().split('\n');
         std::sort(lines.begin(), lines.end());
         QCOMPARE(lines, (QList<QByteArray>{"not in the backup: Messages Attachment/IMG_0066.HEIC",
-                                            "not in the backup: Messages Attachment/menu.pdf",
-                                            "not in the backup: Messages/resource/Attachment/IMG_0066.HEIC",
-                                            "not in the backup: Messages/resource/Attachment/menu.pdf"}));
+                                            "not in the backup: Messages Attachment/menu.pdf"}));
     }
 
     void documentsAndSafariMatchTheBackup_data()
