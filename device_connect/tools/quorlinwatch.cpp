@@ -8,6 +8,7 @@
 // backup encryption, Find My, free space, apps and passcode.
 
 #include "quorlin.h"
+#include "spdlogcore.h"
 #include "utf8codec.h"
 
 #include <cjson/cJSON.h>
@@ -160,6 +161,9 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    // The library logs through the same logging library: to stderr or an
+    // existing QUENROW_LOG_DIR, never into a folder made in the caller's home.
+    SpdLogForCommandLineTool();
     const std::string library = programFolder() + "/libQuorlin.so";
     void *module = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto init = module ? reinterpret_cast<InitFunction>(dlsym(module, "InitQuorlinMgr")) : nullptr;

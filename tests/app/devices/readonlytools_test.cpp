@@ -74,6 +74,8 @@ private slots:
              "iCloud is not available"},
             {"decryption", "volsark-decrypt", {"--backup", sample, "--out", out + "/copy", "--password", "x"}, {},
              "not encrypted"},
+            // Runs until it is stopped, once the device library has logged.
+            {"devices", "quorlin-watch", {}, {}, "InitQuorlinMgr"},
         };
         for (const Tool &tool : tools) {
             for (const bool named : {false, true}) {
@@ -111,8 +113,15 @@ private slots:
         process.start(program(tool), arguments);
         process.write(input);
         process.closeWriteChannel();
+        QByteArray errors;
+        if (tool == QLatin1String("quorlin-watch")) {
+            QTRY_VERIFY_WITH_TIMEOUT((errors += process.readAllStandardError(), errors.contains(logged))
+                                         || filesText(logs.path()).contains(logged),
+                                     60000);
+            process.terminate();
+        }
         QVERIFY(process.waitForFinished(120000));
-        const QByteArray errors = process.readAllStandardError();
+        errors += process.readAllStandardError();
 
         QCOMPARE(entriesBelow(home.path()), QStringList());
         if (logFolderNamed)
