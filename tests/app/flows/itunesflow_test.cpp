@@ -202,23 +202,6 @@ private:
         return -1;
     }
 
-    // The folder and everything below it that lets anyone but its owner in.
-    static QStringList openToOthers(const QString &folder)
-    {
-        QStringList open;
-        QStringList paths {folder};
-        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths << it.next();
-        for (const QString &path : paths) {
-            struct stat info {};
-            if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) != 0)
-                open << path;
-        }
-        return open;
-    }
-
     QStringList decryptedCopies()
     {
         return QDir(SettingsEntry::instance()->backupRootPath())
