@@ -59,6 +59,21 @@ namespace
         return dialog;
     }
 
+    // Save on a dialog showing folder, the one message box answered OK:
+    // whether the dialog stayed open.
+    bool saveStaysOpen(const QString &folder)
+    {
+        auto dialog = dialogShowing(folder);
+        bool stayedOpen = false;
+        ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
+            ModalDriver::clickButton(shown, QStringLiteral("Save"));
+            QTRY_VERIFY(!shown->isBusy());
+            stayedOpen = shown->isVisible();
+            shown->done(9);
+        });
+        return dialog->exec() == 9 && stayedOpen;
+    }
+
     // Picks folder in the folder chooser that "Change" opens; it opens at start.
     void chooseInChooser(const QString &folder, const QString &start = QString())
     {
@@ -160,17 +175,8 @@ private slots:
         QFETCH(QString, folder);
         volume = m_root.filePath(volume);
         folder = m_root.filePath(folder);
-        auto dialog = dialogShowing(folder);
         MessageBoxScript script({1});
-        bool stayedOpen = false;
-        ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
-            ModalDriver::clickButton(shown, QStringLiteral("Save"));
-            QTRY_VERIFY(!shown->isBusy());
-            stayedOpen = shown->isVisible();
-            shown->done(9);
-        });
-        QCOMPARE(dialog->exec(), 9);
-        QVERIFY(stayedOpen);
+        QVERIFY(saveStaysOpen(folder));
         QCOMPARE(script.shown().size(), 1);
         const QString text = script.shown().first().text;
         QCOMPARE(QString(text).remove(QChar(0x200b)),
@@ -204,17 +210,8 @@ private slots:
         else
             path = m_root.filePath(path);
 
-        auto dialog = dialogShowing(path);
         MessageBoxScript script({1});
-        bool stayedOpen = false;
-        ModalDriver::onNext<ExportDeployDialog>([&stayedOpen](ExportDeployDialog *shown) {
-            ModalDriver::clickButton(shown, QStringLiteral("Save"));
-            QTRY_VERIFY(!shown->isBusy());
-            stayedOpen = shown->isVisible();
-            shown->done(9);
-        });
-        QCOMPARE(dialog->exec(), 9);
-        QVERIFY(stayedOpen);
+        QVERIFY(saveStaysOpen(path));
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().kind, int(XMessageBox::Information));
         QCOMPARE(script.shown().first().title, QString());
