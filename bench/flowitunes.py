@@ -54,10 +54,13 @@ def through_the_window(session, root, run):
     # The times are the log's own, from the press as the window took it to
     # the data-type page, so that neither the assistive bus's delivery of
     # the press nor the polling of the screen is counted.
-    begun = log_lines(env, "Execute the decryption backup function")
-    shown = log_lines(env, "the data types are shown")
-    if not begun or not shown:
-        raise RuntimeError("the log does not show the decryption and the data-type page")
+    def logged():
+        begun = log_lines(env, "Execute the decryption backup function")
+        shown = log_lines(env, "the data types are shown")
+        return (begun, shown) if begun and shown else None
+
+    # The windows may settle a moment before the page's line is written.
+    begun, shown = wait_until(logged, 30, "the log to show the decryption and the data-type page")
     seconds = log_time(shown[-1]) - log_time(begun[-1])
     app.find(window, "push button", "Start Scan", timeout=30)
     app.press(app.find(window, "push button", "Close"))
