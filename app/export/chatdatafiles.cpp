@@ -228,11 +228,14 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         bool queued = false;
         appendSmsMessageJson(chunk, folder, message, ++i, &queued);
         // An attachment is counted when its copy ends; one not there, now.
-        if (!queued && message.mediaKind != NoAttachmentKind)
-            ChatCount::attachmentNotWritten(Messages, folder, message.attachmentPath, plainMessageText(message.text),
-                                            ChatCount::absentFileKey(plainMessageText(message.text), message.time));
-        else if (!queued)
+        if (!queued && message.mediaKind != NoAttachmentKind) {
+            // The attachment's row is named by its file.
+            const QString name = plainMessageText(message.text);
+            ChatCount::attachmentNotWritten(Messages, folder, message.attachmentPath, name,
+                                            ChatCount::absentFileKey(name, message.time));
+        } else if (!queued) {
             countWrittenRecord();
+        }
         if (chunk.size() >= 64 * 1024) {
             file.write(chunk);
             chunk.clear();
