@@ -524,13 +524,16 @@ MediaInfo buildMessageAttachment(SMSInfo &message, const QString &givenName)
         media.suffix = file.suffix();
     media.path = message.attachmentPath;
     media.preview = preview;
-    media.time = modifiedSeconds(file);
+    // The message's date: the copy's own is the scan's.
+    media.time = message.time;
     media.size = file.exists() ? file.size() : 0;
     media.mediaKind = quint16(kind);
     media.deleted = !file.exists();
 
     message.mediaKind = quint16(kind);
-    message.text = file.fileName();
+    // Named as it was sent: the copy is named by its backup file id.
+    message.text = name;
+    escapeMessageText(message.text);
     message.attachmentPreview = preview;
     return media;
 }

@@ -70,9 +70,10 @@ void queueThumbnail(const QString &videoPath, const QString &picturePath);
 QString copyThumbnail(const QString &existingThumb, const QString &folder, const QString &sourceFile);
 
 // Classifies the message's attachment, fills the message's kind, text and
-// preview and returns the attachment record to store in category 3. The
-// record is named by the name it was sent under (givenName) where there is
-// one: the backup keeps the file under its id.
+// preview and returns the attachment record to store in category 3, dated
+// by its message. The record and the message's text name the file by
+// givenName, the name it was sent under (or its stored path's), where there
+// is one: the copy is named by its backup file id.
 DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message, const QString &givenName);
 // A message's attachment whose file the backup does not hold: its kind by
 // the name's extension, not present, and the kind's placeholder as preview.
