@@ -46,8 +46,14 @@ bool isSmsService(const std::wstring &service);
 QString dayTextOf(qint64 seconds);
 // formatTimestamp (value, keepFormat, "yyyy-MM-dd hh:mm:ss"), empty for 0.
 QString dateTextOf(qint64 value, bool keepFormat = false);
-// The same for a field that holds seconds since 2001 (formatAppleTimestamp).
-QString appleDateTextOf(qint64 value, bool keepFormat = false);
+// The same for a field that holds seconds since 2001 (formatAppleTimestamp),
+// its time of day kept before 2001 too.
+QString appleDateTextOf(qint64 value);
+// An event's time (seconds since 2001) as "yyyy-MM-dd hh:mm:ss". An all-day
+// event or a floating time (its zone "_float") shows the day and hour the
+// phone kept, whatever the computer's zone: in the event's own zone, as a
+// wall clock where it has none; any other in the computer's.
+QString eventTimeTextOf(qint64 value, bool allDay, const QString &timeZone);
 // The local time of Unix seconds as "yyyy-MM-dd hh:mm:ss"; empty for 0.
 QString dateTimeTextOf(qint64 seconds);
 // "hh:mm:ss" of whole seconds; "00:00:00" when not positive.

@@ -173,6 +173,8 @@ struct STCalender
     std::wstring attachmentName;
     std::wstring attachmentPath; // the file inside the backup, "" when not found
     int64_t attachmentSize = 0;
+    int32_t allDay = 0;         // the event takes whole days
+    std::wstring startTimeZone; // the zone its times were kept in; "_float" for none: a wall clock
 };
 
 // DBAPP_BOOKMARKS: one Safari bookmark.

@@ -163,6 +163,8 @@ namespace
             .add("attachmentName", r.attachmentName)
             .add("attachmentPath", r.attachmentPath)
             .add("attachmentSize", r.attachmentSize)
+            .add("allDay", r.allDay)
+            .add("startTimeZone", r.startTimeZone)
             .str();
     }
 
