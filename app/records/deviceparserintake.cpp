@@ -163,6 +163,7 @@ void Intake::dispatch(int category, int subType, const void *record)
             info.title = fromWide(r->sender);
             info.sender = info.title;
             info.path = fromWide(r->audioFile);
+            info.fileName = fromWide(r->audioName);
             info.date = r->date;
             // Unix seconds, whatever their count of digits: a voicemail of
             // 1999 has nine.
@@ -466,7 +467,8 @@ void Intake::notes(int subType, const void *record)
         return;
     const QString path = fromWide(r->file);
     MediaInfo media;
-    if (!buildAttachmentMedia(path, QFileInfo(path).fileName(), media))
+    // Named as the note names it; the copy is named by its backup file id.
+    if (!buildAttachmentMedia(path, fromWide(r->fileName), media))
         return;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];

@@ -219,6 +219,7 @@ namespace
             .add("date", r.date)
             .add("duration", r.duration)
             .add("audioFile", r.audioFile)
+            .add("audioName", r.audioName)
             .str();
     }
 
@@ -244,6 +245,7 @@ namespace
             .add("noteId", r.noteId)
             .add("file", r.file)
             .add("fileSize", r.fileSize)
+            .add("fileName", r.fileName)
             .str();
     }
 

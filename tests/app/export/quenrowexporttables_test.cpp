@@ -1,14 +1,17 @@
 #include "backupbuilder.h"
 #include "readback.h"
+#include "notestore.h"
 #include "systemschemas.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -481,6 +484,72 @@ private slots:
         const QJsonArray mails = readLinks(root + "/Voicemails/json/links.js").toObject().value("links").toArray();
         QCOMPARE(mails.size(), 1);
         QCOMPARE(mails.first().toObject().value("time").toString(), at(946641600));
+    }
+
+    // Files are written under the names the phone gives them, never the
+    // backup's file ids: a voicemail's audio as its file on the phone, a
+    // note's attachment as the note names it; two of one name both.
+    void filesAreNamedAsThePhoneNamesThem()
+    {
+        const QString folder = m_dir.filePath("names");
+        BackupBuilder backup((folder + "/backup").toStdString());
+        backup.addDatabase(schema::HomeDomain, "Library/Voicemail/voicemail.db",
+                           std::string(schema::Voicemail)
+                               + "INSERT INTO voicemail (remote_uid, date, sender, duration) VALUES"
+                                 " (101, 1650000000, '+15550101', 5);");
+        backup.addFile(schema::HomeDomain, "Library/Voicemail/101.amr", "#!AMR 101");
+        backup.addDatabase(notes::Domain, notes::StorePath,
+                           notes::storeSchema(true)
+                               + "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZTITLE1) VALUES (1, 'Garden'), (2, 'Balcony');"
+                                 "INSERT INTO ZICNOTEDATA (ZNOTE) VALUES (1), (2);"
+                                 "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZIDENTIFIER, ZFILENAME) VALUES"
+                                 " (10, 'M-1', 'plants.jpeg'), (11, 'M-2', 'plants.jpeg');"
+                                 "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZNOTE, ZMEDIA, ZFILESIZE) VALUES"
+                                 " (20, 1, 10, 6), (21, 2, 11, 7);");
+        backup.addFile(notes::Domain, "Accounts/LocalAccount/Media/M-1/plants.jpeg", "garden");
+        backup.addFile(notes::Domain, "Accounts/LocalAccount/Media/M-2/plants.jpeg", "balcony");
+        backup.write();
+        QDir().mkpath(folder + "/out");
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", folder + "/backup", "--categories", "4,512", "--out",
+                                        folder + "/out"});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString root = jsonLines(run.readAllStandardOutput()).last().value("root").toString();
+
+        const QJsonArray mails = readLinks(root + "/Voicemails/json/links.js").toObject().value("links").toArray();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.first().toObject().value("local_path").toString(), QStringLiteral("resource/Attachment/101.amr"));
+        QCOMPARE(readAll(root + "/Voicemails/resource/Attachment/101.amr"), QByteArray("#!AMR 101"));
+
+        const QString notesFolder = root + "/Notes";
+        QStringList pictures = QDir(notesFolder + "/resource/Attachment").entryList(QDir::Files);
+        pictures.sort();
+        QCOMPARE(pictures, (QStringList {"plants(1).jpeg", "plants.jpeg"}));
+        QCOMPARE(QSet<QByteArray>({readAll(notesFolder + "/resource/Attachment/plants.jpeg"),
+                                   readAll(notesFolder + "/resource/Attachment/plants(1).jpeg")}),
+                 QSet<QByteArray>({"garden", "balcony"}));
+        const QList<QStringList> rows = readCsvWithPython(notesFolder + "/Notes.csv");
+        QCOMPARE(rows.size(), 3);
+        QStringList linked;
+        for (const QJsonValue &link : readLinks(notesFolder + "/json/links.js").toObject().value("links").toArray()) {
+            const QJsonObject note = link.toObject();
+            QVERIFY2(note.value("appendix").toString().contains("plants.jpeg"), qPrintable(note.value("appendix").toString()));
+            linked << note.value("local_path").toString();
+        }
+        for (const QStringList &row : rows.mid(1))
+            QVERIFY2(row.last().contains("plants.jpeg"), qPrintable(row.join('|')));
+        linked.sort();
+        QCOMPARE(linked, (QStringList {"resource/Attachment/plants(1).jpeg", "resource/Attachment/plants.jpeg"}));
+        // The note attachments' own category as well, and no file anywhere
+        // named by a backup file id.
+        QStringList attachments = QDir(root + "/Notes Attachment").entryList(QDir::Files);
+        attachments.sort();
+        QCOMPARE(attachments, (QStringList {"plants(1).jpeg", "plants.jpeg"}));
+        const QRegularExpression fileId(QStringLiteral("[0-9a-f]{40}"));
+        QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QVERIFY2(!files.next().contains(fileId), qPrintable(files.filePath()));
     }
 
     void badChecksWriteNothing_data()
