@@ -131,7 +131,8 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     QJsonObject paths;
     const bool absent = message.attachmentAbsent();
     if (message.mediaKind != NoAttachmentKind && !absent) {
-        copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, QString());
+        // Named as it was sent; the copy lies under its backup file id.
+        copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, plainMessageText(message.text));
         if (message.mediaKind == VideoKind)
             ExportPages::copyThumbnail(folder, message.attachmentPreview, paths);
     }

@@ -303,7 +303,8 @@ void TableDataWriters::writeVoicemailsTable(const QString &folder, const QVarian
                    row.insert("time", mail.dateText);
                    row.insert("duration", mail.durationText);
                    row.insert("size", mail.sizeText);
-                   if (ExportPages::addAttachment(folder, mail.path, row, QString()))
+                   // Named as the phone names it; the copy lies under its backup file id.
+                   if (ExportPages::addAttachment(folder, mail.path, row, mail.fileName))
                        ExportSink::current()->increaseTotal();
                    return row;
                });

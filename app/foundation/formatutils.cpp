@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QSet>
 #include <QTime>
+#include <QTimeZone>
 #include <QtAlgorithms>
 
 #include <algorithm>
@@ -30,20 +31,54 @@ namespace
         return decimalDigitCount(quint64(value)) - 1;
     }
 
-    QString secondsText(qint64 seconds, const QString &format, qint64 original)
+    // In the zone when one is given, else in the computer's.
+    QString secondsText(qint64 seconds, const QString &format, qint64 original, const QTimeZone *zone = nullptr)
     {
         if (seconds > kMaxSeconds || seconds < -kMaxSeconds)
             return QString::number(original);
-        return QDateTime::fromSecsSinceEpoch(seconds).toString(format);
+        return (zone ? QDateTime::fromSecsSinceEpoch(seconds, *zone) : QDateTime::fromSecsSinceEpoch(seconds))
+            .toString(format);
     }
 
-    QString beforeAppleEpochText(qint64 value, bool keepFormat, const QString &format)
+    QString beforeAppleEpochText(qint64 value, bool keepFormat, const QString &format,
+                                 const QTimeZone *zone = nullptr)
     {
         if (value < kYear1604Start)
-            return secondsText(value + kYear1604Offset, keepFormat ? format : "yyyy-MM-dd", value);
+            return secondsText(value + kYear1604Offset, keepFormat ? format : "yyyy-MM-dd", value, zone);
         const bool yearless = value < kYear1605Start;
         const QString shown = keepFormat ? format : (yearless ? "MM-dd" : "yyyy-MM-dd");
-        return secondsText(value + kAppleEpochOffset, shown, value);
+        return secondsText(value + kAppleEpochOffset, shown, value, zone);
+    }
+
+    QString millisecondsText(qint64 milliseconds, const QString &format, const QTimeZone *zone)
+    {
+        return (zone ? QDateTime::fromMSecsSinceEpoch(milliseconds, *zone)
+                     : QDateTime::fromMSecsSinceEpoch(milliseconds))
+            .toString(format);
+    }
+
+    QString timestampText(qint64 value, bool keepFormat, const QString &format, const QTimeZone *zone)
+    {
+        switch (magnitude(value)) {
+        case 8: return secondsText(value + kAppleEpochOffset, format, value, zone);
+        case 9: return secondsText(value, format, value, zone);
+        case 12: return millisecondsText(value, format, zone);
+        case 15: return millisecondsText(qint64(double(value) / 1000.0), format, zone);
+        case 17: return secondsText(value / 1000000000 + kAppleEpochOffset, format, value, zone);
+        case 19: return beforeAppleEpochText(value, keepFormat, format, zone);
+        default: return QString::number(value, 10);
+        }
+    }
+
+    QString appleTimestampText(qint64 value, bool keepFormat, const QString &format, const QTimeZone *zone)
+    {
+        if (value < 0)
+            return beforeAppleEpochText(value, keepFormat, format, zone);
+        if (value < kAppleSecondsLimit)
+            return secondsText(value + kAppleEpochOffset, format, value, zone);
+        if (magnitude(value) == 16)
+            return secondsText(value / 1000000000 + kAppleEpochOffset, format, value, zone);
+        return timestampText(value, keepFormat, format, zone);
     }
 }
 
@@ -98,15 +133,7 @@ QString formatFileSize(quint64 size, int precision)
 
 QString formatTimestamp(qint64 value, bool keepFormat, const QString &format)
 {
-    switch (magnitude(value)) {
-    case 8: return secondsText(value + kAppleEpochOffset, format, value);
-    case 9: return secondsText(value, format, value);
-    case 12: return QDateTime::fromMSecsSinceEpoch(value).toString(format);
-    case 15: return QDateTime::fromMSecsSinceEpoch(qint64(double(value) / 1000.0)).toString(format);
-    case 17: return secondsText(value / 1000000000 + kAppleEpochOffset, format, value);
-    case 19: return beforeAppleEpochText(value, keepFormat, format);
-    default: return QString::number(value, 10);
-    }
+    return timestampText(value, keepFormat, format, nullptr);
 }
 
 qint64 toUnixSeconds(qint64 value)
@@ -126,13 +153,12 @@ qint64 toUnixSeconds(qint64 value)
 
 QString formatAppleTimestamp(qint64 value, bool keepFormat, const QString &format)
 {
-    if (value < 0)
-        return beforeAppleEpochText(value, keepFormat, format);
-    if (value < kAppleSecondsLimit)
-        return secondsText(value + kAppleEpochOffset, format, value);
-    if (magnitude(value) == 16)
-        return secondsText(value / 1000000000 + kAppleEpochOffset, format, value);
-    return formatTimestamp(value, keepFormat, format);
+    return appleTimestampText(value, keepFormat, format, nullptr);
+}
+
+QString formatAppleTimestamp(qint64 value, bool keepFormat, const QString &format, const QTimeZone &zone)
+{
+    return appleTimestampText(value, keepFormat, format, &zone);
 }
 
 QString formatDuration(int seconds)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTimeZone;
+
 // Display texts made from raw values. Nothing here keeps state or reports an
 // error: input that cannot be read gives a defined fallback text.
 
@@ -26,6 +28,8 @@ qint64 toUnixSeconds(qint64 value);
 // them. Values too large for seconds are nanoseconds since 2001 when they
 // have 17 digits, else read by their count of digits.
 QString formatAppleTimestamp(qint64 value, bool keepFormat, const QString &format);
+// The same in the given zone rather than the computer's.
+QString formatAppleTimestamp(qint64 value, bool keepFormat, const QString &format, const QTimeZone &zone);
 
 // 125 -> "02:05"
 QString formatDuration(int seconds);

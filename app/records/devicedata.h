@@ -216,7 +216,8 @@ struct VMMInfo
 {
     QString title;  // aka "name"
     QString sender; // aka "number"
-    QString path;   // the audio file
+    QString path;   // the audio file, a copy named by its backup file id
+    QString fileName; // a voicemail's audio by its name on the phone ("17.amr"); empty for a memo
     QString dateText;
     QString durationText;
     QString sizeText;

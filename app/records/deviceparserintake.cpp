@@ -163,8 +163,11 @@ void Intake::dispatch(int category, int subType, const void *record)
             info.title = fromWide(r->sender);
             info.sender = info.title;
             info.path = fromWide(r->audioFile);
+            info.fileName = fromWide(r->audioName);
             info.date = r->date;
-            info.dateText = dateTextOf(r->date);
+            // Unix seconds, whatever their count of digits: a voicemail of
+            // 1999 has nine.
+            info.dateText = dateTimeTextOf(r->date);
             info.durationText = durationTextOf(r->duration);
             setAudioSize(info);
             store(Voicemails, QVariant::fromValue(info), false);
@@ -464,7 +467,8 @@ void Intake::notes(int subType, const void *record)
         return;
     const QString path = fromWide(r->file);
     MediaInfo media;
-    if (!buildAttachmentMedia(path, QFileInfo(path).fileName(), media))
+    // Named as the note names it; the copy is named by its backup file id.
+    if (!buildAttachmentMedia(path, fromWide(r->fileName), media))
         return;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];
@@ -486,8 +490,9 @@ void Intake::calendar(const STCalender &r)
     event.notes = fromWide(r.description);
     event.start = qint64(r.startDate);
     event.end = qint64(r.endDate);
-    event.startText = appleDateTextOf(event.start, true);
-    event.endText = appleDateTextOf(event.end, true);
+    const QString zone = fromWide(r.startTimeZone);
+    event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
+    event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
     MediaInfo media;
     const bool withAttachment = buildAttachmentMedia(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
     if (withAttachment)
@@ -591,7 +596,7 @@ void Intake::document(int type, const STFiles &r)
     info.size = info.deleted ? 0 : file.size();
     info.sizeText = formatFileSize(quint64(info.size), 1);
     info.time = fileTime(r.date, info.path);
-    info.dateText = dateTextOf(info.time);
+    info.dateText = dateTimeTextOf(info.time);
     info.suffix = QFileInfo(info.name).suffix();
     store(type, QVariant::fromValue(info), info.deleted);
 }

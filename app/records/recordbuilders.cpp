@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QStringList>
 #include <QTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -351,9 +352,25 @@ QString dateTextOf(qint64 value, bool keepFormat)
     return value == 0 ? QString() : formatTimestamp(value, keepFormat, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-QString appleDateTextOf(qint64 value, bool keepFormat)
+QString appleDateTextOf(qint64 value)
 {
-    return value == 0 ? QString() : formatAppleTimestamp(value, keepFormat, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // A record's time keeps its time of day before 2001 too: no contact's
+    // date without a year is among them.
+    return value == 0 ? QString() : formatAppleTimestamp(value, true, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString eventTimeTextOf(qint64 value, bool allDay, const QString &timeZone)
+{
+    if (value == 0)
+        return QString();
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    // A floating time was kept as the wall clock's, in seconds as if in UTC.
+    const bool floating = timeZone == QLatin1String("_float");
+    if (!floating && !allDay)
+        return formatAppleTimestamp(value, true, format);
+    // An empty id would name the computer's zone.
+    const QTimeZone own = floating || timeZone.isEmpty() ? QTimeZone() : QTimeZone(timeZone.toUtf8());
+    return formatAppleTimestamp(value, true, format, own.isValid() ? own : QTimeZone::utc());
 }
 
 QString dateTimeTextOf(qint64 seconds)
@@ -524,13 +541,16 @@ MediaInfo buildMessageAttachment(SMSInfo &message, const QString &givenName)
         media.suffix = file.suffix();
     media.path = message.attachmentPath;
     media.preview = preview;
-    media.time = modifiedSeconds(file);
+    // The message's date: the copy's own is the scan's.
+    media.time = message.time;
     media.size = file.exists() ? file.size() : 0;
     media.mediaKind = quint16(kind);
     media.deleted = !file.exists();
 
     message.mediaKind = quint16(kind);
-    message.text = file.fileName();
+    // Named as it was sent: the copy is named by its backup file id.
+    message.text = name;
+    escapeMessageText(message.text);
     message.attachmentPreview = preview;
     return media;
 }

@@ -46,8 +46,14 @@ bool isSmsService(const std::wstring &service);
 QString dayTextOf(qint64 seconds);
 // formatTimestamp (value, keepFormat, "yyyy-MM-dd hh:mm:ss"), empty for 0.
 QString dateTextOf(qint64 value, bool keepFormat = false);
-// The same for a field that holds seconds since 2001 (formatAppleTimestamp).
-QString appleDateTextOf(qint64 value, bool keepFormat = false);
+// The same for a field that holds seconds since 2001 (formatAppleTimestamp),
+// its time of day kept before 2001 too.
+QString appleDateTextOf(qint64 value);
+// An event's time (seconds since 2001) as "yyyy-MM-dd hh:mm:ss". An all-day
+// event or a floating time (its zone "_float") shows the day and hour the
+// phone kept, whatever the computer's zone: in the event's own zone, as a
+// wall clock where it has none; any other in the computer's.
+QString eventTimeTextOf(qint64 value, bool allDay, const QString &timeZone);
 // The local time of Unix seconds as "yyyy-MM-dd hh:mm:ss"; empty for 0.
 QString dateTimeTextOf(qint64 seconds);
 // "hh:mm:ss" of whole seconds; "00:00:00" when not positive.
@@ -70,9 +76,10 @@ void queueThumbnail(const QString &videoPath, const QString &picturePath);
 QString copyThumbnail(const QString &existingThumb, const QString &folder, const QString &sourceFile);
 
 // Classifies the message's attachment, fills the message's kind, text and
-// preview and returns the attachment record to store in category 3. The
-// record is named by the name it was sent under (givenName) where there is
-// one: the backup keeps the file under its id.
+// preview and returns the attachment record to store in category 3, dated
+// by its message. The record and the message's text name the file by
+// givenName, the name it was sent under (or its stored path's), where there
+// is one: the copy is named by its backup file id.
 DeviceData::MediaInfo buildMessageAttachment(DeviceData::SMSInfo &message, const QString &givenName);
 // A message's attachment whose file the backup does not hold: its kind by
 // the name's extension, not present, and the kind's placeholder as preview.

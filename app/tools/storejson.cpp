@@ -100,7 +100,8 @@ QJsonObject object(const SafariInfo &r)
 QJsonObject object(const VMMInfo &r)
 {
     QJsonObject o;
-    FIELD(title); FIELD(sender); FIELD(path); FIELD(dateText); FIELD(durationText); FIELD(sizeText); FIELD(size);
+    FIELD(title); FIELD(sender); FIELD(path); FIELD(fileName); FIELD(dateText); FIELD(durationText);
+    FIELD(sizeText); FIELD(size);
     FIELD(date); FIELD(reserved); FIELD(deleted); FIELD(finished);
     return o;
 }

@@ -173,6 +173,8 @@ struct STCalender
     std::wstring attachmentName;
     std::wstring attachmentPath; // the file inside the backup, "" when not found
     int64_t attachmentSize = 0;
+    int32_t allDay = 0;         // the event takes whole days
+    std::wstring startTimeZone; // the zone its times were kept in; "_float" for none: a wall clock
 };
 
 // DBAPP_BOOKMARKS: one Safari bookmark.
@@ -232,6 +234,7 @@ struct STVoiceMail
     int64_t date = 0;
     int32_t duration = 0;
     std::wstring audioFile; // local copy of the audio, or empty
+    std::wstring audioName; // the audio's name on the phone ("17.amr"), also when the backup lacks it
 };
 
 // DBAPP_VOICEMEMO: one recording.
@@ -388,4 +391,5 @@ struct STNotesAttachment
     int32_t noteId = 0; // the pk of the owning note
     std::wstring file;  // local copy of the attachment, or empty
     int64_t fileSize = 0;
+    std::wstring fileName; // the name the note gives the file (its ZFILENAME), without folders
 };

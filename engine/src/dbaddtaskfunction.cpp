@@ -120,10 +120,12 @@ namespace
         L"SELECT z.Z_PK,z.ZTITLE1,z.ZSNIPPET,z.ZCREATIONDATE,z.ZCREATIONDATE1, z.ZTHUMBNAILATTACHMENTIDENTIFIER,z.ZISPASSWORDPROTECTED,z.ZPASSWORDHINT, d.ZCRYPTOTAG,d.ZDATA, f.ZFOLDERTYPE ,(z.ZMARKEDFORDELETION = 1) AS isdelete,LENGTH(d.ZDATA) AS dataSize FROM ZICNOTEDATA AS d LEFT JOIN ZICCLOUDSYNCINGOBJECT AS z ON d.ZNOTE = z.Z_PK LEFT JOIN (SELECT Z_PK, ZFOLDERTYPE FROM ZICCLOUDSYNCINGOBJECT WHERE ZFOLDERTYPE IS NOT NULL) AS f ON F.Z_PK = z.ZFOLDER WHERE z.ZTITLE1 IS NOT NULL GROUP BY z.Z_PK;";
     const wchar_t *const NotesAttachments =
         L"SELECT z1.ZNOTE,z1.ZFILESIZE,z2.ZIDENTIFIER,z2.ZFILENAME FROM ZICCLOUDSYNCINGOBJECT AS z1 LEFT JOIN (SELECT z1.Z_PK AS at,\t\tz1.ZIDENTIFIER,z1.ZFILENAME FROM ZICCLOUDSYNCINGOBJECT AS z1 WHERE z1.ZFILENAME IS NOT NULL) AS z2 ON z1.ZMEDIA = z2.at WHERE z1.ZFILESIZE > 0;";
+    // Whether an event takes whole days and the zone it was kept in follow
+    // the attachment's columns; an all-day or floating event is a wall clock.
     const wchar_t *const CalendarOld =
-        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size FROM CalendarItem AS c LEFT JOIN Attachment AS at ON c.ROWID = at.owner_id WHERE c.entity_type = 2;";
+        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz FROM CalendarItem AS c LEFT JOIN Attachment AS at ON c.ROWID = at.owner_id WHERE c.entity_type = 2;";
     const wchar_t *const CalendarNew =
-        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, a.file_id FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
+        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
     const wchar_t *const ReminderStores =
         L"SELECT fileID FROM Files WHERE relativePath LIKE '%Container_v1/Stores/Data-%.sqlite' AND flags = 1;";
     const wchar_t *const RemindersOld =
@@ -270,11 +272,11 @@ namespace
         {"ZICCLOUDSYNCINGOBJECT", "ZNOTE ZFILESIZE", "Z_PK ZIDENTIFIER ZFILENAME ZMEDIA"},
     };
     const StatementReads CalendarOldReads = {
-        {"CalendarItem", "entity_type", "ROWID summary start_date end_date description"},
+        {"CalendarItem", "entity_type", "ROWID summary start_date end_date description all_day start_tz"},
         {"Attachment", "", "filename file_size owner_id"},
     };
     const StatementReads CalendarNewReads = {
-        {"CalendarItem", "entity_type", "ROWID summary start_date end_date description"},
+        {"CalendarItem", "entity_type", "ROWID summary start_date end_date description all_day start_tz"},
         {"Attachment", "", "owner_id file_id"},
         {"AttachmentFile", "", "ROWID filename file_size"},
     };

@@ -25,6 +25,11 @@ namespace
     const char *const FileNameSql =
         "SELECT fileID FROM Files WHERE (relativePath LIKE ?1 ESCAPE '\\' OR relativePath LIKE ?2 ESCAPE '\\') "
         "AND flags = 1";
+    // GLOB, unlike LIKE, compares case and all: one domain, one folder and
+    // the whole name exactly.
+    const char *const NameInSql =
+        "SELECT fileID FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
+        "AND (relativePath GLOB ?3 OR relativePath GLOB ?4) AND flags = 1";
     const char *const DomainAndPathSql =
         "SELECT fileID FROM Files WHERE domain LIKE ?1 ESCAPE '\\' AND relativePath LIKE ?2 ESCAPE '\\' "
         "AND flags = 1";
@@ -48,6 +53,10 @@ namespace
     {
         return CManifestIndex::Like(text, pattern);
     }
+    bool Glob(const char *text, const std::string &pattern)
+    {
+        return CManifestIndex::Glob(text, pattern);
+    }
 
     // WhatsApp's preferences property list, by its backup file id.
     const wchar_t *const WhatsAppPreferencesId = L"be7e71b773c6d7d4114a8acf0529f623f3884bfb";
@@ -61,6 +70,19 @@ namespace
             if (c == '%' || c == '_' || c == '\\')
                 pattern += '\\';
             pattern += c;
+        }
+        return pattern;
+    }
+
+    // The text as a GLOB pattern that matches only itself.
+    std::string globEscaped(const std::wstring &text)
+    {
+        std::string pattern;
+        for (char c : WideToUtf8(text)) {
+            if (c == '*' || c == '?' || c == '[')
+                pattern.append(1, '[').append(1, c).append(1, ']');
+            else
+                pattern += c;
         }
         return pattern;
     }
@@ -297,6 +319,23 @@ std::wstring DBMediaManager::FindFileIdByFileName(const std::wstring &name) cons
     const std::wstring last = slash == std::wstring::npos ? name : name.substr(slash + 1);
     return FirstFileId(FileNameSql, {whole, inFolder}, &last,
                        [&](const Row &row) { return Like(row.path, whole) || Like(row.path, inFolder); });
+}
+
+std::wstring DBMediaManager::FindFileIdByNameIn(const std::wstring &domain, const std::wstring &folder,
+                                               const std::wstring &name) const
+{
+    if (domain.empty() || name.empty())
+        return {};
+    const std::string inDomain = globEscaped(domain);
+    const std::string below = globEscaped(folder) + "*";
+    const std::string whole = globEscaped(name);
+    const std::string inFolder = "*/" + whole;
+    const size_t slash = name.rfind(L'/');
+    const std::wstring last = slash == std::wstring::npos ? name : name.substr(slash + 1);
+    return FirstFileId(NameInSql, {inDomain, below, whole, inFolder}, &last, [&](const Row &row) {
+        return Glob(row.domain, inDomain) && Glob(row.path, below) &&
+               (Glob(row.path, whole) || Glob(row.path, inFolder));
+    });
 }
 
 std::wstring DBMediaManager::FindFileIdByDomainAndPath(const std::wstring &domainPart,

@@ -46,6 +46,12 @@ public:
     std::wstring FindFileIdLike(const std::wstring &text) const;
     // A file of exactly this name: its path is the name or ends in "/name".
     std::wstring FindFileIdByFileName(const std::wstring &name) const;
+    // A file of exactly this name, byte for byte and case too, in one domain
+    // and below folder ("" for anywhere in the domain): its path is the name
+    // or ends in "/name". What an app keeps under another folder of its own,
+    // never another app's file of the same name.
+    std::wstring FindFileIdByNameIn(const std::wstring &domain, const std::wstring &folder,
+                                    const std::wstring &name) const;
     std::wstring FindFileIdByDomainAndPath(const std::wstring &domainPart, const std::wstring &pathPart) const;
     std::wstring FindDocumentFileId(const std::wstring &name) const;
     // Finds a file whose path holds name (thumbnails only, or no thumbnails);

@@ -13,6 +13,8 @@ void CDBScanCalender::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallba
     record.attachmentName = TextColumn(row, 4);
     record.attachmentPath = AttachmentPath(record.attachmentName);
     record.attachmentSize = Int64Column(row, 5);
+    record.allDay = IntColumn(row, 6);
+    record.startTimeZone = TextColumn(row, 7);
     Deliver(callback, DBAPP_CALENDAR, 0, &record, user);
 }
 

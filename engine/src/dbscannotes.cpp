@@ -120,9 +120,11 @@ void CDBScanNotes::ProcessAttachment(sqlite3_stmt *row, void *user, DBExecutorCa
     attachment.noteId = IntColumn(row, 0);
     attachment.fileSize = Int64Column(row, 1);
     const std::wstring identifier = TextColumn(row, 2);
+    const std::wstring fileName = TextColumn(row, 3);
     if (!identifier.empty())
-        attachment.file =
-            DBMediaManager::Instance().ExportLike(identifier, DBMediaManager::GetExtension(TextColumn(row, 3)));
+        attachment.file = DBMediaManager::Instance().ExportLike(identifier, DBMediaManager::GetExtension(fileName));
+    // A name is a name: a folder in it is not trusted as one.
+    attachment.fileName = fileName.substr(fileName.find_last_of(L"/\\") + 1);
     Deliver(callback, DBAPP_NOTES, NOTES_ATTACHMENT_SUBTYPE, &attachment, user);
 }
 

@@ -19,6 +19,9 @@ namespace
     // Where the statements carry the archived text, it follows their other columns.
     constexpr int TextBodyColumn = 13;
     constexpr int AttachmentBodyColumn = 14;
+    // Where the phone keeps the files of its messages.
+    const wchar_t *const AttachmentsDomain = L"MediaDomain";
+    const wchar_t *const AttachmentsFolder = L"Library/SMS/Attachments/";
 
     bool startsWith(const std::wstring &text, std::wstring_view prefix)
     {
@@ -150,8 +153,11 @@ std::wstring CDBScanSMS::AttachmentRelativePath(const std::wstring &storedPath)
 }
 
 // Copies the attachment into the output folder: first by its exact relative
-// path, then by its bare file name, which finds a file that the backup keeps
-// under another folder. Returns the copy's path, or "".
+// path, then by its bare file name among the Messages attachments, which
+// finds a file that the backup keeps under another folder of theirs. A file
+// of that name elsewhere (another app's, the camera roll's) is someone
+// else's: the attachment is then one the backup lacks. Returns the copy's
+// path, or "".
 std::wstring CDBScanSMS::CopyAttachment(const std::wstring &storedPath)
 {
     const DBMediaManager &media = DBMediaManager::Instance();
@@ -160,11 +166,9 @@ std::wstring CDBScanSMS::CopyAttachment(const std::wstring &storedPath)
     if (!copy.empty())
         return copy;
     const size_t slash = relativePath.rfind(L'/');
-    if (slash == std::wstring::npos)
+    if (slash == std::wstring::npos || slash + 1 == relativePath.size())
         return {};
-    // Searched with its leading "/", so that the name is a whole path
-    // component: "1.jpg" alone would also match another message's "21.jpg".
-    const std::wstring name = relativePath.substr(slash);
-    // An empty name would match any file at all.
-    return name.size() < 2 ? std::wstring() : media.ExportLike(name, std::wstring());
+    const std::wstring name = relativePath.substr(slash + 1);
+    return media.CopyBackupFile(media.FindFileIdByNameIn(AttachmentsDomain, AttachmentsFolder, name),
+                                DBMediaManager::GetExtension(name));
 }

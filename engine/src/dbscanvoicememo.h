@@ -12,4 +12,7 @@ public:
     // What to look the stored path up by in the file list: an absolute device
     // path is not a backup path, so its "/name" tail is used; "" finds nothing.
     static std::wstring SearchText(const std::wstring &storedPath);
+
+private:
+    static std::wstring CopyRecording(const std::wstring &searchText);
 };

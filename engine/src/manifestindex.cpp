@@ -294,6 +294,11 @@ bool CManifestIndex::Like(const char *text, const std::string &pattern)
     return text && sqlite3_strlike(pattern.c_str(), text, '\\') == 0;
 }
 
+bool CManifestIndex::Glob(const char *text, const std::string &pattern)
+{
+    return text && sqlite3_strglob(pattern.c_str(), text) == 0;
+}
+
 sqlite3_stmt *CManifestIndex::Statement(const std::string &sql)
 {
     const auto it = m_statements.find(sql);

@@ -47,10 +47,12 @@ public:
     using RowTest = std::function<bool(const Row &)>;
     // text LIKE pattern ESCAPE '\', as SQLite compares.
     static bool Like(const char *text, const std::string &pattern);
+    // text GLOB pattern, as SQLite compares: case-sensitive.
+    static bool Glob(const char *text, const std::string &pattern);
 
     // The first row of sql whose first column is a file id; its first two
     // columns go to fileId and relativePath. A look-up that gives contained
-    // and test promises: sql's arguments are LIKE patterns, its rows are
+    // and test promises: sql's arguments are LIKE or GLOB patterns, its rows are
     // those with flags = 1 that pass test, and each holds contained in its
     // relativePath as LIKE '%contained%' compares.
     bool First(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,

@@ -163,6 +163,8 @@ namespace
             .add("attachmentName", r.attachmentName)
             .add("attachmentPath", r.attachmentPath)
             .add("attachmentSize", r.attachmentSize)
+            .add("allDay", r.allDay)
+            .add("startTimeZone", r.startTimeZone)
             .str();
     }
 
@@ -217,6 +219,7 @@ namespace
             .add("date", r.date)
             .add("duration", r.duration)
             .add("audioFile", r.audioFile)
+            .add("audioName", r.audioName)
             .str();
     }
 
@@ -242,6 +245,7 @@ namespace
             .add("noteId", r.noteId)
             .add("file", r.file)
             .add("fileSize", r.fileSize)
+            .add("fileName", r.fileName)
             .str();
     }
 

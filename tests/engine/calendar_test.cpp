@@ -8,13 +8,16 @@ using namespace testsupport;
 
 namespace
 {
-    // Three events and a reminder (entity type 3), which is not an event.
+    // Three events and a reminder (entity type 3), which is not an event;
+    // one in a zone, one all day as the phone keeps it (a wall clock), one
+    // that says neither.
     const std::string Items =
-        "INSERT INTO CalendarItem (ROWID, summary, description, start_date, end_date, entity_type) VALUES"
-        " (1, 'Board meeting', 'Room \"4\"', 600000000.5, 600003600.25, 2),"
-        " (2, 'Dentist', NULL, 610000000, 610001800, 2),"
-        " (3, NULL, NULL, 620000000, 620000000, 2),"
-        " (4, 'Buy milk', NULL, 630000000, 630000000, 3);";
+        "INSERT INTO CalendarItem (ROWID, summary, description, start_date, start_tz, end_date, all_day,"
+        " entity_type) VALUES"
+        " (1, 'Board meeting', 'Room \"4\"', 600000000.5, 'Europe/Berlin', 600003600.25, 0, 2),"
+        " (2, 'Dentist', NULL, 610000000, '_float', 610001800, 1, 2),"
+        " (3, NULL, NULL, 620000000, NULL, 620000000, NULL, 2),"
+        " (4, 'Buy milk', NULL, 630000000, NULL, 630000000, 0, 3);";
 
     // Event 1 has a 3 GB attachment that the backup holds, event 3 one it lacks.
     const std::string OldAttachments =
@@ -54,11 +57,13 @@ TEST(Calendar, EachEventOnceOnTheOldAndTheNewSchema)
         const std::vector<std::string> expected = {
             eventLine(R"("summary":"Board meeting","startDate":600000000.5,"endDate":600003600.25,)"
                       R"("description":"Room \"4\"","attachmentName":"agenda.pdf","attachmentPath":")" +
-                      agendaPath + R"(","attachmentSize":3000000000)"),
+                      agendaPath + R"(","attachmentSize":3000000000,"allDay":0,"startTimeZone":"Europe/Berlin")"),
             eventLine(R"("summary":"Dentist","startDate":610000000,"endDate":610001800,"description":"",)"
-                      R"("attachmentName":"","attachmentPath":"","attachmentSize":0)"),
+                      R"("attachmentName":"","attachmentPath":"","attachmentSize":0,"allDay":1,)"
+                      R"("startTimeZone":"_float")"),
             eventLine(R"("summary":"","startDate":620000000,"endDate":620000000,"description":"",)"
-                      R"("attachmentName":"lost.key","attachmentPath":"","attachmentSize":12)"),
+                      R"("attachmentName":"lost.key","attachmentPath":"","attachmentSize":12,"allDay":0,)"
+                      R"("startTimeZone":"")"),
         };
         EXPECT_EQ(recordLines(lines, DBAPP_CALENDAR), expected) << c.name;
     }

@@ -84,6 +84,14 @@ TEST_F(MediaManagerTest, LookupsMatchTheTextLiterally)
         {"like is case-insensitive", media().FindFileIdLike(L"john's PHOTO"), john},
         {"domain and path", media().FindFileIdByDomainAndPath(L"linecorp", L"msgid123"), line},
         {"document storage only", media().FindDocumentFileId(L"report"), document},
+        {"name in its domain", media().FindFileIdByNameIn(L"HomeDomain", L"Media/", L"IMG_0001.jpeg"), img},
+        {"name in its folder", media().FindFileIdByNameIn(L"HomeDomain", L"Library/", L"a\\b.txt"), backslash},
+        {"name of another case", media().FindFileIdByNameIn(L"HomeDomain", L"", L"img_0001.jpeg"), ""},
+        {"name in another domain", media().FindFileIdByNameIn(L"MediaDomain", L"", L"IMG_0001.jpeg"), ""},
+        {"name of another folder", media().FindFileIdByNameIn(L"HomeDomain", L"Library/", L"IMG_0001.jpeg"), ""},
+        {"part of a name", media().FindFileIdByNameIn(L"HomeDomain", L"", L"MG_0001.jpeg"), ""},
+        {"a pattern is no pattern", media().FindFileIdByNameIn(L"HomeDomain", L"", L"IMG?0001.jpeg"), ""},
+        {"a domain is no pattern", media().FindFileIdByNameIn(L"Home*", L"", L"IMG_0001.jpeg"), ""},
         {"folders are no files", media().FindFileIdLike(L"Folder.jpg"), ""},
         {"no such file", media().FindFileIdLike(L"nothing like this"), ""},
     };
@@ -98,6 +106,8 @@ TEST_F(MediaManagerTest, EmptyTextFindsNothing)
     EXPECT_EQ(media().FindFileIdByDomainAndPath(L"", L""), L"");
     EXPECT_EQ(media().FindFileIdByDomainAndPath(L"HomeDomain", L""), L"");
     EXPECT_EQ(media().FindDocumentFileId(L""), L"");
+    EXPECT_EQ(media().FindFileIdByNameIn(L"HomeDomain", L"", L""), L"");
+    EXPECT_EQ(media().FindFileIdByNameIn(L"", L"", L"IMG_0001.jpeg"), L"");
     std::wstring name;
     EXPECT_EQ(media().FindFileWithExtension(name, false), L"");
     EXPECT_EQ(media().ExportLike(L"", L".jpg"), L"");
@@ -242,6 +252,13 @@ namespace
                                ", thumbnail " + thumbId + " " + narrow(thumb);
             for (const std::wstring &domain : domains)
                 line += ", in " + narrow(domain) + " " + narrow(media.FindFileIdByDomainAndPath(domain, text));
+            // Whole domains, with and without a folder.
+            const std::pair<const wchar_t *, const wchar_t *> places[] = {
+                {L"HomeDomain", L""}, {L"HomeDomain", L"Library/"}, {L"MediaDomain", L""},
+                {L"AppDomain-line", L""}, {L"AppDomainGroup-group.com.linecorp.line", L"Line/"}};
+            for (const auto &place : places)
+                line += ", named in " + narrow(place.first) + "/" + narrow(place.second) + " " +
+                        narrow(media.FindFileIdByNameIn(place.first, place.second, text));
             results.push_back(line);
         }
         return results;

@@ -32,12 +32,14 @@ namespace
         return EventToJson(DBSTATUS_RECORD, DBAPP_NOTES, 0, &record);
     }
 
-    std::string attachmentLine(int32_t noteId, const std::wstring &file, int64_t fileSize)
+    std::string attachmentLine(int32_t noteId, const std::wstring &file, int64_t fileSize,
+                               const std::wstring &fileName = L"")
     {
         STNotesAttachment record;
         record.noteId = noteId;
         record.file = file;
         record.fileSize = fileSize;
+        record.fileName = fileName;
         return EventToJson(DBSTATUS_RECORD, DBAPP_NOTES, NOTES_ATTACHMENT_SUBTYPE, &record);
     }
 
@@ -159,7 +161,7 @@ TEST(Notes, PlainColumnsOfBothStoreVariantsInScanOrder)
         const std::string attachmentFile = out + "/" + fileIdOf(notes::Domain, "Accounts/LocalAccount/Media/M1/scan.pdf") + ".pdf";
         EXPECT_EQ(printed, (std::vector<std::string> {progressLine(1, 0), progressLine(3, DBAPP_NOTES),
                                                       noteLine(shopping), noteLine(gone), noteLine(loose),
-                                                      attachmentLine(1, widen(attachmentFile), 8),
+                                                      attachmentLine(1, widen(attachmentFile), 8, L"scan.pdf"),
                                                       progressLine(4, DBAPP_NOTES), progressLine(2, 0)}));
         ASSERT_GT(printed.size(), 3u);
         EXPECT_EQ(printed[3], "{\"status\":4,\"kind\":1024,\"value\":0,\"record\":{\"inSpecialFolder\":1,\"pk\":2,"
@@ -203,9 +205,9 @@ TEST(Notes, ThumbnailsAndAttachmentsAreCopiedByIdentifier)
              " (1, 'With thumbnail', 'T-111'), (2, 'Thumbnail not backed up', 'T-999');"
              "INSERT INTO ZICNOTEDATA (ZNOTE) VALUES (1), (2);"
              "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZIDENTIFIER, ZFILENAME) VALUES"
-             " (10, 'M-222', 'IMG_1.jpeg'), (11, 'M-333', 'lost.mov');"
+             " (10, 'M-222', 'IMG_1.jpeg'), (11, 'M-333', 'lost.mov'), (12, 'M-444', '../../etc/plants.jpeg');"
              "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZNOTE, ZMEDIA, ZFILESIZE) VALUES"
-             " (20, 1, 10, 4096), (21, 2, 11, 77), (22, 2, NULL, 5);");
+             " (20, 1, 10, 4096), (21, 2, 11, 77), (22, 2, NULL, 5), (23, 2, 12, 9);");
     backup.write();
     const std::string out = freshFolder("out");
 
@@ -216,8 +218,11 @@ TEST(Notes, ThumbnailsAndAttachmentsAreCopiedByIdentifier)
     const std::string photoCopy = out + "/" + photoId + ".jpeg";
     EXPECT_EQ(sorted(records),
               sorted({noteLine(withThumbnail), noteLine(note(2, L"Thumbnail not backed up")),
-                      attachmentLine(1, widen(photoCopy), 4096), attachmentLine(2, L"", 77),
-                      attachmentLine(2, L"", 5)}));
+                      // Each by the name the note gives it, also where the backup lacks
+                      // it; a folder in that name is no folder of ours.
+                      attachmentLine(1, widen(photoCopy), 4096, L"IMG_1.jpeg"),
+                      attachmentLine(2, L"", 77, L"lost.mov"), attachmentLine(2, L"", 5),
+                      attachmentLine(2, L"", 9, L"plants.jpeg")}));
     EXPECT_EQ(readFile(out + "/" + thumbnailId + ".png"), picture);
     EXPECT_EQ(readFile(photoCopy), "jpg");
 }

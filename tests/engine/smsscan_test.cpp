@@ -305,9 +305,13 @@ TEST(SmsScan, AttachmentsAreCopiedOutByStoredPathOrBareName)
     }
 }
 
-// The bare-name search takes only a file of exactly that name: "1.jpg" must
-// not attach another message's "21.jpg".
-TEST(SmsScan, BareNameFindsOnlyAFileOfThatWholeName)
+// The bare-name search takes only a file of exactly that name, among the
+// Messages attachments: "1.jpg" must not attach another message's "21.jpg".
+// iPhones name every photo IMG_NNNN, so a received one meets a namesake of
+// the person's own in most backups: another app's, the camera roll's, one
+// of another case or one its pattern characters would match is someone
+// else's, and the attachment is one the backup lacks.
+TEST(SmsScan, BareNameFindsOnlyAMessagesAttachmentOfThatWholeName)
 {
     BackupBuilder backup(freshFolder("sms-barename"));
     backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
@@ -315,12 +319,23 @@ TEST(SmsScan, BareNameFindsOnlyAFileOfThatWholeName)
                            "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550100', 'SMS');"
                            "INSERT INTO message (ROWID, guid, text, handle_id, service, date) VALUES"
                            " (1, 'm1', 'pics', 1, 'SMS', 10);"
-                           "INSERT INTO attachment (ROWID, guid, created_date, filename, hide_attachment) VALUES"
-                           " (1, 'a1', 1, '~/Library/SMS/Attachments/aa/01/1.jpg', 0),"
-                           " (2, 'a2', 2, '~/Library/SMS/Attachments/cc/03/2.jpg', 0);"
-                           "INSERT INTO message_attachment_join VALUES (1, 1), (1, 2);");
+                           "INSERT INTO attachment (ROWID, guid, created_date, filename, hide_attachment,"
+                           " transfer_name) VALUES"
+                           " (1, 'a1', 1, '~/Library/SMS/Attachments/aa/01/1.jpg', 0, NULL),"
+                           " (2, 'a2', 2, '~/Library/SMS/Attachments/cc/03/2.jpg', 0, NULL),"
+                           " (3, 'a3', 3, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 0, 'IMG_0177.JPG'),"
+                           " (4, 'a4', 4, '~/Library/SMS/Attachments/0b/11/IMG_0067.jpg', 0, NULL),"
+                           " (5, 'a5', 5, '~/Library/SMS/Attachments/0d/13/Note.txt', 0, NULL),"
+                           " (6, 'a6', 6, '~/Library/SMS/Attachments/0e/14/[1]*.png', 0, NULL);"
+                           "INSERT INTO message_attachment_join VALUES (1, 1), (1, 2), (1, 3), (1, 4), (1, 5),"
+                           " (1, 6);");
     backup.addFile("MediaDomain", Attachments + "bb/02/21.jpg", "someone else's picture");
     backup.addFile("MediaDomain", Attachments + "zz/09/2.jpg", Jpeg);
+    backup.addFile("AppDomain-com.example.photos", "Documents/IMG_0177.JPG", "another app's picture");
+    backup.addFile("CameraRollDomain", "Media/DCIM/100APPLE/IMG_0067.JPG", "the camera roll's picture");
+    backup.addFile("MediaDomain", "Media/DCIM/100APPLE/IMG_0067.jpg", "outside the attachments");
+    backup.addFile("MediaDomain", Attachments + "zz/90/note.txt", "another case");
+    backup.addFile("MediaDomain", Attachments + "zz/91/[1]x.png", "not the star");
     backup.write();
     const std::string out = freshFolder("sms-barename-out");
     const auto lines = scanEvents({backup.folder(), out, DBAPP_SMS, DBMODE_BACKUP});
@@ -332,7 +347,15 @@ TEST(SmsScan, BareNameFindsOnlyAFileOfThatWholeName)
         return r;
     };
     EXPECT_EQ(subType(lines, 1), sorted({line(1, attachment(1, "", L"1.jpg")),
-                                         line(1, attachment(2, copyOf(out, "zz/09/2.jpg", ".jpg"), L"2.jpg"))}));
+                                         line(1, attachment(2, copyOf(out, "zz/09/2.jpg", ".jpg"), L"2.jpg")),
+                                         line(1, attachment(3, "", L"IMG_0177.JPG")),
+                                         line(1, attachment(4, "", L"IMG_0067.jpg")),
+                                         line(1, attachment(5, "", L"Note.txt")),
+                                         line(1, attachment(6, "", L"[1]*.png"))}));
+    size_t copies = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(out))
+        copies += entry.is_regular_file();
+    EXPECT_EQ(copies, 1u) << "nothing of another's file is copied out";
 }
 
 TEST(SmsScan, AttachmentPathsFromEitherHomeNotation)

@@ -11,7 +11,7 @@ using namespace testsupport;
 namespace
 {
     std::string voicemailLine(const std::wstring &sender, const std::wstring &receiver, int64_t date, int32_t duration,
-                              const std::wstring &audioFile)
+                              const std::wstring &audioFile, const std::wstring &audioName)
     {
         STVoiceMail voicemail;
         voicemail.sender = sender;
@@ -19,6 +19,7 @@ namespace
         voicemail.date = date;
         voicemail.duration = duration;
         voicemail.audioFile = audioFile;
+        voicemail.audioName = audioName;
         return EventToJson(DBSTATUS_RECORD, DBAPP_VOICEMAIL, 0, &voicemail);
     }
 
@@ -46,11 +47,13 @@ TEST(Voicemail, EachVoicemailComesWithItsCopiedAudioOrAnEmptyPath)
     const auto lines = scanEvents({backup.folder(), out, DBAPP_VOICEMAIL});
 
     const std::vector<std::string> expected = {
+        // Copied under its backup file id, named as the phone names it.
         voicemailLine(L"+4930123456", L"+4917012345", 1650000000, 42,
-                      widen(out + "/" + audio17 + ".amr")),
-        voicemailLine(L"Ünknown \"caller\"", L"", 1650000100, 5, L""), // 18.amr is not in the backup
+                      widen(out + "/" + audio17 + ".amr"), L"17.amr"),
+        // 18.amr is not in the backup: still named.
+        voicemailLine(L"Ünknown \"caller\"", L"", 1650000100, 5, L"", L"18.amr"),
         // Without its number a voicemail must not take the file of another.
-        voicemailLine(L"", L"+4917012345", 1650000200, 0, L""),
+        voicemailLine(L"", L"+4917012345", 1650000200, 0, L"", L""),
     };
     EXPECT_EQ(recordLines(lines, DBAPP_VOICEMAIL), expected);
     EXPECT_EQ(readFile(out + "/" + audio17 + ".amr"), "#!AMR 17");

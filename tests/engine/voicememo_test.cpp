@@ -145,6 +145,40 @@ TEST(VoiceMemo, OldSchemaGivesItsLabelsAndFindsFilesByName)
     EXPECT_EQ(recordLines(lines, DBAPP_VOICEMEMO), expected);
 }
 
+// A recording is looked for where Voice Memos keeps recordings, by its
+// whole name: another app's file of that name is not the memo's.
+TEST(VoiceMemo, ARecordingIsItsOwnOrNone)
+{
+    BackupBuilder backup(freshFolder("memo-namesakes"));
+    const std::string grouped =
+        backup.addFile(schema::CloudRecordingsDomain, "Recordings/20210101 090000-AB12.m4a", "grouped audio");
+    backup.addFile("AppDomain-com.example.recorder", "Documents/20200101 101010.m4a", "another app's audio");
+    backup.addFile("MediaDomain", "Media/Recordings/X20200102 101010.m4a", "a longer name");
+    backup.addFile("MediaDomain", "Media/Recordings/20200103 101010.M4A", "another case");
+    backup.addDatabase(schema::CloudRecordingsDomain, "Recordings/CloudRecordings.db",
+                       std::string(Schema) +
+                           "INSERT INTO ZCLOUDRECORDING VALUES (1, 5, 'Grouped', 'Grouped', 600000000, 1,"
+                           " '20210101 090000-AB12.m4a');"
+                           "INSERT INTO ZCLOUDRECORDING VALUES (2, 5, 'Elsewhere', 'Elsewhere', 600000001, 1,"
+                           " '20200101 101010.m4a');"
+                           "INSERT INTO ZCLOUDRECORDING VALUES (3, 5, 'Longer', 'Longer', 600000002, 1,"
+                           " '20200102 101010.m4a');"
+                           "INSERT INTO ZCLOUDRECORDING VALUES (4, 5, 'Case', 'Case', 600000003, 1,"
+                           " '/var/mobile/Media/Recordings/20200103 101010.m4a');");
+    backup.write();
+    const std::string out = freshFolder("memo-namesakes-out");
+
+    const auto lines = scanEvents({backup.folder(), out, DBAPP_VOICEMEMO});
+
+    const std::vector<std::string> expected = {
+        memoLine(false, L"Grouped", 600000000, 1, copyOf(out, grouped, ".m4a")),
+        memoLine(false, L"Elsewhere", 600000001, 1, L""),
+        memoLine(false, L"Longer", 600000002, 1, L""),
+        memoLine(false, L"Case", 600000003, 1, L""),
+    };
+    EXPECT_EQ(recordLines(lines, DBAPP_VOICEMEMO), expected);
+}
+
 TEST(VoiceMemo, EmptyOrMissingDatabaseGivesOnlyTheCategoryEvents)
 {
     BackupBuilder empty(freshFolder("memo-empty"));

@@ -46,18 +46,6 @@ namespace testsupport::notes
         }
     }
 
-    std::string storeSchema(bool newer)
-    {
-        const std::string dates = newer ? "ZCREATIONDATE1 TIMESTAMP, ZCREATIONDATE3 TIMESTAMP"
-                                        : "ZCREATIONDATE TIMESTAMP, ZCREATIONDATE1 TIMESTAMP";
-        return "CREATE TABLE ZICCLOUDSYNCINGOBJECT (Z_PK INTEGER PRIMARY KEY, ZTITLE1 VARCHAR, ZSNIPPET VARCHAR, " +
-               dates +
-               ", ZTHUMBNAILATTACHMENTIDENTIFIER VARCHAR, ZISPASSWORDPROTECTED INTEGER, ZPASSWORDHINT VARCHAR, "
-               "ZMARKEDFORDELETION INTEGER, ZFOLDER INTEGER, ZFOLDERTYPE INTEGER, ZTITLE2 VARCHAR, ZNOTE INTEGER, "
-               "ZMEDIA INTEGER, ZFILESIZE INTEGER, ZIDENTIFIER VARCHAR, ZFILENAME VARCHAR);"
-               "CREATE TABLE ZICNOTEDATA (Z_PK INTEGER PRIMARY KEY, ZNOTE INTEGER, ZCRYPTOTAG BLOB, ZDATA BLOB);";
-    }
-
     std::string bodyMessage(const std::optional<std::string> &text)
     {
         Note::datainfo body;

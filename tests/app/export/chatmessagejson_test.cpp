@@ -147,35 +147,42 @@ void ChatMessageJsonTest::checkBuilt(const QJsonObject &item, const QJsonObject 
 void ChatMessageJsonTest::smsKinds_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name"); // the text of an attachment's row: the name it was sent under
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("thumb");
     QTest::addColumn<int>("messageType");
     QTest::addColumn<bool>("queued");
     QTest::addColumn<QVariantMap>("info");
     const QString photo = src("photo.jpg");
-    QTest::newRow("text") << 11 << QString() << QString() << 2 << false
+    QTest::newRow("text") << 11 << QString() << QString() << QString() << 2 << false
                           << QVariantMap{{"message", "I <3 you"}, {"timeStamp", 1700000000}};
-    QTest::newRow("photo") << 2 << photo << QString() << 3 << true
-                           << QVariantMap{{"local_path", "resource/Attachment/photo.jpg"}, {"size", "2KB"}};
-    QTest::newRow("photo missing") << 2 << src("gone.jpg") << QString() << 3 << false
+    // The copy lies under the backup's file id; the page names it as sent.
+    QTest::newRow("photo") << 2 << "IMG_0177.JPG" << photo << QString() << 3 << true
+                           << QVariantMap{{"message", "IMG_0177.JPG"},
+                                          {"local_path", "resource/Attachment/IMG_0177.JPG"},
+                                          {"size", "2KB"}};
+    QTest::newRow("photo missing") << 2 << "gone.jpg" << src("gone.jpg") << QString() << 3 << false
                                    << QVariantMap{{"local_path", "resource/Attachment/gone.jpg"}};
     QTest::newRow("video with thumbnail")
-        << 0 << src("clip.mov") << src("thumb.jpg") << 4 << true
+        << 0 << "clip.mov" << src("clip.mov") << src("thumb.jpg") << 4 << true
         << QVariantMap{{"local_path", "resource/Attachment/clip.mov"},
                        {"thumbnailPath", "resource/Attachment/thumb.jpg"}};
-    QTest::newRow("video without thumbnail") << 0 << src("clip.mov") << src("none.jpg") << 4 << true
+    QTest::newRow("video without thumbnail") << 0 << "clip.mov" << src("clip.mov") << src("none.jpg") << 4 << true
                                              << QVariantMap{{"thumbnailPath", ""}};
-    QTest::newRow("audio") << 1 << src("voice.m4a") << QString() << 6 << true
-                           << QVariantMap{{"local_path", "resource/Attachment/voice.m4a"}};
-    QTest::newRow("other kind 5") << 5 << src("doc.pdf") << QString() << 6 << true << QVariantMap{};
-    QTest::newRow("other kind 12") << 12 << src("doc.pdf") << QString() << 6 << true << QVariantMap{};
-    QTest::newRow("unsafe name") << 7 << src("gone:1.pdf") << QString() << 6 << false
+    QTest::newRow("audio") << 1 << "Audio Message.m4a" << src("voice.m4a") << QString() << 6 << true
+                           << QVariantMap{{"local_path", "resource/Attachment/Audio Message.m4a"}};
+    QTest::newRow("other kind 5") << 5 << "doc.pdf" << src("doc.pdf") << QString() << 6 << true << QVariantMap{};
+    QTest::newRow("other kind 12") << 12 << "doc.pdf" << src("doc.pdf") << QString() << 6 << true << QVariantMap{};
+    QTest::newRow("unsafe name") << 7 << "gone:1.pdf" << src("gone:1.pdf") << QString() << 6 << false
                                  << QVariantMap{{"local_path", "resource/Attachment/gone_1.pdf"}};
+    QTest::newRow("no name") << 2 << QString() << photo << QString() << 3 << true
+                             << QVariantMap{{"local_path", "resource/Attachment/photo.jpg"}};
 }
 
 void ChatMessageJsonTest::smsKinds()
 {
     QFETCH(int, kind);
+    QFETCH(QString, name);
     QFETCH(QString, path);
     QFETCH(QString, thumb);
     QFETCH(int, messageType);
@@ -184,7 +191,7 @@ void ChatMessageJsonTest::smsKinds()
 
     SMSInfo message;
     message.mediaKind = quint16(kind);
-    message.text = kind == 11 ? QStringLiteral("I &lt;3 you") : QStringLiteral("file name");
+    message.text = kind == 11 ? QStringLiteral("I &lt;3 you") : name;
     message.attachmentPath = path;
     message.attachmentPreview = thumb;
     message.attachmentSizeText = QStringLiteral("2KB");

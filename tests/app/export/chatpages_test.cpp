@@ -163,7 +163,8 @@ void ChatPagesTest::seedMessages()
         m.participants = QStringLiteral("+4915100001");
         return m;
     };
-    SMSInfo remote = text(QStringLiteral("picture"), 20, 1);
+    // Named as it was sent: its place in the folder takes that name.
+    SMSInfo remote = text(QStringLiteral("IMG_0177.PNG"), 20, 1);
     remote.mediaKind = ImageKind;
     remote.attachmentPath = m_server.url(QStringLiteral("/remote.png"));
     DeviceParser::instance()->setSmsMessages("old", {text("old chat", 1000, 1)});
@@ -211,7 +212,7 @@ void ChatPagesTest::messagesPage()
              qPrintable(dom));
     QVERIFY(dom.contains(QLatin1String("class=\"msg right\" data-msg-id=\"3\"")));
     // An attachment names its place in the folder, never its source.
-    QVERIFY(dom.contains(QLatin1String("<img class=\"msg-media\" src=\"./resource/Attachment/remote.png\">")));
+    QVERIFY(dom.contains(QLatin1String("<img class=\"msg-media\" src=\"./resource/Attachment/IMG_0177.PNG\">")));
 }
 
 void ChatPagesTest::messagesDetailRoute()

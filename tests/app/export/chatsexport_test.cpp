@@ -3,6 +3,7 @@
 #include "chatstoragebuilder.h"
 #include "iosschemas.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,6 +81,7 @@ class ChatsExportTest : public QObject
 private slots:
     void messagesFolder();
     void messagesWhoseFilesAreNotInTheBackup();
+    void aChatFileIsItsOwnOrNone();
     void messagesOfOneSecondStandByTheirFullDates();
     void whatsAppFolders();
     void whatsAppReadInPartWithoutOwner();
@@ -157,6 +159,8 @@ void ChatsExportTest::messagesFolder()
             document = message.value("info").toObject();
     }
     QCOMPARE(photo.value("messageType").toInt(), 3);
+    // Named as it was sent, not by the backup's file id of its copy.
+    QCOMPARE(photo.value("message").toString(), QStringLiteral("IMG_0001.JPG"));
     QCOMPARE(photo.value("local_path").toString(), "resource/Attachment/" + photo.value("message").toString());
     QCOMPARE(readAll(folder + '/' + photo.value("local_path").toString()), QByteArray::fromStdString(Jpeg));
     QCOMPARE(document.value("messageType").toInt(), 6);
@@ -212,6 +216,83 @@ void ChatsExportTest::messagesWhoseFilesAreNotInTheBackup()
     QCOMPARE(texts, QStringList {"Me"});
     QCOMPARE(photos, QStringList({"IMG_0177.JPG", "IMG_0178.JPG"}));
     QVERIFY(QDir(folder + "/resource/Attachment").isEmpty());
+}
+
+// iPhones name every photo IMG_NNNN: the chat's photos meet another app's
+// and the camera roll's of the same names, which are not theirs. A chat
+// file kept under another folder of the Messages attachments is its own,
+// and two of one name are both written.
+void ChatsExportTest::aChatFileIsItsOwnOrNone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
+                       std::string(SmsSchema)
+                           + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                             "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                             " (1, 'm1', '\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 0),"
+                             " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 0),"
+                             " (3, 'm3', '\xEF\xBF\xBC', 1, 'iMessage', 700000200000000000, 1),"
+                             " (4, 'm4', '\xEF\xBF\xBC', 1, 'iMessage', 700000300000000000, 1);"
+                             "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+                             " (1, 'a1', 1, '~/Library/SMS/Attachments/0a/10/IMG_0177.JPG', 'IMG_0177.JPG'),"
+                             " (2, 'a2', 2, '~/Library/SMS/Attachments/0b/11/IMG_0067.jpg', NULL),"
+                             " (3, 'a3', 3, '~/Library/SMS/Attachments/0c/12/menu.pdf', NULL),"
+                             " (4, 'a4', 4, '~/Library/SMS/Attachments/0d/13/menu.pdf', NULL);"
+                             "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2), (3, 3), (4, 4);");
+    backup.addFile("AppDomain-com.example.photos", "Documents/IMG_0177.JPG", "another app's picture");
+    backup.addFile("CameraRollDomain", "Media/DCIM/100APPLE/IMG_0067.JPG", "the camera roll's picture");
+    backup.addFile("MediaDomain", Attachments + "zz/92/menu.pdf", Pdf);
+    backup.addFile("MediaDomain", Attachments + "0d/13/menu.pdf", "%PDF-1.4\n%the second menu\n");
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    const QJsonObject summary = runExport(dir.filePath("backup"), "2", dir.filePath("out"), 3);
+    QCOMPARE(summary.value("error").toInt(), 0);
+    // The two photos are each one file not written; the rest is.
+    QCOMPARE(summary.value("processed").toInt() - summary.value("succeeded").toInt(), 2);
+    const QString root = summary.value("root").toString();
+    QList<QByteArray> logged = readAll(root + "/export-log.txt").trimmed().split('\n');
+    std::sort(logged.begin(), logged.end());
+    QCOMPARE(logged, (QList<QByteArray>{"not in the backup: Messages Attachment/IMG_0067.jpg",
+                                         "not in the backup: Messages Attachment/IMG_0177.JPG"}));
+
+    // Nothing of another's file is written, anywhere; both menus are.
+    QStringList written;
+    QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray bytes = readAll(path);
+        QVERIFY2(!bytes.contains("another app's") && !bytes.contains("camera roll's"), qPrintable(path));
+        if (bytes.startsWith("%PDF"))
+            written << QDir(root).relativeFilePath(path);
+    }
+    written.sort();
+    QCOMPARE(written, QStringList({"Messages Attachment/menu(1).pdf", "Messages Attachment/menu.pdf",
+                                   "Messages/resource/Attachment/menu(1).pdf",
+                                   "Messages/resource/Attachment/menu.pdf"}));
+
+    // The page names each file as it was sent, and says which it lacks.
+    const QJsonArray dict = evaluateDict(readAll(root + "/Messages/json/message.js"));
+    QCOMPARE(dict.size(), 1);
+    QStringList absent, linked;
+    for (const QJsonValue &value : dict.first().toObject().value("messages").toArray()) {
+        const QJsonObject info = value.toObject().value("info").toObject();
+        const QString name = info.value("message").toString();
+        if (info.contains("absent")) {
+            QVERIFY(info.value("local_path").toString().isEmpty());
+            absent << name;
+        } else {
+            QCOMPARE(readAll(root + "/Messages/" + info.value("local_path").toString()).left(8),
+                     QByteArray("%PDF-1.4"));
+            linked << name + " " + info.value("local_path").toString();
+        }
+    }
+    absent.sort();
+    linked.sort();
+    QCOMPARE(absent, QStringList({"IMG_0067.jpg", "IMG_0177.JPG"}));
+    QCOMPARE(linked, QStringList({"menu.pdf resource/Attachment/menu(1).pdf", "menu.pdf resource/Attachment/menu.pdf"}));
 }
 
 // The answer written a third of a second after the question, in the row

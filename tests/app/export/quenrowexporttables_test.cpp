@@ -1,14 +1,19 @@
 #include "backupbuilder.h"
 #include "readback.h"
+#include "notestore.h"
 #include "systemschemas.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace testsupport;
@@ -47,6 +52,33 @@ const std::string HistorySql =
       " (3, 'http://example.org/q?a=1,b=\"2\"', 1, X'', 0, 0);"
       "INSERT INTO history_visits (history_item, visit_time, title) VALUES (1, 700000000, 'Plain \"q\"'),"
       " (2, 700000100, '<img src=x onerror=alert(1)>'), (3, 700000200, '=1+2');";
+
+// Times the phone keeps as it keeps them. An all-day event of 4 July 2023
+// and a birthday of 1990 kept as the phone keeps all-day events (floating:
+// midnight read as a wall clock), a floating standup, an all-day event kept
+// in Tokyo's zone and a call fixed in Berlin's; a call and a visit before
+// 2001 (seconds since 2001, below zero) and a voicemail of 1999 (Unix
+// seconds of nine digits).
+const std::string EventsSql =
+    std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema
+    + "INSERT INTO CalendarItem (ROWID, summary, start_date, start_tz, end_date, all_day, entity_type) VALUES"
+      " (1, 'Independence Day', 710121600, '_float', 710207999, 1, 2),"
+      " (2, 'Standup', 710155800, '_float', 710159400, 0, 2),"
+      " (3, 'Birthday', -335404800, '_float', -335318401, 1, 2),"
+      " (4, 'Day off in Tokyo', 710089200, 'Asia/Tokyo', 710175599, 1, 2),"
+      " (5, 'Call Berlin', 710164800, 'Europe/Berlin', 710168400, 0, 2);";
+const std::string OldCallsSql =
+    std::string(schema::CallHistorySchema)
+    + "INSERT INTO ZCALLRECORD (Z_PK, ZANSWERED, ZDISCONNECTED_CAUSE, ZORIGINATED, ZDATE, ZDURATION, ZNAME,"
+      " ZSERVICE_PROVIDER) VALUES (1, 1, 0, 1, -26481600, 60, 'Leap day', 'com.apple.Telephony');";
+const std::string OldVisitsSql =
+    std::string(schema::SafariHistorySchema)
+    + "INSERT INTO history_items (id, url, visit_count, daily_visit_counts, should_recompute_derived_visit_counts,"
+      " visit_count_score) VALUES (1, 'https://example.com/1999', 1, X'', 0, 0);"
+      "INSERT INTO history_visits (history_item, visit_time, title) VALUES (1, -50082300, 'Before 2001');";
+const std::string OldVoicemailSql =
+    std::string(schema::Voicemail)
+    + "INSERT INTO voicemail (remote_uid, date, sender, duration) VALUES (17, 946641600, '+15550017', 5);";
 
 QList<QJsonObject> jsonLines(const QByteArray &output)
 {
@@ -383,6 +415,141 @@ private slots:
         for (int i : {0, 1})
             QCOMPARE(rows.at(i + 1).at(1), m_visits.at(i * 2).value("url").toString()); // store order
         QCOMPARE(readCsvWithPython(root + "/Contacts/Contacts.csv").size(), 1 + m_contacts.size());
+    }
+
+    // Each zone reads the same days and hours of what floats; what happened
+    // at a moment reads at that moment of the zone.
+    void timesAsThePhoneKeepsThem_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("UTC") << "UTC";
+        QTest::newRow("New York") << "America/New_York";
+        QTest::newRow("Tokyo") << "Asia/Tokyo";
+    }
+
+    void timesAsThePhoneKeepsThem()
+    {
+        QFETCH(QString, zone);
+        const QString folder = m_dir.filePath("times-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        BackupBuilder backup((folder + "/backup").toStdString());
+        backup.addDatabase(schema::HomeDomain, schema::CalendarPath, EventsSql);
+        backup.addDatabase(schema::HomeDomain, schema::CallHistoryPath, OldCallsSql);
+        backup.addDatabase(schema::SafariDomain, schema::SafariHistoryPath, OldVisitsSql);
+        backup.addDatabase(schema::HomeDomain, "Library/Voicemail/voicemail.db", OldVoicemailSql);
+        backup.addFile(schema::HomeDomain, "Library/Voicemail/17.amr", "#!AMR 17");
+        backup.write();
+        QDir().mkpath(folder + "/out");
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZ", zone);
+        run.setProcessEnvironment(environment);
+        run.start(QUENROW_EXPORT_PATH, {"--backup", folder + "/backup", "--categories", "4,256,1024,2048", "--out",
+                                        folder + "/out"});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString root = jsonLines(run.readAllStandardOutput()).last().value("root").toString();
+
+        // A moment, as the zone's clock shows it.
+        const QTimeZone here(zone.toUtf8());
+        QVERIFY(here.isValid());
+        const auto at = [&](qint64 unixSeconds) {
+            return QDateTime::fromSecsSinceEpoch(unixSeconds, here).toString("yyyy-MM-dd hh:mm:ss");
+        };
+        QMap<QString, QStringList> events; // title -> start, end
+        const QList<QStringList> rows = readCsvWithPython(root + "/Calendars/Calendars.csv");
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.first().mid(0, 3), (QStringList {"Title", "Starts", "Ends"}));
+        for (const QStringList &row : rows.mid(1))
+            events.insert(row.at(0), row.mid(1, 2));
+        QCOMPARE(events.value("Independence Day"), (QStringList {"2023-07-04 00:00:00", "2023-07-04 23:59:59"}));
+        QCOMPARE(events.value("Standup"), (QStringList {"2023-07-04 09:30:00", "2023-07-04 10:30:00"}));
+        QCOMPARE(events.value("Birthday"), (QStringList {"1990-05-17 00:00:00", "1990-05-17 23:59:59"}));
+        QCOMPARE(events.value("Day off in Tokyo"), (QStringList {"2023-07-04 00:00:00", "2023-07-04 23:59:59"}));
+        QCOMPARE(events.value("Call Berlin"), (QStringList {at(1688472000), at(1688475600)}));
+        // The page shows what the table does.
+        for (const QJsonValue &link : readLinks(root + "/Calendars/json/links.js").toObject().value("links").toArray()) {
+            const QJsonObject event = link.toObject();
+            QCOMPARE((QStringList {event.value("start_time").toString(), event.value("end_time").toString()}),
+                     events.value(event.value("title").toString()));
+        }
+
+        // Before 2001 a call and a visit keep their time of day; a voicemail
+        // of 1999 its year.
+        const QList<QStringList> calls = readCsvWithPython(root + "/Call History/Call History.csv");
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(1).at(2), at(951825600));
+        const QList<QStringList> visits = readCsvWithPython(root + "/Safari History/Safari History.csv");
+        QCOMPARE(visits.size(), 2);
+        QCOMPARE(visits.at(1).at(2), at(928224900));
+        const QJsonArray mails = readLinks(root + "/Voicemails/json/links.js").toObject().value("links").toArray();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.first().toObject().value("time").toString(), at(946641600));
+    }
+
+    // Files are written under the names the phone gives them, never the
+    // backup's file ids: a voicemail's audio as its file on the phone, a
+    // note's attachment as the note names it; two of one name both.
+    void filesAreNamedAsThePhoneNamesThem()
+    {
+        const QString folder = m_dir.filePath("names");
+        BackupBuilder backup((folder + "/backup").toStdString());
+        backup.addDatabase(schema::HomeDomain, "Library/Voicemail/voicemail.db",
+                           std::string(schema::Voicemail)
+                               + "INSERT INTO voicemail (remote_uid, date, sender, duration) VALUES"
+                                 " (101, 1650000000, '+15550101', 5);");
+        backup.addFile(schema::HomeDomain, "Library/Voicemail/101.amr", "#!AMR 101");
+        backup.addDatabase(notes::Domain, notes::StorePath,
+                           notes::storeSchema(true)
+                               + "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZTITLE1) VALUES (1, 'Garden'), (2, 'Balcony');"
+                                 "INSERT INTO ZICNOTEDATA (ZNOTE) VALUES (1), (2);"
+                                 "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZIDENTIFIER, ZFILENAME) VALUES"
+                                 " (10, 'M-1', 'plants.jpeg'), (11, 'M-2', 'plants.jpeg');"
+                                 "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZNOTE, ZMEDIA, ZFILESIZE) VALUES"
+                                 " (20, 1, 10, 6), (21, 2, 11, 7);");
+        backup.addFile(notes::Domain, "Accounts/LocalAccount/Media/M-1/plants.jpeg", "garden");
+        backup.addFile(notes::Domain, "Accounts/LocalAccount/Media/M-2/plants.jpeg", "balcony");
+        backup.write();
+        QDir().mkpath(folder + "/out");
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", folder + "/backup", "--categories", "4,512", "--out",
+                                        folder + "/out"});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString root = jsonLines(run.readAllStandardOutput()).last().value("root").toString();
+
+        const QJsonArray mails = readLinks(root + "/Voicemails/json/links.js").toObject().value("links").toArray();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.first().toObject().value("local_path").toString(), QStringLiteral("resource/Attachment/101.amr"));
+        QCOMPARE(readAll(root + "/Voicemails/resource/Attachment/101.amr"), QByteArray("#!AMR 101"));
+
+        const QString notesFolder = root + "/Notes";
+        QStringList pictures = QDir(notesFolder + "/resource/Attachment").entryList(QDir::Files);
+        pictures.sort();
+        QCOMPARE(pictures, (QStringList {"plants(1).jpeg", "plants.jpeg"}));
+        QCOMPARE(QSet<QByteArray>({readAll(notesFolder + "/resource/Attachment/plants.jpeg"),
+                                   readAll(notesFolder + "/resource/Attachment/plants(1).jpeg")}),
+                 QSet<QByteArray>({"garden", "balcony"}));
+        const QList<QStringList> rows = readCsvWithPython(notesFolder + "/Notes.csv");
+        QCOMPARE(rows.size(), 3);
+        QStringList linked;
+        for (const QJsonValue &link : readLinks(notesFolder + "/json/links.js").toObject().value("links").toArray()) {
+            const QJsonObject note = link.toObject();
+            QVERIFY2(note.value("appendix").toString().contains("plants.jpeg"), qPrintable(note.value("appendix").toString()));
+            linked << note.value("local_path").toString();
+        }
+        for (const QStringList &row : rows.mid(1))
+            QVERIFY2(row.last().contains("plants.jpeg"), qPrintable(row.join('|')));
+        linked.sort();
+        QCOMPARE(linked, (QStringList {"resource/Attachment/plants(1).jpeg", "resource/Attachment/plants.jpeg"}));
+        // The note attachments' own category as well, and no file anywhere
+        // named by a backup file id.
+        QStringList attachments = QDir(root + "/Notes Attachment").entryList(QDir::Files);
+        attachments.sort();
+        QCOMPARE(attachments, (QStringList {"plants(1).jpeg", "plants.jpeg"}));
+        const QRegularExpression fileId(QStringLiteral("[0-9a-f]{40}"));
+        QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QVERIFY2(!files.next().contains(fileId), qPrintable(files.filePath()));
     }
 
     void badChecksWriteNothing_data()

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -401,19 +402,26 @@ const std::string PhotoMessages =
 
 void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles_data()
 {
-    QTest::addColumn<bool>("filesInBackup");
-    QTest::newRow("files absent") << false;
-    QTest::newRow("files present") << true;
+    QTest::addColumn<QString>("files");
+    QTest::newRow("files absent") << "absent";
+    QTest::newRow("files present") << "present";
+    // Another app's picture and the camera roll's of the same names are
+    // not the chat's: the chat's files are ones the backup lacks.
+    QTest::newRow("namesakes elsewhere") << "namesakes";
 }
 
 void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles()
 {
-    QFETCH(bool, filesInBackup);
+    QFETCH(QString, files);
+    const bool filesInBackup = files == "present";
     BackupBuilder backup(freshFolder("photo-messages"));
     backup.addDatabase("HomeDomain", "Library/SMS/sms.db", std::string(SmsSchema) + PhotoMessages);
     if (filesInBackup) {
         backup.addFile("MediaDomain", "Library/SMS/Attachments/0a/10/IMG_0177.JPG", "jpeg");
         backup.addFile("MediaDomain", "Library/SMS/Attachments/0b/11/IMG_0178.jpeg", "heic");
+    } else if (files == "namesakes") {
+        backup.addFile("AppDomain-com.example.photos", "Documents/IMG_0177.JPG", "another app's picture");
+        backup.addFile("CameraRollDomain", "Media/DCIM/100APPLE/IMG_0178.JPEG", "the camera roll's picture");
     }
     backup.write();
     const QString out = QString::fromStdString(freshFolder("photo-messages-out"));
@@ -425,9 +433,12 @@ void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles()
     QCOMPARE(messages.size(), 3);
     QStringList textRows;
     QList<QJsonObject> photos;
+    const QRegularExpression fileId(QStringLiteral("[0-9a-f]{40}"));
     for (const QJsonObject &line : messages) {
         const QJsonObject m = line.value("record").toObject();
         QVERIFY2(!m.value("text").toString().contains(QChar(0xFFFC)), qPrintable(m.value("text").toString()));
+        // The backup's file id is where a copy lies, never what a message says.
+        QVERIFY2(!m.value("text").toString().contains(fileId), qPrintable(m.value("text").toString()));
         if (m.value("mediaKind").toInt() == 11)
             textRows << m.value("text").toString();
         else
@@ -435,28 +446,27 @@ void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles()
     }
     QCOMPARE(textRows, QStringList {"Me"});
     QCOMPARE(photos.size(), 2);
+    QMap<QString, qint64> sent; // name -> the message's time
     for (const QJsonObject &photo : photos) {
         QCOMPARE(photo.value("mediaKind").toInt(), 2);
         QCOMPARE(photo.value("attachmentExists").toBool(), filesInBackup);
         QCOMPARE(photo.value("attachmentPath").toString().isEmpty(), !filesInBackup);
         QVERIFY(!photo.value("attachmentPreview").toString().isEmpty());
-    }
-    if (!filesInBackup) {
-        // Named by the name it was sent under, else by its stored path.
-        QStringList names;
-        for (const QJsonObject &photo : photos) {
-            names << photo.value("text").toString();
+        if (!filesInBackup)
             QCOMPARE(photo.value("attachmentPreview").toString(), QStringLiteral(":/Images/media/photo.png"));
-        }
-        names.sort();
-        QCOMPARE(names, QStringList({"IMG_0177.JPG", "IMG_0178.jpeg"}));
+        sent.insert(photo.value("text").toString(), photo.value("time").toVariant().toLongLong());
     }
-    // "Messages Attachment" lists both by the names they were sent under; a
-    // file the backup lacks with no path and nothing standing in for it.
+    // Named by the name it was sent under, else by its stored path, whether
+    // or not the backup holds it.
+    QCOMPARE(sent.keys(), QStringList({"IMG_0177.JPG", "IMG_0178.jpeg"}));
+    // "Messages Attachment" lists both by the names they were sent under,
+    // dated by their messages; a file the backup lacks with no path and
+    // nothing standing in for it.
     QStringList listed;
     for (const QJsonObject &line : dump.records(3)) {
         const QJsonObject media = line.value("record").toObject();
         listed << media.value("name").toString();
+        QCOMPARE(media.value("time").toVariant().toLongLong(), sent.value(media.value("name").toString()));
         QCOMPARE(media.value("path").toString().isEmpty(), !filesInBackup);
         if (!filesInBackup) {
             QCOMPARE(media.value("preview").toString(), QString());
@@ -467,6 +477,7 @@ void StoreDumpTest::messageAttachmentsWithOrWithoutTheirFiles()
     }
     listed.sort();
     QCOMPARE(listed, QStringList({"IMG_0177.JPG", "IMG_0178.jpeg"}));
+    QCOMPARE(sent.value("IMG_0177.JPG"), qint64(700000000 + 978307200));
 }
 
 void StoreDumpTest::damagedInput_data()
