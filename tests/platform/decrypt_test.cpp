@@ -355,7 +355,10 @@ TEST(VolsarkDecrypt, ReportsResultsAndCauses)
     for (const Case &c : cases) {
         const std::string parent = freshFolder("cli-fail-" + c.name);
         const std::string target = parent + "/result";
-        EXPECT_EQ(runCommand(decryptCommand(c.backup, target, c.password) + " 2>&1 >/dev/null", &exitCode),
+        // Its own line alone, also where its log has no folder to go to.
+        EXPECT_EQ(runCommand("env -u QUENROW_LOG_DIR " + decryptCommand(c.backup, target, c.password) +
+                                 " 2>&1 >/dev/null",
+                             &exitCode),
                   c.stderrText);
         EXPECT_EQ(exitCode, 1) << c.name;
         EXPECT_TRUE(snapshot(parent).empty()) << c.name;

@@ -55,7 +55,10 @@ int main(int argc, char **argv)
             password.pop_back();
     }
 
+    // Its own line tells a failure; the log goes to QUENROW_LOG_DIR or
+    // nowhere, never beside that line on stderr.
     SpdLogForCommandLineTool();
+    SpdLogEnableConsoleOutput(false);
     InitSpdLogA("Volsark.log", nullptr);
     volsark::BackupDecrypter decrypter(backup, out, password);
     const volsark::DecryptResult result = decrypter.run();
