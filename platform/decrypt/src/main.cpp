@@ -64,7 +64,9 @@ int main(int argc, char **argv)
     const volsark::DecryptResult result = decrypter.run();
     if (!result.ok()) {
         std::fprintf(stderr, "volsark-decrypt: %s\n", result.message().c_str());
-        return 1;
+        // A copy the output could not take is told apart from a backup that
+        // could not be decrypted: another folder may take it.
+        return result.outputFailed() ? 3 : 1;
     }
     std::printf("%d files decrypted, %d skipped\n", result.decrypted, result.skipped);
     return 0;
