@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>No se ha podido cargar la biblioteca de descifrado.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>La contraseña es incorrecta.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>La copia de seguridad no está cifrada.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>El keybag de la copia de seguridad, que comprueba la contraseña, está dañado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>No se puede descifrar el archivo Manifest.db de la copia de seguridad: está dañado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>No se puede leer el archivo %1 de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>El disco está lleno: no se puede escribir la copia descifrada en %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>No se puede escribir la copia descifrada: la carpeta %1 no puede contener sus archivos.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>No se puede escribir la copia descifrada en %1: su volumen no puede reservarla solo para usted.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>No se puede escribir la copia descifrada en %1: la carpeta no está vacía.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Lo sentimos, no se ha podido descifrar la copia de seguridad. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>Impossibile caricare la libreria di decrittografia.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>La password è errata.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>Il backup non è crittografato.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>Il keybag del backup, che verifica la password, è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Impossibile decrittografare il file Manifest.db del backup: è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Impossibile leggere il file %1 del backup.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Il disco è pieno: impossibile scrivere la copia decrittografata in %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Impossibile scrivere la copia decrittografata: la cartella %1 non può contenerne i file.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>Impossibile scrivere la copia decrittografata in %1: il suo volume non può riservarla solo a te.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Impossibile scrivere la copia decrittografata in %1: la cartella non è vuota.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Impossibile decrittografare il backup. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>Não foi possível carregar a biblioteca de desencriptação.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>A palavra-passe está incorreta.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>A cópia de segurança não está encriptada.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>O keybag da cópia de segurança, que verifica a palavra-passe, está danificado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Não é possível desencriptar o ficheiro Manifest.db da cópia de segurança: está danificado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Não é possível ler o ficheiro %1 da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>O disco está cheio: não é possível escrever a cópia desencriptada em %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Não é possível escrever a cópia desencriptada: a pasta %1 não consegue guardar os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>Não é possível escrever a cópia desencriptada em %1: o seu volume não a consegue reservar só para si.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Não é possível escrever a cópia desencriptada em %1: a pasta não está vazia.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Lamentamos, não foi possível desencriptar a cópia de segurança. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>无法加载解密库。</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>此备份未加密。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>备份中用于校验密码的 keybag 已损坏。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>无法解密备份的 Manifest.db：它已损坏。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>无法读取备份的文件 %1。</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>磁盘已满：无法将解密副本写入 %1。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>无法写入解密副本：文件夹 %1 无法容纳其文件。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>无法将解密副本写入 %1：该卷无法使其仅供您访问。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>无法将解密副本写入 %1：该文件夹不是空的。</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>抱歉，无法解密此备份。%1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>無法載入解密程式庫。</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>密碼錯誤。</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>此備份未加密。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>備份中用於驗證密碼的 keybag 已損毀。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>無法解密備份的 Manifest.db：它已損毀。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>無法讀取備份的檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>磁碟已滿：無法將解密副本寫入 %1。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>無法寫入解密副本：資料夾 %1 無法容納其檔案。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>無法將解密副本寫入 %1：該磁碟區無法使其僅供您存取。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>無法將解密副本寫入 %1：該資料夾不是空的。</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>抱歉，無法解密此備份。%1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
