@@ -150,13 +150,15 @@ std::wstring CDBScanSMS::AttachmentRelativePath(const std::wstring &storedPath)
 }
 
 // Copies the attachment into the output folder: first by its exact relative
-// path, then by its bare file name, which finds a file that the backup keeps
-// under another folder. Returns the copy's path, or "".
+// path (Messages keeps its attachments in MediaDomain; by its stored name
+// where Manifest.db cannot be read), then by its bare file name, which finds
+// a file that the backup keeps under another folder. Returns the copy's
+// path, or "".
 std::wstring CDBScanSMS::CopyAttachment(const std::wstring &storedPath)
 {
     const DBMediaManager &media = DBMediaManager::Instance();
     const std::wstring relativePath = AttachmentRelativePath(storedPath);
-    std::wstring copy = media.ExportByPath(relativePath);
+    std::wstring copy = media.ExportByDomainPath(L"MediaDomain", relativePath);
     if (!copy.empty())
         return copy;
     const size_t slash = relativePath.rfind(L'/');
