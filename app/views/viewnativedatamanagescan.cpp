@@ -298,8 +298,8 @@ void ViewNativeDataManage::tellScanResult(int run, qint64 total)
     if (failed.isEmpty())
         XMessageBox::success(this, QString(), text, {QObject::tr("OK")}, 1, true);
     else
-        XMessageBox::warning(this, QString(), ScanFailures::withFailedNames(text, failed), {QObject::tr("OK")}, 1,
-                             true);
+        XMessageBox::warning(this, QString(), ScanFailures::withFailedNames(text, failed, d->failures),
+                             {QObject::tr("OK")}, 1, true);
 }
 
 void ViewNativeDataManage::setTaskProgress(int task, QVariant result, QVariant data, QVariant fourth)
