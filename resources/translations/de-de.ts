@@ -2518,6 +2518,14 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>Die Liste dieser Dateien steht in „%1“.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n Datei konnte nicht gesucht werden: Die Manifest.db des Backups ist beschädigt.</numerusform>
+            <numerusform>%n Dateien konnten nicht gesucht werden: Die Manifest.db des Backups ist beschädigt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2629,6 +2637,16 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>einer benötigten Datenbank fehlen Spalten, die gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>die Manifest.db des Backups ist beschädigt: Dateien, die sie aufführt, konnten nicht gesucht werden</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Die Manifest.db des Backups ist beschädigt: Dateien, die sie aufführt, konnten nicht gesucht werden.</translation>
     </message>
 </context>
 <context>

@@ -2517,6 +2517,14 @@ please keep your device connection stable and try again later.</translation>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>The list of these files is in &quot;%1&quot;.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n file could not be looked up: the backup&apos;s Manifest.db is damaged.</numerusform>
+            <numerusform>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2628,6 +2636,16 @@ please keep your device connection stable and try again later.</translation>
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>a database it needs lacks columns it reads: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</translation>
     </message>
 </context>
 <context>

@@ -2518,6 +2518,14 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>La lista de estos archivos está en «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>No se ha podido buscar %n archivo: el archivo Manifest.db de la copia de seguridad está dañado.</numerusform>
+            <numerusform>No se han podido buscar %n archivos: el archivo Manifest.db de la copia de seguridad está dañado.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2629,6 +2637,16 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>a una base de datos necesaria le faltan columnas que se leen: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>el archivo Manifest.db de la copia de seguridad está dañado: no se han podido buscar los archivos que enumera</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>El archivo Manifest.db de la copia de seguridad está dañado: no se han podido buscar los archivos que enumera.</translation>
     </message>
 </context>
 <context>

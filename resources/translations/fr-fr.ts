@@ -2518,6 +2518,14 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>La liste de ces fichiers se trouve dans « %1 ».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être recherché : le fichier Manifest.db de la sauvegarde est endommagé.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être recherchés : le fichier Manifest.db de la sauvegarde est endommagé.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2629,6 +2637,16 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>il manque à une base de données nécessaire des colonnes à lire : %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>le fichier Manifest.db de la sauvegarde est endommagé : des fichiers qu&apos;il répertorie n&apos;ont pas pu être recherchés</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Le fichier Manifest.db de la sauvegarde est endommagé : des fichiers qu&apos;il répertorie n&apos;ont pas pu être recherchés.</translation>
     </message>
 </context>
 <context>

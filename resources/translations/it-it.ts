@@ -2518,6 +2518,14 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>L&apos;elenco di questi file si trova in «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>Impossibile cercare %n file: il file Manifest.db del backup è danneggiato.</numerusform>
+            <numerusform>Impossibile cercare %n file: il file Manifest.db del backup è danneggiato.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2629,6 +2637,16 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>in un database necessario mancano colonne da leggere: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>il file Manifest.db del backup è danneggiato: non è stato possibile cercare i file che elenca</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Il file Manifest.db del backup è danneggiato: non è stato possibile cercare i file che elenca.</translation>
     </message>
 </context>
 <context>

@@ -2518,6 +2518,14 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>A lista destes ficheiros está em «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>Não foi possível procurar %n ficheiro: o ficheiro Manifest.db da cópia de segurança está danificado.</numerusform>
+            <numerusform>Não foi possível procurar %n ficheiros: o ficheiro Manifest.db da cópia de segurança está danificado.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2629,6 +2637,16 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>faltam colunas a ler a uma base de dados necessária: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>o ficheiro Manifest.db da cópia de segurança está danificado: não foi possível procurar os ficheiros que lista</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível procurar os ficheiros que lista.</translation>
     </message>
 </context>
 <context>

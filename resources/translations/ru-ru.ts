@@ -2527,6 +2527,15 @@ please keep your device connection stable and try again later.</source>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>Список этих файлов находится в «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>Не удалось найти %n файл: файл Manifest.db резервной копии повреждён.</numerusform>
+            <numerusform>Не удалось найти %n файла: файл Manifest.db резервной копии повреждён.</numerusform>
+            <numerusform>Не удалось найти %n файлов: файл Manifest.db резервной копии повреждён.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2638,6 +2647,16 @@ please keep your device connection stable and try again later.</source>
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>в нужной базе данных нет столбцов, которые читаются: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>файл Manifest.db резервной копии повреждён: не удалось найти перечисленные в нём файлы</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Файл Manifest.db резервной копии повреждён: не удалось найти перечисленные в нём файлы.</translation>
     </message>
 </context>
 <context>

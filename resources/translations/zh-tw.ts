@@ -2509,6 +2509,13 @@ please keep your device connection stable and try again later.</source>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>這些檔案的清單位於「%1」。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n 個檔案無法查找：備份的 Manifest.db 已損毀。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2620,6 +2627,16 @@ please keep your device connection stable and try again later.</source>
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>所需的資料庫缺少要讀取的欄位：%1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>備份的 Manifest.db 已損毀：無法查找其中列出的檔案</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>備份的 Manifest.db 已損毀：無法查找其中列出的檔案。</translation>
     </message>
 </context>
 <context>
