@@ -252,13 +252,12 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
                                          const std::function<bool(const CManifestIndex::Row &)> &test,
                                          std::wstring *relativePath, bool *unreadable) const
 {
-    // Nothing found because the list could not be read: told to the
-    // caller, else counted.
+    // Nothing found because the list could not be read: counted, and told
+    // to the caller.
     const auto cannotAnswer = [&] {
+        ++m_unreadable;
         if (unreadable)
             *unreadable = true;
-        else
-            ++m_unanswered;
         return std::wstring();
     };
     if (unreadable)
@@ -305,10 +304,7 @@ std::wstring DBMediaManager::FindFileIdByDomainPath(const std::wstring &domain, 
     // The backup keeps every file under the hash of its domain and path, as
     // the fixed databases are found: a damaged list need not hide it.
     const std::wstring stored = FileIdOf(domain, relativePath);
-    if (!domain.empty() && isRegularFile(FileIdPath(GetBackupDir(), stored)))
-        return stored;
-    ++m_unanswered;
-    return {};
+    return !domain.empty() && isRegularFile(FileIdPath(GetBackupDir(), stored)) ? stored : std::wstring();
 }
 
 std::wstring DBMediaManager::FindFileIdLike(const std::wstring &text) const

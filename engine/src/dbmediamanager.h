@@ -81,11 +81,11 @@ public:
     // For tests: with false every lookup runs its statement over the whole list.
     void UseFileListIndex(bool use);
 
-    // How many look-ups, since the process began, found no file because the
-    // backup's Manifest.db could not be read (damaged, or it stayed locked):
-    // the file may be there. A category during which it grows was not read
-    // in full.
-    uint64_t UnansweredLookups() const { return m_unanswered.load(); }
+    // How many look-ups, since the process began, could not read the
+    // backup's Manifest.db (damaged, or it stayed locked): a file they look
+    // for may be there unseen. A category during which it grows was not
+    // read in full.
+    uint64_t UnreadableLookups() const { return m_unreadable.load(); }
 
 private:
     const std::atomic<bool> *currentStopFlag() const;
@@ -93,8 +93,8 @@ private:
     // One lookup: the first row's first column that is a file id, or "".
     // A LIKE lookup also gives a text every row holds in its relativePath
     // and its condition on one row (flags = 1 aside), for the index.
-    // A look-up the list could not answer counts among UnansweredLookups,
-    // unless the caller takes that on (unreadable given): it is then told there.
+    // A look-up the list could not answer counts among UnreadableLookups,
+    // and is told through unreadable when given.
     std::wstring FirstFileId(const char *sql, const std::vector<std::string> &arguments,
                              const std::wstring *contained = nullptr,
                              const std::function<bool(const CManifestIndex::Row &)> &test = nullptr,
@@ -119,5 +119,5 @@ private:
     mutable std::shared_ptr<CManifestIndex> m_fileList;
     mutable std::wstring m_fileListPath; // the Manifest.db it reads
     bool m_useFileListIndex = true;
-    mutable std::atomic<uint64_t> m_unanswered {0};
+    mutable std::atomic<uint64_t> m_unreadable {0};
 };

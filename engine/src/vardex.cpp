@@ -26,9 +26,9 @@ void CVardex::Run()
         if (task->processor)
             task->processor->SetStopFlag(m_stopFlag);
         NotifyCallback(m_callback, DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_BEGIN, task->category, nullptr, m_user);
-        // The file look-ups a damaged Manifest.db leaves unanswered during
-        // this category: its files may be there, so it was not read in full.
-        const uint64_t unansweredBefore = media.UnansweredLookups();
+        // File look-ups that met a damaged Manifest.db during this category:
+        // files it lists may be there unseen, so it was not read in full.
+        const uint64_t unreadableBefore = media.UnreadableLookups();
         StatementFailure failure;
         bool readWhole = false; // a statement of the category ran to its end
         // A statement on the file list fails of the file list's damage.
@@ -94,7 +94,7 @@ void CVardex::Run()
                 task->processor->Finish();
             AddFailure(failure, task->processor->Failure());
         }
-        if (media.UnansweredLookups() != unansweredBefore)
+        if (media.UnreadableLookups() != unreadableBefore)
             AddFailure(failure, {DBERROR_MANIFEST_DAMAGED, {}});
         if ((failure.error || !failure.lacking.empty()) && !stopRequested()) {
             // The rows read before the failure stay delivered.

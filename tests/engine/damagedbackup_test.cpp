@@ -220,9 +220,9 @@ TEST(DamagedBackup, ADatabaseWithoutReadPermissionIsUnreadable)
 
 // A plain backup whose Manifest.db is damaged: what the backup holds at its
 // very path is still found, by the name it is stored under (the SHA-1 of
-// domain and path, as the fixed databases are); a file the list alone could
-// tell of makes its category one read in part, naming Manifest.db, never a
-// file silently absent.
+// domain and path, as the fixed databases are); a category whose look-ups
+// met the damaged list is one read in part, naming Manifest.db, and a file
+// it did not find is never silently absent.
 TEST(DamagedBackup, ADamagedManifestIsNamedAndWhatLiesAtItsPathIsFound)
 {
     const std::string held = "Library/SMS/Attachments/aa/01/IMG_0177.JPG";
@@ -279,8 +279,8 @@ TEST(DamagedBackup, ADamagedManifestIsNamedAndWhatLiesAtItsPathIsFound)
         EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                                 [&](const std::string &line) { return line.find(copy) != std::string::npos; }),
                   1);
-        // The one the list alone could find (or tell missing) makes Messages
-        // one read in part; the app photos, which only the list names, are not read.
+        // Messages was read in part (the list could not be asked); the app
+        // photos, which only the list names, are not read.
         const auto errors = errorLines(lines);
         EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_SMS, DBERROR_MANIFEST_DAMAGED, "", true)),
                   errors.end());
