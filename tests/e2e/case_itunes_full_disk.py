@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, label_containing, set_text
+from flows import PASSWORD, encrypted_backup, label_containing, set_text, to_password
 from harness import SLOWDOWN, Skipped, check, is_showing, run_case, walk, wait_until
 
 NAME = "Locked phone"
@@ -57,14 +57,7 @@ def body(session):
     app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
     # The volume as the program sees it, in its own namespace.
     volume = "/proc/%d/root%s" % (app.pid, data)
-    window = app.window()
-    app.press(app.find(window, "push button", ITUNES_CARD))
-    table = app.find(window, "table", "iTunes backups")
-    wait_until(lambda: table.queryTable().nRows == 1, 20, "the backup listed")
-    app.press(app.find(window, "push button", "Next"))
-
-    dialog = frames_holding(app, "text", "Enter password")
-    field = app.find(dialog, "text", "Enter password")
+    dialog, field = to_password(app, app.window())
     set_text(field, PASSWORD)
     app.press(app.find(dialog, "push button", "Decrypt"))
     _, said = label_containing(app, "The disk is full", 30)
