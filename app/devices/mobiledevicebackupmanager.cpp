@@ -27,6 +27,11 @@
 namespace
 {
     std::atomic<MobileDeviceBackupManager *> g_decrypting{nullptr};
+
+    QString targetKey(const QString &cryptPath)
+    {
+        return QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
+    }
 }
 
 MobileDeviceBackupManager *MobileDeviceBackupManager::instance()
@@ -384,16 +389,31 @@ void MobileDeviceBackupManager::volsarkProgress(int done, int total)
 bool MobileDeviceBackupManager::runDecryption(const QString &backupPath, const QString &cryptPath,
                                               const QString &password)
 {
-    if (!m_volsark)
+    if (!m_volsark) {
+        setDecryptionFailure(cryptPath, DecryptionFailure(DecryptionFailure::Unavailable));
         return false;
+    }
     g_decrypting = this;
+    setDecryptionFailure(cryptPath, DecryptionFailure());
     SystemAwake::instance()->setRunning(SystemAwake::Decryption, true);
-    const bool ok = m_volsark->DecryptBackup(backupPath.toStdWString(), cryptPath.toStdWString(),
-                                             password.toStdWString(), &MobileDeviceBackupManager::volsarkProgress,
-                                             &m_stopRequested);
+    VolsarkFailure failure;
+    const bool ok = m_volsark->DecryptBackupExplained(
+        backupPath.toStdWString(), cryptPath.toStdWString(), password.toStdWString(),
+        &MobileDeviceBackupManager::volsarkProgress, &m_stopRequested, &failure);
     SystemAwake::instance()->setRunning(SystemAwake::Decryption, false);
     // The decryption ran OpenSSL on this pool thread.
     releaseThreadTlsState();
+    if (!ok) {
+        const DecryptionFailure why = DecryptionFailure::fromLibrary(
+            failure.error, QString::fromStdWString(failure.path), failure.systemError);
+        vlogError(QString("decryption into %1 failed: error %2, %3, errno %4")
+                      .arg(cryptPath)
+                      .arg(int(failure.error))
+                      .arg(why.path())
+                      .arg(failure.systemError));
+        // Told before the end signal, so that its receivers find it.
+        setDecryptionFailure(cryptPath, why);
+    }
     return ok;
 }
 
@@ -401,8 +421,10 @@ bool MobileDeviceBackupManager::decryptBackup(const QString &backupPath, const Q
                                               const QString &password)
 {
     vlogInfo(QString("Execute the decryption backup function [backupPath:%1 cryptPath:%2]").arg(backupPath, cryptPath));
-    if (!m_volsark)
+    if (!m_volsark) {
+        setDecryptionFailure(cryptPath, DecryptionFailure(DecryptionFailure::Unavailable));
         return false;
+    }
     addDecryptionTarget(cryptPath);
     emit taskProgress(1, 1);
     m_stopRequested = false;
@@ -442,7 +464,19 @@ void MobileDeviceBackupManager::decryptBackupAsync(const QString &backupPath, co
 void MobileDeviceBackupManager::addDecryptionTarget(const QString &cryptPath)
 {
     QMutexLocker lock(&m_targetsMutex);
-    m_decryptionTargets << QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
+    m_decryptionTargets << targetKey(cryptPath);
+}
+
+void MobileDeviceBackupManager::setDecryptionFailure(const QString &cryptPath, const DecryptionFailure &failure)
+{
+    QMutexLocker lock(&m_targetsMutex);
+    m_decryptionFailures.insert(targetKey(cryptPath), failure);
+}
+
+DecryptionFailure MobileDeviceBackupManager::decryptionFailure(const QString &cryptPath) const
+{
+    QMutexLocker lock(&m_targetsMutex);
+    return m_decryptionFailures.value(targetKey(cryptPath));
 }
 
 QStringList MobileDeviceBackupManager::decryptionTargets() const

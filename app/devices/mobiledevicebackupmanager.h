@@ -1,6 +1,9 @@
 #pragma once
 
+#include "decryptionfailure.h"
+
 #include <QFutureSynchronizer>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QProcess>
@@ -29,7 +32,8 @@ class IVolsarkMgr;
 //
 // task 1 is the decryption: taskProgress(1, 1) when it starts,
 // taskProgress(1, 2, done, total) as the library reports, and
-// taskProgress(1, 0, cryptPath, ok) when it ends, ok telling success.
+// taskProgress(1, 0, cryptPath, ok) when it ends, ok telling success;
+// decryptionFailure(cryptPath) then tells why it failed.
 class MobileDeviceBackupManager : public QObject
 {
     Q_OBJECT
@@ -78,6 +82,9 @@ public:
     // The folders this run's decryptions were asked to write (absolute),
     // each told before the library makes it; from any thread.
     QStringList decryptionTargets() const;
+    // Why the last decryption into cryptPath failed (None after a success,
+    // or while it runs); from any thread.
+    DecryptionFailure decryptionFailure(const QString &cryptPath) const;
 
 signals:
     void taskProgress(int task, QVariant pram1, QVariant pram2 = QVariant(), QVariant pram3 = QVariant());
@@ -105,6 +112,7 @@ private:
     static void volsarkProgress(int done, int total);
     bool runDecryption(const QString &backupPath, const QString &cryptPath, const QString &password);
     void addDecryptionTarget(const QString &cryptPath);
+    void setDecryptionFailure(const QString &cryptPath, const DecryptionFailure &failure);
 
     std::atomic<bool> m_backupRunning{false};
     std::atomic<bool> m_decryptRunning{false};
@@ -134,4 +142,5 @@ private:
     QFutureSynchronizer<void> m_asyncJobs;
     mutable QMutex m_targetsMutex;
     QStringList m_decryptionTargets;
+    QHash<QString, DecryptionFailure> m_decryptionFailures; // by target, as decryptionTargets holds it
 };

@@ -80,9 +80,18 @@ namespace
         return node && plist_get_node_type(node) == PLIST_DICT ? node : nullptr;
     }
 
-    // Compared as bytes: a header that begins with NUL is not text.
-    bool isEncryptedBackup(const QString &folder)
+    // Manifest.plist's own word decides: a plain backup whose Manifest.db
+    // is damaged is no encrypted one. Only where it says nothing does
+    // Manifest.db's header tell, compared as bytes (a header that begins
+    // with NUL is not text).
+    bool isEncryptedBackup(plist_t root, const QString &folder)
     {
+        plist_t flag = plist_dict_get_item(root, "IsEncrypted");
+        if (flag && plist_get_node_type(flag) == PLIST_BOOLEAN) {
+            uint8_t value = 0;
+            plist_get_bool_val(flag, &value);
+            return value != 0;
+        }
         QFile manifest(folder + "/Manifest.db");
         if (!manifest.open(QIODevice::ReadOnly))
             return false;
@@ -219,7 +228,7 @@ QMap<QString, QString> ScaniTunesBackupManage::readBackupInfo(const QString &fol
         info.insert("Date", QDateTime::fromSecsSinceEpoch(qint64(seconds) + kPlistEpoch, Qt::LocalTime)
                                 .toString("yyyy-MM-dd hh:mm:ss"));
     }
-    info.insert("IsEncrypted", isEncryptedBackup(folder) ? "1" : "0");
+    info.insert("IsEncrypted", isEncryptedBackup(root.get(), folder) ? "1" : "0");
     if (plist_t lockdown = lockdownOf(root.get())) {
         QString text;
         if (stringValue(lockdown, "ProductVersion", &text))

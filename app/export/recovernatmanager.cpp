@@ -23,6 +23,9 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <idbexecutor.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -68,7 +71,7 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
         proxy, &CopyProxy::sigCopyFailed, q,
         [this](const QString &source, const QString &destination, RecoverError::ErrorType err) {
             std::lock_guard<std::mutex> locker(failureMutex);
-            failures.append({source, destination, err});
+            failures.append({source, destination, notWrittenAs(err)});
         },
         Qt::DirectConnection);
     QObject::connect(proxy, &CopyProxy::sigCopyFinished, q, [this](bool success) {
@@ -166,6 +169,10 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     errorType = 0;
     overEmitted = false;
     ++runId;
+    const auto scanErrors = DeviceParser::instance()->scanErrors(DeviceData::DeviceGroup);
+    manifestDamaged = std::any_of(scanErrors.cbegin(), scanErrors.cend(), [](const DeviceData::CategoryError &error) {
+        return error.code == DBERROR_MANIFEST_DAMAGED;
+    });
     {
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();
@@ -401,6 +408,12 @@ void RecoverNatManagerPrivate::writeFailureLog()
     logPath = path;
 }
 
+RecoverError::ErrorType RecoverNatManagerPrivate::notWrittenAs(RecoverError::ErrorType err) const
+{
+    const bool absent = err == RecoverError::EmptySource || err == RecoverError::SourceMissing;
+    return absent && manifestDamaged ? RecoverError::NotLookedUp : err;
+}
+
 void RecoverNatManagerPrivate::fail(RecoverError::ErrorType err)
 {
     errorType = err;
@@ -514,6 +527,7 @@ QString RecoverNatManager::failureLine(const RecoverFailure &failure, const QStr
     switch (failure.error) {
     case RecoverError::SourceMissing:
     case RecoverError::EmptySource: why = "not in the backup"; break;
+    case RecoverError::NotLookedUp: why = "could not be looked up: the backup's Manifest.db is damaged"; break;
     case RecoverError::NotEnoughSpace: why = "could not be written: the disk is full"; break;
     case RecoverError::DiskNotFound: why = "could not be written: the export folder is gone"; break;
     default: break;
@@ -546,8 +560,8 @@ void RecoverNatManager::fileNotWritten(const QString &source, const QString &des
 {
     {
         std::lock_guard<std::mutex> locker(d->failureMutex);
-        d->failures.append(
-            {source, destination, source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing});
+        d->failures.append({source, destination,
+                            d->notWrittenAs(source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing)});
     }
     increaseProcessed();
 }

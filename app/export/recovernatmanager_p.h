@@ -35,6 +35,10 @@ public:
     void producerDone();
     void endCheck();
     void fail(RecoverError::ErrorType err);
+    // Why a file was not written, as the run tells it: one missing from a
+    // backup whose Manifest.db is damaged could not be looked up, and may
+    // be there.
+    RecoverError::ErrorType notWrittenAs(RecoverError::ErrorType err) const;
     void emitProgress();
     // Writes the run's failures beside what was exported.
     void writeFailureLog();
@@ -50,6 +54,7 @@ public:
     std::atomic<bool> stopped{false};
     std::atomic<bool> producing{false};
     std::atomic<int> errorType{0};
+    std::atomic<bool> manifestDamaged{false}; // the scan met a damaged Manifest.db
     std::atomic<bool> progressPending{false}; // a report is due within the interval
     bool overEmitted = true;
     quint64 oversReceived = 0; // sigCopyOver seen by the manager's thread

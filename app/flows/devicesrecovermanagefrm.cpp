@@ -283,7 +283,7 @@ void DevicesRecoverManageFrm::onTaskProgress(int task, QVariant p1, QVariant p2,
         } else if (what == 0) {
             // The end tells its result; an end without one counts as done.
             if (p3.isValid() && !p3.toBool())
-                failDecryption();
+                failDecryption(p2.toString());
             else
                 finishDecryption(p2.toString());
         }
@@ -302,11 +302,14 @@ void DevicesRecoverManageFrm::finishDecryption(const QString &folder)
     emit sigBackupFinish(folder);
 }
 
-void DevicesRecoverManageFrm::failDecryption()
+void DevicesRecoverManageFrm::failDecryption(const QString &cryptPath)
 {
     d->view->setRowState(2, StepFailed);
     postAppEvent(1254, false);
-    XMessageBox::information(this, QString(), analysisFailedText(), {QObject::tr("OK")}, 1, true);
+    // What failed, as the iTunes flow says it: the disk, a folder, a damaged backup.
+    const DecryptionFailure why = MobileDeviceBackupManager::instance()->decryptionFailure(cryptPath);
+    XMessageBox::information(this, QString(), why.boxText(analysisFailedText()).toHtmlEscaped(), {QObject::tr("OK")}, 1,
+                             true);
     emit sigBackupFailed();
 }
 

@@ -58,7 +58,7 @@ private:
     bool enableBackupEncryption();
     void startDecryption();
     void finishDecryption(const QString &folder);
-    void failDecryption();
+    void failDecryption(const QString &cryptPath);
     QString rowText(int row, double percent, bool finished) const;
 
     QScopedPointer<DevicesRecoverManageFrmPrivate> d;

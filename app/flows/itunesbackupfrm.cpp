@@ -446,10 +446,14 @@ void iTunesBackupFrm::finishDecryption()
     if (d->decode->isVisible())
         d->decode->done(DecodeBackupDialog::Done);
     if (!attempt.ok) {
+        // Said as what failed: a full disk is no reason to try again as it is.
+        const DecryptionFailure why = MobileDeviceBackupManager::instance()->decryptionFailure(d->backupPath);
         removeDecryptedCopy();
         d->backupPath.clear();
-        XMessageBox::warning(this, QString(), QObject::tr("Sorry, the backup could not be decrypted. Please try again."),
-                             {QObject::tr("OK")}, 1);
+        XMessageBox::warning(
+            this, QString(),
+            why.boxText(QObject::tr("Sorry, the backup could not be decrypted. Please try again.")).toHtmlEscaped(),
+            {QObject::tr("OK")}, 1);
         return;
     }
     trackEvent(kCategory, "DecryptionSuccess");

@@ -20,6 +20,7 @@ namespace
 {
     const char *const kStatusStyle = "font-size: 16px;color: #333333;";
     const char *const kFailureStyle = "font-size: 16px;color: #DF2828;";
+    const int kHeight = 400;
 }
 
 class verifyBackupPasswordPrivate
@@ -72,6 +73,11 @@ verifyBackupPassword::verifyBackupPassword(bool iTunesBackup, bool keepEncryptio
     d->busy->hide();
     d->status = new QLabel(m_contentWidget);
     d->status->setObjectName(QStringLiteral("PasswordStatus"));
+    // A failure may name a folder: the line wraps below the field, and a
+    // path is shown as it is.
+    d->status->setTextFormat(Qt::PlainText);
+    d->status->setWordWrap(true);
+    d->status->setFixedWidth(d->password->width() - d->busy->width() - 5);
     d->status->setFixedHeight(22);
 
     auto *link = new FlowLinkLabel(m_contentWidget);
@@ -121,13 +127,34 @@ verifyBackupPassword::verifyBackupPassword(bool iTunesBackup, bool keepEncryptio
     outer->addLayout(column);
     outer->addStretch();
 
-    setFixedSize(680, 400);
+    setFixedSize(680, kHeight);
 
     connect(d->password, &QLineEdit::textChanged, this, &verifyBackupPassword::onTextChanged);
     connect(d->decrypt, &QPushButton::clicked, this, &verifyBackupPassword::verify);
 }
 
 verifyBackupPassword::~verifyBackupPassword() = default;
+
+void verifyBackupPassword::setStatus(const QString &text, const char *style)
+{
+    d->status->setStyleSheet(QString::fromLatin1(style));
+    d->status->setText(text);
+    // As many lines as the text takes: the stretch above the field gives
+    // way, and where that is not room enough (a long folder) the dialog grows.
+    d->status->setFixedHeight(qMax(22, d->status->heightForWidth(d->status->width())));
+    layout()->activate();
+    setFixedHeight(qMax(kHeight, layout()->totalMinimumSize().height()));
+}
+
+QString verifyBackupPassword::failureText(const DecryptionFailure &failure)
+{
+    // Only the backup's own check of the password (or the device's) says so;
+    // a copy that could not be written, or a damaged backup, says what failed.
+    if (failure.kind() == DecryptionFailure::WrongPassword)
+        return QObject::tr("Wrong password");
+    const QString why = failure.text();
+    return why.isEmpty() ? QObject::tr("Sorry, the backup could not be decrypted. Please try again.") : why;
+}
 
 void verifyBackupPassword::setBackupPaths(const QString &backupPath, const QString &cryptPath)
 {
@@ -172,7 +199,7 @@ void verifyBackupPassword::onTextChanged(const QString &text)
 {
     d->decrypt->setEnabled(!text.isEmpty());
     if (text.isEmpty())
-        d->status->clear();
+        setStatus(QString(), kStatusStyle);
 }
 
 void verifyBackupPassword::verify()
@@ -182,8 +209,7 @@ void verifyBackupPassword::verify()
     d->checking = true;
     d->closed = false;
     d->busy->start();
-    d->status->setStyleSheet(QString::fromLatin1(kStatusStyle));
-    d->status->setText(QObject::tr("Verifying password, please wait..."));
+    setStatus(QObject::tr("Verifying password, please wait..."), kStatusStyle);
     d->decrypt->setEnabled(false);
     d->password->setEnabled(false);
 
@@ -191,8 +217,12 @@ void verifyBackupPassword::verify()
     const QString password = d->password->text();
     QPointer<verifyBackupPassword> self(this);
     bool ok = false;
+    DecryptionFailure why(DecryptionFailure::WrongPassword);
     if (d->iTunesBackup) {
-        ok = MobileDeviceBackupManager::instance()->decryptBackup(d->backupPath, d->cryptPath, password);
+        MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
+        ok = backups->decryptBackup(d->backupPath, d->cryptPath, password);
+        if (!ok)
+            why = backups->decryptionFailure(d->cryptPath);
     } else if (MobileDeviceConnect *devices = MobileDeviceConnect::instance()) {
         ok = d->keepEncryption ? devices->verifyDeviceBackupPassword(password)
                                : devices->removeDeviceBackupPassword(password);
@@ -208,8 +238,7 @@ void verifyBackupPassword::verify()
         return;
     }
     d->busy->stop();
-    d->status->setStyleSheet(QString::fromLatin1(kFailureStyle));
-    d->status->setText(QObject::tr("Wrong password"));
+    setStatus(failureText(why), kFailureStyle);
     d->decrypt->setEnabled(true);
     d->password->setEnabled(true);
     d->password->setFocus();

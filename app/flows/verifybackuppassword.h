@@ -4,6 +4,7 @@
 
 #include <QScopedPointer>
 
+class DecryptionFailure;
 class QLineEdit;
 class QPushButton;
 class verifyBackupPasswordPrivate;
@@ -12,7 +13,10 @@ class verifyBackupPasswordPrivate;
 // presses "Decrypt": in iTunes-backup mode it decrypts the backup into the
 // target folder, otherwise it verifies the device's backup password
 // (keepEncryption) or switches the device's backup encryption off with it.
-// A failure says "Wrong password" and lets the user try again. exec()
+// A password the backup's keybag (or the device) refuses says "Wrong
+// password"; any other failure says what failed (the disk, a folder that
+// cannot hold the copy, a damaged backup). Either way the user may try
+// again. exec()
 // gives 254 when the work is done and 255 when the user closed the dialog;
 // done() takes no other result.
 class verifyBackupPassword : public FDialog
@@ -36,10 +40,13 @@ public:
     QPushButton *decryptButton() const;
     QString statusText() const;
     bool isChecking() const;
+    // What the dialog says of a failed try.
+    static QString failureText(const DecryptionFailure &failure);
 
 private:
     void verify();
     void onTextChanged(const QString &text);
+    void setStatus(const QString &text, const char *style);
 
     QScopedPointer<verifyBackupPasswordPrivate> d;
 };

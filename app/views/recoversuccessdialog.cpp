@@ -19,6 +19,7 @@ void RecoverSuccessDialog::setResult(int total, int processed, int succeeded, bo
 QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &failures)
 {
     int missing = 0;
+    int notLookedUp = 0;
     int diskFull = 0;
     int folderGone = 0;
     int other = 0;
@@ -26,6 +27,7 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
         switch (failure.error) {
         case RecoverError::SourceMissing:
         case RecoverError::EmptySource: ++missing; break;
+        case RecoverError::NotLookedUp: ++notLookedUp; break;
         case RecoverError::NotEnoughSpace: ++diskFull; break;
         case RecoverError::DiskNotFound: ++folderGone; break;
         default: ++other; break;
@@ -34,6 +36,9 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
     QStringList lines;
     if (missing > 0)
         lines << tr("%n files are not in the backup.", nullptr, missing);
+    if (notLookedUp > 0)
+        //: Manifest.db is the backup's list of its files.
+        lines << tr("%n files could not be looked up: the backup's Manifest.db is damaged.", nullptr, notLookedUp);
     if (diskFull > 0)
         lines << tr("%n files could not be written: the disk is full.", nullptr, diskFull);
     if (folderGone > 0)

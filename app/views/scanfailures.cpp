@@ -5,6 +5,8 @@
 #include <idbexecutor.h>
 #include <lackedparts.h>
 
+#include <algorithm>
+
 QString ScanFailures::reason(int error, const QString &table, const QStringList &lacking)
 {
     std::vector<std::string> names;
@@ -54,6 +56,9 @@ QString ScanFailures::reason(int error, const QString &table, const QStringList 
     case DBERROR_NO_MANIFEST:
         //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
         return tr("the backup's Manifest.db is missing or cannot be read");
+    case DBERROR_MANIFEST_DAMAGED:
+        //: Completes "This category could not be read (in full): %1". Manifest.db is the backup's list of its files.
+        return tr("the backup's Manifest.db is damaged: files it lists could not be looked up");
     default:
         //: Why a category could not be read, when the reason has no words of its own; %1 is a number.
         return tr("error %1").arg(error);
@@ -92,12 +97,20 @@ QString ScanFailures::categoryLine(const DeviceData::CategoryError &error)
     return tr("This category could not be read: %1").arg(why);
 }
 
-QString ScanFailures::withFailedNames(const QString &boxText, const QStringList &names)
+QString ScanFailures::withFailedNames(const QString &boxText, const QStringList &names,
+                                     const QMap<int, DeviceData::CategoryError> &failures)
 {
     if (names.isEmpty())
         return boxText;
     //: Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.
-    const QString sentence = tr("Some data could not be read: %1.").arg(names.join(QStringLiteral(", ")));
+    QString sentence = tr("Some data could not be read: %1.").arg(names.join(QStringLiteral(", ")));
+    const bool manifestDamaged = std::any_of(failures.cbegin(), failures.cend(),
+                                             [](const DeviceData::CategoryError &error) {
+                                                 return error.code == DBERROR_MANIFEST_DAMAGED;
+                                             });
+    if (manifestDamaged)
+        //: Follows "Some data could not be read: ..." in the box at the end of a scan; Manifest.db is the backup's list of its files.
+        sentence += QLatin1Char(' ') + tr("The backup's Manifest.db is damaged: files it lists could not be looked up.");
     const QString line = QStringLiteral("<p><font style='color: #333333;'>%1</font></p>").arg(sentence.toHtmlEscaped());
     const QString end = QStringLiteral("</p>");
     const int first = boxText.indexOf(end);

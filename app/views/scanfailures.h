@@ -32,8 +32,10 @@ public:
     // The line a category's view shows for it.
     static QString categoryLine(const DeviceData::CategoryError &error);
     // The end-of-scan box's text with a line naming the failed categories
-    // after its first paragraph; the text as it was without any.
-    static QString withFailedNames(const QString &boxText, const QStringList &names);
+    // after its first paragraph, and the backup's Manifest.db where its
+    // damage is among the reasons; the text as it was without any.
+    static QString withFailedNames(const QString &boxText, const QStringList &names,
+                                   const QMap<int, DeviceData::CategoryError> &failures = {});
     // The box that ends a scan of a backup that could not be read at all.
     static QString backupMessage(int error);
 };

@@ -298,8 +298,8 @@ void ViewNativeDataManage::tellScanResult(int run, qint64 total)
     if (failed.isEmpty())
         XMessageBox::success(this, QString(), text, {QObject::tr("OK")}, 1, true);
     else
-        XMessageBox::warning(this, QString(), ScanFailures::withFailedNames(text, failed), {QObject::tr("OK")}, 1,
-                             true);
+        XMessageBox::warning(this, QString(), ScanFailures::withFailedNames(text, failed, d->failures),
+                             {QObject::tr("OK")}, 1, true);
 }
 
 void ViewNativeDataManage::setTaskProgress(int task, QVariant result, QVariant data, QVariant fourth)
@@ -331,9 +331,12 @@ void ViewNativeDataManage::setTaskProgress(int task, QVariant result, QVariant d
     }
     // The end tells its result; an end without one counts as done.
     if (fourth.isValid() && !fourth.toBool()) {
+        // What failed: the disk, a folder, a damaged backup.
+        const DecryptionFailure why = MobileDeviceBackupManager::instance()->decryptionFailure(data.toString());
         XMessageBox::information(this, QString(),
-                                 QObject::tr("An error was encountered and the analysis device failed. Please try "
-                                             "again!"),
+                                 why.boxText(QObject::tr("An error was encountered and the analysis device failed. "
+                                                         "Please try again!"))
+                                     .toHtmlEscaped(),
                                  {QObject::tr("OK")}, 1, true);
         endBackupPart();
         return;

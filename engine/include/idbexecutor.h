@@ -63,7 +63,8 @@ enum DBExecutorError : int
     DBERROR_NO_TABLES = 5,      // a database lacks the tables the category reads
     DBERROR_NO_BACKUP = 6,      // the backup folder does not exist or cannot be read
     DBERROR_NO_MANIFEST = 7,    // the backup's Manifest.db is missing or cannot be read
-    DBERROR_NO_COLUMNS = 8      // a table of a database lacks columns the category reads
+    DBERROR_NO_COLUMNS = 8,     // a table of a database lacks columns the category reads
+    DBERROR_MANIFEST_DAMAGED = 9 // the backup's Manifest.db is damaged: files it lists could not be looked up
 };
 
 enum DBExecutorMode : int32_t

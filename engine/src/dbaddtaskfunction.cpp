@@ -401,7 +401,8 @@ namespace
 
     // Rows of a statement on Manifest.db, as (first column, second column)
     // texts. 0 also for a missing file list (no rows); else the
-    // DBExecutorError of a file list that stays locked or cannot be read.
+    // DBExecutorError of a file list that stays locked, or is damaged
+    // (DBERROR_MANIFEST_DAMAGED).
     int manifestRows(const std::wstring &backupPath, const wchar_t *statementText, bool firstOnly, ManifestRows &rows)
     {
         rows.clear();
@@ -411,7 +412,7 @@ namespace
         sqlite3 *db = nullptr;
         int result = OpenBackupDatabase(path, &db);
         if (result != SQLITE_OK)
-            return DBERROR_UNREADABLE;
+            return ManifestErrorOf(DBERROR_UNREADABLE);
         BusyWait wait {nullptr, BuildWaitMs};
         WaitWhileBusy(db, &wait);
         sqlite3_stmt *statement = nullptr;
@@ -437,7 +438,7 @@ namespace
             return DBERROR_LOCKED;
         }
         if (const int error = CategoryErrorOf(result))
-            return error;
+            return ManifestErrorOf(error);
         return prepared ? 0 : DBERROR_NO_TABLES;
     }
 

@@ -159,6 +159,16 @@ int CategoryErrorOf(int sqliteResult)
     }
 }
 
+int ManifestErrorOf(int categoryError)
+{
+    switch (categoryError) {
+    case DBERROR_NOT_A_DATABASE:
+    case DBERROR_MALFORMED:
+    case DBERROR_UNREADABLE: return DBERROR_MANIFEST_DAMAGED;
+    default: return categoryError;
+    }
+}
+
 StatementFailure PrepareFailureOf(sqlite3 *db, int result)
 {
     if (const int error = CategoryErrorOf(result))

@@ -32,6 +32,11 @@ void WaitWhileBusy(sqlite3 *db, BusyWait *wait);
 // that names a table or column the database lacks).
 int CategoryErrorOf(int sqliteResult);
 
+// The DBExecutorError of a failure to read the backup's Manifest.db: its
+// own damage (no database, damaged, unreadable) is the file list's, told as
+// such; a lock or lacking tables stay what they are.
+int ManifestErrorOf(int categoryError);
+
 // Why SQLite refused to prepare a statement on db with result: the
 // database's own error, or a table (DBERROR_NO_TABLES) or column
 // (DBERROR_NO_COLUMNS) the database lacks, read from db's message: call it

@@ -272,11 +272,24 @@ std::shared_ptr<CManifestIndex> DBMediaManager::FileList() const
 std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std::string> &arguments,
                                          const std::wstring *contained,
                                          const std::function<bool(const CManifestIndex::Row &)> &test,
-                                         std::wstring *relativePath) const
+                                         std::wstring *relativePath, bool *unreadable) const
 {
+    // Nothing found because the list could not be read: counted, and told
+    // to the caller.
+    const auto cannotAnswer = [&] {
+        ++m_unreadable;
+        if (unreadable)
+            *unreadable = true;
+        return std::wstring();
+    };
+    if (unreadable)
+        *unreadable = false;
     const std::shared_ptr<CManifestIndex> fileList = FileList();
-    if (!fileList)
-        return {};
+    if (!fileList) {
+        // No list at all is no answer either way (a device's scan has none).
+        const std::wstring manifest = GetManifestPath();
+        return !manifest.empty() && PathExists(manifest) ? cannotAnswer() : std::wstring();
+    }
     bool useIndex;
     {
         std::lock_guard<std::mutex> lock(m_fileListMutex);
@@ -285,9 +298,10 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
     const std::string text = contained && useIndex ? WideToUtf8(*contained) : std::string();
     std::string fileID, path;
     const bool indexed = !text.empty() && test;
+    bool listFailed = false;
     if (!fileList->First(sql, arguments, indexed ? &text : nullptr, indexed ? &test : nullptr, fileID,
-                         relativePath ? &path : nullptr))
-        return {};
+                         relativePath ? &path : nullptr, &listFailed))
+        return listFailed ? cannotAnswer() : std::wstring();
     if (relativePath)
         *relativePath = Utf8ToWide(path);
     return Utf8ToWide(fileID);
@@ -298,6 +312,21 @@ std::wstring DBMediaManager::FindFileIdByPath(const std::wstring &relativePath) 
     if (relativePath.empty())
         return {};
     return FirstFileId(ByPathSql, {WideToUtf8(relativePath)});
+}
+
+std::wstring DBMediaManager::FindFileIdByDomainPath(const std::wstring &domain, const std::wstring &relativePath) const
+{
+    if (relativePath.empty())
+        return {};
+    bool unreadable = false;
+    const std::wstring listed =
+        FirstFileId(ByPathSql, {WideToUtf8(relativePath)}, nullptr, nullptr, nullptr, &unreadable);
+    if (!unreadable)
+        return listed;
+    // The backup keeps every file under the hash of its domain and path, as
+    // the fixed databases are found: a damaged list need not hide it.
+    const std::wstring stored = FileIdOf(domain, relativePath);
+    return !domain.empty() && isRegularFile(FileIdPath(GetBackupDir(), stored)) ? stored : std::wstring();
 }
 
 std::wstring DBMediaManager::FindFileIdLike(const std::wstring &text) const
@@ -406,6 +435,11 @@ std::wstring DBMediaManager::CopyBackupFile(const std::wstring &fileID, const st
 std::wstring DBMediaManager::ExportByPath(const std::wstring &relativePath) const
 {
     return CopyBackupFile(FindFileIdByPath(relativePath), GetExtension(relativePath));
+}
+
+std::wstring DBMediaManager::ExportByDomainPath(const std::wstring &domain, const std::wstring &relativePath) const
+{
+    return CopyBackupFile(FindFileIdByDomainPath(domain, relativePath), GetExtension(relativePath));
 }
 
 std::wstring DBMediaManager::ExportLike(const std::wstring &text, const std::wstring &extension) const

@@ -43,6 +43,10 @@ public:
 
     // Manifest.db lookups; each returns a file id or "".
     std::wstring FindFileIdByPath(const std::wstring &relativePath) const;
+    // The file of a domain at relativePath: by Manifest.db, or where that
+    // cannot answer (damaged), by its stored name (FileIdOf) when the backup
+    // holds that file.
+    std::wstring FindFileIdByDomainPath(const std::wstring &domain, const std::wstring &relativePath) const;
     std::wstring FindFileIdLike(const std::wstring &text) const;
     // A file of exactly this name: its path is the name or ends in "/name".
     std::wstring FindFileIdByFileName(const std::wstring &name) const;
@@ -63,6 +67,8 @@ public:
     // Copies a backed-up file to <output>/<fileID><extension>; returns that path or "".
     std::wstring CopyBackupFile(const std::wstring &fileID, const std::wstring &extension) const;
     std::wstring ExportByPath(const std::wstring &relativePath) const;
+    // FindFileIdByDomainPath, then CopyBackupFile with the path's extension.
+    std::wstring ExportByDomainPath(const std::wstring &domain, const std::wstring &relativePath) const;
     std::wstring ExportLike(const std::wstring &text, const std::wstring &extension) const;
     static bool CopyLocalFile(const std::wstring &source, const std::wstring &destination);
     static bool FileExists(const std::wstring &path);
@@ -81,16 +87,24 @@ public:
     // For tests: with false every lookup runs its statement over the whole list.
     void UseFileListIndex(bool use);
 
+    // How many look-ups, since the process began, could not read the
+    // backup's Manifest.db (damaged, or it stayed locked): a file they look
+    // for may be there unseen. A category during which it grows was not
+    // read in full.
+    uint64_t UnreadableLookups() const { return m_unreadable.load(); }
+
 private:
     const std::atomic<bool> *currentStopFlag() const;
     DBMediaManager() = default;
     // One lookup: the first row's first column that is a file id, or "".
     // A LIKE lookup also gives a text every row holds in its relativePath
     // and its condition on one row (flags = 1 aside), for the index.
+    // A look-up the list could not answer counts among UnreadableLookups,
+    // and is told through unreadable when given.
     std::wstring FirstFileId(const char *sql, const std::vector<std::string> &arguments,
                              const std::wstring *contained = nullptr,
                              const std::function<bool(const CManifestIndex::Row &)> &test = nullptr,
-                             std::wstring *relativePath = nullptr) const;
+                             std::wstring *relativePath = nullptr, bool *unreadable = nullptr) const;
     // The file list of the current backup, opened on first use for the
     // whole scan; null when it cannot be opened.
     std::shared_ptr<CManifestIndex> FileList() const;
@@ -111,4 +125,5 @@ private:
     mutable std::shared_ptr<CManifestIndex> m_fileList;
     mutable std::wstring m_fileListPath; // the Manifest.db it reads
     bool m_useFileListIndex = true;
+    mutable std::atomic<uint64_t> m_unreadable {0};
 };

@@ -153,16 +153,17 @@ std::wstring CDBScanSMS::AttachmentRelativePath(const std::wstring &storedPath)
 }
 
 // Copies the attachment into the output folder: first by its exact relative
-// path, then by its bare file name among the Messages attachments, which
-// finds a file that the backup keeps under another folder of theirs. A file
-// of that name elsewhere (another app's, the camera roll's) is someone
-// else's: the attachment is then one the backup lacks. Returns the copy's
-// path, or "".
+// path (Messages keeps its attachments in MediaDomain; by its stored name
+// where Manifest.db cannot be read), then by its bare file name among the
+// Messages attachments, which finds a file that the backup keeps under
+// another folder of theirs. A file of that name elsewhere (another app's,
+// the camera roll's) is someone else's: the attachment is then one the
+// backup lacks. Returns the copy's path, or "".
 std::wstring CDBScanSMS::CopyAttachment(const std::wstring &storedPath)
 {
     const DBMediaManager &media = DBMediaManager::Instance();
     const std::wstring relativePath = AttachmentRelativePath(storedPath);
-    std::wstring copy = media.ExportByPath(relativePath);
+    std::wstring copy = media.ExportByDomainPath(AttachmentsDomain, relativePath);
     if (!copy.empty())
         return copy;
     const size_t slash = relativePath.rfind(L'/');

@@ -16,7 +16,7 @@ void CDBScanVoiceMaill::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCall
     // A voicemail without its number has no audio file of its own.
     if (sqlite3_column_type(row, 0) != SQLITE_NULL) {
         const std::wstring audioPath = FormatW(L"Library/Voicemail/%d.amr", IntColumn(row, 0));
-        voicemail.audioFile = DBMediaManager::Instance().ExportByPath(audioPath);
+        voicemail.audioFile = DBMediaManager::Instance().ExportByDomainPath(L"HomeDomain", audioPath);
         voicemail.audioName = audioPath.substr(audioPath.rfind(L'/') + 1);
     }
     Deliver(callback, DBAPP_VOICEMAIL, 0, &voicemail, user);

@@ -315,12 +315,13 @@ sqlite3_stmt *CManifestIndex::Statement(const std::string &sql)
 }
 
 bool CManifestIndex::RunWhole(sqlite3_stmt *statement, const std::vector<std::string> &arguments, std::string &fileId,
-                              std::string *relativePath)
+                              std::string *relativePath, bool &failed)
 {
     for (size_t i = 0; i < arguments.size(); ++i)
         sqlite3_bind_text(statement, int(i) + 1, arguments[i].data(), int(arguments[i].size()), SQLITE_STATIC);
     bool found = false;
-    while (!found && sqlite3_step(statement) == SQLITE_ROW) {
+    int step = SQLITE_DONE;
+    while (!found && (step = sqlite3_step(statement)) == SQLITE_ROW) {
         // A row whose id is not a file id is no match: it must never become a path.
         const unsigned char *id = sqlite3_column_text(statement, 0);
         if (!isFileId(id, sqlite3_column_bytes(statement, 0)))
@@ -332,6 +333,7 @@ bool CManifestIndex::RunWhole(sqlite3_stmt *statement, const std::vector<std::st
         }
         found = true;
     }
+    failed = !found && step != SQLITE_DONE;
     // Ends the read: no lock stays on the list between look-ups.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -339,7 +341,17 @@ bool CManifestIndex::RunWhole(sqlite3_stmt *statement, const std::vector<std::st
 }
 
 bool CManifestIndex::First(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
-                           const RowTest *test, std::string &fileId, std::string *relativePath)
+                           const RowTest *test, std::string &fileId, std::string *relativePath, bool *unreadable)
+{
+    bool failed = false;
+    const bool found = Look(sql, arguments, contained, test, fileId, relativePath, failed);
+    if (unreadable)
+        *unreadable = !found && failed;
+    return found;
+}
+
+bool CManifestIndex::Look(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
+                          const RowTest *test, std::string &fileId, std::string *relativePath, bool &failed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wait.waitedMs = 0; // each look-up waits for a locked list afresh
@@ -351,11 +363,17 @@ bool CManifestIndex::First(const char *sql, const std::vector<std::string> &argu
         digits = shapeOf(text).digitRun;
     }
     State &state = digits ? m_digitState : m_trigramState;
-    if ((digits || text.size() >= 3) && state == State::NotBuilt && !Build(digits))
-        return false; // the list stayed locked
+    if ((digits || text.size() >= 3) && state == State::NotBuilt && !Build(digits)) {
+        failed = true; // the list stayed locked
+        return false;
+    }
     if ((!digits && text.size() < 3) || state != State::Built) {
         sqlite3_stmt *whole = Statement(sql);
-        return whole && RunWhole(whole, arguments, fileId, relativePath);
+        if (!whole) {
+            failed = true; // the list is no database, or lacks its table
+            return false;
+        }
+        return RunWhole(whole, arguments, fileId, relativePath, failed);
     }
     // A pattern over SQLite's limit fails the statement: no row.
     for (const std::string &argument : arguments)

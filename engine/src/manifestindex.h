@@ -54,9 +54,11 @@ public:
     // columns go to fileId and relativePath. A look-up that gives contained
     // and test promises: sql's arguments are LIKE or GLOB patterns, its rows are
     // those with flags = 1 that pass test, and each holds contained in its
-    // relativePath as LIKE '%contained%' compares.
+    // relativePath as LIKE '%contained%' compares. Without a row, unreadable
+    // (when given) tells whether the list could not be read to the end
+    // (damaged, or it stayed locked): the file may be there all the same.
     bool First(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
-               const RowTest *test, std::string &fileId, std::string *relativePath);
+               const RowTest *test, std::string &fileId, std::string *relativePath, bool *unreadable = nullptr);
 
 private:
     enum class State
@@ -82,9 +84,12 @@ private:
     };
     static constexpr uint32_t NoDomain = UINT32_MAX;
 
+    bool Look(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
+              const RowTest *test, std::string &fileId, std::string *relativePath, bool &failed);
     sqlite3_stmt *Statement(const std::string &sql);
+    // False without a row; failed tells whether the statement stopped at an error.
     bool RunWhole(sqlite3_stmt *statement, const std::vector<std::string> &arguments, std::string &fileId,
-                  std::string *relativePath);
+                  std::string *relativePath, bool &failed);
     // One pass over the list into the digit or the trigram index; false when
     // the list stayed locked (nothing is kept then).
     bool Build(bool digits);

@@ -1,6 +1,7 @@
 #include "vardex.h"
 
 #include "dbconnector.h"
+#include "dbmediamanager.h"
 #include "enginelog.h"
 #include "engineutil.h"
 #include "statementvariants.h"
@@ -19,19 +20,30 @@ void CVardex::AddTask(std::unique_ptr<CDBTask> task)
 void CVardex::Run()
 {
     CDBConnectorRegistry registry;
+    const std::wstring manifest = m_backupPath + L"/Manifest.db";
+    const DBMediaManager &media = DBMediaManager::Instance();
     for (const auto &task : m_tasks) {
         if (task->processor)
             task->processor->SetStopFlag(m_stopFlag);
         NotifyCallback(m_callback, DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_BEGIN, task->category, nullptr, m_user);
+        // File look-ups that met a damaged Manifest.db during this category:
+        // files it lists may be there unseen, so it was not read in full.
+        const uint64_t unreadableBefore = media.UnreadableLookups();
         StatementFailure failure;
         bool readWhole = false; // a statement of the category ran to its end
+        // A statement on the file list fails of the file list's damage.
+        const auto addFailure = [&](const DBQuery &query, StatementFailure statement) {
+            if (query.dbPath == manifest)
+                statement.error = ManifestErrorOf(statement.error);
+            AddFailure(failure, statement);
+        };
         const auto read = [&](sqlite3 *connection, const DBQuery &query, CMySqliteReader &reader) {
             reader.SetStopFlag(m_stopFlag);
             if (reader.Read(connection, WideToUtf8(query.sql), task->processor.get(), m_callback, query.queryIndex,
                             m_user))
                 readWhole = true;
             if (const int error = CategoryErrorOf(reader.Result()))
-                AddFailure(failure, {error, {}});
+                addFailure(query, {error, {}});
         };
 
         const std::vector<DBQuery> &queries = task->queries;
@@ -61,7 +73,7 @@ void CVardex::Run()
                         // A missing database leaves its category empty; one that is
                         // there but cannot be opened is an error.
                         if (PathExists(query.dbPath))
-                            AddFailure(failure, {DBERROR_UNREADABLE, {}});
+                            addFailure(query, {DBERROR_UNREADABLE, {}});
                         return tried;
                     }
                     tried.db = registry.GetConnection(task->category, query.queryIndex);
@@ -74,7 +86,7 @@ void CVardex::Run()
                 m_stopFlag);
             if (stopped)
                 return;
-            AddFailure(failure, told);
+            addFailure(queries[first], told);
             first = end;
         }
         if (task->processor) {
@@ -82,6 +94,8 @@ void CVardex::Run()
                 task->processor->Finish();
             AddFailure(failure, task->processor->Failure());
         }
+        if (media.UnreadableLookups() != unreadableBefore)
+            AddFailure(failure, {DBERROR_MANIFEST_DAMAGED, {}});
         if ((failure.error || !failure.lacking.empty()) && !stopRequested()) {
             // The rows read before the failure stay delivered.
             std::string lacking;

@@ -26,6 +26,7 @@ namespace ScanError
             return table.empty() ? "a database it needs lacks its tables" : "a database it needs lacks its table " + table;
         case DBERROR_NO_BACKUP: return "the backup folder does not exist or cannot be read";
         case DBERROR_NO_MANIFEST: return "the backup's Manifest.db is missing or cannot be read";
+        case DBERROR_MANIFEST_DAMAGED: return "the backup's Manifest.db is damaged: files it lists could not be looked up";
         case DBERROR_NO_COLUMNS:
             return table.empty() ? "a database it needs lacks columns of its tables"
                                  : "a database it needs lacks columns of its table " + table;

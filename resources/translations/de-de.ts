@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>Die Entschlüsselungsbibliothek konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>Das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>Das Backup ist nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>Der Keybag des Backups, der das Passwort prüft, ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Die Manifest.db des Backups kann nicht entschlüsselt werden: Sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Die Datei %1 des Backups kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Der Datenträger ist voll: Die entschlüsselte Kopie kann nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Die entschlüsselte Kopie kann nicht geschrieben werden: Der Ordner %1 kann ihre Dateien nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>Die entschlüsselte Kopie kann nicht in %1 geschrieben werden: Dieser Datenträger kann sie nicht nur für Sie zugänglich halten.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Die entschlüsselte Kopie kann nicht in %1 geschrieben werden: Der Ordner ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Das Backup konnte leider nicht entschlüsselt werden. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2465,6 +2518,14 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>Die Liste dieser Dateien steht in „%1“.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n Datei konnte nicht gesucht werden: Die Manifest.db des Backups ist beschädigt.</numerusform>
+            <numerusform>%n Dateien konnten nicht gesucht werden: Die Manifest.db des Backups ist beschädigt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2576,6 +2637,16 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>einer benötigten Datenbank fehlen Spalten, die gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>die Manifest.db des Backups ist beschädigt: Dateien, die sie aufführt, konnten nicht gesucht werden</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Die Manifest.db des Backups ist beschädigt: Dateien, die sie aufführt, konnten nicht gesucht werden.</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>The decryption library could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>The password is wrong.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>The backup is not encrypted.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>The backup&apos;s keybag, which checks the password, is damaged.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>The backup&apos;s file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>The disk is full: the decrypted copy cannot be written into %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>The decrypted copy cannot be written: the folder %1 cannot hold its files.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>The decrypted copy cannot be written into %1: the folder is not empty.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Sorry, the backup could not be decrypted. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2464,6 +2517,14 @@ please keep your device connection stable and try again later.</translation>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>The list of these files is in &quot;%1&quot;.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n file could not be looked up: the backup&apos;s Manifest.db is damaged.</numerusform>
+            <numerusform>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2575,6 +2636,16 @@ please keep your device connection stable and try again later.</translation>
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>a database it needs lacks columns it reads: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</translation>
     </message>
 </context>
 <context>

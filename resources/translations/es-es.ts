@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>No se ha podido cargar la biblioteca de descifrado.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>La contraseña es incorrecta.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>La copia de seguridad no está cifrada.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>El keybag de la copia de seguridad, que comprueba la contraseña, está dañado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>No se puede descifrar el archivo Manifest.db de la copia de seguridad: está dañado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>No se puede leer el archivo %1 de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>El disco está lleno: no se puede escribir la copia descifrada en %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>No se puede escribir la copia descifrada: la carpeta %1 no puede contener sus archivos.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>No se puede escribir la copia descifrada en %1: su volumen no puede reservarla solo para usted.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>No se puede escribir la copia descifrada en %1: la carpeta no está vacía.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Lo sentimos, no se ha podido descifrar la copia de seguridad. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2465,6 +2518,14 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>La lista de estos archivos está en «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>No se ha podido buscar %n archivo: el archivo Manifest.db de la copia de seguridad está dañado.</numerusform>
+            <numerusform>No se han podido buscar %n archivos: el archivo Manifest.db de la copia de seguridad está dañado.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2576,6 +2637,16 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>a una base de datos necesaria le faltan columnas que se leen: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>el archivo Manifest.db de la copia de seguridad está dañado: no se han podido buscar los archivos que enumera</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>El archivo Manifest.db de la copia de seguridad está dañado: no se han podido buscar los archivos que enumera.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>La bibliothèque de déchiffrement n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>La sauvegarde n&apos;est pas chiffrée.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>Le keybag de la sauvegarde, qui vérifie le mot de passe, est endommagé.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Le fichier Manifest.db de la sauvegarde ne peut pas être déchiffré : il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Le fichier %1 de la sauvegarde ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Le disque est plein : la copie déchiffrée ne peut pas être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>La copie déchiffrée ne peut pas être écrite : le dossier %1 ne peut pas contenir ses fichiers.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>La copie déchiffrée ne peut pas être écrite dans %1 : son volume ne peut pas la réserver à vous seul.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>La copie déchiffrée ne peut pas être écrite dans %1 : le dossier n&apos;est pas vide.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Désolé, la sauvegarde n&apos;a pas pu être déchiffrée. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2465,6 +2518,14 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>La liste de ces fichiers se trouve dans « %1 ».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être recherché : le fichier Manifest.db de la sauvegarde est endommagé.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être recherchés : le fichier Manifest.db de la sauvegarde est endommagé.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2576,6 +2637,16 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>il manque à une base de données nécessaire des colonnes à lire : %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>le fichier Manifest.db de la sauvegarde est endommagé : des fichiers qu&apos;il répertorie n&apos;ont pas pu être recherchés</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Le fichier Manifest.db de la sauvegarde est endommagé : des fichiers qu&apos;il répertorie n&apos;ont pas pu être recherchés.</translation>
     </message>
 </context>
 <context>

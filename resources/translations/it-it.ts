@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>Impossibile caricare la libreria di decrittografia.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>La password è errata.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>Il backup non è crittografato.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>Il keybag del backup, che verifica la password, è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Impossibile decrittografare il file Manifest.db del backup: è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Impossibile leggere il file %1 del backup.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Il disco è pieno: impossibile scrivere la copia decrittografata in %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Impossibile scrivere la copia decrittografata: la cartella %1 non può contenerne i file.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>Impossibile scrivere la copia decrittografata in %1: il suo volume non può riservarla solo a te.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Impossibile scrivere la copia decrittografata in %1: la cartella non è vuota.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Impossibile decrittografare il backup. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2465,6 +2518,14 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>L&apos;elenco di questi file si trova in «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>Impossibile cercare %n file: il file Manifest.db del backup è danneggiato.</numerusform>
+            <numerusform>Impossibile cercare %n file: il file Manifest.db del backup è danneggiato.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2576,6 +2637,16 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>in un database necessario mancano colonne da leggere: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>il file Manifest.db del backup è danneggiato: non è stato possibile cercare i file che elenca</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Il file Manifest.db del backup è danneggiato: non è stato possibile cercare i file che elenca.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>復号ライブラリを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>パスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>このバックアップは暗号化されていません。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>パスワードを確認するバックアップのキーバッグが破損しています。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>バックアップの Manifest.db を復号できません。破損しています。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>バックアップのファイル %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>ディスクがいっぱいです。復号したコピーを %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>復号したコピーを書き込めません。フォルダー %1 にはそのファイルを保存できません。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>復号したコピーを %1 に書き込めません。このボリュームではあなた専用に保護できません。</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>復号したコピーを %1 に書き込めません。フォルダーが空ではありません。</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>申し訳ありません。バックアップを復号できませんでした。%1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2456,6 +2509,13 @@ please keep your device connection stable and try again later.</source>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>これらのファイルの一覧は「%1」にあります。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>%n 個のファイルを検索できませんでした。バックアップの Manifest.db が破損しています。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2567,6 +2627,16 @@ please keep your device connection stable and try again later.</source>
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>必要なデータベースに、読み取る列がありません：%1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>バックアップの Manifest.db が破損しているため、そこに記載されたファイルを検索できませんでした</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>バックアップの Manifest.db が破損しているため、そこに記載されたファイルを検索できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>Não foi possível carregar a biblioteca de desencriptação.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>A palavra-passe está incorreta.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>A cópia de segurança não está encriptada.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>O keybag da cópia de segurança, que verifica a palavra-passe, está danificado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Não é possível desencriptar o ficheiro Manifest.db da cópia de segurança: está danificado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Não é possível ler o ficheiro %1 da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>O disco está cheio: não é possível escrever a cópia desencriptada em %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Não é possível escrever a cópia desencriptada: a pasta %1 não consegue guardar os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>Não é possível escrever a cópia desencriptada em %1: o seu volume não a consegue reservar só para si.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Não é possível escrever a cópia desencriptada em %1: a pasta não está vazia.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>Lamentamos, não foi possível desencriptar a cópia de segurança. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2465,6 +2518,14 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>A lista destes ficheiros está em «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>Não foi possível procurar %n ficheiro: o ficheiro Manifest.db da cópia de segurança está danificado.</numerusform>
+            <numerusform>Não foi possível procurar %n ficheiros: o ficheiro Manifest.db da cópia de segurança está danificado.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2576,6 +2637,16 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>faltam colunas a ler a uma base de dados necessária: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>o ficheiro Manifest.db da cópia de segurança está danificado: não foi possível procurar os ficheiros que lista</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível procurar os ficheiros que lista.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,59 @@
     </message>
 </context>
 <context>
+    <name>DecryptionFailure</name>
+    <message>
+        <source>The decryption library could not be loaded.</source>
+        <translation>Не удалось загрузить библиотеку расшифровки.</translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message>
+        <source>The backup is not encrypted.</source>
+        <translation>Резервная копия не зашифрована.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s keybag, which checks the password, is damaged.</source>
+        <translation>Keybag резервной копии, по которому проверяется пароль, повреждён.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db cannot be decrypted: it is damaged.</source>
+        <translation>Не удаётся расшифровать файл Manifest.db резервной копии: он повреждён.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s file %1 cannot be read.</source>
+        <extracomment>%1 is the path of a file of the backup.</extracomment>
+        <translation>Не удаётся прочитать файл %1 резервной копии.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the decrypted copy cannot be written into %1.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Диск заполнен: не удаётся записать расшифрованную копию в %1.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written: the folder %1 cannot hold its files.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Не удаётся записать расшифрованную копию: папка %1 не может вместить её файлы.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: its volume cannot keep it for you alone.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to; a FAT stick, for one, keeps no permissions.</extracomment>
+        <translation>Не удаётся записать расшифрованную копию в %1: этот том не может закрыть её от других пользователей.</translation>
+    </message>
+    <message>
+        <source>The decrypted copy cannot be written into %1: the folder is not empty.</source>
+        <extracomment>%1 is the folder the decrypted copy of the backup goes to.</extracomment>
+        <translation>Не удаётся записать расшифрованную копию в %1: папка не пуста.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup could not be decrypted. %1</source>
+        <extracomment>%1 says what failed, in a sentence of its own.</extracomment>
+        <translation>К сожалению, не удалось расшифровать резервную копию. %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2474,6 +2527,15 @@ please keep your device connection stable and try again later.</source>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>Список этих файлов находится в «%1».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>
+            <numerusform>Не удалось найти %n файл: файл Manifest.db резервной копии повреждён.</numerusform>
+            <numerusform>Не удалось найти %n файла: файл Manifest.db резервной копии повреждён.</numerusform>
+            <numerusform>Не удалось найти %n файлов: файл Manifest.db резервной копии повреждён.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafariModel</name>
@@ -2585,6 +2647,16 @@ please keep your device connection stable and try again later.</source>
         <source>a database it needs lacks columns it reads: %1</source>
         <extracomment>Completes &quot;This category could not be read (in full): %1&quot;; %1 lists database columns (as TABLE.COLUMN).</extracomment>
         <translation>в нужной базе данных нет столбцов, которые читаются: %1</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s Manifest.db is damaged: files it lists could not be looked up</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>файл Manifest.db резервной копии повреждён: не удалось найти перечисленные в нём файлы</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
+        <translation>Файл Manifest.db резервной копии повреждён: не удалось найти перечисленные в нём файлы.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ import os
 import re
 import sys
 
-from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, set_text, sms_path, wait_for_log
+from flows import PASSWORD, encrypted_backup, set_text, sms_path, to_password, wait_for_log
 from harness import check, is_showing, run_case, walk, wait_until
 
 NAME = "Locked phone"
@@ -34,13 +34,7 @@ def body(session):
     data = os.path.join(session.work, "data")
     app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
     window = app.window()
-    app.press(app.find(window, "push button", ITUNES_CARD))
-    table = app.find(window, "table", "iTunes backups")
-    wait_until(lambda: table.queryTable().nRows == 1, 20, "the backup listed")
-    app.press(app.find(window, "push button", "Next"))
-
-    dialog = frames_holding(app, "text", "Enter password")
-    field = app.find(dialog, "text", "Enter password")
+    dialog, field = to_password(app, window)
     set_text(field, "not the password")
     app.press(app.find(dialog, "push button", "Decrypt"))
     app.find(dialog, "label", "Wrong password", timeout=20)

@@ -8,7 +8,7 @@ import glob
 import os
 import sys
 
-from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, set_text, wait_for_log
+from flows import PASSWORD, encrypted_backup, set_text, to_password, wait_for_log
 from harness import check, run_case, wait_until
 
 NAME = "Locked phone"
@@ -40,12 +40,8 @@ def body(session):
     app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data,
                                      "QUENROW_HEARTBEAT_LOG": heartbeat})
     window = app.window()
-    app.press(app.find(window, "push button", ITUNES_CARD))
-    table = app.find(window, "table", "iTunes backups")
-    wait_until(lambda: table.queryTable().nRows == 1, 20, "the backup listed")
-    app.press(app.find(window, "push button", "Next"))
-    dialog = frames_holding(app, "text", "Enter password")
-    set_text(app.find(dialog, "text", "Enter password"), PASSWORD)
+    dialog, field = to_password(app, window)
+    set_text(field, PASSWORD)
     app.press(app.find(dialog, "push button", "Decrypt"))
     app.press(app.find(window, "push button", "Start Scan", timeout=60))
 

@@ -101,14 +101,28 @@ def encrypted_backup(session, root, name, seconds, padding_files=0, padding_size
     return target, plain
 
 
-def to_data_types(app, window, timeout=20):
-    """From the home page through the iTunes list, which lists one plain
-    backup, to its data-type page; the Start Scan button."""
+def next_on_the_one_backup(app, window, timeout=20):
+    """From the home page to the iTunes list, which lists one backup, and
+    Next on it."""
     app.press(app.find(window, "push button", ITUNES_CARD))
     table = app.find(window, "table", "iTunes backups")
     wait_until(lambda: table.queryTable().nRows == 1, timeout, "the backup listed")
     app.press(app.find(window, "push button", "Next"))
+
+
+def to_data_types(app, window, timeout=20):
+    """From the home page through the iTunes list, which lists one plain
+    backup, to its data-type page; the Start Scan button."""
+    next_on_the_one_backup(app, window, timeout)
     return app.find(window, "push button", "Start Scan")
+
+
+def to_password(app, window, timeout=20):
+    """From the home page through the iTunes list, which lists one encrypted
+    backup, to the password dialog: the dialog and its field."""
+    next_on_the_one_backup(app, window, timeout)
+    dialog = frames_holding(app, "text", "Enter password")
+    return dialog, app.find(dialog, "text", "Enter password")
 
 
 def chosen_categories(window):

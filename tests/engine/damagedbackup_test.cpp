@@ -137,9 +137,10 @@ TEST(DamagedBackup, EachDamageIsTheErrorOfItsCategoryAndTheRestComesThroughWhole
              execSql(b.sms, "DROP TABLE message; CREATE VIEW message AS SELECT * FROM \"<b>gone</b>\";");
          },
          {{DBAPP_SMS, DBERROR_NO_TABLES, "message", false, {"message"}}}},
-        // The file list is what the LINE task looks its databases up in.
+        // The file list is what the LINE task looks its databases up in:
+        // its damage is told as the file list's.
         {"truncated Manifest.db", [](Backup &b) { truncateHalf(b.folder + "/Manifest.db"); },
-         {{DBAPP_LINE, DBERROR_MALFORMED}, {DBAPP_MANIFEST, DBERROR_MALFORMED}}},
+         {{DBAPP_LINE, DBERROR_MANIFEST_DAMAGED}, {DBAPP_MANIFEST, DBERROR_MANIFEST_DAMAGED}}},
         {"no sms.db at all: no messages, no error", [](Backup &b) { fs::remove(b.sms); }, {}},
     };
     for (const Case &c : cases) {
@@ -215,4 +216,78 @@ TEST(DamagedBackup, ADatabaseWithoutReadPermissionIsUnreadable)
     fs::permissions(backup.sms, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(errorLines(lines), (std::vector<std::string> {errorLine(DBAPP_SMS, DBERROR_UNREADABLE)}));
     EXPECT_EQ(recordLines(lines, DBAPP_CALL_HISTORY).size(), 2u);
+}
+
+// A plain backup whose Manifest.db is damaged: what the backup holds at its
+// very path is still found, by the name it is stored under (the SHA-1 of
+// domain and path, as the fixed databases are); a category whose look-ups
+// met the damaged list is one read in part, naming Manifest.db, and a file
+// it did not find is never silently absent.
+TEST(DamagedBackup, ADamagedManifestIsNamedAndWhatLiesAtItsPathIsFound)
+{
+    const std::string held = "Library/SMS/Attachments/aa/01/IMG_0177.JPG";
+    const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "the chat's own picture";
+    const auto build = [&](const std::string &name) {
+        BackupBuilder backup(freshFolder(name));
+        backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
+                           std::string(SmsSchema) +
+                               "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                               "INSERT INTO message (ROWID, guid, text, handle_id, service, date) VALUES"
+                               " (1, 'm1', 'look', 1, 'iMessage', 10);"
+                               "INSERT INTO attachment (ROWID, guid, created_date, filename, hide_attachment)"
+                               " VALUES (1, 'a1', 1, '~/" + held + "', 0),"
+                               " (2, 'a2', 2, '~/Library/SMS/Attachments/bb/02/gone.jpg', 0);"
+                               "INSERT INTO message_attachment_join VALUES (1, 1), (1, 2);");
+        backup.addFile("MediaDomain", held, picture);
+        // A file list of many pages, so that a cut-off one loses rows.
+        for (int i = 0; i < 300; ++i)
+            backup.addFile("AppDomain-com.example.app", "Documents/photo" + std::to_string(i) + ".jpg", "p");
+        backup.write();
+        return backup.folder();
+    };
+    const std::string heldId = fileIdOf("MediaDomain", held);
+    const int32_t mask = DBAPP_MANIFEST | DBAPP_SMS | DBAPP_3RD_IMAGE;
+    const struct
+    {
+        const char *name;
+        std::function<void(const std::string &)> damage;
+    } cases[] = {
+        {"scrambled whole", [](const std::string &manifest) { writeFile(manifest, noise(fs::file_size(manifest))); }},
+        {"truncated", [](const std::string &manifest) { truncateHalf(manifest); }},
+    };
+    {
+        const std::string folder = build("manifest-intact");
+        const std::string out = freshFolder("manifest-intact-out");
+        const auto lines = scanEvents({folder, out, mask});
+        EXPECT_TRUE(errorLines(lines).empty());
+        EXPECT_EQ(readFile(out + "/" + heldId + ".JPG"), picture);
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = build(std::string("manifest-") + c.name);
+        c.damage(folder + "/Manifest.db");
+        const auto before = snapshot(folder);
+        const std::string out = freshFolder(std::string("manifest-out-") + c.name);
+        const auto lines = scanEvents({folder, out, mask});
+        EXPECT_TRUE(snapshot(folder) == before);
+
+        // Found where the backup keeps it, and named in the message's record.
+        EXPECT_EQ(readFile(out + "/" + heldId + ".JPG"), picture);
+        const auto messages = recordLines(lines, DBAPP_SMS);
+        ASSERT_EQ(messages.size(), 3u); // the text, then one record per attachment
+        const std::string copy = "\"attachmentFile\":\"" + out + "/" + heldId + ".JPG\"";
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [&](const std::string &line) { return line.find(copy) != std::string::npos; }),
+                  1);
+        // Messages was read in part (the list could not be asked); the app
+        // photos, which only the list names, are not read.
+        const auto errors = errorLines(lines);
+        EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_SMS, DBERROR_MANIFEST_DAMAGED, "", true)),
+                  errors.end());
+        EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_3RD_IMAGE, DBERROR_MANIFEST_DAMAGED)),
+                  errors.end());
+        EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_MANIFEST, DBERROR_MANIFEST_DAMAGED)),
+                  errors.end());
+        EXPECT_EQ(errors.size(), 3u);
+    }
 }

@@ -355,7 +355,10 @@ TEST(VolsarkDecrypt, ReportsResultsAndCauses)
     for (const Case &c : cases) {
         const std::string parent = freshFolder("cli-fail-" + c.name);
         const std::string target = parent + "/result";
-        EXPECT_EQ(runCommand(decryptCommand(c.backup, target, c.password) + " 2>&1 >/dev/null", &exitCode),
+        // Its own line alone, also where its log has no folder to go to.
+        EXPECT_EQ(runCommand("env -u QUENROW_LOG_DIR " + decryptCommand(c.backup, target, c.password) +
+                                 " 2>&1 >/dev/null",
+                             &exitCode),
                   c.stderrText);
         EXPECT_EQ(exitCode, 1) << c.name;
         EXPECT_TRUE(snapshot(parent).empty()) << c.name;
@@ -372,7 +375,7 @@ TEST(VolsarkDecrypt, RefusesANonEmptyOutputFolderUntouched)
     int exitCode = -1;
     EXPECT_EQ(runCommand(decryptCommand(fixture.encrypted, out, kPassword) + " 2>&1 >/dev/null", &exitCode),
               "volsark-decrypt: output folder is not empty\n");
-    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(exitCode, 3);
     EXPECT_EQ(snapshot(out), before);
 }
 
@@ -394,11 +397,35 @@ TEST(VolsarkDecrypt, AFailedWriteLeavesNothing)
                            shellQuote(freshFolder(outExists ? "full-log-1" : "full-log-2")) + " " +
                            decryptCommand(fixture.encrypted, out, kPassword) + " 2>&1",
                        &exitCode);
-        EXPECT_EQ(exitCode, 1) << printed;
-        EXPECT_EQ(printed, "volsark-decrypt: cannot write " + out + "/" + sms.substr(0, 2) + "/" + sms + "\n");
+        // A folder that cannot hold the files, as a FAT stick cannot hold
+        // one over 4 GiB: named, and told apart from a refused password.
+        EXPECT_EQ(exitCode, 3) << printed;
+        EXPECT_EQ(printed, "volsark-decrypt: cannot write into " + out +
+                               ": the folder cannot hold the files (File too large)\n");
         EXPECT_TRUE(snapshot(parent).empty());
         EXPECT_EQ(exists(out), outExists);
     }
+}
+
+// A volume with room for folders but not for the files (a small tmpfs in a
+// user namespace of its own): the right password is answered with the full
+// disk, and nothing of the copy stays on it.
+TEST(VolsarkDecrypt, AFullDiskIsToldAsSuchAndLeavesNothing)
+{
+    const Fixture fixture = makeFixture("disk");
+    const std::string volume = freshFolder("disk-volume");
+    const std::string out = volume + "/Quenrow(iOS)_Backup/BackupDecrypt_x";
+    int exitCode = -1;
+    // Room for Manifest.db, not for the SMS database after it.
+    const auto room = fs::file_size(fixture.plain + "/Manifest.db") / 1024 + 8;
+    const std::string script = "mount -t tmpfs -o size=" + std::to_string(room) + "k tmpfs " + shellQuote(volume) +
+                               " || exit 90; " + decryptCommand(fixture.encrypted, out, kPassword) +
+                               " 2>&1; echo \"exit $?\"; find " + shellQuote(volume) + " -mindepth 1";
+    const std::string printed = runCommand(
+        "unshare --user --map-root-user --mount sh -c " + shellQuote(script) + " 2>/dev/null", &exitCode);
+    if (exitCode == 90 || printed.empty())
+        GTEST_SKIP() << "no tmpfs in a user namespace here";
+    EXPECT_EQ(printed, "volsark-decrypt: cannot write into " + out + ": the disk is full\nexit 3\n");
 }
 
 // The plain copy is the person's data: under the usual umask no folder or
@@ -453,7 +480,7 @@ TEST(VolsarkDecrypt, RefusesAVolumeThatKeepsNoModes)
                              decryptCommand(fixture.encrypted, out, kPassword) + " 2>&1 >/dev/null",
                          &exitCode),
               "volsark-decrypt: cannot keep " + out + " for its owner alone (its volume keeps no modes)\n");
-    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(exitCode, 3);
     EXPECT_TRUE(snapshot(volume).empty());
     EXPECT_FALSE(exists(out));
 }

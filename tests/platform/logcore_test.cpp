@@ -78,6 +78,24 @@ TEST(LogCore, WideFormatsTakeNarrowAndWideValues)
     EXPECT_NE(lines[1].find("scan task add success, datatype: 4"), std::string::npos);
 }
 
+// A quoted folder name or device line cannot split an entry or smuggle
+// terminal controls into it; the caller's own line end is dropped.
+TEST(LogCore, ControlCharactersOfTheTextAreEscaped)
+{
+    removeLog("controls.log");
+    InitSpdLogA("controls.log", nullptr);
+    SpdLogA(__FILE__, __LINE__, 2, "[scanBackupsDb]=>%s",
+            "/b/B\xc3\xa4" "ckup\nzwei\r\tx\x1b[2J\x7f\xc2\x85\xe2\x80\xa8 \xe4\xb8\xad\r\n");
+    SpdLogW(__FILE__, __LINE__, 4, L"%ls", L"eins\nzwei");
+
+    const auto lines = logLines("controls.log");
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string expected =
+        "[scanBackupsDb]=>/b/B\xc3\xa4" "ckup\\nzwei\\r\\tx\\x1b[2J\\x7f\\u0085\\u2028 \xe4\xb8\xad";
+    EXPECT_EQ(lines[0].substr(lines[0].size() - expected.size()), expected) << lines[0];
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 11), " eins\\nzwei") << lines[1];
+}
+
 TEST(LogCore, ConcurrentWritersNeverTearALine)
 {
     removeLog("threads.log");

@@ -20,21 +20,28 @@ namespace volsark
         WrongPassword,
         BadManifest, // Manifest.db or its key cannot be decrypted
         ReadFailed,
-        WriteFailed,
-        NotPrivate, // the output's volume would let others read it
+        NoSpace,     // the output's disk is full
+        WriteFailed, // the output folder cannot hold the files (systemError tells why)
+        NotPrivate,  // the output's volume would let others read it
         Stopped
     };
 
     struct DecryptResult
     {
         DecryptError error = DecryptError::None;
-        std::string detail; // the path for read, write and privacy failures
+        // The file that could not be read; the output folder for the
+        // failures of the output.
+        std::string detail;
+        int systemError = 0; // errno of a read or write that failed
         int decrypted = 0;
         int skipped = 0;
 
         bool ok() const { return error == DecryptError::None; }
         // One line naming the cause, for people.
         std::string message() const;
+        // The output could not take the copy: no space, a folder that cannot
+        // hold the files, one that is not empty or not private.
+        bool outputFailed() const;
     };
 
     class BackupDecrypter

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -172,22 +174,44 @@ namespace volsark
             Stopped
         };
 
+        // The errno of a call that just failed; never 0, so that a failure
+        // stays one.
+        int lastError()
+        {
+            return errno ? errno : EIO;
+        }
+
+        // Where a write failed for want of room, the disk is full; anything
+        // else is the folder's own refusal.
+        DecryptError writeError(int systemError)
+        {
+            return systemError == ENOSPC || systemError == EDQUOT ? DecryptError::NoSpace : DecryptError::WriteFailed;
+        }
+
         // AES-256-CBC, zero IV, PKCS#7, through fixed buffers. At most limit
-        // bytes are written when limit is not negative.
+        // bytes are written when limit is not negative. A read or write that
+        // fails leaves its errno in systemError.
         StreamResult decryptFile(const std::string &key, const std::string &inPath, const std::string &outPath,
                                  int64_t limit, const std::atomic<bool> *stop, const std::atomic<bool> *abort,
-                                 std::vector<unsigned char> &inBuf, std::vector<unsigned char> &outBuf)
+                                 std::vector<unsigned char> &inBuf, std::vector<unsigned char> &outBuf,
+                                 int &systemError)
         {
+            const auto failed = [&](StreamResult result) {
+                systemError = lastError();
+                return result;
+            };
+            errno = 0;
             FilePtr in(std::fopen(inPath.c_str(), "rb"));
             if (!in)
-                return StreamResult::ReadFailed;
+                return failed(StreamResult::ReadFailed);
             // Plain text of the person's data: for them alone from the start.
             const int fd = PrivateFolder::openFile(outPath);
             FilePtr out(fd >= 0 ? ::fdopen(fd, "wb") : nullptr);
             if (!out) {
+                const StreamResult result = failed(StreamResult::WriteFailed);
                 if (fd >= 0)
                     ::close(fd);
-                return StreamResult::WriteFailed;
+                return result;
             }
             CipherPtr ctx(EVP_CIPHER_CTX_new());
             const unsigned char iv[16] = {};
@@ -202,6 +226,7 @@ namespace volsark
                     count = std::min<int64_t>(count, limit - written);
                 if (count <= 0)
                     return true;
+                errno = 0;
                 if (std::fwrite(data, 1, static_cast<size_t>(count), out.get()) != static_cast<size_t>(count))
                     return false;
                 written += count;
@@ -210,59 +235,70 @@ namespace volsark
             for (;;) {
                 if ((stop && stop->load()) || (abort && abort->load()))
                     return StreamResult::Stopped;
+                errno = 0;
                 const size_t got = std::fread(inBuf.data(), 1, inBuf.size(), in.get());
                 if (got == 0) {
                     if (std::ferror(in.get()))
-                        return StreamResult::ReadFailed;
+                        return failed(StreamResult::ReadFailed);
                     break;
                 }
                 int produced = 0;
                 if (EVP_DecryptUpdate(ctx.get(), outBuf.data(), &produced, inBuf.data(), static_cast<int>(got)) != 1)
                     return StreamResult::BadData;
                 if (!emit(outBuf.data(), produced))
-                    return StreamResult::WriteFailed;
+                    return failed(StreamResult::WriteFailed);
             }
             int produced = 0;
             if (EVP_DecryptFinal_ex(ctx.get(), outBuf.data(), &produced) != 1)
                 return StreamResult::BadData;
             if (!emit(outBuf.data(), produced))
-                return StreamResult::WriteFailed;
+                return failed(StreamResult::WriteFailed);
+            // A full disk may show only when the buffered rest goes out.
+            errno = 0;
             if (std::fflush(out.get()) != 0 || std::fclose(out.release()) != 0)
-                return StreamResult::WriteFailed;
+                return failed(StreamResult::WriteFailed);
             return StreamResult::Ok;
         }
 
-        bool writePrivateFile(const std::string &path, const std::string &bytes)
+        // 0, or the errno of the write that failed.
+        int writePrivateFile(const std::string &path, const std::string &bytes)
         {
+            errno = 0;
             const int fd = PrivateFolder::openFile(path);
             if (fd < 0)
-                return false;
+                return lastError();
             FilePtr out(::fdopen(fd, "wb"));
             if (!out) {
+                const int error = lastError();
                 ::close(fd);
-                return false;
+                return error;
             }
             if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
-                return false;
-            return std::fflush(out.get()) == 0 && std::fclose(out.release()) == 0;
+                return lastError();
+            errno = 0;
+            if (std::fflush(out.get()) != 0 || std::fclose(out.release()) != 0)
+                return lastError();
+            return 0;
         }
 
-        bool copyFile(const std::string &from, const std::string &to, bool &readFailed)
+        // 0, or the errno of the read or write that failed (readFailed tells which).
+        int copyFile(const std::string &from, const std::string &to, bool &readFailed)
         {
             std::error_code error;
             readFailed = false;
             if (!fs::exists(from, error))
-                return true; // nothing to copy is not a failure
+                return 0; // nothing to copy is not a failure
+            errno = 0;
             std::ifstream in(from, std::ios::binary);
             if (!in) {
                 readFailed = true;
-                return false;
+                return lastError();
             }
             // A copy would take the source's modes along.
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (in.bad()) {
                 readFailed = true;
-                return false;
+                return lastError();
             }
             return writePrivateFile(to, bytes);
         }
@@ -317,19 +353,24 @@ namespace volsark
                     rollback();
             }
 
-            // Fails with WriteFailed when no folder can be made there, and
-            // with NotPrivate when its volume does not keep it for its owner
-            // alone (a FAT stick keeps no modes).
-            DecryptError create()
+            // Fails with NoSpace or WriteFailed when no folder can be made
+            // there (its errno in systemError), and with NotPrivate when its
+            // volume does not keep it for its owner alone (a FAT stick keeps
+            // no modes).
+            DecryptError create(int &systemError)
             {
                 std::error_code error;
                 fs::path path = fs::absolute(m_path, error);
-                if (error)
+                if (error) {
+                    systemError = error.value();
                     return DecryptError::WriteFailed;
+                }
                 if (fs::exists(path, error)) {
                     m_existed = true;
-                    if (!fs::is_directory(path, error))
+                    if (!fs::is_directory(path, error)) {
+                        systemError = ENOTDIR;
                         return DecryptError::WriteFailed;
+                    }
                 } else {
                     // Remember the highest folder this run creates.
                     fs::path top = path;
@@ -338,8 +379,11 @@ namespace volsark
                         top = top.parent_path();
                     m_created = top;
                 }
-                if (!PrivateFolder::make(path.string()))
-                    return DecryptError::WriteFailed;
+                errno = 0;
+                if (!PrivateFolder::make(path.string())) {
+                    systemError = lastError();
+                    return writeError(systemError);
+                }
                 return PrivateFolder::isPrivate(path.string()) ? DecryptError::None : DecryptError::NotPrivate;
             }
             void keep() { m_keep = true; }
@@ -428,10 +472,11 @@ namespace volsark
                 m_threads.clear();
             }
             bool failed() const { return m_abort.load(); }
-            std::pair<DecryptError, std::string> failure()
+            // The first fatal error, the file it concerns and its errno.
+            std::tuple<DecryptError, std::string, int> failure()
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                return {m_error, m_detail};
+                return {m_error, m_detail, m_systemError};
             }
 
             std::atomic<int> completed{0};
@@ -461,8 +506,9 @@ namespace volsark
                     m_queue.pop_front();
                     ++m_busy;
                     lock.unlock();
+                    int systemError = 0;
                     const StreamResult outcome = decryptFile(job.key, job.source, job.target, job.limit,
-                                                             m_stop, &m_abort, inBuf, outBuf);
+                                                             m_stop, &m_abort, inBuf, outBuf, systemError);
                     if (outcome == StreamResult::Ok) {
                         ++decrypted;
                     } else if (outcome == StreamResult::BadData) {
@@ -477,8 +523,9 @@ namespace volsark
                     if (outcome == StreamResult::ReadFailed || outcome == StreamResult::WriteFailed) {
                         if (!m_abort) {
                             m_error = outcome == StreamResult::ReadFailed ? DecryptError::ReadFailed
-                                                                          : DecryptError::WriteFailed;
+                                                                          : writeError(systemError);
                             m_detail = outcome == StreamResult::ReadFailed ? job.source : job.target;
+                            m_systemError = systemError;
                         }
                         m_abort = true;
                         m_wake.notify_all();
@@ -498,6 +545,7 @@ namespace volsark
             bool m_closed = false;
             DecryptError m_error = DecryptError::None;
             std::string m_detail;
+            int m_systemError = 0;
         };
     }
 
@@ -517,15 +565,24 @@ namespace volsark
         case DecryptError::BadManifest:
             return "Manifest.db cannot be decrypted";
         case DecryptError::ReadFailed:
-            return "cannot read " + detail;
+            return "cannot read " + detail + (systemError ? std::string(": ") + std::strerror(systemError) : "");
+        case DecryptError::NoSpace:
+            return "cannot write into " + detail + ": the disk is full";
         case DecryptError::WriteFailed:
-            return "cannot write " + detail;
+            return "cannot write into " + detail + ": the folder cannot hold the files" +
+                   (systemError ? std::string(" (") + std::strerror(systemError) + ")" : "");
         case DecryptError::NotPrivate:
             return "cannot keep " + detail + " for its owner alone (its volume keeps no modes)";
         case DecryptError::Stopped:
             return "stopped";
         }
         return "failed";
+    }
+
+    bool DecryptResult::outputFailed() const
+    {
+        return error == DecryptError::NoSpace || error == DecryptError::WriteFailed ||
+               error == DecryptError::NotPrivate || error == DecryptError::OutputNotEmpty;
     }
 
     bool aesUnwrap(const std::string &kek, const std::string &wrapped, std::string &key)
@@ -604,11 +661,21 @@ namespace volsark
     DecryptResult BackupDecrypter::run()
     {
         DecryptResult result;
-        auto fail = [&](DecryptError error, const std::string &detail = {}) {
+        auto fail = [&](DecryptError error, const std::string &detail = {}, int systemError = 0) {
             result.error = error;
             result.detail = detail;
+            result.systemError = systemError;
+            if (error == DecryptError::NoSpace || error == DecryptError::WriteFailed) {
+                // People are told the folder; the log keeps the file.
+                result.detail = m_cryptPath;
+                VLOG_ERROR("writing %s failed: %s", detail.c_str(), std::strerror(systemError));
+            }
             VLOG_ERROR("decryption of %s failed: %s", m_backupPath.c_str(), result.message().c_str());
             return result;
+        };
+        // A write that failed: for want of room, or the folder's own refusal.
+        auto writeFailed = [&](const std::string &path, int systemError) {
+            return fail(writeError(systemError), path, systemError);
         };
         VLOG_INFO("decrypting %s into %s", m_backupPath.c_str(), m_cryptPath.c_str());
 
@@ -685,18 +752,20 @@ namespace volsark
             return fail(DecryptError::BadManifest);
 
         OutputFolder output(m_cryptPath);
-        if (const DecryptError made = output.create(); made != DecryptError::None)
-            return fail(made, m_cryptPath);
+        int systemError = 0;
+        if (const DecryptError made = output.create(systemError); made != DecryptError::None)
+            return fail(made, m_cryptPath, systemError);
 
         std::vector<unsigned char> inBuf(kBufferSize), outBuf(kBufferSize + EVP_MAX_BLOCK_LENGTH);
         const std::string plainDb = m_cryptPath + "/Manifest.db";
-        switch (decryptFile(manifestKey, m_backupPath + "/Manifest.db", plainDb, -1, m_stopFlag, nullptr, inBuf, outBuf)) {
+        switch (decryptFile(manifestKey, m_backupPath + "/Manifest.db", plainDb, -1, m_stopFlag, nullptr, inBuf, outBuf,
+                            systemError)) {
         case StreamResult::Ok:
             break;
         case StreamResult::ReadFailed:
-            return fail(DecryptError::ReadFailed, m_backupPath + "/Manifest.db");
+            return fail(DecryptError::ReadFailed, m_backupPath + "/Manifest.db", systemError);
         case StreamResult::WriteFailed:
-            return fail(DecryptError::WriteFailed, plainDb);
+            return writeFailed(plainDb, systemError);
         case StreamResult::BadData:
             return fail(DecryptError::BadManifest);
         case StreamResult::Stopped:
@@ -773,16 +842,17 @@ namespace volsark
             }
             job.target = m_cryptPath + "/" + relative;
             const std::string folder = m_cryptPath + "/" + fileId.substr(0, 2);
+            errno = 0;
             if (!fs::is_directory(folder, error) && !PrivateFolder::make(folder))
-                return fail(DecryptError::WriteFailed, job.target);
+                return writeFailed(folder, lastError());
             job.fileId = fileId;
             job.limit = info->size && *info->size >= 0 ? *info->size : -1;
             workers.push(std::move(job), [&] { progress.step(1 + completed); });
         }
         workers.finish([&] { progress.step(1 + completed); });
         if (workers.failed()) {
-            const auto [error, detail] = workers.failure();
-            return fail(error, detail);
+            const auto [error, detail, cause] = workers.failure();
+            return fail(error, detail, cause);
         }
         if (m_stopFlag && m_stopFlag->load())
             return fail(DecryptError::Stopped);
@@ -795,9 +865,9 @@ namespace volsark
 
         for (const char *name : {"Info.plist", "Status.plist"}) {
             bool readFailed = false;
-            if (!copyFile(m_backupPath + "/" + name, m_cryptPath + "/" + name, readFailed))
-                return readFailed ? fail(DecryptError::ReadFailed, m_backupPath + "/" + name)
-                                  : fail(DecryptError::WriteFailed, m_cryptPath + "/" + name);
+            if (const int cause = copyFile(m_backupPath + "/" + name, m_cryptPath + "/" + name, readFailed))
+                return readFailed ? fail(DecryptError::ReadFailed, m_backupPath + "/" + name, cause)
+                                  : writeFailed(m_cryptPath + "/" + name, cause);
         }
         plist_dict_set_item(manifest.get(), "IsEncrypted", plist_new_bool(0));
         char *bytes = nullptr;
@@ -807,8 +877,11 @@ namespace volsark
         free(bytes);
         {
             const std::string path = m_cryptPath + "/Manifest.plist";
-            if (plainManifest.empty() || !writePrivateFile(path, plainManifest))
-                return fail(DecryptError::WriteFailed, path);
+            // libplist writes nothing only when it runs out of memory.
+            if (plainManifest.empty())
+                return writeFailed(path, ENOMEM);
+            if (const int cause = writePrivateFile(path, plainManifest))
+                return writeFailed(path, cause);
         }
 
         output.keep();

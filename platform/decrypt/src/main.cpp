@@ -55,13 +55,18 @@ int main(int argc, char **argv)
             password.pop_back();
     }
 
+    // Its own line tells a failure; the log goes to QUENROW_LOG_DIR or
+    // nowhere, never beside that line on stderr.
     SpdLogForCommandLineTool();
+    SpdLogEnableConsoleOutput(false);
     InitSpdLogA("Volsark.log", nullptr);
     volsark::BackupDecrypter decrypter(backup, out, password);
     const volsark::DecryptResult result = decrypter.run();
     if (!result.ok()) {
         std::fprintf(stderr, "volsark-decrypt: %s\n", result.message().c_str());
-        return 1;
+        // A copy the output could not take is told apart from a backup that
+        // could not be decrypted: another folder may take it.
+        return result.outputFailed() ? 3 : 1;
     }
     std::printf("%d files decrypted, %d skipped\n", result.decrypted, result.skipped);
     return 0;

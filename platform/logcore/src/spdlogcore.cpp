@@ -118,10 +118,48 @@ namespace
         }
     }
 
+    // One entry is one line: what it quotes (a folder's name, a device's
+    // words) may hold line breaks and other control characters, which come
+    // out as escapes. Text is UTF-8; C1 controls and the Unicode line and
+    // paragraph separators break lines in some readers too.
+    std::string escapedControls(const std::string &text)
+    {
+        std::string out;
+        out.reserve(text.size());
+        char escape[8];
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte == '\n') {
+                out += "\\n";
+            } else if (byte == '\r') {
+                out += "\\r";
+            } else if (byte == '\t') {
+                out += "\\t";
+            } else if (byte < 0x20 || byte == 0x7f) {
+                std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+                out += escape;
+            } else if (byte == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
+                       && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[++i]));
+                out += escape;
+            } else if (byte == 0xe2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80
+                       && (static_cast<unsigned char>(text[i + 2]) == 0xa8
+                           || static_cast<unsigned char>(text[i + 2]) == 0xa9)) {
+                out += static_cast<unsigned char>(text[i + 2]) == 0xa8 ? "\\u2028" : "\\u2029";
+                i += 2;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    }
+
     void writeEntry(const void *module, const char *sourceFile, int line, int level, std::string text)
     {
+        // The caller's own line end is no part of what it says.
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();
+        text = escapedControls(text);
         const char *base = sourceFile ? std::strrchr(sourceFile, '/') : nullptr;
         const char *file = base ? base + 1 : (sourceFile ? sourceFile : "");
         if (g_console)

@@ -22,7 +22,8 @@ namespace devicestest
     qint64 writeManifestPlist(const QString &folder, const ManifestSpec &spec)
     {
         plist_t root = plist_new_dict();
-        plist_dict_set_item(root, "IsEncrypted", plist_new_bool(0));
+        if (spec.encryption != ManifestSpec::Unsaid)
+            plist_dict_set_item(root, "IsEncrypted", plist_new_bool(spec.encryption == ManifestSpec::Encrypted));
         plist_dict_set_item(root, "Version", plist_new_string("10.0"));
         if (spec.date)
             plist_dict_set_item(root, "Date", plist_new_date(spec.dateSeconds, 0));

@@ -19,6 +19,14 @@ namespace devicestest
             XmlWithBom
         };
         Format format = Binary;
+        // What IsEncrypted says; where it says nothing, Manifest.db's header tells.
+        enum Encryption
+        {
+            Unsaid,
+            Plain,
+            Encrypted
+        };
+        Encryption encryption = Unsaid;
         bool lockdown = true;
         bool date = true;
         int32_t dateSeconds = 700000000; // since 2001-01-01

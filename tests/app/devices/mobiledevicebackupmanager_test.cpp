@@ -14,7 +14,7 @@
 namespace
 {
     // A stand-in for the decryption library: reports two steps, or waits
-    // until it is asked to stop.
+    // until it is asked to stop; a failure tells `failure`.
     class FakeVolsark final : public IVolsarkMgr
     {
     public:
@@ -23,10 +23,20 @@ namespace
         std::atomic<bool> started{false};
         std::wstring backupPath, cryptPath, password;
         bool stopFlagAtStart = true;
+        VolsarkFailure failure {VOLSARK_WRONG_PASSWORD, {}, 0};
 
         bool DecryptBackup(std::wstring backup, std::wstring crypt, std::wstring pass,
                            VolsarkProgressCallback progress, std::atomic<bool> *stopFlag) override
         {
+            return DecryptBackupExplained(backup, crypt, pass, progress, stopFlag, nullptr);
+        }
+
+        bool DecryptBackupExplained(std::wstring backup, std::wstring crypt, std::wstring pass,
+                                    VolsarkProgressCallback progress, std::atomic<bool> *stopFlag,
+                                    VolsarkFailure *why) override
+        {
+            if (why && !result)
+                *why = failure;
             backupPath = backup;
             cryptPath = crypt;
             password = pass;
@@ -149,6 +159,50 @@ private slots:
         QCOMPARE(recorder.requests, 0);
     }
 
+    // Why a decryption failed is kept for its target, as the library told
+    // it, until the next decryption into that folder.
+    void aFailureIsKeptForItsTarget_data()
+    {
+        QTest::addColumn<bool>("async");
+        QTest::newRow("waiting") << false;
+        QTest::newRow("async") << true;
+    }
+
+    void aFailureIsKeptForItsTarget()
+    {
+        QFETCH(bool, async);
+        FakeVolsark library;
+        library.result = false;
+        library.failure = {VOLSARK_NO_SPACE, L"/data/BackupDecrypt_ü", ENOSPC};
+        MobileDeviceBackupManager manager(&library);
+        Recorder recorder(manager);
+        const auto decrypt = [&](const QString &target) {
+            recorder.progress.clear();
+            if (async)
+                manager.decryptBackupAsync("/backup", target, "pw");
+            else
+                manager.decryptBackup("/backup", target, "pw");
+            QTRY_VERIFY(recorder.ended());
+        };
+        decrypt("/data/BackupDecrypt_ü");
+        // Told by the time the end reaches its receivers, whatever the spelling of the path.
+        const DecryptionFailure failure = manager.decryptionFailure("/data/./BackupDecrypt_ü/");
+        QCOMPARE(failure.kind(), DecryptionFailure::NoSpace);
+        QCOMPARE(failure.path(), QString("/data/BackupDecrypt_ü"));
+        QCOMPARE(failure.systemError(), ENOSPC);
+
+        library.result = true;
+        decrypt("/data/other");
+        QCOMPARE(manager.decryptionFailure("/data/other").kind(), DecryptionFailure::None);
+        QCOMPARE(manager.decryptionFailure("/data/BackupDecrypt_ü").kind(), DecryptionFailure::NoSpace);
+        decrypt("/data/BackupDecrypt_ü");
+        QCOMPARE(manager.decryptionFailure("/data/BackupDecrypt_ü").kind(), DecryptionFailure::None);
+
+        MobileDeviceBackupManager without(static_cast<IVolsarkMgr *>(nullptr));
+        QVERIFY(!without.decryptBackup("/backup", "/out", "pw"));
+        QCOMPARE(without.decryptionFailure("/out").kind(), DecryptionFailure::Unavailable);
+    }
+
     void stopBackupStopsARunningDecryption()
     {
         FakeVolsark library;
@@ -211,6 +265,19 @@ private slots:
         QVERIFY(!manager->decryptBackup(encrypted, wrongOut, "not it"));
         QTRY_COMPARE(recorder.progress, (QList<QVariantList>{signal(1, 1), signal(1, 0, wrongOut, false)}));
         QVERIFY(!QDir(wrongOut).exists());
+        QCOMPARE(manager->decryptionFailure(wrongOut).kind(), DecryptionFailure::WrongPassword);
+
+        // The right password where the copy cannot go: the keybag took it,
+        // and the folder is what failed.
+        recorder.progress.clear();
+        const QString blocked = m_work.path() + "/blocked";
+        QVERIFY(testsupport::writeFile(blocked.toStdString(), "a file where the copy's parent would be"));
+        QVERIFY(!manager->decryptBackup(encrypted, blocked + "/out", "pa55wörd"));
+        QTRY_VERIFY(recorder.ended());
+        const DecryptionFailure failure = manager->decryptionFailure(blocked + "/out");
+        QCOMPARE(failure.kind(), DecryptionFailure::WriteFailed);
+        QCOMPARE(failure.path(), blocked + "/out");
+        QCOMPARE(failure.systemError(), ENOTDIR);
 
         recorder.progress.clear();
         const QString out = m_work.path() + "/real-out";

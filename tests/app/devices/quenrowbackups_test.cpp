@@ -141,6 +141,10 @@ void QuenrowBackupsTest::initTestCase()
     noDate.format = ManifestSpec::Xml;
     noDate.date = false;
     noDate.productType = "iPhone10,6";
+    ManifestSpec plainSaid;
+    plainSaid.encryption = ManifestSpec::Plain;
+    ManifestSpec encryptedSaid;
+    encryptedSaid.encryption = ManifestSpec::Encrypted;
     ManifestSpec epoch;
     epoch.dateSeconds = 0;
     epoch.productType = "iPhone3,2";
@@ -149,7 +153,11 @@ void QuenrowBackupsTest::initTestCase()
                << backup(root + "/B-xml-bom", bom, &random, "iPhone16,1", date, "1")
                << backup(root + "/c-no-lockdown", noLockdown, nullptr, "", date, "0")
                << backup(root + "/d-no-date", noDate, &empty, "iPhone X", date, "0")
-               << backup(root + "/e-nul-first", binary, &nulFirst, "iPhone 14 Pro Max", date, "1");
+               << backup(root + "/e-nul-first", binary, &nulFirst, "iPhone 14 Pro Max", date, "1")
+               // What Manifest.plist says decides: a plain backup whose
+               // Manifest.db is damaged is no encrypted one.
+               << backup(root + "/ea-plain-damaged", plainSaid, &random, "iPhone 14 Pro Max", date, "0")
+               << backup(root + "/eb-said-encrypted", encryptedSaid, &plain, "iPhone 14 Pro Max", date, "1");
     // Not backups: no Manifest.plist, a 3-byte one, a loose file, a
     // Manifest.plist that is no property list and an oversized one.
     writeBytes(root + "/f-no-plist/Manifest.db", plain);

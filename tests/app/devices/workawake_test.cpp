@@ -54,8 +54,13 @@ namespace
     public:
         explicit HeldDecryption(bool result) : m_result(result) {}
 
-        bool DecryptBackup(std::wstring, std::wstring, std::wstring, VolsarkProgressCallback,
-                           std::atomic<bool> *stopFlag) override
+        bool DecryptBackup(std::wstring backup, std::wstring crypt, std::wstring password,
+                           VolsarkProgressCallback progress, std::atomic<bool> *stopFlag) override
+        {
+            return DecryptBackupExplained(backup, crypt, password, progress, stopFlag, nullptr);
+        }
+        bool DecryptBackupExplained(std::wstring, std::wstring, std::wstring, VolsarkProgressCallback,
+                                    std::atomic<bool> *stopFlag, VolsarkFailure *) override
         {
             std::unique_lock<std::mutex> locker(m_mutex);
             // The stop flag is set without a word to this variable: look again now and then.

@@ -1,5 +1,6 @@
 #include "backupbuilder.h"
 #include "foldersnapshot.h"
+#include "iosschemas.h"
 #include "photolibrary.h"
 
 #include <QCryptographicHash>
@@ -392,6 +393,59 @@ private slots:
         const QString root = outcome.line.value("root").toString();
         QCOMPARE(digestOf(root + "/App Documents/kept.pdf"), digestOf(QString::fromStdString(backup.pathOf(
                                                                  fileIdOf("AppDomain-com.example.a", "Documents/kept.pdf")))));
+    }
+
+    // A plain backup whose Manifest.db is damaged: named, with exit 3, and a
+    // chat's picture the backup holds at its very path is written, never
+    // called "not in the backup"; one the damaged list alone could find is
+    // told as not looked up.
+    void aDamagedManifestIsNamedAndNoFileItHoldsIsCalledMissing()
+    {
+        BackupBuilder backup(path("manifest").toStdString());
+        const std::string held = "Library/SMS/Attachments/aa/01/IMG_0177.JPG";
+        backup.addDatabase("HomeDomain", "Library/SMS/sms.db",
+                           std::string(SmsSchema) +
+                               "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                               "INSERT INTO chat (ROWID, guid, style, chat_identifier, service_name) VALUES"
+                               " (1, 'iMessage;-;+15550001', 45, '+15550001', 'iMessage');"
+                               "INSERT INTO chat_handle_join VALUES (1, 1);"
+                               "INSERT INTO message (ROWID, guid, text, handle_id, service, date) VALUES"
+                               " (1, 'm1', 'look', 1, 'iMessage', 700000000000000000);"
+                               "INSERT INTO chat_message_join (chat_id, message_id) VALUES (1, 1);"
+                               "INSERT INTO attachment (ROWID, guid, created_date, filename, hide_attachment) VALUES"
+                               " (1, 'a1', 1, '~/" + held + "', 0),"
+                               " (2, 'a2', 2, '~/Library/SMS/Attachments/bb/02/gone.jpg', 0);"
+                               "INSERT INTO message_attachment_join VALUES (1, 1), (1, 2);");
+        const std::string heldId = backup.addFile("MediaDomain", held, "the chat's own picture");
+        backup.write();
+        const QString manifest = path("manifest") + "/Manifest.db";
+        QFile damaged(manifest);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        damaged.write(QByteArray(int(damaged.size()), 'Z'));
+        damaged.close();
+        QDir().mkpath(path("manifest-out"));
+
+        const Outcome outcome = run({"--backup", path("manifest"), "--categories", "2", "--out", path("manifest-out")});
+        QCOMPARE(outcome.exitCode, 3);
+        QVERIFY2(outcome.errors.startsWith("quenrow-export: category 2 could not be read in full: the backup's "
+                                           "Manifest.db is damaged: files it lists could not be looked up\n"),
+                 outcome.errors.constData());
+        QVERIFY2(!outcome.errors.contains("not in the backup"), outcome.errors.constData());
+        QVERIFY2(!outcome.errors.contains("IMG_0177"), outcome.errors.constData());
+        const QList<QByteArray> told = notWritten(outcome.errors);
+        QVERIFY2(!told.isEmpty(), outcome.errors.constData());
+        for (const QByteArray &line : told) {
+            QVERIFY2(line.startsWith("could not be looked up: the backup's Manifest.db is damaged: ")
+                         && line.endsWith("gone.jpg"),
+                     line.constData());
+        }
+        const QString root = outcome.line.value("root").toString();
+        const QByteArray heldDigest = digestOf(QString::fromStdString(backup.pathOf(heldId)));
+        bool written = false;
+        for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            written = digestOf(it.next()) == heldDigest || written;
+        QVERIFY(written);
+        QCOMPARE(bytesOf(root + "/export-log.txt"), told.join('\n') + '\n');
     }
 
     // A folder that is no readable backup: told, and nothing is made.

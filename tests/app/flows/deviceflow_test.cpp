@@ -689,7 +689,9 @@ private slots:
         pressStartScan();
         waitForBackupEnd();
         QTRY_COMPARE_WITH_TIMEOUT(script.shown().size(), 1, 20000);
-        QCOMPARE(script.shown().at(0).text, kFailed);
+        // What failed: the backup's keybag refused the password.
+        QCOMPARE(script.shown().at(0).text,
+                 QStringLiteral("Sorry, the backup could not be decrypted. The password is wrong."));
         QCOMPARE(module->driver()->view()->row(2)->state(), int(StepFailed));
         QCOMPARE(jumps->count(), 0);
         QVERIFY(!module->isStarted());

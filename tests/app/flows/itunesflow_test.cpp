@@ -45,6 +45,8 @@
 
 #include <atomic>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -780,9 +782,11 @@ private slots:
         gate.arm();
         MessageBoxScript boxes({1});
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
+        QString copyFolder;
         ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *) {
             // A file where the decryption puts a folder of files.
             const QString copy = module->listPage()->selectedBackupPath();
+            copyFolder = copy;
             const std::string id = testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db");
             for (char high : QByteArray("0123456789abcdef"))
                 for (char low : QByteArray("0123456789abcdef"))
@@ -792,11 +796,58 @@ private slots:
         });
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
-        QCOMPARE(boxes.shown().first().text, QStringLiteral("Sorry, the backup could not be decrypted. Please try again."));
+        // What failed, naming the folder: trying again as it is would fail again.
+        QCOMPARE(boxes.shown().first().text,
+                 QStringLiteral("Sorry, the backup could not be decrypted. The decrypted copy cannot be written: the "
+                                "folder %1 cannot hold its files.")
+                     .arg(copyFolder));
         QVERIFY(!module->listPage()->decodeDialog()->isVisible());
         QCOMPARE(module->stack()->currentIndex(), 0);
         QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(decryptedCopies().isEmpty(), 10000);
+    }
+
+    // The right password where the copy's files cannot be written (files
+    // over a size limit, as a FAT stick has one): the keybag took the
+    // password, so the dialog names the folder that failed, never "Wrong
+    // password", and nothing of the copy stays.
+    void aCopyThatCannotBeWrittenIsNoWrongPassword()
+    {
+        const QString root = newRoot();
+        encryptedBackup(root, "too-large", 3);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedSignal = ::signal(SIGXFSZ, SIG_IGN);
+        auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            ::signal(SIGXFSZ, savedSignal);
+        });
+        QString status;
+        bool stayed = false;
+        ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+            // Below Manifest.db's size: the first file of the copy fails.
+            struct rlimit small = saved;
+            small.rlim_cur = 2048;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            typePassword(dialog, kPassword);
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            status = dialog->statusText();
+            stayed = dialog->isVisible() && dialog->passwordEdit()->isEnabled();
+            QTest::qWait(50); // laid out again, as a person sees it
+            saveShot(dialog, "cannot-write");
+            QVERIFY(decryptedCopies().isEmpty());
+            dialog->done(verifyBackupPassword::Closed);
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        const QString folder = SettingsEntry::instance()->backupRootPath() + "/BackupDecrypt_too-large_";
+        QVERIFY2(status.startsWith(QStringLiteral("The decrypted copy cannot be written: the folder %1").arg(folder)),
+                 qPrintable(status));
+        QVERIFY2(status.endsWith(QStringLiteral(" cannot hold its files.")), qPrintable(status));
+        QVERIFY(stayed);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        QVERIFY(decryptedCopies().isEmpty());
     }
 
     void theProgressDialogEndsOnlyOnItsTwoResults_data()

@@ -506,7 +506,8 @@ void StoreDumpTest::damagedInput_data()
         << QStringList {"category 2 could not be read in full: a database it needs lacks its table attachment"};
     QTest::newRow("truncated Manifest.db, LINE looks into it")
         << "truncate manifest" << "1,2,262144" << 3
-        << QStringList {"category 262144 could not be read: a database it needs is damaged (truncated or malformed)"};
+        << QStringList {"category 262144 could not be read: the backup's Manifest.db is damaged: files it lists could "
+                        "not be looked up"};
     QTest::newRow("missing folder") << "remove folder" << "1,2" << 4
                                     << QStringList {"category 1 could not be read: the backup folder does not exist or "
                                                     "cannot be read",

@@ -50,7 +50,6 @@ namespace
 {
     const QString kUdid = QStringLiteral("00008101-000A1B2C3D4E5F60");
     const QString kBackupPassword = QStringLiteral("phone pass");
-    const QString kFailed = QStringLiteral("An error was encountered and the analysis device failed. Please try again!");
 
     // Photos and album videos come from the phone, the rest from its backup
     // (the worker puts Contacts before Messages).
@@ -300,7 +299,9 @@ private slots:
         } else {
             QCOMPARE(m_script->passes(), kPhonePasses);
             QCOMPARE(boxes.shown().size(), 1);
-            QCOMPARE(boxes.shown().first().text, kFailed);
+            // What failed: the backup's own check of the password.
+            QCOMPARE(boxes.shown().first().text,
+                     QStringLiteral("Sorry, the backup could not be decrypted. The password is wrong."));
             QCOMPARE(page()->shownPage(), page()->noDataPage());
         }
     }

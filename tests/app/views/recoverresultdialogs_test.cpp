@@ -135,6 +135,12 @@ private slots:
                                             << "None of the 84 data could be restored.\n84 files are not in the "
                                                "backup." + listed
                                             << false;
+        // A damaged Manifest.db leaves files unfound, not missing.
+        QTest::newRow("not looked up in a damaged Manifest.db")
+            << 5 << 3 << QVector<int>(2, RecoverError::NotLookedUp) << log
+            << "3 data restored successful, but 2 data restored failed.\n2 files could not be looked up: the "
+               "backup's Manifest.db is damaged." + listed
+            << false;
         // Two lines of reasons at most: the rest is in the list.
         QTest::newRow("three reasons")
             << 9 << 3

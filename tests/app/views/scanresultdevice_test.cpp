@@ -107,8 +107,10 @@ private slots:
         QCOMPARE(decrypted, decrypts);
         if (decrypts) {
             QCOMPARE(measured, backup.dataPath());
+            // What failed, naming the file: this stand-in backup has no Manifest.plist.
             QCOMPARE(boxes.shown().last().text,
-                     QStringLiteral("An error was encountered and the analysis device failed. Please try again!"));
+                     QStringLiteral("Sorry, the backup could not be decrypted. The backup's file %1 cannot be read.")
+                         .arg(backup.dataPath() + "/Manifest.plist"));
         }
         if (plain) {
             // No question, no decryption: the backup itself is scanned.

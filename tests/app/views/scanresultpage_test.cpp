@@ -497,25 +497,35 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("inPart");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("boxCause"); // after the box's names of the categories
         const QString notRead = QStringLiteral("This category could not be read: ");
         const QString notInFull = QStringLiteral("This category could not be read in full: ");
         QTest::newRow("1 locked") << int(DBERROR_LOCKED) << 0 << QString() << false
-                                  << notRead + "a database it needs stayed locked by another program";
+                                  << notRead + "a database it needs stayed locked by another program" << QString();
         QTest::newRow("2 unreadable") << int(DBERROR_UNREADABLE) << 0 << QString() << false
-                                      << notRead + "a database it needs cannot be opened or read";
+                                      << notRead + "a database it needs cannot be opened or read" << QString();
         QTest::newRow("3 no database") << int(DBERROR_NOT_A_DATABASE) << 0 << QString() << false
-                                       << notRead + "a file it needs is not a database (scrambled, or an encrypted backup)";
+                                       << notRead + "a file it needs is not a database (scrambled, or an encrypted backup)"
+                                       << QString();
         QTest::newRow("4 damaged after two calls") << int(DBERROR_MALFORMED) << 2 << QString() << false
-                                                   << notRead + "a database it needs is damaged (truncated or malformed)";
+                                                   << notRead + "a database it needs is damaged (truncated or malformed)"
+                                                   << QString();
         QTest::newRow("5 no tables") << int(DBERROR_NO_TABLES) << 0 << QString() << false
-                                     << notRead + "a database it needs lacks its tables";
+                                     << notRead + "a database it needs lacks its tables" << QString();
         QTest::newRow("5 a table, the rest read") << int(DBERROR_NO_TABLES) << 2 << "ZHANDLE" << true
-                                                  << notInFull + "a database it needs lacks its table ZHANDLE";
+                                                  << notInFull + "a database it needs lacks its table ZHANDLE"
+                                                  << QString();
         QTest::newRow("8 columns, the rest read") << int(DBERROR_NO_COLUMNS) << 2 << "ZCALLRECORD" << true
                                                   << notInFull
-                + "a database it needs lacks columns of its table ZCALLRECORD";
+                + "a database it needs lacks columns of its table ZCALLRECORD" << QString();
         QTest::newRow("8 columns, nothing read") << int(DBERROR_NO_COLUMNS) << 0 << "ZCALLRECORD" << false
-                                                 << notRead + "a database it needs lacks columns of its table ZCALLRECORD";
+                                                 << notRead + "a database it needs lacks columns of its table ZCALLRECORD"
+                                                 << QString();
+        // Its files looked up in a damaged Manifest.db: the box names it too.
+        QTest::newRow("9 Manifest.db damaged, the rest read")
+            << int(DBERROR_MANIFEST_DAMAGED) << 2 << QString() << true
+            << notInFull + "the backup's Manifest.db is damaged: files it lists could not be looked up"
+            << " The backup's Manifest.db is damaged: files it lists could not be looked up.";
     }
 
     void aCategoryThatCouldNotBeReadSaysWhy()
@@ -525,6 +535,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(bool, inPart);
         QFETCH(QString, line);
+        QFETCH(QString, boxCause);
         ScanResultFixture f;
         f.show();
         f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(read));
@@ -540,7 +551,8 @@ private slots:
         QVERIFY2(box.text.contains(QStringLiteral("%1 data has been scanned completely").arg(3 + read)),
                  qPrintable(box.text));
         QVERIFY2(box.text.contains(QStringLiteral("</p><p><font style='color: #333333;'>Some data could not be read: "
-                                                  "Call History.</font></p>")),
+                                                  "Call History.%1</font></p>")
+                                       .arg(QString(boxCause).toHtmlEscaped())),
                  qPrintable(box.text));
 
         // The row keeps what was read and says that the rest could not be.
