@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cerrno>
 #include <csignal>
@@ -37,6 +38,12 @@
 #include <unistd.h>
 
 using namespace DeviceData;
+
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
 
 namespace
 {
@@ -213,6 +220,11 @@ int main(int argc, char **argv)
     Options options;
     if (!parse(app.arguments(), options))
         return usage();
+    // The pages and tables in the window's English, word for word.
+    registerTranslations();
+    QTranslator english;
+    if (english.load(QStringLiteral(":/translations/en-us.qm")))
+        QCoreApplication::installTranslator(&english);
 
     bool stopRequested = false;
     RecoverNatManager *manager = nullptr;
