@@ -290,6 +290,53 @@ private slots:
         QVERIFY(texts().contains(QStringLiteral("Back")));
     }
 
+    // English mends the slips of the texts it is looked up by; the other
+    // languages keep those texts as their keys.
+    void englishReadsAsEnglish_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("slip");
+        QTest::newRow("export path") << "RecoverPathunreadabilityDialog"
+                                     << "If you wan to change the file export path, go to <a style='color: "
+                                        "#558AF8;font-size:14px;text-decoration: none;'href=\"#\">Settings</a>."
+                                     << "wan ";
+        QTest::newRow("partly restored") << "RecoverSuccessDialog"
+                                         << "%1 data restored successful, but %2 data restored failed."
+                                         << "successful,";
+        QTest::newRow("partly restored, device") << "RecoverSuccessDialog"
+                                                 << "%1 data restored successful, but %2 data restored failed.\n"
+                                                    "please keep your device connection stable and try again later."
+                                                 << "successful,";
+        QTest::newRow("encryption offer")
+            << "QObject"
+            << "According to Apple's privacy policy, iOS13 and above versions require encrypted backups to scan call "
+               "logs, FaceTime and Safari history. The program will set the backup password to <font "
+               "color=\"#558AF8\";>%1 (please remember this password)</font>. It will take a long time, are you "
+               "confirm to continue?"
+            << "are you confirm";
+        QTest::newRow("voicemails") << "VoiceMailMemoModel" << "mailName" << "mailName";
+        QTest::newRow("voice memos") << "VoiceMailMemoModel" << "memoName" << "memoName";
+    }
+
+    void englishReadsAsEnglish()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, slip);
+        QVERIFY2(readTs(QStringLiteral("en-us")).texts.contains({context, source}), qPrintable(source));
+        window.reset(new MainInterfaceFrm);
+        window->switchLanguage(5);
+        const QString shown = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData());
+        QVERIFY2(!shown.isEmpty() && !shown.contains(slip), qPrintable(shown));
+        if (source.endsWith(QLatin1String("Name")))
+            QCOMPARE(shown, QStringLiteral("Name"));
+        // The German file still answers the same key.
+        window->switchLanguage(8);
+        const QString german = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData());
+        QVERIFY2(!german.isEmpty() && german != source, qPrintable(german));
+    }
+
     void englishWordsTheTyposOfTheKeys()
     {
         window.reset(new MainInterfaceFrm);
