@@ -15,6 +15,7 @@
 #include "widgetkit.h"
 #include "modaldriver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -27,8 +28,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 namespace
 {
@@ -92,6 +96,35 @@ namespace
             return QString();
         }
     };
+
+    // What assistive tools read of every object below root, each object's
+    // name and description (a label's links are objects of their own).
+    QStringList accessibleTexts(QWidget *root)
+    {
+        QStringList texts;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *object) {
+            if (!object)
+                return;
+            texts << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+            for (int i = 0; i < object->childCount(); ++i)
+                walk(object->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(root));
+        return texts;
+    }
+
+    // A rich text as read: its plain text, and its link's.
+    QString plainOf(const QString &richText)
+    {
+        return QTextDocumentFragment::fromHtml(richText).toPlainText().simplified();
+    }
+
+    QString linkOf(const QString &richText)
+    {
+        const int start = richText.indexOf(QLatin1Char('>'), richText.indexOf(QLatin1String("<a "))) + 1;
+        const int end = richText.indexOf(QLatin1String("</a>"), start);
+        return richText.mid(start, end < 0 ? -1 : end - start).simplified();
+    }
 
     QString csvHeaderFirstColumn()
     {
@@ -288,6 +321,61 @@ private slots:
         window->switchLanguage(5);
         QCoreApplication::processEvents();
         QVERIFY(texts().contains(QStringLiteral("Back")));
+    }
+
+    // The links of the flows' pages set in the window's records: their
+    // names follow the text a switch gives them, also on a page first built
+    // in the language.
+    void linksAreNamedInTheLanguage_data()
+    {
+        QTest::addColumn<bool>("builtBeforeTheSwitch");
+        QTest::addColumn<QString>("source");
+        const QString note = QStringLiteral("Note: If your backup is not shown in the list, you can <a style='color: "
+                                            "#558AF8;'href = \"#\">choose</a> a backup file from another folder to "
+                                            "recover.");
+        const QString repair = QStringLiteral("Note: Your device has been detected in an abnormal state. You'd better "
+                                              "use the <a style='color: #558AF8;text-decoration: none;'href=\"%1\">iOS "
+                                              "System Repair Tool</a> to fix your device to a normal state first.");
+        QTest::newRow("iTunes list, switched while built") << true << note;
+        QTest::newRow("iTunes list, built in the language") << false << note;
+        QTest::newRow("device page, switched while built") << true << repair;
+        QTest::newRow("device page, built in the language") << false << repair;
+    }
+
+    void linksAreNamedInTheLanguage()
+    {
+        QFETCH(bool, builtBeforeTheSwitch);
+        QFETCH(QString, source);
+        const QString german = readTs(QStringLiteral("de-de")).texts.value({QStringLiteral("QObject"), source});
+        QVERIFY(!german.isEmpty());
+        QVERIFY(linkOf(german) != linkOf(source));
+        window.reset(new MainInterfaceFrm);
+        const auto buildPages = [this] {
+            for (int index = 1; index <= 4; ++index)
+                QVERIFY(window->page(index));
+        };
+        if (builtBeforeTheSwitch)
+            buildPages();
+        window->switchLanguage(8);
+        if (!builtBeforeTheSwitch)
+            buildPages();
+        QCoreApplication::processEvents();
+
+        QStringList texts;
+        for (int index = 1; index <= 4; ++index)
+            texts += accessibleTexts(window->page(index));
+        QVERIFY2(texts.contains(linkOf(german)), qPrintable(linkOf(german)));
+        QVERIFY(texts.contains(plainOf(german)));
+        QVERIFY2(!texts.contains(linkOf(source)), qPrintable(linkOf(source)));
+        QVERIFY(!texts.contains(plainOf(source)));
+
+        window->switchLanguage(5);
+        QCoreApplication::processEvents();
+        texts.clear();
+        for (int index = 1; index <= 4; ++index)
+            texts += accessibleTexts(window->page(index));
+        QVERIFY(texts.contains(linkOf(source)));
+        QVERIFY(!texts.contains(linkOf(german)));
     }
 
     // English mends the slips of the texts it is looked up by; the other
