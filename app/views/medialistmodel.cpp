@@ -3,6 +3,7 @@
 #include "devicedata.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 
 #include <QColor>
 
@@ -156,7 +157,7 @@ QVariant MediaListModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         return m_thumbnails.value(index.row());
     case Qt::ForegroundRole:
-        return mediaOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51, 255);
+        return ViewStyle::rowTextColour(mediaOf(record).deleted);
     case Qt::AccessibleTextRole:
         return mediaOf(record).name;
     case Qt::AccessibleDescriptionRole:

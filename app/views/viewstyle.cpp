@@ -63,14 +63,24 @@ QListView *detailList(QAbstractItemModel *model, QAbstractItemDelegate *delegate
     return list;
 }
 
+QColor deletedColour()
+{
+    return QColor(QStringLiteral("#e73e28"));
+}
+
+QColor rowTextColour(bool deleted)
+{
+    return deleted ? deletedColour() : QColor(51, 51, 51);
+}
+
 QColor detailLabelColour(bool deleted)
 {
-    return deleted ? QColor(QStringLiteral("#e73e28")) : QColor(102, 102, 102);
+    return deleted ? deletedColour() : QColor(102, 102, 102);
 }
 
 QColor detailValueColour(bool deleted)
 {
-    return deleted ? QColor(QStringLiteral("#e73e28")) : QColor(QStringLiteral("#333333"));
+    return deleted ? deletedColour() : QColor(QStringLiteral("#333333"));
 }
 
 void drawDetailLabel(QPainter *painter, const QStyleOptionViewItem &opt, const QRect &rect, const QString &label,

@@ -35,7 +35,12 @@ void fitListToRows(QAbstractItemView *list, int width);
 QListView *detailList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, const QString &style,
                       QWidget *parent, QScrollArea **scroll);
 
-// The rows of the detail lists: the label's colour ("#e73e28" for a
+// What deleted data is drawn in, "#e73e28"; a row's text in that red for a
+// deleted record (a missed call), else in RGB (51, 51, 51).
+QColor deletedColour();
+QColor rowTextColour(bool deleted);
+
+// The rows of the detail lists: the label's colour (the deleted red for a
 // deleted record, else RGB (102, 102, 102)) and the value's (the same red,
 // else "#333333").
 QColor detailLabelColour(bool deleted);
