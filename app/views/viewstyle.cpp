@@ -109,4 +109,13 @@ void finishDetailRow(QPainter *painter, QStyleOptionViewItem &opt)
     painter->restore();
 }
 
+void drawCentred(QPainter *painter, const QRect &tile, const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    const QSize size = pixmap.size() / pixmap.devicePixelRatio();
+    painter->drawPixmap(tile.x() + (tile.width() - size.width()) / 2, tile.y() + (tile.height() - size.height()) / 2,
+                        pixmap);
+}
+
 } // namespace ViewStyle

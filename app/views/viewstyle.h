@@ -8,6 +8,7 @@ class QAbstractItemView;
 class QColor;
 class QFont;
 class QPainter;
+class QPixmap;
 class QRect;
 class QStyleOptionViewItem;
 class QListView;
@@ -55,5 +56,8 @@ void drawDetailValue(QPainter *painter, const QRect &rect, const QString &html, 
 // Ends a row: the item's own ground drawn without text or box, then the
 // painter restored.
 void finishDetailRow(QPainter *painter, QStyleOptionViewItem &opt);
+
+// A picture at its own size in the middle of tile (nothing for a null one).
+void drawCentred(QPainter *painter, const QRect &tile, const QPixmap &pixmap);
 
 } // namespace ViewStyle
