@@ -85,7 +85,7 @@ def through_the_window(session, root, run):
     memory = peak_kib(app.pid)
     box = frames_holding(app, "push button", "OK")
     told = next(node.name for node in walk(box) if node.getRoleName() == "label" and "scanned" in (node.name or ""))
-    total = int(re.match(r"(\d+) data has been scanned", told).group(1))
+    total = int(re.match(r"(\d+) items? ha(?:s|ve) been scanned", told).group(1))
     app.press(app.find(box, "push button", "OK"))
     app.press(app.find(window, "push button", "Close"))
     question = frames_holding(app, "push button", "Exit")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pagedrows.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -8,8 +10,8 @@
 #include <functional>
 
 // The conversations of a chat view's list (Messages, LINE, WhatsApp), one row
-// per record of the store, exposed a page of 100 at a time
-// (canFetchMore/fetchMore); loadAll exposes the rest in one step. Each
+// per record of the store, exposed a page of 100 at a time (PagedRows:
+// canFetchMore/fetchMore); loadAll exposes the rest in one step. Each
 // subclass reads its own record type.
 //
 // Roles: Qt::DisplayRole the record; Qt::TextAlignmentRole; Qt::ForegroundRole
@@ -20,38 +22,29 @@
 // " ", and Qt::CheckStateRole the check state with Qt::ItemIsUserCheckable
 // while the record is checkable; setData refuses Qt::CheckStateRole, so that
 // a tick goes through the view's own path once.
-class ChatListModel : public QAbstractListModel
+class ChatListModel : public PagedRows<QAbstractListModel>
 {
     Q_OBJECT
 
 public:
     static constexpr int PageSize = 100;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // Qt::DisplayRole the picture path, CheckableRole, CheckStateRole.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
 
     // A reset showing every record or the first page.
     void setList(const QList<QVariant> &records, bool showAll);
     // One record more, shown at the end when every record is.
     void append(const QVariant &record);
-    // Replaces one record without any signal.
-    void replace(int row, const QVariant &record);
     // Lets change edit every record in place, without any signal.
     void changeRecords(const std::function<void(QVariant &)> &change);
     // Replaces the list inside a reset, keeping what is shown; for changes
     // of many records at once.
     void resetRecords(const QList<QVariant> &records);
     void clear();
-    void loadAll();
 
-    int count() const;
-    QVariant record(int row) const;
-    const QList<QVariant> &records() const;
     // The row of the record with that key (-1 none).
     int rowOfKey(const QString &key) const;
 
@@ -74,7 +67,4 @@ protected:
     // Hooks of clear(), inside the reset.
     virtual void cleared() {}
 
-private:
-    QList<QVariant> m_records;
-    int m_shown = 0;
 };

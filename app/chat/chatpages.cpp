@@ -4,7 +4,6 @@
 
 #include "attachmenttableview.h"
 #include "chatdatafolders.h"
-#include "chatexportjobs.h"
 #include "chatinit.h"
 #include "dataviewfactory.h"
 #include "devicedata.h"
@@ -57,8 +56,6 @@ namespace
             releaseThreadTlsState();
             return number;
         });
-        ChatExportJobs::setOwnerNumberProvider(
-            [](const std::atomic<bool> &running) { return ScannedOwner::instance().number(running); });
         // Told where the scan's signals are emitted, before anything can start
         // a Recover; the start is told right after its backup is set.
         QObject::connect(

@@ -173,7 +173,7 @@ void ChatPaneView::setDataList(const QList<QVariant> &records)
 
 void ChatPaneView::updateItem(const QString &key, const QVariant &record)
 {
-    d->model->replace(d->model->rowOfKey(key), record);
+    d->model->replaceRecord(d->model->rowOfKey(key), record);
     d->list->viewport()->update();
 }
 
@@ -230,7 +230,7 @@ void ChatPaneView::setAllChecked(int checkState, bool visibleOnly, bool)
             if (DeviceData::checkState(record) == checkState)
                 continue;
             DeviceData::setCheckState(record, checkState);
-            d->model->replace(source, record);
+            d->model->replaceRecord(source, record);
             changed.insert(d->model->identityOf(record), true);
             const int step = checkState == 2 ? 1 : -1;
             d->checked += step;
@@ -253,7 +253,7 @@ void ChatPaneView::setAllChecked(int checkState, bool visibleOnly, bool)
         QList<QVariant> stored = store->records(DeviceData::DeviceGroup, typeId());
         if (DeviceData::setCheckStates(stored, checkState) > 0)
             store->setRecords(DeviceData::DeviceGroup, typeId(), stored);
-        d->checked = checkState == 2 ? d->model->count() : 0;
+        d->checked = checkState == 2 ? d->model->recordCount() : 0;
         d->shownChecked = checkState == 2 ? d->proxy->rowCount() : 0;
     }
     d->list->viewport()->update();
@@ -262,7 +262,7 @@ void ChatPaneView::setAllChecked(int checkState, bool visibleOnly, bool)
 int ChatPaneView::checkState(bool visibleOnly) const
 {
     int checked = d->checked;
-    int total = d->model->count();
+    int total = d->model->recordCount();
     if (visibleOnly) {
         checked = d->shownChecked;
         if (!d->proxy->canFetchMore(QModelIndex()))
@@ -309,7 +309,7 @@ void ChatPaneView::startSearch(bool announceCounts, bool filterChange)
     d->job = job;
     const SearchTask task = searchTask(filterChange);
 
-    if (d->model->count() == 0) {
+    if (d->model->recordCount() == 0) {
         const std::atomic<bool> never{false};
         completeSearch(job, task(never));
         return;

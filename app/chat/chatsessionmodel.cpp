@@ -72,7 +72,7 @@ ChatSessionModel::reloadTask(const QString &keyword, int filterMode) const
         bool deleted;
     };
     QVector<Item> items;
-    items.reserve(count());
+    items.reserve(recordCount());
     for (const QVariant &session : records())
         items.append({session, sessionIdOf(session), kindOf(session), DeviceData::isDeleted(session)});
     const Matcher match = matcher();

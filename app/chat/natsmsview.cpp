@@ -151,7 +151,7 @@ void NatSmsView::keywordChanged(const QString &keyword)
 ChatPaneView::SearchTask NatSmsView::searchTask(bool filterChange)
 {
     QVector<SearchItem> items;
-    items.reserve(m_list->count());
+    items.reserve(m_list->recordCount());
     for (const QVariant &record : m_list->records()) {
         const SMSSessionInfo &session = NatSmsListModel::session(record);
         items.append({session.key, session.displayName, session.deleted, session.lastMessage});

@@ -2,6 +2,7 @@
 // backup manager and prints each of its signals as a JSON line on stdout.
 
 #include "mobiledevicebackupmanager.h"
+#include "stopsignals.h"
 #include "vlog.h"
 
 #include <QCommandLineParser>
@@ -9,27 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace
 {
-    int s_signalPipe[2] = {-1, -1};
-
-    void onSignal(int)
-    {
-        const int saved = errno;
-        const char byte = 1;
-        [[maybe_unused]] ssize_t written = ::write(s_signalPipe[1], &byte, 1);
-        errno = saved;
-    }
-
     int usage(const QString &error)
     {
         std::fprintf(stderr,
@@ -71,13 +57,7 @@ namespace
 
 int main(int argc, char **argv)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalPipe) == 0) {
-        struct sigaction action = {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-    }
+    StopSignals::catchSignals();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption target("target", "backup folder", "DIR");
@@ -103,14 +83,7 @@ int main(int argc, char **argv)
         manager->setVersionProvider([value] { return value; });
     }
 
-    if (s_signalPipe[0] >= 0) {
-        auto *notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, [manager] {
-            char byte;
-            [[maybe_unused]] ssize_t got = ::read(s_signalPipe[0], &byte, 1);
-            manager->stopBackup();
-        });
-    }
+    StopSignals::onSignal(&app, [manager] { manager->stopBackup(); });
 
     int exitCode = 1;
     bool ended = false;

@@ -8,6 +8,7 @@
 #include "fileutils.h"
 #include "programfolders.h"
 #include "recovernatmanager_p.h"
+#include "scannedowner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,10 @@
 
 namespace {
 
-ChatExportJobs::OwnerNumberProvider s_ownerNumber;
+// The owner of the backup scanned last, unless a caller names another.
+ChatExportJobs::OwnerNumberProvider s_ownerNumber = [](const std::atomic<bool> &running) {
+    return ScannedOwner::instance().number(running);
+};
 
 // The common start of a chat job: the folder, its icons and the viewer's
 // assets. False when there is nothing to write.

@@ -16,7 +16,8 @@ namespace ChatExportJobs
     void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id);
 
     // Where the WhatsApp job gets the owner's phone number (none: empty), on
-    // the export's thread; it may wait for it while running holds.
+    // the export's thread; it may wait for it while running holds. At first
+    // the scanned backup's owner (ScannedOwner).
     using OwnerNumberProvider = std::function<QString(const std::atomic<bool> &running)>;
     void setOwnerNumberProvider(OwnerNumberProvider provider);
 }

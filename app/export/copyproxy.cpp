@@ -1,5 +1,6 @@
 #include "copyproxy.h"
 
+#include "currentdevice.h"
 #include "taskworker.h"
 #include "threadpool.h"
 #include "vlog.h"
@@ -24,7 +25,6 @@ namespace
 {
     std::mutex s_seamMutex;
     CopyProxy::ExecutorFactory s_executorFactory;
-    CopyProxy::DeviceIdProvider s_deviceIdProvider;
 
     IDBExecutor *makeExecutor()
     {
@@ -37,12 +37,6 @@ namespace
         if (!InitDBExecutor(&executor))
             return nullptr;
         return executor;
-    }
-
-    QString currentDeviceId()
-    {
-        std::unique_lock<std::mutex> locker(s_seamMutex);
-        return s_deviceIdProvider ? s_deviceIdProvider() : QString();
     }
 
     // Device copies name their file through the user value: an id looked up
@@ -137,7 +131,7 @@ void CopyProxyImpl::initExecutor()
         fresh.reset(made, releaseExecutor);
         fresh->SetCallback(onDeviceCopyProgress, this);
         for (int attempt = 0; attempt < 5; ++attempt) {
-            if (fresh->ConnectDevice(currentDeviceId().toStdWString()) == 0)
+            if (fresh->ConnectDevice(CurrentDevice::id().toStdWString()) == 0)
                 break;
         }
         s_connected = fresh.get();
@@ -171,7 +165,7 @@ void CopyProxyImpl::runCopyTask(const QString &source, const QString &destinatio
     auto worker = std::make_shared<taskWorker>();
     // Without a current device, a file that is not on this computer is one
     // the backup lacks.
-    worker->setDeviceCopies(CopyProxy::hasCurrentDevice());
+    worker->setDeviceCopies(CurrentDevice::isAny());
     qint64 deviceId = 0;
     {
         std::unique_lock<std::mutex> locker(lock);
@@ -298,17 +292,6 @@ void CopyProxy::setExecutorFactory(ExecutorFactory factory)
 {
     std::unique_lock<std::mutex> locker(s_seamMutex);
     s_executorFactory = std::move(factory);
-}
-
-bool CopyProxy::hasCurrentDevice()
-{
-    return !currentDeviceId().isEmpty();
-}
-
-void CopyProxy::setDeviceIdProvider(DeviceIdProvider provider)
-{
-    std::unique_lock<std::mutex> locker(s_seamMutex);
-    s_deviceIdProvider = std::move(provider);
 }
 
 void CopyProxy::addTask(const QString &source, const QString &destination)

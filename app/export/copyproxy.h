@@ -22,7 +22,6 @@ class CopyProxy : public QObject
 
 public:
     using ExecutorFactory = std::function<IDBExecutor *()>;
-    using DeviceIdProvider = std::function<QString()>;
 
     static CopyProxy *instance();
     ~CopyProxy() override;
@@ -47,16 +46,10 @@ public:
     QMap<QString, QString> failedJobs() const;
     int threadCount() const;
 
-    // How device copies get their executor and the device's identifier.
-    // The identifier is read afresh at each connection attempt; whoever owns
-    // the device-connection service provides it (its current device's
-    // unique id). Without a provider no device is current and device copies
-    // fail.
+    // How device copies get their executor. They copy from the device
+    // CurrentDevice names, read afresh at each connection attempt; without
+    // one device copies fail.
     static void setExecutorFactory(ExecutorFactory factory);
-    static void setDeviceIdProvider(DeviceIdProvider provider);
-    // Whether a device is current: else a source that is not on this
-    // computer is not in the backup, and is never looked for elsewhere.
-    static bool hasCurrentDevice();
 
 public slots:
     void start();

@@ -52,11 +52,26 @@ void FlowLinkLabel::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void FlowLinkLabel::changeEvent(QEvent *event)
+{
+    // The page and the window set their texts before the change reaches
+    // their children.
+    if (event->type() == QEvent::LanguageChange && text() != m_namedText)
+        nameAfterLink();
+    QLabel::changeEvent(event);
+}
+
 void FlowLinkLabel::setLinkText(const QString &richText)
 {
     setText(richText);
+    nameAfterLink();
+}
+
+void FlowLinkLabel::nameAfterLink()
+{
+    m_namedText = text();
     const QString name = linkText();
     setAccessibleName(name);
-    const QString whole = QTextDocumentFragment::fromHtml(richText).toPlainText().simplified();
+    const QString whole = QTextDocumentFragment::fromHtml(m_namedText).toPlainText().simplified();
     setAccessibleDescription(whole == name ? QString() : whole);
 }

@@ -15,7 +15,9 @@ public:
     explicit FlowLinkLabel(QWidget *parent = nullptr);
 
     // Sets the rich text and names the label after its link (assistive
-    // tools read the whole text as its description).
+    // tools read the whole text as its description). A text set otherwise
+    // (the window's records after a change of language) names it again
+    // when the change reaches the label.
     void setLinkText(const QString &richText);
     // The address and the plain text of the first link.
     QString linkAddress() const;
@@ -25,5 +27,12 @@ public:
     Q_INVOKABLE void click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void nameAfterLink();
+
+    // The text the name was taken from: a name set in code after it stays.
+    QString m_namedText;
 };

@@ -42,6 +42,19 @@ namespace
         default: return "";
         }
     }
+
+    // One title and one Next for each page, on arrival and after a change of
+    // language alike.
+    QString titleOf(int page)
+    {
+        return page == 0 ? QObject::tr("Please select an iTunes backup to scan.")
+                         : QObject::tr("Please select the data types you want to recover.");
+    }
+
+    QString nextTextOf(int page)
+    {
+        return page == 0 ? QObject::tr("Next") : QObject::tr("Start Scan");
+    }
 }
 
 class RecoverFromiTunesFrmPrivate
@@ -142,10 +155,8 @@ void RecoverFromiTunesFrm::setInit()
 
 void RecoverFromiTunesFrm::resetUI()
 {
-    const bool onList = d->stack->currentIndex() == 0;
-    d->title->setText(onList ? QObject::tr("Please select an iTunes backup to scan.")
-                             : QObject::tr("Please select the data types you want to recover."));
-    d->next->setText(onList ? QObject::tr("Next") : QObject::tr("Start Scan"));
+    d->title->setText(titleOf(d->stack->currentIndex()));
+    d->next->setText(nextTextOf(d->stack->currentIndex()));
 }
 
 void RecoverFromiTunesFrm::setTaskProgress(int task, QVariant param1, QVariant param2, QVariant param3)
@@ -163,15 +174,9 @@ QString RecoverFromiTunesFrm::categoriesLabel(const QVector<int> &ids)
 
 void RecoverFromiTunesFrm::onPageChanged(int index)
 {
-    if (index == 0) {
-        d->title->setText(QObject::tr("Please select an iTunes backup to scan."));
-        d->next->setText(QObject::tr("Next"));
-        d->next->setEnabled(d->list->hasCurrentRow());
-    } else {
-        d->title->setText(QObject::tr("Please select the data type you need to recover."));
-        d->next->setText(QObject::tr("Start Scan"));
-        d->next->setEnabled(d->types->isAnySelected());
-    }
+    d->title->setText(titleOf(index));
+    d->next->setText(nextTextOf(index));
+    d->next->setEnabled(index == 0 ? d->list->hasCurrentRow() : d->types->isAnySelected());
 }
 
 void RecoverFromiTunesFrm::onNextClicked()

@@ -90,7 +90,7 @@ using LabelledValues = QList<QPair<QString, QString>>;
 // One message of a Messages conversation.
 struct SMSInfo
 {
-    QString address;           // peer address, whitespace removed; a group's "_$!<chatId>!$_" key
+    QString address;           // peer address, whitespace removed; a group's "_$!<chatId>!$_" once its members are known
     QString handle;            // peer handle; a group's comma-separated member ids
     QString dayText;           // aka "dateText": "yyyy-MM-dd"
     QString attachmentSizeText; // aka "sizeText"
@@ -119,7 +119,7 @@ struct SMSInfo
 // One Messages conversation (category 2).
 struct SMSSessionInfo
 {
-    QString key;         // the handle; smsMessages(key) holds the messages
+    QString key;         // the handle, a group's room name; smsMessages(key) holds the messages
     QString displayName;
     QString avatar;      // aka "avatar path"
     QVariant lastMessage; // an SMSInfo

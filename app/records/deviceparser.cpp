@@ -371,6 +371,7 @@ void DeviceParser::reset()
     d->smsMessages.clear();
     d->conversations.clear();
     d->smsMessagesById.clear();
+    d->smsChatRooms.clear();
     d->smsMessagesByRoom.clear();
     d->intTexts.clear();
     d->recordPartsA.clear();
@@ -403,6 +404,7 @@ void DeviceParser::clearAll()
     d->smsMessages.clear();
     d->conversations.clear();
     d->smsMessagesById.clear();
+    d->smsChatRooms.clear();
     d->smsMessagesByRoom.clear();
     d->cachedNames.clear();
 }

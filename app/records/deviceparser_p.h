@@ -106,6 +106,8 @@ public:
     // changes other than by the intake's appending.
     QHash<QString, SmsConversation> conversations;
     QMap<int, DeviceData::SmsMessageList> smsMessagesById;
+    // The room name of each group chat of smsMessagesById: its key.
+    QHash<int, QString> smsChatRooms;
     // Group messages of rooms the database gives no chat for, by room name.
     QMap<QString, DeviceData::SmsMessageList> smsMessagesByRoom;
     QMap<int, QString> intTexts;

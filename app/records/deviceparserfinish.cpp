@@ -166,11 +166,15 @@ void DeviceParser::finishCategory(int engineCategory)
             SMSSessionInfo session = RecordBuilders::buildSmsSession(*d, messages.first());
             if (session.displayName.endsWith(QLatin1Char(',')))
                 session.displayName.chop(1);
-            // A key already taken (a one-to-one chat with the only member, or
-            // another group of the same members) would hand this chat's
-            // messages to that conversation: use the chat's own address.
-            const bool taken = session.key.isEmpty() || d->smsMessages.contains(session.key);
-            storeGroup(messages, session, taken ? QStringLiteral("_$!<%1>!$_").arg(chatId) : session.key);
+            // Keyed by its room's name (the members' list only where no room
+            // came with its messages); a key another conversation has gets
+            // a number.
+            QString key = d->smsChatRooms.value(chatId);
+            if (key.isEmpty())
+                key = session.key;
+            if (key.isEmpty())
+                key = QStringLiteral("chat%1").arg(chatId);
+            storeGroup(messages, session, key);
         }
         lock.lock();
         const QStringList rooms = d->smsMessagesByRoom.keys();
@@ -215,6 +219,7 @@ void DeviceParser::finishCategory(int engineCategory)
         sortList(sessions, smsSessionBefore);
         sortAndFlag<MediaInfo>(d->store[DeviceGroup][MessagesAttachment], mediaBefore);
         d->smsMessagesById.clear();
+        d->smsChatRooms.clear();
         d->smsMessagesByRoom.clear();
         // Sorted lists may end in another message than the intake's last.
         d->conversations.clear();

@@ -293,8 +293,10 @@ void Intake::sms(int subType, const void *record)
 
     // A room the database gives no chat for is its own conversation, told
     // apart by its name; a group message naming no room at all is the
-    // sender's.
+    // sender's. A chat's room names its conversation.
     const QString room = message.isGroup && message.chatId == 0 ? fromWide(r->roomName) : QString();
+    if (message.isGroup && message.chatId != 0 && !r->roomName.empty() && !d->smsChatRooms.contains(message.chatId))
+        d->smsChatRooms.insert(message.chatId, fromWide(r->roomName));
     if (message.isGroup && (message.chatId != 0 || !room.isEmpty())) {
         SmsMessageList &list = room.isEmpty() ? d->smsMessagesById[message.chatId] : d->smsMessagesByRoom[room];
         if (!list.isEmpty() && list.lastRecord().address == message.address)

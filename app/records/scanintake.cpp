@@ -49,54 +49,6 @@ struct Pool
     }
 };
 
-// Most of a message's texts are empty: those cost no call into the library.
-void copyText(std::wstring &to, const std::wstring &from)
-{
-    if (from.empty())
-        to.clear();
-    else
-        to = from;
-}
-
-// The engine's message owns the chain of messages it quotes, and copies
-// none: every field copied, the chain too, into the room to's chain had.
-void copyWaMessage(STWhatsAppMessage &to, const STWhatsAppMessage &from)
-{
-    to.pk = from.pk;
-    to.isFromMe = from.isFromMe;
-    to.messageStatus = from.messageStatus;
-    to.messageType = from.messageType;
-    to.groupEventType = from.groupEventType;
-    to.groupMember = from.groupMember;
-    to.starred = from.starred;
-    to.chatSession = from.chatSession;
-    copyText(to.sessionName, from.sessionName);
-    to.hasQuote = from.hasQuote;
-    to.date = from.date;
-    copyText(to.peerJid, from.peerJid);
-    copyText(to.text, from.text);
-    to.movieDuration = from.movieDuration;
-    to.fileSize = from.fileSize;
-    copyText(to.title, from.title);
-    copyText(to.mediaTitle, from.mediaTitle);
-    copyText(to.mediaFile, from.mediaFile);
-    copyText(to.thumbnailFile, from.thumbnailFile);
-    copyText(to.mediaSectionId, from.mediaSectionId);
-    to.latitude = from.latitude;
-    to.longitude = from.longitude;
-    to.isSystemText = from.isSystemText;
-    to.reserved = from.reserved;
-    to.hasLocalPath = from.hasLocalPath;
-    if (!from.quoted) {
-        delete to.quoted;
-        to.quoted = nullptr;
-        return;
-    }
-    if (!to.quoted)
-        to.quoted = new STWhatsAppMessage;
-    copyWaMessage(*to.quoted, *from.quoted);
-}
-
 } // namespace
 
 struct ScanIntake::Batch
@@ -110,8 +62,8 @@ struct ScanIntake::Batch
     Pool<STWhatsAppPushName> pushNames;
     Pool<STWhatsAppGroupMember> groupMembers;
     Pool<STWhatsAppSession> sessions;
-    std::vector<std::unique_ptr<STWhatsAppMessage>> waMessages;
-    size_t waMessageCount = 0;
+    // A message copies the chain of messages it quotes with it.
+    Pool<STWhatsAppMessage> waMessages;
 
     Batch() { records.reserve(BatchRecords); }
 
@@ -123,7 +75,7 @@ struct ScanIntake::Batch
         pushNames.count = 0;
         groupMembers.count = 0;
         sessions.count = 0;
-        waMessageCount = 0;
+        waMessages.count = 0;
     }
 
     const void *copy(int subType, const void *record)
@@ -139,13 +91,7 @@ struct ScanIntake::Batch
         case WaPushNameRecord: return pushNames.add(*static_cast<const STWhatsAppPushName *>(record));
         case WaGroupMemberRecord: return groupMembers.add(*static_cast<const STWhatsAppGroupMember *>(record));
         case WaSessionRecord: return sessions.add(*static_cast<const STWhatsAppSession *>(record));
-        case WaMessageRecord: {
-            if (waMessageCount == waMessages.size())
-                waMessages.push_back(std::make_unique<STWhatsAppMessage>());
-            STWhatsAppMessage &to = *waMessages[waMessageCount++];
-            copyWaMessage(to, *static_cast<const STWhatsAppMessage *>(record));
-            return &to;
-        }
+        case WaMessageRecord: return waMessages.add(*static_cast<const STWhatsAppMessage *>(record));
         default: return nullptr; // a kind the store does not read either
         }
     }

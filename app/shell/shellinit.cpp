@@ -1,6 +1,6 @@
 #include "shellinit.h"
 
-#include "copyproxy.h"
+#include "currentdevice.h"
 #include "mobiledeviceconnect.h"
 
 #include <QtGlobal>
@@ -17,7 +17,7 @@ void initShell()
         registerShellResources();
         // The export copies from the device the connection service has
         // current; the shell alone knows both.
-        CopyProxy::setDeviceIdProvider([] {
+        CurrentDevice::setIdProvider([] {
             const MobileDeviceConnect *devices = MobileDeviceConnect::instance();
             return devices ? devices->currentUniqueDeviceID() : QString();
         });

@@ -9,27 +9,17 @@
 #include "cirrane.h"
 #include "deviceparser.h"
 #include "icloudhelp.h"
+#include "stopsignals.h"
 #include "vlog.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
-    int signalPipe[2] = {-1, -1};
-
-    void onSignal(int)
-    {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-    }
-
     void writeLine(const QByteArray &line)
     {
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
@@ -117,18 +107,13 @@ int main(int argc, char **argv)
         return 0;
 
     // A signal asks the pull to stop, as the user's stop button does.
-    if (::pipe(signalPipe) != 0)
+    if (!StopSignals::catchSignals())
         return 1;
-    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
     bool stopped = false;
-    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
-        char byte;
-        [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+    StopSignals::onSignal(&app, [&] {
         stopped = true;
         help->stopPullBackups();
     });
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
 
     DeviceParser *parser = DeviceParser::instance();
     parser->setScanCategories(0, categories);

@@ -1,6 +1,6 @@
 #include "absencelookup.h"
 
-#include "copyproxy.h"
+#include "currentdevice.h"
 #include "workqueue.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ AbsenceLookup *AbsenceLookup::instance()
 
 bool AbsenceLookup::marksMissingFiles()
 {
-    return !CopyProxy::hasCurrentDevice();
+    return !CurrentDevice::isAny();
 }
 
 AbsenceLookup::AbsenceLookup(QObject *parent)

@@ -4,6 +4,7 @@
 #include "formatutils.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 
 #include <QColor>
 
@@ -71,7 +72,7 @@ QVariant CalendarsTableModel::recordData(const QVariant &record, int column, int
 {
     switch (role) {
     case Qt::ForegroundRole:
-        return recordOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
+        return ViewStyle::rowTextColour(recordOf(record).deleted);
     case TimeRole:
         return column == DateColumn ? QVariant(recordTime(record)) : QVariant();
     case RecordRole:

@@ -218,7 +218,7 @@ void ContactView::showRecord(const QModelIndex &proxyIndex)
 
     XLabel *name = d->nameLabel;
     name->setStyleSheet(QStringLiteral("font-size: 18px;color:%1;")
-                            .arg(deleted ? QStringLiteral("#e73e28") : QStringLiteral("#333333")));
+                            .arg(ViewStyle::detailValueColour(deleted).name()));
     name->ensurePolished();
     // Sides as seen, whatever way the name's own text runs.
     name->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter

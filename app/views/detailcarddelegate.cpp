@@ -18,15 +18,6 @@ namespace
     constexpr int TileWidth = 200;
     constexpr int TileHeight = 140;
     constexpr int MeasureWidth = 280;
-
-    void drawCentred(QPainter *painter, const QRect &tile, const QPixmap &pixmap)
-    {
-        if (pixmap.isNull())
-            return;
-        const QSize size = pixmap.size() / pixmap.devicePixelRatio();
-        painter->drawPixmap(tile.x() + (tile.width() - size.width()) / 2, tile.y() + (tile.height() - size.height()) / 2,
-                            pixmap);
-    }
 }
 
 DetailCardDelegate::DetailCardDelegate(int valueMargin, QObject *parent)
@@ -118,15 +109,15 @@ void DetailCardDelegate::paintTile(QPainter *painter, const QRect &row, const De
     if (attachment.mediaKind == DeviceData::VideoKind) {
         if (!image.isNull()) {
             painter->drawImage(tile, image);
-            drawCentred(painter, tile, m_play);
+            ViewStyle::drawCentred(painter, tile, m_play);
         } else {
-            drawCentred(painter, tile, m_video);
+            ViewStyle::drawCentred(painter, tile, m_video);
         }
     } else if (attachment.mediaKind == DeviceData::ImageKind) {
         if (!image.isNull())
             painter->drawImage(tile, image);
         else
-            drawCentred(painter, tile, m_photo);
+            ViewStyle::drawCentred(painter, tile, m_photo);
     } else if (!image.isNull()) {
         const QSize size = image.size();
         painter->drawImage(tile.x() + (tile.width() - size.width()) / 2, tile.y() + (tile.height() - size.height()) / 2,

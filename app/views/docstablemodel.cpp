@@ -5,6 +5,7 @@
 #include "formatutils.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 #include "viewtext.h"
 
 #include <QColor>
@@ -125,7 +126,7 @@ QVariant DocsTableModel::recordData(const QVariant &record, int column, int role
 {
     switch (role) {
     case Qt::ForegroundRole:
-        return documentOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
+        return ViewStyle::rowTextColour(documentOf(record).deleted);
     case SizeRole:
         return column == SizeColumn ? QVariant(documentOf(record).size) : QVariant();
     default:

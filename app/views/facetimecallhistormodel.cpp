@@ -4,6 +4,7 @@
 #include "formatutils.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 
 #include <QColor>
 
@@ -89,7 +90,7 @@ QVariant FaceTimeCallHistorModel::recordData(const QVariant &record, int column,
     case Qt::ForegroundRole: {
         const CHFTInfo &call = callOf(record);
         const bool missed = (call.disconnectedCause == 2 || call.disconnectedCause == 6) && call.originated == 0;
-        return missed ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
+        return ViewStyle::rowTextColour(missed);
     }
     case TimeRole:
         return column == DateColumn ? QVariant(callOf(record).date) : QVariant();

@@ -7,6 +7,7 @@
 #include "mediaproxymodel.h"
 #include "recordaccess.h"
 #include "recordbuilders.h"
+#include "viewstyle.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -20,15 +21,6 @@ namespace
     QPixmap scaledImage(const QString &path, int side)
     {
         return QPixmap(path).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-
-    void drawCentred(QPainter *painter, const QRect &tile, const QPixmap &pixmap)
-    {
-        if (pixmap.isNull())
-            return;
-        const QSize size = pixmap.size() / pixmap.devicePixelRatio();
-        painter->drawPixmap(tile.x() + (tile.width() - size.width()) / 2, tile.y() + (tile.height() - size.height()) / 2,
-                            pixmap);
     }
 }
 
@@ -91,15 +83,15 @@ void MediaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                                     placeholder);
     } else if (media.mediaKind == DeviceData::VideoKind) {
         if (!thumbnail.isNull()) {
-            drawCentred(painter, tile, thumbnail);
-            drawCentred(painter, tile, m_playMark);
+            ViewStyle::drawCentred(painter, tile, thumbnail);
+            ViewStyle::drawCentred(painter, tile, m_playMark);
         } else {
-            drawCentred(painter, tile, m_videoPlaceholder);
+            ViewStyle::drawCentred(painter, tile, m_videoPlaceholder);
         }
     } else if (media.mediaKind == DeviceData::ImageKind && thumbnail.isNull()) {
-        drawCentred(painter, tile, m_photoPlaceholder);
+        ViewStyle::drawCentred(painter, tile, m_photoPlaceholder);
     } else {
-        drawCentred(painter, tile, thumbnail);
+        ViewStyle::drawCentred(painter, tile, thumbnail);
     }
 
     {

@@ -3,10 +3,9 @@
 #include "devicedata.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 
 #include <QColor>
-
-#include <algorithm>
 
 using DeviceData::MediaInfo;
 
@@ -17,7 +16,7 @@ namespace
 }
 
 MediaListModel::MediaListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : PagedRows(PageSize, parent)
 {
 }
 
@@ -34,73 +33,35 @@ QString MediaListModel::picturePath(const QVariant &record)
 
 void MediaListModel::appendItem(const QVariant &record)
 {
-    const int shown = m_shown;
-    if (shown >= 1 && shown <= AppendShownUpTo) {
-        beginInsertRows(QModelIndex(), shown, shown);
-        m_records.append(record);
-        ++m_shown;
-        endInsertRows();
-    } else {
-        m_records.append(record);
-    }
+    const int shown = shownRows();
+    if (shown >= 1 && shown <= AppendShownUpTo)
+        appendShown(record);
+    else
+        appendWaiting(record);
 }
 
 void MediaListModel::setDataList(const QList<QVariant> &records)
 {
     beginResetModel();
-    if (!m_records.isSharedWith(records))
-        m_records = records;
+    takeRecords(records);
     m_thumbnails.clear();
     m_absent.clear();
-    m_shown = std::min<int>(m_records.size(), PageSize);
     endResetModel();
 }
 
 void MediaListModel::clear()
 {
     beginResetModel();
-    m_records.clear();
+    dropRecords();
     m_thumbnails.clear();
     m_absent.clear();
-    m_shown = 0;
     endResetModel();
-}
-
-void MediaListModel::loadAll()
-{
-    // One insertion for the rest: one relayout of the grid.
-    if (m_shown >= m_records.size())
-        return;
-    beginInsertRows(QModelIndex(), m_shown, m_records.size() - 1);
-    m_shown = m_records.size();
-    endInsertRows();
-}
-
-void MediaListModel::setRecord(int row, const QVariant &record)
-{
-    if (row >= 0 && row < m_records.size())
-        m_records[row] = record;
 }
 
 void MediaListModel::refresh()
 {
     beginResetModel();
     endResetModel();
-}
-
-int MediaListModel::recordCount() const
-{
-    return m_records.size();
-}
-
-const QList<QVariant> &MediaListModel::records() const
-{
-    return m_records;
-}
-
-QVariant MediaListModel::recordAt(int row) const
-{
-    return m_records.value(row);
 }
 
 bool MediaListModel::hasThumbnail(int row) const
@@ -123,40 +84,18 @@ void MediaListModel::setKeyword(const QString &keyword)
     m_keyword = keyword;
 }
 
-int MediaListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_shown;
-}
-
-bool MediaListModel::canFetchMore(const QModelIndex &parent) const
-{
-    return !parent.isValid() && m_shown < m_records.size();
-}
-
-void MediaListModel::fetchMore(const QModelIndex &parent)
-{
-    if (parent.isValid())
-        return;
-    const int more = std::min<int>(PageSize, m_records.size() - m_shown);
-    if (more <= 0)
-        return;
-    beginInsertRows(QModelIndex(), m_shown, m_shown + more - 1);
-    m_shown += more;
-    endInsertRows();
-}
-
 QVariant MediaListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_records.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= recordCount())
         return QVariant();
-    const QVariant &record = m_records.at(index.row());
+    const QVariant &record = records().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return record;
     case Qt::DecorationRole:
         return m_thumbnails.value(index.row());
     case Qt::ForegroundRole:
-        return mediaOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51, 255);
+        return ViewStyle::rowTextColour(mediaOf(record).deleted);
     case Qt::AccessibleTextRole:
         return mediaOf(record).name;
     case Qt::AccessibleDescriptionRole:
@@ -181,17 +120,17 @@ QVariant MediaListModel::data(const QModelIndex &index, int role) const
 
 bool MediaListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_records.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= recordCount())
         return false;
     const int row = index.row();
     switch (role) {
     case CheckableRole:
-        if (!DeviceData::setCheckable(m_records[row], value.toBool()))
+        if (!DeviceData::setCheckable(recordList()[row], value.toBool()))
             return false;
         emit dataChanged(index, index);
         return true;
     case CheckStateRole:
-        if (!DeviceData::setCheckState(m_records[row], value.toInt()))
+        if (!DeviceData::setCheckState(recordList()[row], value.toInt()))
             return false;
         emit dataChanged(index, index);
         return true;
@@ -225,7 +164,7 @@ Qt::ItemFlags MediaListModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return QAbstractListModel::flags(index);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (index.row() < m_records.size() && DeviceData::isCheckable(m_records.at(index.row())))
+    if (index.row() < recordCount() && DeviceData::isCheckable(records().at(index.row())))
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }

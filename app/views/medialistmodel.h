@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pagedrows.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
@@ -13,8 +15,8 @@ struct MediaInfo;
 
 // The records of a media grid (one DeviceData::MediaInfo each) and the
 // thumbnails of the tiles being shown, keyed by record row. Row r is always
-// record r; the rows come PageSize at a time (fetchMore), loadAll shows the
-// rest in one step. Used on the GUI thread only.
+// record r; the rows come PageSize at a time (PagedRows: fetchMore), loadAll
+// shows the rest in one step. Used on the GUI thread only.
 //
 // Roles: Qt::DisplayRole the record; Qt::DecorationRole its thumbnail (a
 // null pixmap without one); Qt::ForegroundRole "#e73e28" for a deleted
@@ -27,7 +29,7 @@ struct MediaInfo;
 // so a click reaches the view's own toggle once. AbsentRole (set by the
 // view once a tile's file was found missing) marks a file the backup lacks:
 // Qt::AccessibleDescriptionRole then says so; its dataChanged names both.
-class MediaListModel : public QAbstractListModel
+class MediaListModel : public PagedRows<QAbstractListModel>
 {
     Q_OBJECT
 
@@ -47,32 +49,21 @@ public:
     void appendItem(const QVariant &record);
     void setDataList(const QList<QVariant> &records);
     void clear();
-    void loadAll();
-    // Replaces a record without any signal.
-    void setRecord(int row, const QVariant &record);
     // Every view reads the model again.
     void refresh();
 
-    int recordCount() const;
-    const QList<QVariant> &records() const;
-    QVariant recordAt(int row) const;
     bool hasThumbnail(int row) const;
     int thumbnailCount() const;
 
     QString keyword() const;
     void setKeyword(const QString &keyword);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
     QString m_keyword;
-    QList<QVariant> m_records;
     QHash<int, QPixmap> m_thumbnails;
     QSet<int> m_absent;
-    int m_shown = 0;
 };

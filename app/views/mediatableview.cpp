@@ -83,7 +83,7 @@ MediaTableView::MediaTableView(int group, int typeId, MediaListModel *model, Med
     // The file the export copies.
     d->marks = new AbsenceMarks(
         [this](int row) {
-            const MediaInfo &media = MediaListModel::mediaOf(d->model->recordAt(row));
+            const MediaInfo &media = MediaListModel::mediaOf(d->model->record(row));
             return media.mediaKind == DeviceData::ImageKind && media.path.isEmpty() ? media.preview : media.path;
         },
         this);
@@ -231,7 +231,7 @@ void MediaTableView::setCheckEnabled(bool enabled)
             continue;
         QVariant record = records.at(row);
         if (DeviceData::setCheckable(record, enabled))
-            d->model->setRecord(row, record);
+            d->model->replaceRecord(row, record);
     }
 }
 
@@ -248,9 +248,9 @@ void MediaTableView::setAllChecked(int checkState, bool visibleOnly, bool)
     }
     int changed = 0;
     for (int row : qAsConst(rows)) {
-        QVariant record = d->model->recordAt(row);
+        QVariant record = d->model->record(row);
         if (DeviceData::checkState(record) != checkState && DeviceData::setCheckState(record, checkState)) {
-            d->model->setRecord(row, record);
+            d->model->replaceRecord(row, record);
             ++changed;
         }
     }
@@ -529,7 +529,7 @@ int MediaTableView::lastVisibleRow(int first) const
 
 void MediaTableView::requestThumbnail(int sourceRow)
 {
-    const QVariant record = d->model->recordAt(sourceRow);
+    const QVariant record = d->model->record(sourceRow);
     const MediaInfo &media = MediaListModel::mediaOf(record);
     // A video's picture is its still, made elsewhere; the video itself is
     // never decoded here.
@@ -563,7 +563,7 @@ void MediaTableView::requestThumbnail(int sourceRow)
 void MediaTableView::onThumbnail(quint64 generation, int sourceRow, const QString &path, const QImage &image)
 {
     if (generation != d->generation || d->stopped || !d->windowSet.contains(sourceRow)
-        || sourceRow >= d->model->recordCount() || MediaListModel::picturePath(d->model->recordAt(sourceRow)) != path)
+        || sourceRow >= d->model->recordCount() || MediaListModel::picturePath(d->model->record(sourceRow)) != path)
         return;
     if (image.isNull())
         markAbsence(sourceRow);

@@ -3,6 +3,7 @@
 #include "devicedata.h"
 #include "memolistmodel.h"
 #include "recordlistproxymodel.h"
+#include "viewstyle.h"
 #include "viewtext.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ void MemoItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     const QFont font = beginRow(painter, opt, index, record, QStyle::State_Selected);
 
-    const QColor red(QStringLiteral("#e73e28"));
+    const QColor red = ViewStyle::deletedColour();
     auto drawLine = [&](const QRect &rect, int narrower, const QString &text, const QColor &colour) {
         drawHtml(painter, opt, rect, lineHtml(text, keyword), font, colour, narrower);
     };

@@ -115,7 +115,7 @@ void MemoView::showRecord(const QModelIndex &proxyIndex)
     const QString keyword = listProxy()->keyword();
 
     d->heading->setStyleSheet(QStringLiteral("font-size: 18px;color:%1;")
-                                  .arg(deleted ? QStringLiteral("#e73e28") : QStringLiteral("#333333")));
+                                  .arg(ViewStyle::detailValueColour(deleted).name()));
     if (note.locked) {
         d->heading->setText(tr("This note is locked!"));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "itemroles.h"
+#include "pagedrows.h"
 #include "recordaccess.h"
 #include "storeticks.h"
 
@@ -9,15 +10,13 @@
 #include <QVariant>
 #include <QVector>
 
-#include <algorithm>
-
 // What the category table models and the record list models share, over
 // their Qt base (a table or a list): a list of QVariant records (each a
 // DeviceData record) shown a page at a time, and the records' check boxes.
 //
-// Paging: row r is always record r of the list. setDataList shows the first
-// PageSize rows, fetchMore PageSize more, appendItem one more; loadAll shows
-// the rest in one step.
+// Paging (PagedRows): row r is always record r of the list. setDataList shows
+// the first PageSize rows, fetchMore PageSize more, appendItem one more;
+// loadAll shows the rest in one step.
 //
 // The box is in column 0 (a list has no other): Qt::ItemIsUserCheckable
 // while the record is checkable. setData takes CheckStateRole and
@@ -26,13 +25,15 @@
 // setRowsCheckState, which write the model's records and the record store's
 // (StoreTicks, group and category id of the model) at the same rows.
 template <class Base>
-class PagedRecordModel : public Base
+class PagedRecordModel : public PagedRows<Base>
 {
+    using Rows = PagedRows<Base>;
+
 public:
     static constexpr int PageSize = 100;
 
     PagedRecordModel(int group, int typeId, QObject *parent)
-        : Base(parent)
+        : Rows(PageSize, parent)
         , m_group(group)
         , m_typeId(typeId)
     {
@@ -42,53 +43,20 @@ public:
     int typeId() const { return m_typeId; }
 
     // Paging.
-    void appendItem(const QVariant &record)
-    {
-        Base::beginInsertRows(QModelIndex(), m_shown, m_shown);
-        m_records.append(record);
-        ++m_shown;
-        Base::endInsertRows();
-    }
+    void appendItem(const QVariant &record) { Rows::appendShown(record); }
 
     void setDataList(const QList<QVariant> &records)
     {
         Base::beginResetModel();
-        if (!m_records.isSharedWith(records))
-            m_records = records;
-        m_shown = std::min<int>(m_records.size(), PageSize);
+        Rows::takeRecords(records);
         Base::endResetModel();
     }
 
     void clear()
     {
         Base::beginResetModel();
-        m_records.clear();
-        m_shown = 0;
+        Rows::dropRecords();
         Base::endResetModel();
-    }
-
-    void loadAll()
-    {
-        // One insertion for the rest: a proxy maps it in one pass and the
-        // view lays out once.
-        if (m_shown >= m_records.size())
-            return;
-        Base::beginInsertRows(QModelIndex(), m_shown, m_records.size() - 1);
-        m_shown = m_records.size();
-        Base::endInsertRows();
-    }
-
-    bool allLoaded() const { return m_shown >= m_records.size(); }
-    int recordCount() const { return m_records.size(); }
-    const QList<QVariant> &records() const { return m_records; }
-    // Empty outside the list.
-    QVariant record(int row) const { return m_records.value(row); }
-
-    // Replaces one record without any signal.
-    void replaceRecord(int row, const QVariant &record)
-    {
-        if (row >= 0 && row < m_records.size())
-            m_records[row] = record;
     }
 
     // The user's ticks: the record at row, in the model and in the store.
@@ -96,9 +64,9 @@ public:
     // A model whose records live elsewhere in the store overrides the three.
     virtual bool setRowCheckState(int row, int state)
     {
-        if (!StoreTicks::setRow(m_records, m_group, m_typeId, row, state))
+        if (!StoreTicks::setRow(Rows::recordList(), m_group, m_typeId, row, state))
             return false;
-        if (row < m_shown) {
+        if (row < Rows::shownRows()) {
             const QModelIndex cell = Base::index(row, 0);
             emit Base::dataChanged(cell, cell);
         }
@@ -116,31 +84,31 @@ public:
     void setAllCheckable(bool checkable)
     {
         bool changed = false;
-        for (int row = 0; row < m_records.size(); ++row) {
-            if (DeviceData::isCheckable(m_records.at(row)) != checkable)
-                changed = DeviceData::setCheckable(m_records[row], checkable) || changed;
+        QList<QVariant> &records = Rows::recordList();
+        for (int row = 0; row < records.size(); ++row) {
+            if (DeviceData::isCheckable(records.at(row)) != checkable)
+                changed = DeviceData::setCheckable(records[row], checkable) || changed;
         }
         if (changed)
             announceShownBoxes();
     }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_shown; }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
         if (!index.isValid())
             return Base::flags(index);
         Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-        if (index.column() == 0 && index.row() < m_records.size() && DeviceData::isCheckable(m_records.at(index.row())))
+        if (index.column() == 0 && index.row() < Rows::recordCount()
+            && DeviceData::isCheckable(Rows::records().at(index.row())))
             flags |= Qt::ItemIsUserCheckable;
         return flags;
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override
     {
-        if (!index.isValid() || index.row() >= m_records.size() || role == Qt::CheckStateRole)
+        if (!index.isValid() || index.row() >= Rows::recordCount() || role == Qt::CheckStateRole)
             return false;
-        QVariant &record = m_records[index.row()];
+        QVariant &record = Rows::recordList()[index.row()];
         bool changed = false;
         if (role == CheckStateRole && index.column() == 0)
             changed = DeviceData::setCheckState(record, value.toInt());
@@ -153,23 +121,6 @@ public:
         return changed;
     }
 
-    bool canFetchMore(const QModelIndex &parent) const override
-    {
-        return !parent.isValid() && m_shown < m_records.size();
-    }
-
-    void fetchMore(const QModelIndex &parent) override
-    {
-        if (parent.isValid())
-            return;
-        const int more = std::min<int>(m_records.size() - m_shown, PageSize);
-        if (more <= 0)
-            return;
-        Base::beginInsertRows(QModelIndex(), m_shown, m_shown + more - 1);
-        m_shown += more;
-        Base::endInsertRows();
-    }
-
 protected:
     // Edits beyond the check state and checkable flag; true when the record
     // was changed.
@@ -178,7 +129,7 @@ protected:
 private:
     int writeCheckStates(const QVector<int> *rows, int state)
     {
-        const int changed = StoreTicks::setRows(m_records, m_group, m_typeId, rows, state);
+        const int changed = StoreTicks::setRows(Rows::recordList(), m_group, m_typeId, rows, state);
         if (changed > 0)
             announceShownBoxes();
         return changed;
@@ -186,12 +137,10 @@ private:
 
     void announceShownBoxes()
     {
-        if (m_shown > 0)
-            emit Base::dataChanged(Base::index(0, 0), Base::index(m_shown - 1, 0));
+        if (Rows::shownRows() > 0)
+            emit Base::dataChanged(Base::index(0, 0), Base::index(Rows::shownRows() - 1, 0));
     }
 
     int m_group = 0;
     int m_typeId = 0;
-    QList<QVariant> m_records;
-    int m_shown = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 
 #include <QColor>
 
@@ -23,7 +24,7 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        return DeviceData::isDeleted(record) ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
+        return ViewStyle::rowTextColour(DeviceData::isDeleted(record));
     case DeletedRole:
         return DeviceData::isDeleted(record);
     case CheckableRole:

@@ -4,6 +4,7 @@
 #include "formatutils.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 #include "viewtext.h"
 
 #include <QColor>
@@ -94,7 +95,7 @@ QVariant SafariModel::recordData(const QVariant &record, int, int role) const
 {
     switch (role) {
     case Qt::ForegroundRole:
-        return pageOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
+        return ViewStyle::rowTextColour(pageOf(record).deleted);
     case TimeRole:
         return pageOf(record).time;
     default:

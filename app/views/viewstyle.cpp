@@ -63,14 +63,24 @@ QListView *detailList(QAbstractItemModel *model, QAbstractItemDelegate *delegate
     return list;
 }
 
+QColor deletedColour()
+{
+    return QColor(QStringLiteral("#e73e28"));
+}
+
+QColor rowTextColour(bool deleted)
+{
+    return deleted ? deletedColour() : QColor(51, 51, 51);
+}
+
 QColor detailLabelColour(bool deleted)
 {
-    return deleted ? QColor(QStringLiteral("#e73e28")) : QColor(102, 102, 102);
+    return deleted ? deletedColour() : QColor(102, 102, 102);
 }
 
 QColor detailValueColour(bool deleted)
 {
-    return deleted ? QColor(QStringLiteral("#e73e28")) : QColor(QStringLiteral("#333333"));
+    return deleted ? deletedColour() : QColor(QStringLiteral("#333333"));
 }
 
 void drawDetailLabel(QPainter *painter, const QStyleOptionViewItem &opt, const QRect &rect, const QString &label,
@@ -97,6 +107,15 @@ void finishDetailRow(QPainter *painter, QStyleOptionViewItem &opt)
     opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     painter->restore();
+}
+
+void drawCentred(QPainter *painter, const QRect &tile, const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    const QSize size = pixmap.size() / pixmap.devicePixelRatio();
+    painter->drawPixmap(tile.x() + (tile.width() - size.width()) / 2, tile.y() + (tile.height() - size.height()) / 2,
+                        pixmap);
 }
 
 } // namespace ViewStyle

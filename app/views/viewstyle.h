@@ -8,6 +8,7 @@ class QAbstractItemView;
 class QColor;
 class QFont;
 class QPainter;
+class QPixmap;
 class QRect;
 class QStyleOptionViewItem;
 class QListView;
@@ -35,7 +36,12 @@ void fitListToRows(QAbstractItemView *list, int width);
 QListView *detailList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, const QString &style,
                       QWidget *parent, QScrollArea **scroll);
 
-// The rows of the detail lists: the label's colour ("#e73e28" for a
+// What deleted data is drawn in, "#e73e28"; a row's text in that red for a
+// deleted record (a missed call), else in RGB (51, 51, 51).
+QColor deletedColour();
+QColor rowTextColour(bool deleted);
+
+// The rows of the detail lists: the label's colour (the deleted red for a
 // deleted record, else RGB (102, 102, 102)) and the value's (the same red,
 // else "#333333").
 QColor detailLabelColour(bool deleted);
@@ -50,5 +56,8 @@ void drawDetailValue(QPainter *painter, const QRect &rect, const QString &html, 
 // Ends a row: the item's own ground drawn without text or box, then the
 // painter restored.
 void finishDetailRow(QPainter *painter, QStyleOptionViewItem &opt);
+
+// A picture at its own size in the middle of tile (nothing for a null one).
+void drawCentred(QPainter *painter, const QRect &tile, const QPixmap &pixmap);
 
 } // namespace ViewStyle

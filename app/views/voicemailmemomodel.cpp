@@ -3,6 +3,7 @@
 #include "devicedata.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "viewstyle.h"
 
 #include <QColor>
 
@@ -94,7 +95,7 @@ QVariant VoiceMailMemoModel::recordData(const QVariant &record, int column, int 
 {
     switch (role) {
     case Qt::ForegroundRole:
-        return recordOf(record).deleted ? QColor(QStringLiteral("#e73e28")) : QColor(51, 51, 51);
+        return ViewStyle::rowTextColour(recordOf(record).deleted);
     case TimeRole:
         // The date column sorts by the record's date.
         return column == dateColumn() ? QVariant(recordOf(record).date) : QVariant();

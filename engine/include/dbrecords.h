@@ -273,15 +273,45 @@ struct STWhatsAppSession
     std::wstring partnerName;
 };
 
-// DBAPP_WHATSAPP, sub-type 3: one message. It owns the message it quotes;
-// both live only for the callback.
+// A record another one owns: a copy of the owner holds a copy of it (an
+// assignment reuses the one held, and the room of its texts).
+template <typename T>
+class OwnedRecord
+{
+public:
+    OwnedRecord() = default;
+    OwnedRecord(const OwnedRecord &other) : m_record(other.m_record ? new T(*other.m_record) : nullptr) {}
+    OwnedRecord &operator=(const OwnedRecord &other)
+    {
+        if (!other.m_record)
+            reset();
+        else if (m_record)
+            *m_record = *other.m_record;
+        else
+            m_record = new T(*other.m_record);
+        return *this;
+    }
+    ~OwnedRecord() { delete m_record; }
+
+    // Takes record (or none) in place of the one held.
+    void reset(T *record = nullptr)
+    {
+        delete m_record;
+        m_record = record;
+    }
+    T *get() const { return m_record; }
+    T *operator->() const { return m_record; }
+    T &operator*() const { return *m_record; }
+    explicit operator bool() const { return m_record != nullptr; }
+
+private:
+    T *m_record = nullptr;
+};
+
+// DBAPP_WHATSAPP, sub-type 3: one message. It owns the message it quotes,
+// which a copy copies too; both live only for the callback.
 struct STWhatsAppMessage
 {
-    STWhatsAppMessage() = default;
-    STWhatsAppMessage(const STWhatsAppMessage &) = delete;
-    STWhatsAppMessage &operator=(const STWhatsAppMessage &) = delete;
-    ~STWhatsAppMessage() { delete quoted; }
-
     int32_t pk = 0;
     int32_t isFromMe = 0;
     int32_t messageStatus = 0;
@@ -292,7 +322,7 @@ struct STWhatsAppMessage
     int32_t chatSession = 0;
     std::wstring sessionName;
     int32_t hasQuote = 0;
-    STWhatsAppMessage *quoted = nullptr;
+    OwnedRecord<STWhatsAppMessage> quoted;
     int64_t date = 0; // milliseconds since 1970
     std::wstring peerJid;
     std::wstring text; // an event sentence when isSystemText is 1

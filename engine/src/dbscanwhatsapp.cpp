@@ -463,7 +463,7 @@ void CDBScanWhatsApp::FindQuote(STWhatsAppMessage &message, const std::string &s
     const int32_t quotedPk = IntColumn(quote.get(), Pk);
     if (std::find(chain.begin(), chain.end(), quotedPk) != chain.end())
         return; // a message met again in its own chain ends it
-    message.quoted = BuildMessage(quote.get(), chain).release();
+    message.quoted.reset(BuildMessage(quote.get(), chain).release());
 }
 
 void CDBScanWhatsApp::GetMediaInfomation(sqlite3_stmt *messageRow, STWhatsAppMessage *message,

@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Last three Months</source>
-        <translation>Last three Months</translation>
+        <translation>Last Three Months</translation>
     </message>
     <message>
         <source>Last Six Months</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Group video started.</source>
-        <translation>Group video started.</translation>
+        <translation>Group video call started.</translation>
     </message>
     <message>
         <source>Group voice started.</source>
-        <translation>Group voice started.</translation>
+        <translation>Group voice call started.</translation>
     </message>
 </context>
 <context>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Support to retrieve deleted data from your iOS device directly, including messages, contacts, picture, etc.</source>
-        <translation>Support to retrieve deleted data from your iOS device directly, including messages, contacts, picture, etc.</translation>
+        <translation>Retrieve deleted data from your iOS device directly, including messages, contacts, pictures, etc.</translation>
     </message>
     <message>
         <source>Recover Data from iTunes Backup</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Support to scan and preview data from iTunes backup.</source>
-        <translation>Support to scan and preview data from iTunes backup.</translation>
+        <translation>Scan and preview the data of an iTunes backup.</translation>
     </message>
     <message>
         <source>Recover Data from iCloud Backup</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Support to recover data that synced to iCloud.</source>
-        <translation>Support to recover data that synced to iCloud.</translation>
+        <translation>Recover the data that was synced to iCloud.</translation>
     </message>
     <message>
         <source>About</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>Waiting for checking...</source>
-        <translation>Waiting for checking...</translation>
+        <translation>Checking for updates...</translation>
     </message>
     <message>
         <source>Current version is up to date.</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Fetch update info failed. Please try again later..</source>
-        <translation>Fetch update info failed. Please try again later..</translation>
+        <translation>Could not get the update information. Please try again later.</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source>2. Make sure connect one device to scan.</source>
-        <translation>2. Make sure connect one device to scan.</translation>
+        <translation>2. Make sure only one device is connected.</translation>
     </message>
     <message>
         <source>&lt;a style=&apos;color:#558AF8;font-size:16px;&apos;href = &quot;#&quot;&gt;Device is connected but unrecognized?</source>
@@ -1137,7 +1137,7 @@
     </message>
     <message>
         <source>An error was encountered and the analysis device failed. Please try again!</source>
-        <translation>An error was encountered and the analysis device failed. Please try again!</translation>
+        <translation>An error occurred and the device could not be analyzed. Please try again!</translation>
     </message>
     <message>
         <source>Device: &lt;font color=&quot;#558AF8&quot;;&gt;%1(%2)&lt;/font&gt;</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>According to Apple&apos;s privacy policy, iOS13 and above versions require encrypted backups to scan call logs, FaceTime and Safari history. The program will set the backup password to &lt;font color=&quot;#558AF8&quot;;&gt;%1 (please remember this password)&lt;/font&gt;. It will take a long time, are you confirm to continue?</source>
-        <translation>According to Apple&apos;s privacy policy, iOS13 and above versions require encrypted backups to scan call logs, FaceTime and Safari history. The program will set the backup password to &lt;font color=&quot;#558AF8&quot;;&gt;%1 (please remember this password)&lt;/font&gt;. It will take a long time, are you confirm to continue?</translation>
+        <translation>According to Apple&apos;s privacy policy, iOS13 and above versions require encrypted backups to scan call logs, FaceTime and Safari history. The program will set the backup password to &lt;font color=&quot;#558AF8&quot;;&gt;%1 (please remember this password)&lt;/font&gt;. It will take a long time. Do you want to continue?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>There is not enough disk space to decrypt all backup. Do you want to continue?</source>
-        <translation>There is not enough disk space to decrypt all backup. Do you want to continue?</translation>
+        <translation>There is not enough disk space to decrypt the whole backup. Do you want to continue?</translation>
     </message>
     <message>
         <source>No</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Sorry, an error occurred(%1).&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href =&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
-        <translation>Sorry, an error occurred(%1).&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href =&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</translation>
+        <translation>Sorry, an error occurred (%1).&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href =&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</translation>
     </message>
     <message>
         <source>1. Please tap &quot;Trust&quot; on your iOS device.</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>3. Restart your device and program then reconnect your device.</source>
-        <translation>3. Restart your device and program then reconnect your device.</translation>
+        <translation>3. Restart your device and the program, then reconnect your device.</translation>
     </message>
     <message>
         <source>4. All methods failed? Please try to fix your device with the &lt;a style = &apos;color:#558AF8;font-size:16px;text-decoration: none;&apos;href=&quot;#&quot;&gt;iOS System Repair Tool&lt;/a&gt;.</source>
@@ -1259,11 +1259,11 @@
     </message>
     <message>
         <source>Analyzing your iOS device, it will take some time....</source>
-        <translation>Analyzing your iOS device, it will take some time....</translation>
+        <translation>Analyzing your iOS device, it will take some time...</translation>
     </message>
     <message>
         <source>It detected your iTunes backup is encrypted, please enter your password.</source>
-        <translation>It detected your iTunes backup is encrypted, please enter your password.</translation>
+        <translation>Your iTunes backup is encrypted. Please enter its password.</translation>
     </message>
     <message>
         <source>Enter password</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>&lt;a style=&apos;color:#558AF8;font-size:16px;&apos;href=&quot;%1&quot;&gt;Forget iTunes backup password?</source>
-        <translation>&lt;a style=&apos;color:#558AF8;font-size:16px;&apos;href=&quot;%1&quot;&gt;Forget iTunes backup password?</translation>
+        <translation>&lt;a style=&apos;color:#558AF8;font-size:16px;&apos;href=&quot;%1&quot;&gt;Forgot your iTunes backup password?</translation>
     </message>
     <message>
         <source>Verifying password, please wait...</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Middle</source>
-        <translation>Middle</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Low</source>
@@ -1579,11 +1579,11 @@
     </message>
     <message>
         <source>Getting iTunes backup list....</source>
-        <translation>Getting iTunes backup list....</translation>
+        <translation>Getting the list of iTunes backups...</translation>
     </message>
     <message>
         <source>Decrypting iTunes backup....</source>
-        <translation>Decrypting iTunes backup....</translation>
+        <translation>Decrypting the iTunes backup...</translation>
     </message>
     <message>
         <source>Note: This will take some time, please be patient.</source>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>&lt;font color=&quot;#e9006a&quot;&gt;Frequent verification, try later!&lt;/font&gt;</source>
-        <translation>&lt;font color=&quot;#e9006a&quot;&gt;Frequent verification, try later!&lt;/font&gt;</translation>
+        <translation>&lt;font color=&quot;#e9006a&quot;&gt;Too many attempts. Please try again later!&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&quot;#e9006a&quot;&gt;Incorrect verification code!&lt;/font&gt;</source>
@@ -1789,7 +1789,7 @@
     </message>
     <message>
         <source>Are you sure you want to stop? If you do, some of the data scanning will fail.</source>
-        <translation>Are you sure you want to stop? If you do, some of the data scanning will fail.</translation>
+        <translation>Are you sure you want to stop? If you do, some of the data will not be scanned.</translation>
     </message>
     <message>
         <source>Scanning data, are you sure you want to exit the program?</source>
@@ -1801,11 +1801,11 @@
     </message>
     <message>
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.The program will parse and display the successfully scanned data.</source>
-        <translation>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.The program will parse and display the successfully scanned data.</translation>
+        <translation>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and the scan has been interrupted. The program will show the data scanned so far.</translation>
     </message>
     <message>
         <source>The device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) is disconnected, some data type recovery will fail!</source>
-        <translation>The device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) is disconnected, some data type recovery will fail!</translation>
+        <translation>The device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) is disconnected: some of the data will not be recovered!</translation>
     </message>
     <message>
         <source>Please select the data you want to recover.</source>
@@ -1813,7 +1813,7 @@
     </message>
     <message>
         <source>Insufficient space, export data failed! Please ensure that there is more than 100MB in the disk space.</source>
-        <translation>Insufficient space, export data failed! Please ensure that there is more than 100MB in the disk space.</translation>
+        <translation>Not enough space: the data could not be exported! Please make sure that the disk has more than 100 MB free.</translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;&lt;font style=&apos;color: #333333;&apos;&gt;%n piece(s) data has been downloaded, please recover your data as soon as possible.&lt;/font&gt;&lt;/p&gt;&lt;br/&gt;&lt;font style=&apos;color: #D9001B;&apos;&gt;Note: Please go back and download again if you can&apos;t find the data you need.&lt;/font&gt;</source>
@@ -1825,8 +1825,8 @@
     <message numerus="yes">
         <source>&lt;p&gt;&lt;font style=&apos;color: #333333;&apos;&gt;%n data has been scanned completely, please recover your data as soon as possible.&lt;/font&gt;&lt;/p&gt;&lt;br/&gt;&lt;font style=&apos;color: #D9001B;&apos;&gt;Note: The deleted data will be overwritten easily as you keep using your device, so the program will scan for different results each time. If you find the deleted data, it is recommended to recover it as soon as possible.&lt;/font&gt;</source>
         <translation>
-            <numerusform>&lt;p&gt;&lt;font style=&apos;color: #333333;&apos;&gt;%n data has been scanned completely, please recover your data as soon as possible.&lt;/font&gt;&lt;/p&gt;&lt;br/&gt;&lt;font style=&apos;color: #D9001B;&apos;&gt;Note: The deleted data will be overwritten easily as you keep using your device, so the program will scan for different results each time. If you find the deleted data, it is recommended to recover it as soon as possible.&lt;/font&gt;</numerusform>
-            <numerusform>&lt;p&gt;&lt;font style=&apos;color: #333333;&apos;&gt;%n data has been scanned completely, please recover your data as soon as possible.&lt;/font&gt;&lt;/p&gt;&lt;br/&gt;&lt;font style=&apos;color: #D9001B;&apos;&gt;Note: The deleted data will be overwritten easily as you keep using your device, so the program will scan for different results each time. If you find the deleted data, it is recommended to recover it as soon as possible.&lt;/font&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;font style=&apos;color: #333333;&apos;&gt;%n item has been scanned, please recover your data as soon as possible.&lt;/font&gt;&lt;/p&gt;&lt;br/&gt;&lt;font style=&apos;color: #D9001B;&apos;&gt;Note: Deleted data is easily overwritten as you keep using your device, so each scan may find different results. If you find the deleted data, recover it as soon as possible.&lt;/font&gt;</numerusform>
+            <numerusform>&lt;p&gt;&lt;font style=&apos;color: #333333;&apos;&gt;%n items have been scanned, please recover your data as soon as possible.&lt;/font&gt;&lt;/p&gt;&lt;br/&gt;&lt;font style=&apos;color: #D9001B;&apos;&gt;Note: Deleted data is easily overwritten as you keep using your device, so each scan may find different results. If you find the deleted data, recover it as soon as possible.&lt;/font&gt;</numerusform>
         </translation>
     </message>
     <message>
@@ -2425,7 +2425,7 @@
     <name>RecoverPathunreadabilityDialog</name>
     <message>
         <source>If you wan to change the file export path, go to &lt;a style=&apos;color: #558AF8;font-size:14px;text-decoration: none;&apos;href=&quot;#&quot;&gt;Settings&lt;/a&gt;.</source>
-        <translation>If you wan to change the file export path, go to &lt;a style=&apos;color: #558AF8;font-size:14px;text-decoration: none;&apos;href=&quot;#&quot;&gt;Settings&lt;/a&gt;.</translation>
+        <translation>If you want to change the file export path, go to &lt;a style=&apos;color: #558AF8;font-size:14px;text-decoration: none;&apos;href=&quot;#&quot;&gt;Settings&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2459,23 +2459,23 @@
     <name>RecoverSuccessDialog</name>
     <message>
         <source>Recover failed! Please try again.</source>
-        <translation>Recover failed! Please try again.</translation>
+        <translation>Recovery failed! Please try again.</translation>
     </message>
     <message>
         <source>%1 data restored successful, but %2 data restored failed.
 please keep your device connection stable and try again later.</source>
-        <translation>%1 data restored successful, but %2 data restored failed.
-please keep your device connection stable and try again later.</translation>
+        <translation>%1 restored, %2 failed.
+Please keep your device connection stable and try again later.</translation>
     </message>
     <message>
         <source>%1 data restored successful, but %2 data restored failed.</source>
-        <translation>%1 data restored successful, but %2 data restored failed.</translation>
+        <translation>%1 restored, %2 failed.</translation>
     </message>
     <message numerus="yes">
         <source>%n data restored successfully!</source>
         <translation>
-            <numerusform>%n data restored successfully!</numerusform>
-            <numerusform>%n data restored successfully!</numerusform>
+            <numerusform>%n item restored successfully!</numerusform>
+            <numerusform>%n items restored successfully!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2510,7 +2510,7 @@ please keep your device connection stable and try again later.</translation>
         <source>None of the %n data could be restored.</source>
         <translation>
             <numerusform>%n item could not be restored.</numerusform>
-            <numerusform>None of the %n data could be restored.</numerusform>
+            <numerusform>None of the %n items could be restored.</numerusform>
         </translation>
     </message>
     <message>
@@ -2652,7 +2652,7 @@ please keep your device connection stable and try again later.</translation>
     <name>VoiceMailMemoModel</name>
     <message>
         <source>memoName</source>
-        <translation>memoName</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2668,7 +2668,7 @@ please keep your device connection stable and try again later.</translation>
     </message>
     <message>
         <source>mailName</source>
-        <translation>mailName</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Number</source>

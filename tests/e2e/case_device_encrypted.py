@@ -13,7 +13,7 @@ from harness import check, run_case, wait_until
 
 UDID = "00008101-000D1B2C3D4E5F63"
 PASSWORD = "sample pass"
-PROMPT = "It detected your iTunes backup is encrypted, please enter your password."
+PROMPT = "Your iTunes backup is encrypted. Please enter its password."
 
 
 def backed_up_file(folder, domain, path):

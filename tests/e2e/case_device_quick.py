@@ -8,6 +8,7 @@ import sys
 from devicecase import (Phones, category_title, choose_only, device_root, find_dialog_with, gone,
                         handed_over, open_device_module, phone)
 from harness import check, run_case, wait_until
+from home import SCANNED
 
 UDID = "00008101-000E1B2C3D4E5F64"
 CHOSEN = ["Contacts", "Messages"]
@@ -24,13 +25,13 @@ def body(session):
     choose_only(session, app, window, CHOSEN)
     app.press(app.find(window, "push button", "Start Scan"))
 
-    done = find_dialog_with(app, "has been scanned completely", timeout=90)
+    done = find_dialog_with(app, SCANNED, timeout=90)
     session.shot("result")
-    text = app.find(done, "label", contains="scanned completely").name
-    total = re.search(r"(\d+) data has been scanned completely", text)
+    text = app.find(done, "label", contains=SCANNED).name
+    total = re.search(r"(\d+) items? ha(?:s|ve) been scanned", text)
     check(total and int(total.group(1)) > 0, "the result reads %r" % text)
     app.press(app.find(done, "push button", "OK"))
-    wait_until(lambda: gone(app, "has been scanned completely"), 10, "the result box to close")
+    wait_until(lambda: gone(app, SCANNED), 10, "the result box to close")
 
     folders = handed_over(env, timeout=10)
     check(len(folders) == 1, "scanned %s" % folders)

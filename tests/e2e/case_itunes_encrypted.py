@@ -49,7 +49,7 @@ def body(session):
     wait_until(lambda: set(app.visible_x_windows()) - windows, 30, "the progress dialog's window", interval=0.005)
     session.shot("progress")
     start = app.find(window, "push button", "Start Scan", timeout=60)
-    check(not showing(app, "label", "Decrypting iTunes backup...."), "the progress dialog is closed")
+    check(not showing(app, "label", "Decrypting the iTunes backup..."), "the progress dialog is closed")
     session.shot("data-types")
     app.press(start)
 

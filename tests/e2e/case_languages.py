@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """One language (QUENROW_E2E_LANGUAGE, a .ts file's name) chosen from the
-menu: the home page and, after a scan of the sample backup, the scan-result
-page show no text of the program in English. A shown text fails when it is
-the English source of a text the language's .ts file translates otherwise,
-or, in a language not written in Latin letters, when it is an English word
-that languages_allowlist.txt does not name."""
+menu: the home page, the iTunes list and, after a scan of the sample backup,
+the scan-result page show no text of the program in English. A shown text
+fails when it is the English source of a text the language's .ts file
+translates otherwise (or, for a source with markup, its text as read or the
+text of one of its links), or, in a language not written in Latin letters,
+when it is an English word that languages_allowlist.txt does not name."""
 import os
 import re
 import sys
@@ -23,8 +24,24 @@ NON_LATIN = LANGUAGE in ("ru-ru", "ja-ja", "zh-cn", "zh-tw")
 # lists, tables and menus around them.
 TEXT_ROLES = {"label", "push button", "page tab", "list item", "table column header", "check box", "radio button",
               "menu item", "heading", "combo box", "toggle button", "list", "table", "page tab list", "popup menu",
-              "table cell"}
+              "table cell", "link"}
 ENGLISH_WORD = re.compile(r"[A-Za-z]{3,}")
+TAG = re.compile(r"<[^>]*>")
+LINK = re.compile(r"<a\b[^>]*>(.*?)(?=</a>|<|$)", re.S)
+
+
+def spaced(text):
+    return " ".join(text.split())
+
+
+def read_forms(text):
+    """What a person hears of a text: the text, and where it holds markup its
+    text as read and each link's text."""
+    forms = {spaced(text)}
+    if "<" in text:
+        forms.add(spaced(TAG.sub(" ", text.replace("<br>", " ")).replace("&nbsp;", " ")))
+        forms.update(spaced(link) for link in LINK.findall(text))
+    return {form for form in forms if form}
 
 
 def translations(name):
@@ -74,11 +91,17 @@ def english_left(app, ts, allowed):
     """The shown texts that are still English."""
     # A source that some context keeps as it is ("Notes" in French) may be
     # that context's text.
-    kept = {source for (_, source), text in ts.items() if text == source}
-    untranslated = {source for (_, source), text in ts.items() if text != source} - kept
+    kept = set()
+    untranslated = set()
+    for (_, source), text in ts.items():
+        if text == source:
+            kept |= read_forms(source)
+        else:
+            untranslated |= read_forms(source) - read_forms(text)
+    untranslated -= kept
     found = []
     for role, text in sorted(shown_texts(app)):
-        if text in untranslated:
+        if spaced(text) in untranslated:
             found.append("%s %r" % (role, text))
         elif NON_LATIN:
             words = [word for word in ENGLISH_WORD.findall(text) if word not in allowed]
@@ -107,6 +130,9 @@ def body(session):
     app.press(app.find(window, "push button", tr("Recover Data from iTunes Backup")))
     table = app.find(window, "table", tr("iTunes backups"))
     wait_until(lambda: table.queryTable().nRows == 1, 20, "the backup listed")
+    session.shot("itunes")
+    left = english_left(app, ts, allowed)
+    check(not left, "the iTunes list shows English: " + "; ".join(left))
     app.press(app.find(window, "push button", tr("Next")))
     app.press(app.find(window, "push button", tr("Start Scan")))
 

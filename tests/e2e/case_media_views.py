@@ -13,6 +13,7 @@ import sys
 from devicecase import choose_only, find_dialog_with
 from flows import ITUNES_CARD, set_text
 from harness import check, run_case, wait_until
+from home import SCANNED
 
 CATEGORIES = ["Photos", "Video in album", "Safari Bookmarks", "Safari History", "App Documents"]
 MARKUP = "<b>Bold</b> & <img src=x>"
@@ -83,7 +84,7 @@ def body(session):
     choose_only(session, app, window, CATEGORIES)
     app.press(app.find(window, "push button", "Start Scan"))
 
-    done = find_dialog_with(app, "has been scanned completely", timeout=90)
+    done = find_dialog_with(app, SCANNED, timeout=90)
     app.press(app.find(done, "push button", "OK"))
 
     # The photos: newest first, the two damaged ones before the others.

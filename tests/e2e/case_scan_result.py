@@ -16,6 +16,7 @@ import urllib.parse
 from flows import (ATTACHMENTS, CATEGORY_IDS, add_calls, chosen_categories, files_below, label_containing, plain_backup,
                    to_data_types)
 from harness import check, has_state, opened, opener_stub, run_case, wait_until, walk
+from home import SCANNED, restored, scanned
 
 HEADINGS = ("System Data", "Third-party App Data")
 
@@ -80,7 +81,7 @@ def body(session):
     check(1024 in ids, "the chosen categories are %r" % ids)
     app.press(start)
 
-    box, text = label_containing(app, "data has been scanned completely", 120)
+    box, text = label_containing(app, SCANNED, 120)
     counts, calls = store_dump(session, backup, ids)
     categories, rows = navigation_rows(app, window)
     expected = []
@@ -94,7 +95,7 @@ def body(session):
         check(count == counts.get(CATEGORY_IDS[name], 0),
               "%s counts %d, the store %d" % (name, count, counts.get(CATEGORY_IDS[name], 0)))
     total = sum(count for _, count in rows)
-    check(text.name.startswith("%d data has been scanned completely" % total), "the box says %r" % text.name)
+    check(text.name.startswith(scanned(total)), "the box says %r" % text.name)
     session.shot("scan-result")
     app.press(app.find(box, "push button", "OK"))
 
@@ -128,7 +129,7 @@ def body(session):
     app.press(app.find(window, "push button", "Recover"))
 
     result, said = label_containing(app, "restored", 60)
-    check(said.name == "2 data restored successfully!", "the result reads %r" % said.name)
+    check(said.name == restored(2), "the result reads %r" % said.name)
     session.shot("recover-result")
     app.press(app.find(result, "push button", "OK"))
     folders = [name for name in os.listdir(desktop) if os.path.isdir(os.path.join(desktop, name))]

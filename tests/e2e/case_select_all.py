@@ -16,6 +16,7 @@ from devicecase import close_scan_summary
 from flows import (ATTACHMENTS, CATEGORY_IDS, chosen_categories, files_below, label_containing, plain_backup,
                    to_data_types)
 from harness import check, has_state, opened, opener_stub, run_case, wait_until
+from home import restored as restored_text
 
 HEADINGS = ("System Data", "Third-party App Data")
 
@@ -86,7 +87,7 @@ def body(session):
                           "--categories", ",".join(str(each) for each in ids), "--out", reference],
                          check=True, stdout=subprocess.PIPE, text=True)
     succeeded = json.loads(run.stdout.splitlines()[-1])["succeeded"]
-    check(restored == "%d data restored successfully!" % succeeded,
+    check(restored == restored_text(succeeded),
           "the result reads %r, quenrow-export restored %d" % (restored, succeeded))
     (made,) = os.listdir(reference)
     ours, theirs = files_below(exported), files_below(os.path.join(reference, made))

@@ -13,6 +13,7 @@ import sys
 from case_scan_result import files_below, label_containing
 from flows import CATEGORY_IDS, chosen_categories, to_data_types
 from harness import check, has_state, is_showing, opener_stub, run_case, wait_until
+from home import SCANNED, restored, scanned
 
 HEADINGS = ("System Data", "Third-party App Data")
 DAMAGED = "This category could not be read: a database it needs is damaged (truncated or malformed)"
@@ -66,8 +67,8 @@ def body(session):
           "the chosen categories are %r" % ids)
     app.press(start)
 
-    box, text = label_containing(app, "data has been scanned completely", 120)
-    check(text.name.startswith("2 data has been scanned completely"), "the box says %r" % text.name)
+    box, text = label_containing(app, SCANNED, 120)
+    check(text.name.startswith(scanned(2)), "the box says %r" % text.name)
     check("Some data could not be read: Messages, Call History." in text.name, "the box says %r" % text.name)
     categories, rows = navigation(app, window)
     check(rows.get("Contacts") == "2", "Contacts is described as %r" % rows.get("Contacts"))
@@ -101,7 +102,7 @@ def body(session):
     check(has_state(recover, "enabled"), "Recover is off")
     app.press(recover)
     result, said = label_containing(app, "restored", 60)
-    check(said.name == "2 data restored successfully!", "the result reads %r" % said.name)
+    check(said.name == restored(2), "the result reads %r" % said.name)
     app.press(app.find(result, "push button", "OK"))
     folders = [name for name in os.listdir(desktop) if os.path.isdir(os.path.join(desktop, name))]
     check(len(folders) == 1, "the Desktop holds %r" % os.listdir(desktop))

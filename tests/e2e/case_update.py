@@ -106,7 +106,7 @@ def body(session):
         # The menu's check against a server error.
         server.status = 500
         dialog = check_from_menu(session, app, window)
-        app.find(dialog, "label", "Fetch update info failed. Please try again later..", timeout=20)
+        app.find(dialog, "label", "Could not get the update information. Please try again later.", timeout=20)
         session.shot("failed")
         app.press(app.find(dialog, "push button", "Close"))
         wait_until(lambda: update_dialog(app) is None, 10, "the dialog to close")

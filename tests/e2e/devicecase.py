@@ -13,6 +13,7 @@ import signal
 import subprocess
 
 from harness import SLOWDOWN, Failure, check, is_showing, walk, wait_until
+from home import SCANNED
 
 DEVICE_CARD = "Recover Data from iOS Device"
 
@@ -182,7 +183,7 @@ def gone(app, text):
 
 def close_scan_summary(app, timeout=120):
     """Waits for the box that tells a scan's end and closes it by its OK."""
-    text = "data has been scanned completely"
+    text = SCANNED
     done = find_dialog_with(app, text, timeout=timeout)
     app.press(app.find(done, "push button", "OK"))
     wait_until(lambda: gone(app, text), 10, "the result box to close")

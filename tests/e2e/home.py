@@ -6,15 +6,28 @@ HEADING_GERMAN = "Stellen Sie Ihre Daten vom iOS-Gerät vollständig wieder her"
 # (title, description) of each card, device first.
 CARDS = [
     ("Recover Data from iOS Device",
-     "Support to retrieve deleted data from your iOS device directly, including messages, contacts, picture, etc."),
-    ("Recover Data from iTunes Backup", "Support to scan and preview data from iTunes backup."),
-    ("Recover Data from iCloud Backup", "Support to recover data that synced to iCloud."),
+     "Retrieve deleted data from your iOS device directly, including messages, contacts, pictures, etc."),
+    ("Recover Data from iTunes Backup", "Scan and preview the data of an iTunes backup."),
+    ("Recover Data from iCloud Backup", "Recover the data that was synced to iCloud."),
 ]
 CARDS_GERMAN = [
     "Daten vom iOS-Gerät wiederherstellen",
     "Daten aus iTunes-Backup wiederherstellen",
     "Daten aus iCloud-Backup wiederherstellen",
 ]
+
+# The boxes that end a scan and a Recover: what all their counts share,
+# and their first line for a count.
+SCANNED = "been scanned, please recover"
+
+
+def scanned(count):
+    return "%d %s been scanned" % (count, "item has" if count == 1 else "items have")
+
+
+def restored(count):
+    return "%d %s restored successfully!" % (count, "item" if count == 1 else "items")
+
 
 # The main menu's entries from the top, and the languages in their submenu.
 MENU = ["About", "Settings", "Check for Updates", "Languages", "Help"]

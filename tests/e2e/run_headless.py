@@ -20,7 +20,7 @@ from case_messages import labels, rows_of
 from case_records import cell, click, details, rows
 from flows import label_containing
 from harness import SOURCE_DIR, Failure, Session, check, has_state, opened, opener_stub, wait_until, walk
-from home import CARDS, HEADING
+from home import CARDS, HEADING, restored
 
 DEVICE_CARD = CARDS[0][0]
 ITUNES_CARD = CARDS[1][0]
@@ -159,7 +159,7 @@ def step_recover(session, app, window):
     count = int(app.find(app.find(window, "list", "Categories"), "list item", TICKED).description)
     app.press(app.find(window, "push button", "Recover"))
     _, said = label_containing(app, "restored", 120)
-    check(said.name == "%d data restored successfully!" % count,
+    check(said.name == restored(count),
           "the result reads %r for %d records" % (said.name, count))
     return None
 

@@ -11,6 +11,7 @@
 #include "copyproxy.h"
 #include "recovernatmanager.h"
 #include "scanitunesbackupmanage.h"
+#include "stopsignals.h"
 #include "storescan.h"
 
 #include <devicedata.h>
@@ -24,19 +25,21 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTranslator>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace DeviceData;
+
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
 
 namespace
 {
@@ -178,16 +181,6 @@ namespace
         return true;
     }
 
-    int s_signalPipe[2] = {-1, -1};
-
-    void onSignal(int)
-    {
-        const int saved = errno;
-        const char byte = 1;
-        [[maybe_unused]] ssize_t written = ::write(s_signalPipe[1], &byte, 1);
-        errno = saved;
-    }
-
     QString reasonOf(int error)
     {
         switch (error) {
@@ -202,33 +195,27 @@ int main(int argc, char **argv)
 {
     // Caught from the start: a signal during the scan stops the run as soon
     // as it begins.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalPipe) == 0) {
-        struct sigaction action = {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-    }
+    StopSignals::catchSignals();
     QCoreApplication app(argc, argv);
     Options options;
     if (!parse(app.arguments(), options))
         return usage();
+    // The pages and tables in the window's English, word for word.
+    registerTranslations();
+    QTranslator english;
+    if (english.load(QStringLiteral(":/translations/en-us.qm")))
+        QCoreApplication::installTranslator(&english);
 
     bool stopRequested = false;
     RecoverNatManager *manager = nullptr;
-    if (s_signalPipe[0] >= 0) {
-        auto *notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&stopRequested, &manager] {
-            char byte;
-            [[maybe_unused]] ssize_t got = ::read(s_signalPipe[0], &byte, 1);
-            stopRequested = true;
-            // The run still ends, once no copy is in flight.
-            if (manager)
-                manager->stop();
-            else
-                ScaniTunesBackupManage::instance()->stopScanBackupsDb();
-        });
-    }
+    StopSignals::onSignal(&app, [&stopRequested, &manager] {
+        stopRequested = true;
+        // The run still ends, once no copy is in flight.
+        if (manager)
+            manager->stop();
+        else
+            ScaniTunesBackupManage::instance()->stopScanBackupsDb();
+    });
 
     QTemporaryDir work;
     if (!work.isValid()) {

@@ -76,7 +76,7 @@ private slots:
         model.fetchMore(QModelIndex());
         QCOMPARE(model.rowCount(), 250);
         QVERIFY(!model.canFetchMore(QModelIndex()));
-        QCOMPARE(model.count(), 250);
+        QCOMPARE(model.recordCount(), 250);
 
         // A record beyond the pages shown waits for its page.
         model.setList(records(150), false);
@@ -202,7 +202,7 @@ private slots:
         // A preview message, when set, is previewed instead.
         DeviceData::SMSSessionInfo session = sessionOf(index.data());
         session.extra = QVariant::fromValue(text(QStringLiteral("Other"), 1600000000));
-        model.replace(0, QVariant::fromValue(session));
+        model.replaceRecord(0, QVariant::fromValue(session));
         QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), message.dayText + " Other");
     }
 

@@ -225,7 +225,7 @@ private slots:
         view->setMessageList(storeConversations(150));
         QCOMPARE(view->proxyModel()->rowCount(), 150);
         view->appendItem(storeConversation("+new", "New", {text("n", 1)}));
-        QCOMPARE(view->listModel()->count(), 151);
+        QCOMPARE(view->listModel()->recordCount(), 151);
     }
 
     void clearEmptiesEverything()

@@ -1,5 +1,6 @@
 // A device copy through the real engine, against the simulated device.
 #include "copyproxy.h"
+#include "currentdevice.h"
 #include "exporttestfiles.h"
 #include "simulateddevice.h"
 
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<RecoverError::ErrorType>("RecoverError::ErrorType");
-        CopyProxy::setDeviceIdProvider([] { return QString::fromLatin1(Udid); });
+        CurrentDevice::setIdProvider([] { return QString::fromLatin1(Udid); });
         m_content = testsupport::patternBytes(300 * 1000, 7);
         QVERIFY(QDir().mkpath(m_root.filePath("DCIM/100APPLE")));
         std::ofstream(m_root.filePath("DCIM/100APPLE/IMG_0001.JPG").toStdString(), std::ios::binary) << m_content;
@@ -122,10 +123,10 @@ private slots:
     void withoutACurrentDeviceNothingIsCopied()
     {
         startDevice(-1);
-        CopyProxy::setDeviceIdProvider(nullptr);
+        CurrentDevice::setIdProvider(nullptr);
         const QString target = m_out.filePath("nodevice.jpg");
         const Batch batch = copy("/DCIM/100APPLE/IMG_0001.JPG", target);
-        CopyProxy::setDeviceIdProvider([] { return QString::fromLatin1(Udid); });
+        CurrentDevice::setIdProvider([] { return QString::fromLatin1(Udid); });
         QCOMPARE(batch.errors.size(), 1);
         QVERIFY(batch.errors.first() != RecoverError::NoError);
         QVERIFY(!QFile::exists(target));

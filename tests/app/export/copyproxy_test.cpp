@@ -1,4 +1,5 @@
 #include "copyproxy.h"
+#include "currentdevice.h"
 #include "exporttestfiles.h"
 #include "fakeexecutor.h"
 #include "loopbackhttpserver.h"
@@ -112,7 +113,7 @@ private slots:
         CopyProxy::setExecutorFactory([this]() -> IDBExecutor * {
             return m_noExecutor ? nullptr : new FakeExecutor(&m_device);
         });
-        CopyProxy::setDeviceIdProvider([this] { return m_udid; });
+        CurrentDevice::setIdProvider([this] { return m_udid; });
         m_proxy = CopyProxy::instance();
         QVERIFY(m_proxy);
         QVERIFY(m_proxy->threadCount() >= 4 && m_proxy->threadCount() <= 16);

@@ -192,6 +192,31 @@ private slots:
         }
     }
 
+    // English names the voice tables' first column as the views do.
+    void englishPagesNameTheVoiceTables()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/translations/en-us.qm")));
+        QCoreApplication::installTranslator(&english);
+        QStringList pages;
+        std::atomic<bool> running {true};
+        for (const SeedCategory &category : qAsConst(m_categories)) {
+            if (category.id != Voicemails && category.id != VoiceMemos)
+                continue;
+            const QString folder = m_dir.filePath("english/" + category.name);
+            TableExportJob::run(folder, category.name, category.id, category.records, running,
+                                QStringLiteral(RESOURCES_FOLDER), {});
+            pages << folder + '/' + category.name + ".html";
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(pages.size(), 2);
+        for (const QString &page : qAsConst(pages)) {
+            const QString dom = render(page);
+            QVERIFY2(dom.contains("data-rendered=\"ok\""), qPrintable(dom.left(2000)));
+            QCOMPARE(cellTexts(dom, "th").value(0), QStringLiteral("Name"));
+        }
+    }
+
     void missingDataStillRenders()
     {
         const QString folder = m_dir.filePath("nodata");

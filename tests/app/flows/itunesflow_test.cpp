@@ -486,7 +486,10 @@ private slots:
         QCOMPARE(module->listPage()->selectedBackupPath(), backup);
         QCOMPARE(module->nextButton()->text(), QStringLiteral("Start Scan"));
         QVERIFY(module->nextButton()->isEnabled());
-        QCOMPARE(module->titleLabel()->text(), QStringLiteral("Please select the data type you need to recover."));
+        QCOMPARE(module->titleLabel()->text(), QStringLiteral("Please select the data types you want to recover."));
+        // A change of language sets the same title again.
+        module->resetUI();
+        QCOMPARE(module->titleLabel()->text(), QStringLiteral("Please select the data types you want to recover."));
     }
 
     void startScanHandsTheFolderAndTheCategoriesOn()

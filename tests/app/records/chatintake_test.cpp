@@ -425,7 +425,7 @@ void ChatIntakeTest::whatsAppRepliesKeepTheirQuoteAfterTheEnd()
     auto first = waMessage(1, 0, 3, 1700000000000, L"question");
     auto reply = waMessage(3, 0, 3, 1700000500000, L"answer");
     reply->hasQuote = 1;
-    reply->quoted = waMessage(1, 0, 3, 1700000000000, L"question").release();
+    reply->quoted.reset(waMessage(1, 0, 3, 1700000000000, L"question").release());
     auto middle = waMessage(2, 0, 3, 1700000200000, L"between");
     onWorker([&] {
         record(DBAPP_WHATSAPP, 2, &single);

@@ -373,18 +373,25 @@ void EngineIntakeTest::aConversationSetFromOutsideIsContinued()
 void EngineIntakeTest::groupConversationsGetUniqueKeys()
 {
     // Chat 1 to one: only member A, who also has a one-to-one chat. Chats 7
-    // and 9: the same two members.
+    // and 9: the same two members; 9 and 11 share a room's name (two chats
+    // of one room, as two services keep it). Chat 12's messages name no room.
+    const auto inRoom = [](STSMS r, const wchar_t *room) {
+        r.roomName = room;
+        return r;
+    };
     const STSMS direct = sms(L"A", L"direct", 1000000100);
-    const STSMS solo = sms(L"A", L"in the group of one", 1000000200, 1, true);
-    const STSMS g7a = sms(L"B", L"seven", 1000000300, 7, true);
-    const STSMS g7b = [] {
-        STSMS r = sms(L"", L"seven from me", 1000000400, 7, true);
+    const STSMS solo = inRoom(sms(L"A", L"in the group of one", 1000000200, 1, true), L"chat100");
+    const STSMS g7a = inRoom(sms(L"B", L"seven", 1000000300, 7, true), L"chat700");
+    const STSMS g7b = [&] {
+        STSMS r = inRoom(sms(L"", L"seven from me", 1000000400, 7, true), L"chat700");
         r.isFromMe = 1;
         return r;
     }();
-    const STSMS g9 = sms(L"B", L"nine", 1000000500, 9, true);
+    const STSMS g9 = inRoom(sms(L"B", L"nine", 1000000500, 9, true), L"chat900");
+    const STSMS g11 = inRoom(sms(L"D", L"eleven", 1000000050, 11, true), L"chat900");
+    const STSMS g12 = sms(L"E", L"twelve", 1000000060, 12, true);
     onWorker([&] {
-        for (const STSMS *m : {&direct, &solo, &g7a, &g7b, &g9})
+        for (const STSMS *m : {&direct, &solo, &g7a, &g7b, &g9, &g11, &g12})
             record(DBAPP_SMS, 0, m);
         for (const STSMSmember &m : {member(1, L"A"), member(7, L"B"), member(7, L"C"), member(9, L"B"),
                                      member(9, L"C"), member(9, L"B"), member(42, L"Z")})
@@ -392,10 +399,11 @@ void EngineIntakeTest::groupConversationsGetUniqueKeys()
         categoryEnd(DBAPP_SMS);
     });
     const QList<SMSSessionInfo> sessions = recordsOf<SMSSessionInfo>(Messages);
-    QCOMPARE(sessions.size(), 4);
+    QCOMPARE(sessions.size(), 6);
     QSet<QString> keys;
     for (const SMSSessionInfo &s : sessions) {
         keys << s.key;
+        QVERIFY2(!s.key.contains(QLatin1String("_$!<")), qPrintable(s.key));
         const SmsMessageList messages = parser()->smsMessages(s.key);
         QVERIFY(!messages.isEmpty());
         QCOMPARE(s.lastMessage.value<SMSInfo>().text, messages.last().text);
@@ -405,21 +413,23 @@ void EngineIntakeTest::groupConversationsGetUniqueKeys()
         for (const SMSInfo &m : messages)
             QCOMPARE(m.chatId, messages.first().chatId);
     }
-    QCOMPARE(keys.size(), 4);
+    QCOMPARE(keys, QSet<QString>({"A", "chat100", "chat700", "chat900", "chat900#2", "E"}));
     QCOMPARE(parser()->smsMessages("A").size(), 1);
     QCOMPARE(parser()->smsMessages("A").first().text, QStringLiteral("direct"));
-    QCOMPARE(parser()->smsMessages("_$!<1>!$_").first().text, QStringLiteral("in the group of one"));
-    const SmsMessageList seven = parser()->smsMessages("B,C");
+    QCOMPARE(parser()->smsMessages("chat100").first().text, QStringLiteral("in the group of one"));
+    const SmsMessageList seven = parser()->smsMessages("chat700");
     QCOMPARE(seven.size(), 2);
     QCOMPARE(seven.at(1).handle, QStringLiteral("B,C")); // the owner's message lists the members too
-    QCOMPARE(seven.at(1).address, QStringLiteral("_$!<7>!$_"));
     QVERIFY(seven.at(1).isSms);
-    const SmsMessageList nine = parser()->smsMessages("_$!<9>!$_");
+    // The chats of one room stay apart, in the order of their ids.
+    const SmsMessageList nine = parser()->smsMessages("chat900");
     QCOMPARE(nine.size(), 1);
     QCOMPARE(nine.first().text, QStringLiteral("nine"));
     QCOMPARE(nine.first().participants, QStringLiteral("B,C"));
+    QCOMPARE(parser()->smsMessages("chat900#2").first().text, QStringLiteral("eleven"));
+    QCOMPARE(parser()->smsMessages("E").first().text, QStringLiteral("twelve"));
     // Conversations newest first.
-    QCOMPARE(sessions.first().key, QStringLiteral("_$!<9>!$_"));
+    QCOMPARE(sessions.first().key, QStringLiteral("chat900"));
     QCOMPARE(sessions.first().avatar, QStringLiteral(":/Images/default_Group.png"));
     QCOMPARE(sessions.first().displayName, QStringLiteral("B,C"));
     QTRY_COMPARE(m_received.finished, QList<int>({Messages}));

@@ -100,12 +100,12 @@ void giveWhatsApp(const Give &give, int messages)
         m.hasLocalPath = n % 5 == 0;
         if (n % 7 == 0) {
             m.hasQuote = 1;
-            m.quoted = new STWhatsAppMessage;
+            m.quoted.reset(new STWhatsAppMessage);
             m.quoted->pk = n - 1;
             m.quoted->text = L"quoted " + std::to_wstring(n - 1);
             m.quoted->hasLocalPath = true;
             m.quoted->hasQuote = 1;
-            m.quoted->quoted = new STWhatsAppMessage;
+            m.quoted->quoted.reset(new STWhatsAppMessage);
             m.quoted->quoted->pk = n - 2;
             m.quoted->quoted->text = L"quoted twice " + std::to_wstring(n - 2);
         }

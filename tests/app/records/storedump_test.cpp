@@ -246,11 +246,11 @@ void StoreDumpTest::conversationsAndContacts()
         QCOMPARE(line.value("recordType").toString(), QStringLiteral("SMSSessionInfo"));
         keys << line.value("record").toObject().value("key").toString();
     }
-    QCOMPARE(keys, QStringList({"+15550001", "_$!<30>!$_", "+15550002,+15550003", "_$!<10>!$_", "+15550004"}));
+    QCOMPARE(keys, QStringList({"+15550001", "chat30", "chat20", "chat10", "+15550004"}));
     QCOMPARE(texts(dump.messages("+15550001")), QStringList({"first to A", "second to A"}));
-    QCOMPARE(texts(dump.messages("_$!<10>!$_")), QStringList({"alone in a group"}));
-    QCOMPARE(texts(dump.messages("+15550002,+15550003")), QStringList({"twenty from B", "twenty from me"}));
-    QCOMPARE(texts(dump.messages("_$!<30>!$_")), QStringList({"thirty"}));
+    QCOMPARE(texts(dump.messages("chat10")), QStringList({"alone in a group"}));
+    QCOMPARE(texts(dump.messages("chat20")), QStringList({"twenty from B", "twenty from me"}));
+    QCOMPARE(texts(dump.messages("chat30")), QStringList({"thirty"}));
     QCOMPARE(texts(dump.messages("+15550004")), QStringList({"early to D", "later to D"}));
 
     const QJsonObject direct = dump.records(2).first().value("record").toObject();
@@ -259,7 +259,7 @@ void StoreDumpTest::conversationsAndContacts()
     QCOMPARE(direct.value("time"), direct.value("lastMessage").toObject().value("time"));
     QCOMPARE(direct.value("lastMessage").toObject().value("address").toString(), QStringLiteral("5550001"));
     // Every message of a group lists every member, the owner's too.
-    for (const QJsonObject &m : dump.messages("+15550002,+15550003")) {
+    for (const QJsonObject &m : dump.messages("chat20")) {
         const QJsonObject record = m.value("record").toObject();
         QCOMPARE(record.value("handle").toString(), QStringLiteral("+15550002,+15550003"));
         QCOMPARE(record.value("address").toString(), QStringLiteral("_$!<20>!$_"));

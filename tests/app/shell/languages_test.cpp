@@ -15,6 +15,7 @@
 #include "widgetkit.h"
 #include "modaldriver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -27,8 +28,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 namespace
 {
@@ -92,6 +96,35 @@ namespace
             return QString();
         }
     };
+
+    // What assistive tools read of every object below root, each object's
+    // name and description (a label's links are objects of their own).
+    QStringList accessibleTexts(QWidget *root)
+    {
+        QStringList texts;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *object) {
+            if (!object)
+                return;
+            texts << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+            for (int i = 0; i < object->childCount(); ++i)
+                walk(object->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(root));
+        return texts;
+    }
+
+    // A rich text as read: its plain text, and its link's.
+    QString plainOf(const QString &richText)
+    {
+        return QTextDocumentFragment::fromHtml(richText).toPlainText().simplified();
+    }
+
+    QString linkOf(const QString &richText)
+    {
+        const int start = richText.indexOf(QLatin1Char('>'), richText.indexOf(QLatin1String("<a "))) + 1;
+        const int end = richText.indexOf(QLatin1String("</a>"), start);
+        return richText.mid(start, end < 0 ? -1 : end - start).simplified();
+    }
 
     QString csvHeaderFirstColumn()
     {
@@ -288,6 +321,108 @@ private slots:
         window->switchLanguage(5);
         QCoreApplication::processEvents();
         QVERIFY(texts().contains(QStringLiteral("Back")));
+    }
+
+    // The links of the flows' pages set in the window's records: their
+    // names follow the text a switch gives them, also on a page first built
+    // in the language.
+    void linksAreNamedInTheLanguage_data()
+    {
+        QTest::addColumn<bool>("builtBeforeTheSwitch");
+        QTest::addColumn<QString>("source");
+        const QString note = QStringLiteral("Note: If your backup is not shown in the list, you can <a style='color: "
+                                            "#558AF8;'href = \"#\">choose</a> a backup file from another folder to "
+                                            "recover.");
+        const QString repair = QStringLiteral("Note: Your device has been detected in an abnormal state. You'd better "
+                                              "use the <a style='color: #558AF8;text-decoration: none;'href=\"%1\">iOS "
+                                              "System Repair Tool</a> to fix your device to a normal state first.");
+        QTest::newRow("iTunes list, switched while built") << true << note;
+        QTest::newRow("iTunes list, built in the language") << false << note;
+        QTest::newRow("device page, switched while built") << true << repair;
+        QTest::newRow("device page, built in the language") << false << repair;
+    }
+
+    void linksAreNamedInTheLanguage()
+    {
+        QFETCH(bool, builtBeforeTheSwitch);
+        QFETCH(QString, source);
+        const QString german = readTs(QStringLiteral("de-de")).texts.value({QStringLiteral("QObject"), source});
+        QVERIFY(!german.isEmpty());
+        QVERIFY(linkOf(german) != linkOf(source));
+        window.reset(new MainInterfaceFrm);
+        const auto buildPages = [this] {
+            for (int index = 1; index <= 4; ++index)
+                QVERIFY(window->page(index));
+        };
+        if (builtBeforeTheSwitch)
+            buildPages();
+        window->switchLanguage(8);
+        if (!builtBeforeTheSwitch)
+            buildPages();
+        QCoreApplication::processEvents();
+
+        QStringList texts;
+        for (int index = 1; index <= 4; ++index)
+            texts += accessibleTexts(window->page(index));
+        QVERIFY2(texts.contains(linkOf(german)), qPrintable(linkOf(german)));
+        QVERIFY(texts.contains(plainOf(german)));
+        QVERIFY2(!texts.contains(linkOf(source)), qPrintable(linkOf(source)));
+        QVERIFY(!texts.contains(plainOf(source)));
+
+        window->switchLanguage(5);
+        QCoreApplication::processEvents();
+        texts.clear();
+        for (int index = 1; index <= 4; ++index)
+            texts += accessibleTexts(window->page(index));
+        QVERIFY(texts.contains(linkOf(source)));
+        QVERIFY(!texts.contains(linkOf(german)));
+    }
+
+    // English mends the slips of the texts it is looked up by; the other
+    // languages keep those texts as their keys.
+    void englishReadsAsEnglish_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("slip");
+        QTest::newRow("export path") << "RecoverPathunreadabilityDialog"
+                                     << "If you wan to change the file export path, go to <a style='color: "
+                                        "#558AF8;font-size:14px;text-decoration: none;'href=\"#\">Settings</a>."
+                                     << "wan ";
+        QTest::newRow("partly restored") << "RecoverSuccessDialog"
+                                         << "%1 data restored successful, but %2 data restored failed."
+                                         << "successful,";
+        QTest::newRow("partly restored, device") << "RecoverSuccessDialog"
+                                                 << "%1 data restored successful, but %2 data restored failed.\n"
+                                                    "please keep your device connection stable and try again later."
+                                                 << "successful,";
+        QTest::newRow("encryption offer")
+            << "QObject"
+            << "According to Apple's privacy policy, iOS13 and above versions require encrypted backups to scan call "
+               "logs, FaceTime and Safari history. The program will set the backup password to <font "
+               "color=\"#558AF8\";>%1 (please remember this password)</font>. It will take a long time, are you "
+               "confirm to continue?"
+            << "are you confirm";
+        QTest::newRow("voicemails") << "VoiceMailMemoModel" << "mailName" << "mailName";
+        QTest::newRow("voice memos") << "VoiceMailMemoModel" << "memoName" << "memoName";
+    }
+
+    void englishReadsAsEnglish()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, slip);
+        QVERIFY2(readTs(QStringLiteral("en-us")).texts.contains({context, source}), qPrintable(source));
+        window.reset(new MainInterfaceFrm);
+        window->switchLanguage(5);
+        const QString shown = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData());
+        QVERIFY2(!shown.isEmpty() && !shown.contains(slip), qPrintable(shown));
+        if (source.endsWith(QLatin1String("Name")))
+            QCOMPARE(shown, QStringLiteral("Name"));
+        // The German file still answers the same key.
+        window->switchLanguage(8);
+        const QString german = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData());
+        QVERIFY2(!german.isEmpty() && german != source, qPrintable(german));
     }
 
     void englishWordsTheTyposOfTheKeys()

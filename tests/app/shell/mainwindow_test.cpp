@@ -978,7 +978,7 @@ private slots:
                                << "A new version is available!" << true;
         QTest::newRow("same") << 200 << QByteArray(R"({"Version": "8.1.0"})") << "Current version is up to date."
                               << false;
-        QTest::newRow("server error") << 500 << QByteArray() << "Fetch update info failed. Please try again later.."
+        QTest::newRow("server error") << 500 << QByteArray() << "Could not get the update information. Please try again later."
                                       << false;
     }
 
@@ -1013,7 +1013,7 @@ private slots:
         postAppEvent(MainInterfaceFrm::UpdateCheckEvent);
         QTRY_COMPARE_WITH_TIMEOUT(ModalDriver::pending(), 0, 15000);
         qputenv("QUENROW_UPDATE_URL", previous);
-        QCOMPARE(waiting, QStringLiteral("Waiting for checking..."));
+        QCOMPARE(waiting, QStringLiteral("Checking for updates..."));
         QCOMPARE(result, headline);
         QCOMPARE(detailsShown, details);
         QCOMPARE(server.requests().first().target, path);

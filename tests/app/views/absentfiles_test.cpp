@@ -6,7 +6,7 @@
 #include "absentfilemark.h"
 #include "categorytablemodel.h"
 #include "checkabletableview.h"
-#include "copyproxy.h"
+#include "currentdevice.h"
 #include "csortfilterproxymodel.h"
 #include "docstablemodel.h"
 #include "docstableview.h"
@@ -203,7 +203,7 @@ private slots:
         m_probe->passes.release(1000);
         waitForLookups();
         AbsenceLookup::instance()->setProbe(nullptr);
-        CopyProxy::setDeviceIdProvider(nullptr);
+        CurrentDevice::setIdProvider(nullptr);
         delete m_probe;
         m_probe = nullptr;
     }
@@ -472,7 +472,7 @@ private slots:
     void nothingIsMarkedWhileADeviceIsCurrent()
     {
         QFETCH(bool, grid);
-        CopyProxy::setDeviceIdProvider([] { return QStringLiteral("00008030-001A2C3E0E38802E"); });
+        CurrentDevice::setIdProvider([] { return QStringLiteral("00008030-001A2C3E0E38802E"); });
         const QString gone = dir().filePath("gone/IMG_0001.JPG");
         std::unique_ptr<AbstractDataView> view;
         QAbstractItemModel *shown = nullptr;

@@ -1,0 +1,30 @@
+#include "currentdevice.h"
+
+#include <mutex>
+#include <utility>
+
+namespace
+{
+    std::mutex s_mutex;
+    CurrentDevice::IdProvider s_provider;
+}
+
+namespace CurrentDevice
+{
+    void setIdProvider(IdProvider provider)
+    {
+        std::unique_lock<std::mutex> locker(s_mutex);
+        s_provider = std::move(provider);
+    }
+
+    QString id()
+    {
+        std::unique_lock<std::mutex> locker(s_mutex);
+        return s_provider ? s_provider() : QString();
+    }
+
+    bool isAny()
+    {
+        return !id().isEmpty();
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// SIGINT and SIGTERM of a command-line tool, taken into its event loop: the
+// handler only writes a byte to a socket pair, and the loop does the work.
+namespace StopSignals
+{
+    // Catches both signals from now on (call it first in main: a signal
+    // before the loop runs waits there for it). False when it could not;
+    // the signals then end the tool as they would.
+    bool catchSignals();
+    // What each caught signal does, in the event loop of context's thread,
+    // as long as context lives. Nothing without catchSignals().
+    void onSignal(QObject *context, std::function<void()> work);
+}
