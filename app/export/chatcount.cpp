@@ -1,6 +1,5 @@
 #include "chatcount.h"
 
-#include "chatdatafiles.h"
 #include "chatmessagejson.h"
 #include "devicedata.h"
 #include "exportpages.h"
@@ -17,7 +16,8 @@ bool isWritten(int category, quint16 chatKind, int messages)
     case DeviceData::Messages:
         return messages > 0;
     case DeviceData::Line:
-        return isWrittenLineChat(chatKind);
+        // The kinds LINE's pages hold: one-to-one, group and Keep.
+        return chatKind == 0 || chatKind == 2 || chatKind == 100;
     case DeviceData::WhatsApp:
         return true;
     default:
