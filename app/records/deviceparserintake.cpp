@@ -464,7 +464,7 @@ void Intake::notes(int subType, const void *record)
         return;
     const QString path = fromWide(r->file);
     MediaInfo media;
-    if (!buildAttachmentMedia(path, QFileInfo(path).fileName(), media))
+    if (!buildBackupAttachment(path, QFileInfo(path).fileName(), media))
         return;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];
@@ -489,7 +489,7 @@ void Intake::calendar(const STCalender &r)
     event.startText = appleDateTextOf(event.start, true);
     event.endText = appleDateTextOf(event.end, true);
     MediaInfo media;
-    const bool withAttachment = buildAttachmentMedia(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
+    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
     if (withAttachment)
         event.attachments.append(media);
     store(Calendars, QVariant::fromValue(event), false);
@@ -504,7 +504,7 @@ void Intake::reminders(int subType, const void *record)
         if (!r)
             return;
         MediaInfo media;
-        if (!buildAttachmentMedia(fromWide(r->filePath), fromWide(r->fileName), media))
+        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), media))
             return;
         const QString reminderId = fromWide(r->reminderId);
         QList<QVariant> &reminders = d->store[DeviceGroup][Reminders];

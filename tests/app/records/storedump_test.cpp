@@ -346,7 +346,8 @@ void StoreDumpTest::roomsWithoutChatTablesStayApart()
 // What could not be read is told, one line per category, and the exit code
 // says so; what could be read is all there.
 // The backup keeps an event's attachment under its file id; the record is
-// named as the calendar names it, and a missing one is not recorded.
+// named as the calendar names it, and one the backup lacks is recorded by
+// its name alone, with no file standing in.
 void StoreDumpTest::attachmentsKeepTheirNames()
 {
     BackupBuilder backup(freshFolder("calendar-attachments"));
@@ -366,8 +367,13 @@ void StoreDumpTest::attachmentsKeepTheirNames()
     QCOMPARE(dump.exitCode, 0);
 
     const QList<QJsonObject> files = dump.records(2049);
-    QCOMPARE(files.size(), 1);
-    const QJsonObject venue = files.first().value("record").toObject();
+    QCOMPARE(files.size(), 2);
+    const bool venueFirst = files.first().value("record").toObject().value("name").toString() == "venue.jpg";
+    const QJsonObject venue = files.at(venueFirst ? 0 : 1).value("record").toObject();
+    const QJsonObject slides = files.at(venueFirst ? 1 : 0).value("record").toObject();
+    QCOMPARE(slides.value("name").toString(), QStringLiteral("slides.key"));
+    QCOMPARE(slides.value("path").toString(), QString());
+    QCOMPARE(slides.value("preview").toString(), QString());
     const QString stored = QString::fromStdString(backup.pathOf(venueId));
     QCOMPARE(QFileInfo(stored).fileName(), QString::fromStdString(venueId));
     QCOMPARE(venue.value("path").toString(), stored);
@@ -378,11 +384,13 @@ void StoreDumpTest::attachmentsKeepTheirNames()
     for (const QJsonObject &line : dump.records(2048)) {
         const QJsonObject event = line.value("record").toObject();
         const QJsonArray attachments = event.value("attachments").toArray();
+        QCOMPARE(attachments.size(), 1);
+        const QJsonObject attachment = attachments.first().toObject();
         if (event.value("title").toString() == "Dinner") {
-            QCOMPARE(attachments.size(), 1);
-            QCOMPARE(attachments.first().toObject().value("name").toString(), QStringLiteral("venue.jpg"));
+            QCOMPARE(attachment.value("name").toString(), QStringLiteral("venue.jpg"));
         } else {
-            QVERIFY(attachments.isEmpty());
+            QCOMPARE(attachment.value("name").toString(), QStringLiteral("slides.key"));
+            QVERIFY(attachment.value("path").toString().isEmpty());
         }
     }
 }
