@@ -35,16 +35,13 @@ void chatWritten()
     countWrittenRecord();
 }
 
-QString absentFileKey(const QString &listedName, qint64 time)
-{
-    return QString::number(time) + QLatin1Char('/') + listedName;
-}
-
 void attachmentNotWritten(int category, const QString &folder, const QString &source, const QString &name,
                           const QString &key)
 {
     ExportSink *sink = ExportSink::current();
-    if (sink->takeListedAbsentFile(category, key)) {
+    // WhatsApp writes a message again as its starred copy and in a reply's
+    // quote; a message of the others is written once.
+    if (!sink->claimAbsentFile(category, key, category == DeviceData::WhatsApp)) {
         countWrittenRecord();
         return;
     }

@@ -8,6 +8,7 @@
 #include "chatsummarytexts.h"
 #include "deviceparser.h"
 #include "exportpages.h"
+#include "exportsink.h"
 #include "recordaccess.h"
 #include "vlog.h"
 
@@ -225,7 +226,7 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
             // The attachment's row is named by its file.
             const QString name = plainMessageText(message.text);
             ChatCount::attachmentNotWritten(Messages, folder, message.attachmentPath, name,
-                                            ChatCount::absentFileKey(name, message.time));
+                                            absentFileKey(QString(), name, message.time));
         } else if (!queued) {
             countWrittenRecord();
         }

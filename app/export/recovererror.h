@@ -5,7 +5,8 @@
 // The result of one exported file or of a writer: 0 copied, 3 not enough
 // space, 4 the destination folder does not exist, 5 empty source path,
 // 6 copy error, 7 download failed, 8 the source file is not in the backup
-// (a local path that does not exist, and no device to copy from).
+// (a local path that does not exist, and no device to copy from), 9 not
+// written because the run stopped before it or while it was copied.
 namespace RecoverError
 {
     enum ErrorType : int
@@ -16,7 +17,8 @@ namespace RecoverError
         EmptySource = 5,
         CopyFailed = 6,
         DownloadFailed = 7,
-        SourceMissing = 8
+        SourceMissing = 8,
+        RunStopped = 9
     };
 }
 
