@@ -2363,6 +2363,44 @@
     </message>
 </context>
 <context>
+    <name>RecoverNatManager</name>
+    <message>
+        <source>could not be copied</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível copiar</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não está na cópia de segurança</translation>
+    </message>
+    <message>
+        <source>could not be written: the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível escrever: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>could not be written: the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível escrever: a pasta de exportação já não existe</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because the disk is full.</extracomment>
+        <translation>não escrito: a recuperação parou, o disco está cheio</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because its folder is gone.</extracomment>
+        <translation>não escrito: a recuperação parou, a pasta de exportação já não existe</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
+        <translation>não escrito: a recuperação parou</translation>
+    </message>
+</context>
+<context>
     <name>RecoverNoticeDialog</name>
     <message>
         <source>OK</source>
@@ -2464,6 +2502,24 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
     <message>
         <source>The list of these files is in &quot;%1&quot;.</source>
         <translation>A lista destes ficheiros está em «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written: the Recover stopped.</source>
+        <extracomment>Files of a Recover that were not written because the Recover stopped before them.</extracomment>
+        <translation>
+            <numerusform>%n ficheiro não foi escrito: a recuperação parou.</numerusform>
+            <numerusform>%n ficheiros não foram escritos: a recuperação parou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the disk is full.</source>
+        <extracomment>Said when a Recover ended before writing everything because the disk filled up.</extracomment>
+        <translation>A recuperação parou: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the export folder is gone.</source>
+        <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
+        <translation>A recuperação parou: a pasta de exportação já não existe.</translation>
     </message>
 </context>
 <context>
