@@ -425,14 +425,9 @@ private slots:
                                + "INSERT INTO voicemail (remote_uid, date, sender, duration, receiver) VALUES"
                                  " (101, 1650000000, '+33142685300', 5, '+33612345678'),"
                                  " (102, 1650090000, '+33145678900', 12, '+33612345678');");
-        backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
-                           std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema
-                               + "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
-                                 " (1, 'Dinner', 700000000, 700003600, 2), (2, 'Talk', 710000000, 710003600, 2);"
-                                 "INSERT INTO AttachmentFile (ROWID, filename, file_size) VALUES (7, 'venue.jpg', 5),"
-                                 " (8, 'slides.key', 9);"
-                                 "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 7), (2, 8);");
-        backup.addFile("AppDomain-com.apple.mobilecal", "Documents/Attachments/venue.jpg", "photo");
+        backup.addDatabase(schema::HomeDomain, schema::CalendarPath, schema::CalendarOfTwoAttachments);
+        backup.addFile(schema::CalendarAttachmentsDomain, std::string(schema::CalendarAttachmentsFolder) + "venue.jpg",
+                       "photo");
         backup.write();
         QTemporaryDir out;
         QProcess run;

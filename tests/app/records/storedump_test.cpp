@@ -351,15 +351,9 @@ void StoreDumpTest::roomsWithoutChatTablesStayApart()
 void StoreDumpTest::attachmentsKeepTheirNames()
 {
     BackupBuilder backup(freshFolder("calendar-attachments"));
-    backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
-                       std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema
-                           + "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
-                             " (1, 'Dinner', 700000000, 700003600, 2), (2, 'Talk', 710000000, 710003600, 2);"
-                             "INSERT INTO AttachmentFile (ROWID, filename, file_size) VALUES (7, 'venue.jpg', 5),"
-                             " (8, 'slides.key', 9);"
-                             "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 7), (2, 8);");
-    const std::string venueId =
-        backup.addFile("AppDomain-com.apple.mobilecal", "Documents/Attachments/venue.jpg", "photo");
+    backup.addDatabase(schema::HomeDomain, schema::CalendarPath, schema::CalendarOfTwoAttachments);
+    const std::string venueId = backup.addFile(schema::CalendarAttachmentsDomain,
+                                               std::string(schema::CalendarAttachmentsFolder) + "venue.jpg", "photo");
     backup.write();
     const QString out = QString::fromStdString(freshFolder("calendar-attachments-out"));
     const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "2048", "--out",
