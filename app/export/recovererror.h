@@ -5,7 +5,7 @@
 // The result of one exported file or of a writer: 0 copied, 3 not enough
 // space, 4 the destination folder does not exist, 5 empty source path,
 // 6 copy error, 7 download failed, 8 the source file is not in the backup
-// (a local path that does not exist, and no device to copy from), 9 not
+// (a local path that does not exist, and no device to copy from), 10 not
 // written because the run stopped before it or while it was copied.
 namespace RecoverError
 {
@@ -18,7 +18,7 @@ namespace RecoverError
         CopyFailed = 6,
         DownloadFailed = 7,
         SourceMissing = 8,
-        RunStopped = 9
+        RunStopped = 10
     };
 }
 
