@@ -1,6 +1,5 @@
 #include "chatcount.h"
 
-#include "chatdatafiles.h"
 #include "chatmessagejson.h"
 #include "devicedata.h"
 #include "exportpages.h"
@@ -17,7 +16,8 @@ bool isWritten(int category, quint16 chatKind, int messages)
     case DeviceData::Messages:
         return messages > 0;
     case DeviceData::Line:
-        return isWrittenLineChat(chatKind);
+        // The kinds LINE's pages hold: one-to-one, group and Keep.
+        return chatKind == 0 || chatKind == 2 || chatKind == 100;
     case DeviceData::WhatsApp:
         return true;
     default:
@@ -35,16 +35,13 @@ void chatWritten()
     countWrittenRecord();
 }
 
-QString absentFileKey(const QString &listedName, qint64 time)
-{
-    return QString::number(time) + QLatin1Char('/') + listedName;
-}
-
 void attachmentNotWritten(int category, const QString &folder, const QString &source, const QString &name,
                           const QString &key)
 {
     ExportSink *sink = ExportSink::current();
-    if (sink->takeListedAbsentFile(category, key)) {
+    // WhatsApp writes a message again as its starred copy and in a reply's
+    // quote; a message of the others is written once.
+    if (!sink->claimAbsentFile(category, key, category == DeviceData::WhatsApp)) {
         countWrittenRecord();
         return;
     }

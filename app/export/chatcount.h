@@ -20,14 +20,12 @@ namespace ChatCount
     quint64 records(int category, quint16 chatKind, int messages);
     // The writer has written a chat's own element.
     void chatWritten();
-    // How a chat's attachment list and the chat both know a file the backup
-    // lacks: its name in the list and its message's time.
-    QString absentFileKey(const QString &listedName, qint64 time);
     // A message's attachment that the backup lacks, named as its copy for
     // the page under folder would have been (the source's name when name
     // is empty). A file is one file not written however often a run meets
-    // it: where the run also recovers its entry of the chat's attachment
-    // list (key), that entry counts and names it, and the message, its row
+    // it (key: absentFileKey): where the run also recovers its entry of the
+    // chat's attachment list, that entry counts and names it, else the
+    // first message that mentions it does; any other message, its row
     // written, counts as written.
     void attachmentNotWritten(int category, const QString &folder, const QString &source, const QString &name,
                               const QString &key);

@@ -8,6 +8,7 @@
 #include "chatsummarytexts.h"
 #include "deviceparser.h"
 #include "exportpages.h"
+#include "exportsink.h"
 #include "recordaccess.h"
 #include "vlog.h"
 
@@ -77,7 +78,8 @@ struct ChatApp
     const char *chatTitle;      // the third header line after the owner, translated
     const char *ownerlessTitle; // the third header line without an owner, translated
     Block blocks[3];
-    int (*blockOf)(quint16 kind);                 // -1: not written
+    int (*blockOf)(quint16 kind); // of a chat that is written (ChatCount)
+    int (*messageCount)(int sessionId);
     QString (*recipients)(const Session &, const QString &owner);
     QString (*summary)(const QVariant &last);
     qint64 (*timer)(const QVariant &last);
@@ -87,16 +89,7 @@ struct ChatApp
 
 int lineBlockOf(quint16 kind)
 {
-    switch (kind) {
-    case 0:
-        return 0;
-    case 2:
-        return 1;
-    case 100:
-        return 2;
-    default:
-        return -1;
-    }
+    return kind == 2 ? 1 : kind == 100 ? 2 : 0;
 }
 
 int waBlockOf(quint16 kind)
@@ -112,6 +105,7 @@ const ChatApp<LineSessionInfo> kLine = {
      {"group", QT_TRANSLATE_NOOP("QObject", "Group Messages"), QT_TRANSLATE_NOOP("QObject", "'s Group Messages")},
      {"keep", QT_TRANSLATE_NOOP("QObject", "LINE Keep"), QT_TRANSLATE_NOOP("QObject", "'s LINE Keep")}},
     lineBlockOf,
+    [](int id) { return int(DeviceParser::instance()->lineSessions(id).size()); },
     [](const LineSessionInfo &s, const QString &) { return lineRecipientsText(s); },
     [](const QVariant &last) { return lineMessageSummary(last.value<LineInfo>()); },
     [](const QVariant &last) { return last.value<LineInfo>().time; },
@@ -128,6 +122,7 @@ const ChatApp<WaSessionInfo> kWhatsApp = {
      {"star", QT_TRANSLATE_NOOP("QObject", "Starred Messages"),
       QT_TRANSLATE_NOOP("QObject", "'s Starred Messages")}},
     waBlockOf,
+    [](int id) { return int(DeviceParser::instance()->sessionRecords(WhatsApp, id).size()); },
     waRecipientsText,
     [](const QVariant &last) { return plainMessageText(waMessageSummary(last.value<WaMessageInfo>())); },
     // Seconds in our record: written as stored.
@@ -148,9 +143,8 @@ RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QStri
         const Session session = entry.value<Session>();
         if (stopWhileSorting && !running)
             break;
-        const int block = app.blockOf(session.chatKind);
-        if (block >= 0)
-            blocks[block].append(session);
+        if (ChatCount::isWritten(app.category, session.chatKind, app.messageCount(session.id)))
+            blocks[app.blockOf(session.chatKind)].append(session);
     }
 
     for (int b = 0; b < 3; ++b) {
@@ -232,7 +226,7 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
             // The attachment's row is named by its file.
             const QString name = plainMessageText(message.text);
             ChatCount::attachmentNotWritten(Messages, folder, message.attachmentPath, name,
-                                            ChatCount::absentFileKey(name, message.time));
+                                            absentFileKey(QString(), name, message.time));
         } else if (!queued) {
             countWrittenRecord();
         }
@@ -311,11 +305,6 @@ void writeWaMessageList(const QString &folder, const int *sessionId, QIODevice &
     for (const QVariant &record : records)
         messages.append(record.value<WaMessageInfo>());
     writeMessageItems(folder, messages, file, waMessageToJson);
-}
-
-bool isWrittenLineChat(quint16 kind)
-{
-    return lineBlockOf(kind) >= 0;
 }
 
 RecoverError::ErrorType writeLineDataFiles(const QString &folder, const QString &owner,

@@ -29,7 +29,8 @@ bool prepareChatFolder(RecoverNatManagerPrivate *d, const QString &folder, const
         return false;
     initChatPageResources();
     ExportJobs::installManagerSink();
-    QDir().mkpath(folder + QStringLiteral("/resource/Attachment"));
+    // resource/Attachment is made as the first file goes in.
+    QDir().mkpath(folder + QStringLiteral("/resource"));
     const QString data = ProgramFolders::data();
     copyDirectory(data + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"), false);
     copyDirectory(data + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);

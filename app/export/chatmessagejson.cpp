@@ -46,7 +46,7 @@ void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &it
     if (absent)
         ChatCount::attachmentNotWritten(WhatsApp, folder, message.mediaPath,
                                         targetName.isEmpty() ? message.fileName : targetName,
-                                        ChatCount::absentFileKey(message.fileName, message.date));
+                                        absentFileKey(message.fileKey(), message.fileName, message.date));
     else
         countWrittenRecord();
 }
@@ -59,7 +59,7 @@ bool attachLine(const QString &folder, const LineInfo &message, QJsonObject &ite
         return true;
     item.insert(kMessage, downloadHint());
     ChatCount::attachmentNotWritten(Line, folder, message.filePath, message.contentText,
-                                    ChatCount::absentFileKey(message.attachmentName(), message.time));
+                                    absentFileKey(message.fileKey(), message.attachmentName(), message.time));
     return false;
 }
 

@@ -113,6 +113,7 @@ public:
     std::unique_ptr<ThreadPool> pool;
     mutable std::mutex lock;
     QList<std::shared_ptr<taskWorker>> workers;
+    QString folderRoot;
     bool running = false;
     bool paused = false;
     bool terminated = false; // since the last start, resume, retry or clear
@@ -170,6 +171,7 @@ void CopyProxyImpl::runCopyTask(const QString &source, const QString &destinatio
     {
         std::unique_lock<std::mutex> locker(lock);
         worker->setExecutor(executor);
+        worker->setFolderRoot(folderRoot);
         if (terminated || jobGeneration != generation)
             worker->setStop();
         workers.append(worker);
@@ -362,14 +364,15 @@ void CopyProxy::pause()
 void CopyProxy::resume() { d->requeueFailed("copyProxt->resume"); }
 void CopyProxy::retry() { d->requeueFailed("copyProxt->retry"); }
 
-void CopyProxy::terminate()
+QList<QPair<QString, QString>> CopyProxy::terminate()
 {
     vlogInfo(QStringLiteral("copyProxt->terminate"));
     bool over = false;
     std::shared_ptr<IDBExecutor> executor;
+    QList<Job> dropped;
     {
         std::unique_lock<std::mutex> locker(d->lock);
-        d->pending.clear();
+        dropped.swap(d->pending);
         d->terminated = true;
         for (const std::shared_ptr<taskWorker> &worker : qAsConst(d->workers))
             worker->stop();
@@ -385,6 +388,13 @@ void CopyProxy::terminate()
     executor.reset(); // disconnected and destroyed once the last job lets go
     if (over)
         emit sigCopyOver();
+    return dropped;
+}
+
+void CopyProxy::setFolderRoot(const QString &root)
+{
+    std::unique_lock<std::mutex> locker(d->lock);
+    d->folderRoot = root;
 }
 
 void CopyProxy::clear()

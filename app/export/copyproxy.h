@@ -30,9 +30,10 @@ public:
     void pause();
     void resume();
     void retry();
-    // Drops what is pending and stops the files in progress; each of them
-    // still reports its result.
-    void terminate();
+    // Drops what is pending, which it returns as (source, destination), and
+    // stops the files in progress; each of those still reports its result
+    // (RunStopped where the stop ended it).
+    QList<QPair<QString, QString>> terminate();
     // Back to the initial state; files still in progress report nothing.
     void clear();
     bool isRunning() const;
@@ -41,6 +42,11 @@ public:
     bool isSettled(quint64 oversReceived) const;
     // Returns once no other thread holds the queue's lock.
     void waitIdle();
+
+    // Folders missing below root are made as the first file goes into them;
+    // root itself never is (a root that is gone is a folder not found).
+    // Empty: the copies make no folder.
+    void setFolderRoot(const QString &root);
 
     int pendingCount() const;
     QMap<QString, QString> failedJobs() const;

@@ -1,14 +1,12 @@
 #include "exportjobs.h"
 
 #include "chatexportjobs.h"
-#include "copyproxy.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "exportfilename.h"
 #include "fileutils.h"
 #include "recordaccess.h"
 #include "recovernatmanager_p.h"
-#include "taskworker.h"
 
 #include <QObject>
 
@@ -76,6 +74,19 @@ bool writesFolder(int id)
     return !DeviceParser::instance()->records(DeviceGroup, id).isEmpty();
 }
 
+bool isFileJob(int id)
+{
+    const Entry *entry = findJob(id);
+    return entry && (entry->job == exportMediaFiles || entry->job == exportAppFiles
+                     || entry->job == exportChatAttachments);
+}
+
+QString sourceOf(const MediaInfo &record)
+{
+    // Origin 2 lets the second path stand in for an empty source path.
+    return record.mediaKind == 2 && record.path.isEmpty() ? record.preview : record.path;
+}
+
 QString safeFileName(const QString &name)
 {
     return ExportFileName::safe(name);
@@ -85,32 +96,30 @@ void exportNothing(RecoverNatManagerPrivate *, const QString &, const QString &,
 
 namespace
 {
-    // The common start and record loop of the file jobs; T is the record
-    // type, source picks its source path.
+    // The person stopped the run: what is left is not named. A run that the
+    // disk or the folder stopped names every file still chosen.
+    bool stoppedByPerson(const RecoverNatManagerPrivate *d) { return !d->running && d->errorType == 0; }
+
+    // The record loop of the file jobs; T is the record type, source picks
+    // its source path. The folder is made as the first file goes in.
     template <typename T, typename Source>
     void exportFileRecords(RecoverNatManagerPrivate *d, const QString &folder, int id, Source source)
     {
         const QList<QVariant> list = DeviceParser::instance()->records(DeviceGroup, id);
-        if (list.isEmpty() || !d->ensureFolder(folder))
-            return;
-        CopyProxy *proxy = CopyProxy::instance();
         for (const QVariant &value : list) {
-            if (!d->running)
+            if (stoppedByPerson(d))
                 break;
             if (checkState(value) != 2)
                 continue;
             const T record = value.value<T>();
-            proxy->addTask(source(record), folder + '/' + safeFileName(record.name));
+            d->handOver(source(record), folder + '/' + safeFileName(record.name));
         }
     }
 }
 
 void exportMediaFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
 {
-    // Origin 2 lets the second path stand in for an empty source path.
-    exportFileRecords<MediaInfo>(d, folder, id, [](const MediaInfo &record) {
-        return record.mediaKind == 2 && record.path.isEmpty() ? record.preview : record.path;
-    });
+    exportFileRecords<MediaInfo>(d, folder, id, [](const MediaInfo &record) { return sourceOf(record); });
 }
 
 void exportAppFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
@@ -121,25 +130,20 @@ void exportAppFiles(RecoverNatManagerPrivate *d, const QString &folder, const QS
 void exportChatAttachments(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
 {
     const QMap<int, QList<QVariant>> map = DeviceParser::instance()->sessionMap(id);
-    if (map.isEmpty() || !d->ensureFolder(folder))
-        return;
-    for (int kind : {ImageKind, VideoKind, AudioKind, OtherKind})
-        d->ensureFolder(folder + '/' + subFolderOf(kind));
-    CopyProxy *proxy = CopyProxy::instance();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const QString target = folder + '/' + subFolderOf(it.key()) + '/';
         const bool media = it.key() == VideoKind || it.key() == ImageKind;
         for (const QVariant &value : it.value()) {
-            if (!d->running)
+            if (stoppedByPerson(d))
                 break;
             if (checkState(value) != 2)
                 continue;
             if (media) {
                 const MediaInfo record = value.value<MediaInfo>();
-                proxy->addTask(record.path, target + safeFileName(record.name));
+                d->handOver(record.path, target + safeFileName(record.name));
             } else {
                 const DocumentInfo record = value.value<DocumentInfo>();
-                proxy->addTask(record.path, target + safeFileName(record.name));
+                d->handOver(record.path, target + safeFileName(record.name));
             }
         }
     }

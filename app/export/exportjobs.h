@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicedata.h"
+
 #include <QString>
 
 class RecoverNatManagerPrivate;
@@ -21,6 +23,12 @@ namespace ExportJobs
     const Entry *findJob(int id);
     // Whether the job of id will make its folder (the store has its records).
     bool writesFolder(int id);
+    // Whether the job of id only hands files over (no page, no table): it
+    // still names what is left after a run stopped by the disk or the folder.
+    bool isFileJob(int id);
+    // Where a file job copies the record's file from; empty where the
+    // backup lacks it.
+    QString sourceOf(const DeviceData::MediaInfo &record);
 
     void exportMediaFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id);
     void exportAppFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id);

@@ -254,19 +254,15 @@ void ExportPages::resetAttachmentNames()
 
 namespace {
 
-// The attachment's place under the folder, its copy queued when the source
-// is there.
-QString queueAttachment(const QString &folder, const QString &source, const QString &targetName, bool &exists)
+// The attachment's place under the folder, its copy queued; empty, and
+// nothing queued, when the source is not there. The copy makes the folder.
+QString queueAttachment(const QString &folder, const QString &source, const QString &targetName)
 {
-    QDir().mkpath(folder + '/' + AttachmentFolder);
-    QString name = targetName.isEmpty() ? QFileInfo(source).fileName() : targetName;
-    exists = !source.isEmpty() && QFileInfo(source).isFile();
-    if (exists) {
-        name = ExportPages::reserveAttachmentName(folder, name);
-        ExportSink::current()->queueCopy(source, folder + '/' + AttachmentFolder + '/' + name);
-    } else {
-        name = ExportFileName::safe(name);
-    }
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return QString();
+    const QString name =
+        ExportPages::reserveAttachmentName(folder, targetName.isEmpty() ? QFileInfo(source).fileName() : targetName);
+    ExportSink::current()->queueCopy(source, folder + '/' + AttachmentFolder + '/' + name);
     return AttachmentFolder + '/' + name;
 }
 
@@ -275,17 +271,22 @@ QString queueAttachment(const QString &folder, const QString &source, const QStr
 bool ExportPages::addAttachment(const QString &folder, const QString &source, QJsonObject &object,
                                 const QString &targetName)
 {
-    bool exists = false;
-    object.insert(QStringLiteral("local_path"), queueAttachment(folder, source, targetName, exists));
-    return exists;
+    const QString path = queueAttachment(folder, source, targetName);
+    // A page links to nothing that is not there.
+    if (path.isEmpty())
+        object.remove(QStringLiteral("local_path"));
+    else
+        object.insert(QStringLiteral("local_path"), path);
+    return !path.isEmpty();
 }
 
 bool ExportPages::addAttachment(const QString &folder, const QString &source, TableRow &row,
                                 const QString &targetName)
 {
-    bool exists = false;
-    row.insert("local_path", queueAttachment(folder, source, targetName, exists));
-    return exists;
+    const QString path = queueAttachment(folder, source, targetName);
+    if (!path.isEmpty())
+        row.insert("local_path", path);
+    return !path.isEmpty();
 }
 
 bool ExportPages::copyAttachment(const QString &folder, const QString &source, QJsonObject &object,

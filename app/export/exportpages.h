@@ -48,9 +48,11 @@ namespace ExportPages
     // the name made safe and not reserved: a file that is not written.
     QString attachmentTarget(const QString &folder, const QString &name);
 
-    // Sets "local_path" to the file's place under "resource/Attachment" and,
-    // when the source exists, queues its copy there; true when it exists.
-    // An empty targetName keeps the source's own name.
+    // When the source exists, queues its copy into "resource/Attachment" and
+    // sets "local_path" to its place there; true when it exists. Otherwise
+    // the object holds no "local_path" (the row keeps an earlier one): a page
+    // links to nothing that is not there. An empty targetName keeps the
+    // source's own name.
     bool addAttachment(const QString &folder, const QString &source, QJsonObject &object,
                        const QString &targetName);
     bool addAttachment(const QString &folder, const QString &source, TableRow &row, const QString &targetName);

@@ -28,3 +28,18 @@ ExportSink *ExportSink::install(ExportSink *sink)
 {
     return installed.exchange(sink);
 }
+
+QString absentFileKey(const QString &fileKey, const QString &name, qint64 time)
+{
+    return fileKey.isEmpty() ? QString::number(time) + QLatin1Char('/') + name : fileKey;
+}
+
+QString absentFileKey(const DeviceData::MediaInfo &media)
+{
+    return absentFileKey(media.fileKey, media.name, media.time);
+}
+
+QString absentFileKey(const DeviceData::DocumentInfo &document)
+{
+    return absentFileKey(document.fileKey, document.name, document.time);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicedata.h"
+
 #include <QString>
 
 // Where the export writers hand their file copies and count their records.
@@ -22,17 +24,28 @@ public:
         Q_UNUSED(destination)
         increaseProcessed();
     }
-    // Whether the run also recovers the entry of a file the backup lacks
-    // (key: ChatCount::absentFileKey) from the chat's attachment list, which
-    // then counts and names the file; each entry answers one message.
-    virtual bool takeListedAbsentFile(int chatCategory, const QString &key)
+    // Whether this mention of a file the backup lacks (key: absentFileKey)
+    // by a record of category is the one that counts and names it: where
+    // the run also recovers the file's ticked entry of the category's
+    // attachment list, that entry does; else the first mention. copies: the
+    // mentions may be copies of one message (WhatsApp's starred copy, a
+    // reply's quote), and the key is the file's own; otherwise each mention
+    // is a file of its own and takes one entry.
+    virtual bool claimAbsentFile(int category, const QString &key, bool copies)
     {
-        Q_UNUSED(chatCategory)
+        Q_UNUSED(category)
         Q_UNUSED(key)
-        return false;
+        Q_UNUSED(copies)
+        return true;
     }
 
     // Never null. The previous sink is returned; the caller keeps ownership.
     static ExportSink *current();
     static ExportSink *install(ExportSink *sink);
 };
+
+// What the records of a run that mention one file the backup lacks know it
+// by: the file's own key where its source gives one, else its name and time.
+QString absentFileKey(const QString &fileKey, const QString &name, qint64 time);
+QString absentFileKey(const DeviceData::MediaInfo &media);
+QString absentFileKey(const DeviceData::DocumentInfo &document);

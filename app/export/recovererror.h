@@ -6,7 +6,8 @@
 // space, 4 the destination folder does not exist, 5 empty source path,
 // 6 copy error, 7 download failed, 8 the source file is not in the backup
 // (a local path that does not exist, and no device to copy from), 9 the file
-// could not be looked up: the scanned backup's Manifest.db is damaged.
+// could not be looked up: the scanned backup's Manifest.db is damaged, 10 not
+// written because the run stopped before it or while it was copied.
 namespace RecoverError
 {
     enum ErrorType : int
@@ -18,7 +19,8 @@ namespace RecoverError
         CopyFailed = 6,
         DownloadFailed = 7,
         SourceMissing = 8,
-        NotLookedUp = 9
+        NotLookedUp = 9,
+        RunStopped = 10
     };
 }
 

@@ -7,6 +7,7 @@
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "exportjobs.h"
+#include "exportsink.h"
 #include "fileutils.h"
 #include "recordaccess.h"
 #include "recovernatmanager_p.h"
@@ -27,7 +28,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -40,6 +44,13 @@ namespace
     // Progress reaches the window at most this often (20 times a second);
     // the run's end always reports the exact counters.
     constexpr int ProgressIntervalMs = 50;
+
+    // A file the backup lacks among the run's: its key, under the category
+    // whose records mention it.
+    QString absentEntry(int category, const QString &key)
+    {
+        return QString::number(category) + QLatin1Char(':') + key;
+    }
 
     quint64 countChecked(const QList<QVariant> &list)
     {
@@ -70,8 +81,7 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
     QObject::connect(
         proxy, &CopyProxy::sigCopyFailed, q,
         [this](const QString &source, const QString &destination, RecoverError::ErrorType err) {
-            std::lock_guard<std::mutex> locker(failureMutex);
-            failures.append({source, destination, notWrittenAs(err)});
+            addFailure(source, destination, err);
         },
         Qt::DirectConnection);
     QObject::connect(proxy, &CopyProxy::sigCopyFinished, q, [this](bool success) {
@@ -131,6 +141,10 @@ bool RecoverNatManagerPrivate::ensureRoot()
         if (::mkdir(QFile::encodeName(candidate).constData(), 0755) == 0) {
             recoverPath = candidate;
             rootCreated = true;
+            // Files go into folders below the root, made as the first file
+            // goes in; the root itself is never made again.
+            CopyProxy::instance()->setFolderRoot(candidate);
+            reserveLog(candidate);
             return true;
         }
         if (errno != EEXIST)
@@ -177,7 +191,14 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();
         logPath.clear();
+        logReserve.clear();
     }
+    {
+        std::lock_guard<std::mutex> locker(absentMutex);
+        listedAbsent.clear();
+        namedAbsent.clear();
+    }
+    CopyProxy::instance()->setFolderRoot(QString());
     const QString root = exportRootFolder();
     std::unique_lock<std::mutex> locker(rootMutex);
     recoverPath = root;
@@ -271,36 +292,32 @@ void RecoverNatManagerPrivate::noteListedAbsentFiles(const QVector<int> &categor
 {
     using namespace DeviceData;
     DeviceParser *store = DeviceParser::instance();
-    QHash<int, QHash<QString, int>> listed;
-    const auto note = [&](int chat, const QString &name, const QString &path, qint64 time) {
-        if (path.isEmpty())
-            ++listed[chat][ChatCount::absentFileKey(name, time)];
-    };
-    for (int chat : {int(Messages), int(WhatsApp), int(Line)}) {
-        const CategoryTable::Row *row = CategoryTable::find(chat);
-        if (!row || !categoryIds.contains(chat) || !categoryIds.contains(row->attachmentId))
+    QHash<QString, int> listed;
+    for (int owner : categoryIds) {
+        const CategoryTable::Row *row = CategoryTable::find(owner);
+        if (!row || row->attachmentId == 0 || !categoryIds.contains(row->attachmentId))
             continue;
-        QList<QList<QVariant>> lists;
-        if (row->attachmentId == MessagesAttachment)
-            lists.append(store->records(DeviceGroup, MessagesAttachment));
-        else
-            lists = store->sessionMap(row->attachmentId).values();
-        for (const QList<QVariant> &list : qAsConst(lists)) {
+        const QList<QList<QVariant>> lists = CategoryTable::isChatFiles(row->attachmentId)
+                                                 ? store->sessionMap(row->attachmentId).values()
+                                                 : QList<QList<QVariant>>{store->records(DeviceGroup, row->attachmentId)};
+        for (const QList<QVariant> &list : lists) {
             for (const QVariant &value : list) {
                 if (checkState(value) != 2)
                     continue;
                 // Read in place: the lists hold every attachment of the scan.
                 if (value.userType() == qMetaTypeId<MediaInfo>()) {
                     const auto &media = *static_cast<const MediaInfo *>(value.constData());
-                    note(chat, media.name, media.path.isEmpty() ? media.preview : media.path, media.time);
+                    if (ExportJobs::sourceOf(media).isEmpty())
+                        ++listed[absentEntry(owner, absentFileKey(media))];
                 } else if (value.userType() == qMetaTypeId<DocumentInfo>()) {
                     const auto &document = *static_cast<const DocumentInfo *>(value.constData());
-                    note(chat, document.name, document.path, document.time);
+                    if (document.path.isEmpty())
+                        ++listed[absentEntry(owner, absentFileKey(document))];
                 }
             }
         }
     }
-    std::lock_guard<std::mutex> locker(listedMutex);
+    std::lock_guard<std::mutex> locker(absentMutex);
     listedAbsent = listed;
 }
 
@@ -319,17 +336,51 @@ void RecoverNatManagerPrivate::run(const QVector<int> &categoryIds)
         fail(RecoverError::DiskNotFound);
 
     for (int id : categoryIds) {
-        if (!running)
-            break; // stopped: no more folders, copies or pages
+        // Stopped by the person: no more folders, copies or pages. Stopped
+        // by the disk or the folder: no more pages either, but every file
+        // still chosen is named.
+        if (!running && errorType == 0)
+            break;
         const ExportJobs::Entry *entry = ExportJobs::findJob(id);
-        if (!entry || !CategoryTable::find(id))
+        if (!entry || !CategoryTable::find(id) || (!running && !ExportJobs::isFileJob(id)))
             continue;
         const QString name = CategoryTable::folderName(id);
         entry->job(this, rootPath() + '/' + name, name, id);
     }
     if (running)
         proxy->start();
+    else if (errorType != 0)
+        notWritten(proxy->terminate()); // queued after the stop
     producerDone();
+}
+
+void RecoverNatManagerPrivate::handOver(const QString &source, const QString &destination)
+{
+    if (source.isEmpty())
+        q->fileNotWritten(source, destination);
+    else if (!running)
+        notWritten({qMakePair(source, destination)});
+    else
+        CopyProxy::instance()->addTask(source, destination);
+}
+
+void RecoverNatManagerPrivate::notWritten(const QList<QPair<QString, QString>> &jobs)
+{
+    for (const auto &job : jobs) {
+        addFailure(job.first, job.second, RecoverError::RunStopped);
+        ++processed;
+    }
+    if (!jobs.isEmpty())
+        requestProgress();
+}
+
+void RecoverNatManagerPrivate::addFailure(const QString &source, const QString &destination,
+                                          RecoverError::ErrorType error)
+{
+    const auto cause = error == RecoverError::RunStopped ? RecoverError::ErrorType(errorType.load())
+                                                         : RecoverError::NoError;
+    std::lock_guard<std::mutex> locker(failureMutex);
+    failures.append({source, destination, notWrittenAs(error), cause});
 }
 
 void RecoverNatManagerPrivate::exportOneFile(const QString &localPath, const QString &strFilename)
@@ -386,23 +437,74 @@ void RecoverNatManagerPrivate::endCheck()
     emit q->sigRecoverOver();
 }
 
+void RecoverNatManagerPrivate::reserveLog(const QString &root)
+{
+    // Taken before the files fill the disk: the list of what was not
+    // written must fit whatever is left by the end. A line is about a
+    // hundred bytes; the room is given back as the list is written.
+    const qint64 bytes = qBound<qint64>(16 * 1024, qint64(total.load()) * 256, 8 * 1024 * 1024);
+    const QString path = root + QStringLiteral("/.export-log.txt.part");
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const bool reserved = ::posix_fallocate(fd, 0, bytes) == 0;
+    ::close(fd);
+    if (!reserved) {
+        ::unlink(name.constData());
+        return;
+    }
+    std::lock_guard<std::mutex> locker(failureMutex);
+    logReserve = path;
+}
+
 void RecoverNatManagerPrivate::writeFailureLog()
 {
     QVector<RecoverFailure> list;
+    QString reserve;
     {
         std::lock_guard<std::mutex> locker(failureMutex);
         list = failures;
+        reserve = std::exchange(logReserve, QString());
     }
     const QString root = rootPath();
+    const QString path = root + QStringLiteral("/export-log.txt");
     // A stopped run's copies fail by being stopped: nothing to tell.
-    if (list.isEmpty() || stopped || !QFileInfo(root).isDir())
+    if (list.isEmpty() || stopped || !QFileInfo(root).isDir()) {
+        if (!reserve.isEmpty())
+            ::unlink(QFile::encodeName(reserve).constData());
         return;
+    }
     QByteArray text;
     for (const RecoverFailure &failure : list)
         text += RecoverNatManager::failureLine(failure, root).toUtf8() + '\n';
-    const QString path = root + QStringLiteral("/export-log.txt");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    bool written = false;
+    if (!reserve.isEmpty()) {
+        // Into the room taken at the start, then cut to the list's length.
+        const QByteArray name = QFile::encodeName(reserve);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            qint64 done = 0;
+            while (done < text.size()) {
+                const ssize_t put = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), done);
+                if (put < 0 && errno == EINTR)
+                    continue;
+                if (put <= 0)
+                    break;
+                done += put;
+            }
+            written = done == text.size() && ::ftruncate(fd, done) == 0;
+            written = ::close(fd) == 0 && written;
+        }
+        written = written && ::rename(name.constData(), QFile::encodeName(path).constData()) == 0;
+        if (!written)
+            ::unlink(name.constData());
+    }
+    if (!written) {
+        QSaveFile file(path);
+        written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    }
+    if (!written)
         return;
     std::lock_guard<std::mutex> locker(failureMutex);
     logPath = path;
@@ -416,10 +518,13 @@ RecoverError::ErrorType RecoverNatManagerPrivate::notWrittenAs(RecoverError::Err
 
 void RecoverNatManagerPrivate::fail(RecoverError::ErrorType err)
 {
-    errorType = err;
-    CopyProxy::instance()->terminate();
+    int none = RecoverError::NoError;
+    errorType.compare_exchange_strong(none, err);
     finished = true;
     running = false;
+    // What was queued and not begun is named; the copies under way stop
+    // and tell their own end.
+    notWritten(CopyProxy::instance()->terminate());
 }
 
 void RecoverNatManagerPrivate::emitProgress()
@@ -523,20 +628,48 @@ QString RecoverNatManager::logFilePath() const
 
 QString RecoverNatManager::failureLine(const RecoverFailure &failure, const QString &root)
 {
-    const char *why = "could not be copied";
+    //: Why a file of a Recover was not written, before the file's name in export-log.txt.
+    const char *why = QT_TRANSLATE_NOOP("RecoverNatManager", "could not be copied");
     switch (failure.error) {
     case RecoverError::SourceMissing:
-    case RecoverError::EmptySource: why = "not in the backup"; break;
-    case RecoverError::NotLookedUp: why = "could not be looked up: the backup's Manifest.db is damaged"; break;
-    case RecoverError::NotEnoughSpace: why = "could not be written: the disk is full"; break;
-    case RecoverError::DiskNotFound: why = "could not be written: the export folder is gone"; break;
-    default: break;
+    case RecoverError::EmptySource:
+        //: Why a file of a Recover was not written, before the file's name in export-log.txt.
+        why = QT_TRANSLATE_NOOP("RecoverNatManager", "not in the backup");
+        break;
+    case RecoverError::NotLookedUp:
+        //: Why a file of a Recover was not written, before the file's name in export-log.txt.
+        why = QT_TRANSLATE_NOOP("RecoverNatManager", "could not be looked up: the backup's Manifest.db is damaged");
+        break;
+    case RecoverError::NotEnoughSpace:
+        //: Why a file of a Recover was not written, before the file's name in export-log.txt.
+        why = QT_TRANSLATE_NOOP("RecoverNatManager", "could not be written: the disk is full");
+        break;
+    case RecoverError::DiskNotFound:
+        //: Why a file of a Recover was not written, before the file's name in export-log.txt.
+        why = QT_TRANSLATE_NOOP("RecoverNatManager", "could not be written: the export folder is gone");
+        break;
+    case RecoverError::RunStopped:
+        if (failure.cause == RecoverError::NotEnoughSpace)
+            //: Why a file of a Recover was not written, before the file's name in export-log.txt: the Recover
+            //: stopped before it, because the disk is full.
+            why = QT_TRANSLATE_NOOP("RecoverNatManager", "not written: the run stopped, the disk is full");
+        else if (failure.cause == RecoverError::DiskNotFound)
+            //: Why a file of a Recover was not written, before the file's name in export-log.txt: the Recover
+            //: stopped before it, because its folder is gone.
+            why = QT_TRANSLATE_NOOP("RecoverNatManager", "not written: the run stopped, the export folder is gone");
+        else
+            //: Why a file of a Recover was not written, before the file's name in export-log.txt: the Recover
+            //: was stopped before it.
+            why = QT_TRANSLATE_NOOP("RecoverNatManager", "not written: the run stopped");
+        break;
+    default:
+        break;
     }
     const QString prefix = root + QLatin1Char('/');
     const QString file = !root.isEmpty() && failure.destination.startsWith(prefix)
                              ? failure.destination.mid(prefix.size())
                              : failure.destination;
-    return QStringLiteral("%1: %2").arg(QLatin1String(why), file);
+    return QStringLiteral("%1: %2").arg(QCoreApplication::translate("RecoverNatManager", why), file);
 }
 
 int RecoverNatManager::totalCount() const { return static_cast<int>(d->total.load()); }
@@ -545,6 +678,12 @@ int RecoverNatManager::successCount() const { return static_cast<int>(d->succeed
 QString RecoverNatManager::recoverPath() const { return d->rootPath(); }
 int RecoverNatManager::errorType() const { return d->errorType; }
 bool RecoverNatManager::wasStopped() const { return d->stopped; }
+
+bool RecoverNatManager::madeRoot() const
+{
+    std::unique_lock<std::mutex> locker(d->rootMutex);
+    return d->rootCreated;
+}
 
 void RecoverNatManager::increaseTotal() { ++d->total; }
 
@@ -558,25 +697,27 @@ void RecoverNatManager::increaseSucceeded() { ++d->succeeded; }
 
 void RecoverNatManager::fileNotWritten(const QString &source, const QString &destination)
 {
-    {
-        std::lock_guard<std::mutex> locker(d->failureMutex);
-        d->failures.append({source, destination,
-                            d->notWrittenAs(source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing)});
-    }
+    d->addFailure(source, destination, source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing);
     increaseProcessed();
 }
 
-bool RecoverNatManager::takeListedAbsentFile(int chatCategory, const QString &key)
+bool RecoverNatManager::claimAbsentFile(int category, const QString &key, bool copies)
 {
-    std::lock_guard<std::mutex> locker(d->listedMutex);
-    auto chat = d->listedAbsent.find(chatCategory);
-    if (chat == d->listedAbsent.end())
+    const QString file = absentEntry(category, key);
+    std::lock_guard<std::mutex> locker(d->absentMutex);
+    const auto entry = d->listedAbsent.find(file);
+    if (entry != d->listedAbsent.end()) {
+        // Copies of one message all leave it to the entry; else each
+        // mention answers one entry of its key.
+        if (!copies && --entry.value() == 0)
+            d->listedAbsent.erase(entry);
         return false;
-    auto entry = chat->find(key);
-    if (entry == chat->end())
+    }
+    if (!copies)
+        return true;
+    if (d->namedAbsent.contains(file))
         return false;
-    if (--entry.value() == 0)
-        chat->erase(entry);
+    d->namedAbsent.insert(file);
     return true;
 }
 

@@ -10,12 +10,15 @@
 
 class RecoverNatManagerPrivate;
 
-// One file of a run that was not written.
+// One file of a run that was not written: why, and for a file not written
+// because the run stopped (RunStopped), why the run stopped (0: it was
+// stopped).
 struct RecoverFailure
 {
     QString source;
     QString destination;
     RecoverError::ErrorType error = RecoverError::CopyFailed;
+    RecoverError::ErrorType cause = RecoverError::NoError;
 };
 
 // Runs an export of what the user checked: a fresh root folder, one
@@ -42,15 +45,19 @@ public:
     int successCount() const;
     QString recoverPath() const;
     // Why a run stopped: 3 not enough space, 4 destination not found, 0 none.
+    // Once it stops so, every file it has not written is among the failures.
     int errorType() const;
     bool wasStopped() const;
+    // Whether the last run made its root folder.
+    bool madeRoot() const;
     // The files the last run did not write, in the order they failed.
     QVector<RecoverFailure> failures() const;
     // The last run's list of them, one line each (failureLine), in the
     // export folder; empty when there were none or it could not be written.
     QString logFilePath() const;
-    // "not in the backup: App Photos/IMG_0001.JPG": why, then the file as
-    // it would have been named under the export folder root.
+    // "not in the backup: App Photos/IMG_0001.JPG": why, in the person's
+    // language, then the file as it would have been named under the export
+    // folder root.
     static QString failureLine(const RecoverFailure &failure, const QString &root);
 
     void increaseTotal();
@@ -59,9 +66,9 @@ public:
     // A record whose file is not written because the source is not there:
     // processed, not succeeded, and kept among the failures.
     void fileNotWritten(const QString &source, const QString &destination);
-    // Whether the run recovers the checked entry of a chat's file the backup
-    // lacks from the chat's attachment list (ExportSink); takes it.
-    bool takeListedAbsentFile(int chatCategory, const QString &key);
+    // Whether this mention of a file the backup lacks counts and names it
+    // (ExportSink::claimAbsentFile).
+    bool claimAbsentFile(int category, const QString &key, bool copies);
 
     // Seams until the shell and the backup services exist: whether the
     // iCloud flow is current (its account names the root), and the model

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -20,6 +22,7 @@ public:
     QString exportRootFolder();
     // Creates the root on first need, exclusively: "_1", "_2", ... when the
     // name is taken. False (and the run ends with 4) when it cannot be made.
+    // Room for the list of files not written is taken there at once.
     bool ensureRoot();
     // The category folder under the root, with its parents.
     bool ensureFolder(const QString &folder);
@@ -28,18 +31,30 @@ public:
     void run(const QVector<int> &categoryIds);
     void exportOneFile(const QString &localPath, const QString &strFilename);
     quint64 countTotal(const QVector<int> &categoryIds) const;
-    // The checked entries of files the backup lacks in the attachment
-    // lists of the run's chats, by chat category and ChatCount key.
+    // The ticked entries of files the backup lacks in the attachment lists
+    // of the run's categories that the run also recovers, by the owning
+    // category and absentFileKey.
     void noteListedAbsentFiles(const QVector<int> &categoryIds);
+    // A file job's record: its copy queued; one the backup lacks (an empty
+    // source), or one a run stopped by the disk or the folder no longer
+    // writes, counted and named at once.
+    void handOver(const QString &source, const QString &destination);
+    // Files that will not be written because the run stopped.
+    void notWritten(const QList<QPair<QString, QString>> &jobs);
     void resetRun(quint64 total);
     void producerDone();
     void endCheck();
+    // A stop by a full disk or a folder that is gone: the first one's
+    // reason stays, and what the copy queue held is named.
     void fail(RecoverError::ErrorType err);
     // Why a file was not written, as the run tells it: one missing from a
     // backup whose Manifest.db is damaged could not be looked up, and may
     // be there.
     RecoverError::ErrorType notWrittenAs(RecoverError::ErrorType err) const;
     void emitProgress();
+    void addFailure(const QString &source, const QString &destination, RecoverError::ErrorType error);
+    // Takes the room for the log in a new root; dropped at the run's end.
+    void reserveLog(const QString &root);
     // Writes the run's failures beside what was exported.
     void writeFailureLog();
     // From any thread: a progress report within the interval.
@@ -64,10 +79,13 @@ public:
     mutable std::mutex failureMutex;
     QVector<RecoverFailure> failures;
     QString logPath;
+    QString logReserve; // the room taken for the log, until it is written
 
-    // Entries of noteListedAbsentFiles not yet taken by a chat's message.
-    std::mutex listedMutex;
-    QHash<int, QHash<QString, int>> listedAbsent;
+    // noteListedAbsentFiles' entries not yet taken by a mention (by owning
+    // category and key), and the files a mention named.
+    std::mutex absentMutex;
+    QHash<QString, int> listedAbsent;
+    QSet<QString> namedAbsent;
 
     mutable std::mutex rootMutex;
     QString recoverPath;

@@ -31,17 +31,37 @@ void countRecord()
     sink->increaseProcessed();
 }
 
-// The attachments' names, one a line, and their copies queued; "local_path"
-// ends as the last one's.
-QString addAttachments(const QString &folder, const QList<MediaInfo> &attachments, TableRow &row)
+// A record's file, one more file of the run: its copy queued, or, where the
+// backup lacks it, counted and named as not written (once, where the run
+// also recovers it from the category's attachment list: key). fallback
+// names the file where neither name nor the source does.
+void attachFile(int category, const QString &folder, const QString &source, TableRow &row, const QString &name,
+                const QString &key, const QString &fallback = QString())
 {
-    QString appendix;
-    for (const MediaInfo &media : attachments) {
-        if (ExportPages::addAttachment(folder, media.path, row, media.name))
-            ExportSink::current()->increaseTotal();
-        appendix += media.name + '\n';
+    ExportSink *sink = ExportSink::current();
+    if (ExportPages::addAttachment(folder, source, row, name)) {
+        sink->increaseTotal();
+        return;
     }
-    return appendix;
+    if (!sink->claimAbsentFile(category, key, false))
+        return;
+    sink->increaseTotal();
+    QString file = name.isEmpty() ? QFileInfo(source).fileName() : name;
+    if (file.isEmpty())
+        file = fallback;
+    sink->fileNotWritten(source, ExportPages::attachmentTarget(folder, file));
+}
+
+// The attachments' names, one a line with none after the last, and their
+// copies queued; "local_path" ends as the last copied one's.
+QString addAttachments(int category, const QString &folder, const QList<MediaInfo> &attachments, TableRow &row)
+{
+    QStringList names;
+    for (const MediaInfo &media : attachments) {
+        attachFile(category, folder, media.path, row, media.name, absentFileKey(media));
+        names << media.name;
+    }
+    return names.join('\n');
 }
 
 // Walks the checked records of type T; make(record, id) gives the row or,
@@ -145,7 +165,7 @@ void TableDataWriters::writeCalendarsTable(const QString &folder, const QVariant
                    row.insert("start_time", event.startText);
                    row.insert("end_time", event.endText);
                    row.insert("remark", event.notes);
-                   const QString appendix = addAttachments(folder, event.attachments, row);
+                   const QString appendix = addAttachments(Calendars, folder, event.attachments, row);
                    row.insert("appendix", appendix);
                    csv.writeCalendarRow(event, appendix);
                    return row;
@@ -176,7 +196,7 @@ void TableDataWriters::writeRemindersTable(const QString &folder, const QVariant
                                                                                  : QObject::tr("Unfinished"));
                    row.insert("priority", priorityText(reminder.priority));
                    row.insert("url", reminder.url);
-                   const QString appendix = addAttachments(folder, reminder.attachments, row);
+                   const QString appendix = addAttachments(Reminders, folder, reminder.attachments, row);
                    row.insert("appendix", appendix);
                    csv.writeReminderRow(reminder, appendix);
                    return row;
@@ -217,7 +237,7 @@ void TableDataWriters::writeNotesTable(const QString &folder, const QVariantList
         row.insert("title", note.title);
         row.insert("time", note.createdText);
         row.insert("content", note.body);
-        const QString appendix = addAttachments(folder, note.attachments, row);
+        const QString appendix = addAttachments(Notes, folder, note.attachments, row);
         row.insert("appendix", appendix);
         csv.writeNoteRow(note, appendix);
         return row;
@@ -281,8 +301,7 @@ void TableDataWriters::writeVoiceMemosTable(const QString &folder, const QVarian
                    const QString suffix = QFileInfo(memo.path).suffix();
                    if (!suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive))
                        name += '.' + suffix;
-                   if (ExportPages::addAttachment(folder, memo.path, row, name))
-                       ExportSink::current()->increaseTotal();
+                   attachFile(VoiceMemos, folder, memo.path, row, name, QString());
                    return row;
                });
 }
@@ -304,8 +323,7 @@ void TableDataWriters::writeVoicemailsTable(const QString &folder, const QVarian
                    row.insert("duration", mail.durationText);
                    row.insert("size", mail.sizeText);
                    // Named as the phone names it; the copy lies under its backup file id.
-                   if (ExportPages::addAttachment(folder, mail.path, row, mail.fileName))
-                       ExportSink::current()->increaseTotal();
+                   attachFile(Voicemails, folder, mail.path, row, mail.fileName, QString(), mail.title);
                    return row;
                });
 }

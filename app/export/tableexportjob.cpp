@@ -90,11 +90,12 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
         return;
     QDir().mkpath(folder);
 
-    if (category == Contacts || voiceWriter(category))
-        QDir().mkpath(folder + QStringLiteral("/resource/Attachment"));
-    if (category == Contacts)
+    // resource/Attachment is made as the first file goes in.
+    if (category == Contacts) {
+        QDir().mkpath(folder + QStringLiteral("/resource"));
         copyDirectory(dataFolder + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"),
                       false);
+    }
     copyDirectory(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
 
     if (const VoiceWriter writer = voiceWriter(category)) {

@@ -30,9 +30,9 @@ public:
     {
         RecoverNatManager::instance()->fileNotWritten(source, destination);
     }
-    bool takeListedAbsentFile(int chatCategory, const QString &key) override
+    bool claimAbsentFile(int category, const QString &key, bool copies) override
     {
-        return RecoverNatManager::instance()->takeListedAbsentFile(chatCategory, key);
+        return RecoverNatManager::instance()->claimAbsentFile(category, key, copies);
     }
 };
 

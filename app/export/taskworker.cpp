@@ -184,15 +184,38 @@ void taskWorker::finish(RecoverError::ErrorType err)
         m_done(err, m_source, m_destination, this);
 }
 
+bool taskWorker::underRoot() const
+{
+    return !m_root.isEmpty() && m_folder.startsWith(m_root + '/') && QFileInfo(m_root).isDir();
+}
+
+bool taskWorker::makeFolder(int &errorNumber)
+{
+    if (!underRoot())
+        return false;
+    QString path = m_root;
+    for (const QString &part : m_folder.mid(m_root.size() + 1).split('/', Qt::SkipEmptyParts)) {
+        path += '/' + part;
+        if (::mkdir(encoded(path).constData(), 0755) != 0 && errno != EEXIST) {
+            errorNumber = errno;
+            return false;
+        }
+    }
+    return true;
+}
+
 RecoverError::ErrorType taskWorker::classify(Kind kind, qint64 sourceSize, int errorNumber)
 {
     const char *tag = tagOf(static_cast<int>(kind));
     const QString folder = QDir(m_folder).absolutePath();
-    if (!QDir(m_folder).exists()) {
+    // Below the run's root a missing folder is made: only a root that is
+    // gone is a folder not found.
+    const QString there = QDir(m_folder).exists() ? m_folder : underRoot() ? m_root : QString();
+    if (there.isEmpty()) {
         vlogError(QStringLiteral("[%1][Failed - Hard disk not found] %2").arg(tag, folder));
         return RecoverError::DiskNotFound;
     }
-    if (errorNumber == ENOSPC || errorNumber == EDQUOT || freeSpace(m_folder) < sourceSize) {
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT || freeSpace(there) < sourceSize) {
         vlogError(QStringLiteral("[%1][Failed - Not enough space] %2").arg(tag, folder));
         return RecoverError::NotEnoughSpace;
     }
@@ -203,7 +226,10 @@ RecoverError::ErrorType taskWorker::classify(Kind kind, qint64 sourceSize, int e
 RecoverError::ErrorType taskWorker::reserveDestination(Kind kind, qint64 sourceSize, int &fd)
 {
     fd = -1;
-    if (!QDir(m_folder).exists() || freeSpace(m_folder) < sourceSize)
+    int made = 0;
+    if (!QDir(m_folder).exists() && !makeFolder(made))
+        return classify(kind, sourceSize, made);
+    if (freeSpace(m_folder) < sourceSize)
         return classify(kind, sourceSize, 0);
     const QString name = fitFileName(m_fileName);
     QString candidate = m_folder + '/' + name;
@@ -309,7 +335,8 @@ void taskWorker::copyLocal()
         finish(RecoverError::NoError);
         return;
     }
-    err = classify(Kind::Local, size, errorNumber);
+    // A copy the run's stop ended is no failure of the disk.
+    err = m_stop ? RecoverError::RunStopped : classify(Kind::Local, size, errorNumber);
     ::unlink(encoded(m_destination).constData());
     finish(err);
 }
@@ -322,7 +349,7 @@ void taskWorker::copyFromDevice()
         executor = m_executor;
     }
     if (!executor || m_stop) {
-        finish(RecoverError::CopyFailed);
+        finish(m_stop ? RecoverError::RunStopped : RecoverError::CopyFailed);
         return;
     }
     int out = -1;
@@ -349,7 +376,7 @@ void taskWorker::copyFromDevice()
         finish(RecoverError::NoError);
         return;
     }
-    err = classify(Kind::Device, 0, 0);
+    err = m_stop ? RecoverError::RunStopped : classify(Kind::Device, 0, 0);
     ::unlink(encoded(m_destination).constData());
     finish(err);
 }
@@ -421,9 +448,11 @@ void taskWorker::download()
         writeFailed = true;
     }
 
-    if (writeFailed) {
+    if (m_stop) {
+        err = RecoverError::RunStopped;
+    } else if (writeFailed) {
         err = classify(Kind::Network, 0, errorNumber);
-    } else if (replyError != QNetworkReply::NoError || shortBody || m_stop) {
+    } else if (replyError != QNetworkReply::NoError || shortBody) {
         vlogError(QStringLiteral("download file err:%1")
                       .arg(shortBody && replyError == QNetworkReply::NoError ? QStringLiteral("body shorter than its length")
                                                                              : errorText));

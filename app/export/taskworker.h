@@ -57,6 +57,9 @@ public:
     void setDeviceCopies(bool enabled);
     void clearExecutor();
     void setDeviceUserValue(UserValue value) { m_userValue = value; }
+    // The run's root: the destination's folders missing below it are made
+    // before the file is written (CopyProxy::setFolderRoot).
+    void setFolderRoot(const QString &root) { m_root = root; }
 
     // The destination as finally written (after a name taken on disk).
     QString destination() const { return m_destination; }
@@ -81,6 +84,9 @@ private:
     void finish(RecoverError::ErrorType err);
     void finishMissing();
     RecoverError::ErrorType classify(Kind kind, qint64 sourceSize, int errorNumber);
+    // Whether the destination's folder is below the root, which is there.
+    bool underRoot() const;
+    bool makeFolder(int &errorNumber);
     RecoverError::ErrorType reserveDestination(Kind kind, qint64 sourceSize, int &fd);
     void report(qint64 done, qint64 total);
     void copyLocal();
@@ -93,6 +99,7 @@ private:
     QString m_source;
     QString m_destination;
     QString m_folder;
+    QString m_root;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_abort{false};
     bool m_finished = false;

@@ -242,6 +242,11 @@ struct MediaInfo
     bool deleted = false;  // aka "isDeleted"
     bool finished = false; // aka "checkable"
     bool isAttachment = false;
+    // A file the backup lacks: what every record that mentions it knows it
+    // by, where its source gives it one (a WhatsApp message's pk, a LINE
+    // message's id), so that a Recover counts and names it once; empty
+    // otherwise (its name and time stand for it).
+    QString fileKey;
 };
 
 // One note (category 512).
@@ -295,6 +300,7 @@ struct DocumentInfo
     bool deleted = false;  // aka "isDeleted"
     bool finished = false; // aka "checkable"
     bool reserved3 = false;
+    QString fileKey; // as MediaInfo's
 };
 
 // One LINE chat session (0x40000).
@@ -363,6 +369,8 @@ struct LineInfo
 
     // The name of its file: the media name the message gives, else the file's.
     QString attachmentName() const;
+    // What the records that mention its file know it by (MediaInfo::fileKey).
+    QString fileKey() const { return messageId; }
 };
 
 // A stored message text as it was sent: the store keeps "&", "<" and ">" of
@@ -445,6 +453,9 @@ struct WaMessageInfo
     // A file the phone holds that the backup lacks: the phone named it a
     // local path. One it never downloaded has none, whatever its name.
     bool mediaAbsent() const { return !mediaExists && hasLocalPath && carriesFile(); }
+    // What the records that mention its file know it by (MediaInfo::fileKey):
+    // its pk, which its starred copy and a reply's quote of it share.
+    QString fileKey() const { return pk > 0 ? QString::number(pk) : QString(); }
 };
 
 // Registers every record type, the QLists of them, GroupType and

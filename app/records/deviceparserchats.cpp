@@ -301,10 +301,11 @@ void ChatIntake::lineAbsent(const LineInfo &message)
     const QString name = message.attachmentName();
     const int kind = mediaKindOf(name);
     if (kind == VideoKind || kind == ImageKind)
-        appendAttachment(LineAttachment, kind, QVariant::fromValue(absentAttachmentMedia(name, kind, message.time)));
+        appendAttachment(LineAttachment, kind,
+                         QVariant::fromValue(absentAttachmentMedia(name, kind, message.time, message.fileKey())));
     else
         appendAttachment(LineAttachment, kind == AudioKind ? ChatAudio : ChatDocument,
-                         QVariant::fromValue(absentAttachmentDocument(name, message.time)));
+                         QVariant::fromValue(absentAttachmentDocument(name, message.time, message.fileKey())));
 }
 
 void ChatIntake::whatsApp(int queryIndex, const void *record)
@@ -561,12 +562,14 @@ void ChatIntake::waAbsent(const WaMessageInfo &info, int kind)
 {
     if (!info.mediaAbsent())
         return;
+    const QString key = info.fileKey();
     if (kind == ChatVideo || kind == ChatPicture)
         appendAttachment(WhatsAppAttachment, kind,
-                         QVariant::fromValue(absentAttachmentMedia(info.fileName, kind == ChatVideo ? VideoKind : ImageKind,
-                                                                   info.date)));
+                         QVariant::fromValue(absentAttachmentMedia(
+                             info.fileName, kind == ChatVideo ? VideoKind : ImageKind, info.date, key)));
     else
-        appendAttachment(WhatsAppAttachment, kind, QVariant::fromValue(absentAttachmentDocument(info.fileName, info.date)));
+        appendAttachment(WhatsAppAttachment, kind,
+                         QVariant::fromValue(absentAttachmentDocument(info.fileName, info.date, key)));
 }
 
 void ChatIntake::waContactCard(const WaMessageInfo &info)

@@ -470,7 +470,7 @@ void Intake::notes(int subType, const void *record)
     const QString path = fromWide(r->file);
     MediaInfo media;
     // Named as the note names it; the copy is named by its backup file id.
-    if (!buildAttachmentMedia(path, fromWide(r->fileName), media))
+    if (!buildBackupAttachment(path, fromWide(r->fileName), media))
         return;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];
@@ -496,7 +496,7 @@ void Intake::calendar(const STCalender &r)
     event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
     event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
     MediaInfo media;
-    const bool withAttachment = buildAttachmentMedia(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
+    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
     if (withAttachment)
         event.attachments.append(media);
     store(Calendars, QVariant::fromValue(event), false);
@@ -511,7 +511,7 @@ void Intake::reminders(int subType, const void *record)
         if (!r)
             return;
         MediaInfo media;
-        if (!buildAttachmentMedia(fromWide(r->filePath), fromWide(r->fileName), media))
+        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), media))
             return;
         const QString reminderId = fromWide(r->reminderId);
         QList<QVariant> &reminders = d->store[DeviceGroup][Reminders];

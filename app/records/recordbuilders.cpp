@@ -569,24 +569,38 @@ void markAbsentMessageAttachment(SMSInfo &message, const QString &name)
     }
 }
 
-MediaInfo absentAttachmentMedia(const QString &name, int mediaKind, qint64 time)
+MediaInfo absentAttachmentMedia(const QString &name, int mediaKind, qint64 time, const QString &fileKey)
 {
     MediaInfo media;
     media.name = name;
     media.suffix = QFileInfo(name).suffix();
     media.time = time;
     media.mediaKind = quint16(mediaKind);
+    media.fileKey = fileKey;
     return media;
 }
 
-DocumentInfo absentAttachmentDocument(const QString &name, qint64 time)
+DocumentInfo absentAttachmentDocument(const QString &name, qint64 time, const QString &fileKey)
 {
     DocumentInfo document;
     document.name = name;
     document.suffix = QFileInfo(name).suffix();
     document.time = time;
     document.dateText = dateTimeTextOf(time);
+    document.fileKey = fileKey;
     return document;
+}
+
+bool buildBackupAttachment(const QString &path, const QString &name, MediaInfo &media)
+{
+    if (!path.isEmpty())
+        return buildAttachmentMedia(path, name, media);
+    const QString given = QFileInfo(name).fileName();
+    if (given.isEmpty() || given == QLatin1String(".") || given == QLatin1String(".."))
+        return false;
+    media = absentAttachmentMedia(given, mediaKindOf(given), 0);
+    media.isAttachment = true;
+    return true;
 }
 
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, MediaInfo &media)

@@ -88,11 +88,20 @@ void markAbsentMessageAttachment(DeviceData::SMSInfo &message, const QString &na
 // lists keep it: named, classified and dated by its message, with no path
 // and no preview, so that nothing stands in for the file; the views mark it
 // and Recover counts it as not in the backup.
-DeviceData::MediaInfo absentAttachmentMedia(const QString &name, int mediaKind, qint64 time);
-DeviceData::DocumentInfo absentAttachmentDocument(const QString &name, qint64 time);
+// fileKey is what every message that mentions the file knows it by, where
+// the chat gives it one (DeviceData::MediaInfo::fileKey).
+DeviceData::MediaInfo absentAttachmentMedia(const QString &name, int mediaKind, qint64 time,
+                                            const QString &fileKey = QString());
+DeviceData::DocumentInfo absentAttachmentDocument(const QString &name, qint64 time,
+                                                  const QString &fileKey = QString());
 // Notes, calendar and reminder attachments: named by secondPath's file name
 // where there is one, else by the file's. False for an empty path.
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, DeviceData::MediaInfo &media);
+// An attachment a backup's database names: its file, as above, or where the
+// backup lacks the file, the attachment by its name alone (no path, nothing
+// standing in), which the views mark and Recover counts as not in the
+// backup. False when neither the file nor a name is there.
+bool buildBackupAttachment(const QString &path, const QString &name, DeviceData::MediaInfo &media);
 DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const DeviceData::SMSInfo &message);
 // Sets the contact's display name and sort key from its name parts: the
 // phone writes a name in Chinese, Japanese or Korean script surname first

@@ -110,7 +110,7 @@ QJsonObject object(const MediaInfo &r)
 {
     QJsonObject o;
     FIELD(name); FIELD(suffix); FIELD(path); FIELD(preview); FIELD(time); FIELD(size); FIELD(mediaKind);
-    FIELD(reserved); FIELD(deleted); FIELD(finished); FIELD(isAttachment);
+    FIELD(reserved); FIELD(deleted); FIELD(finished); FIELD(isAttachment); FIELD(fileKey);
     return o;
 }
 
@@ -135,7 +135,7 @@ QJsonObject object(const DocumentInfo &r)
 {
     QJsonObject o;
     FIELD(name); FIELD(suffix); FIELD(dateText); FIELD(sizeText); FIELD(path); FIELD(size); FIELD(time);
-    FIELD(reserved); FIELD(deleted); FIELD(finished); FIELD(reserved3);
+    FIELD(reserved); FIELD(deleted); FIELD(finished); FIELD(reserved3); FIELD(fileKey);
     return o;
 }
 

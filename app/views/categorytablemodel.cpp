@@ -1,14 +1,49 @@
 #include "categorytablemodel.h"
 
+#include "absencemarks.h"
 #include "itemroles.h"
 #include "recordaccess.h"
 #include "viewtext.h"
 
 #include <QColor>
+#include <QCoreApplication>
+
+#include <algorithm>
 
 CategoryTableModel::CategoryTableModel(int group, int typeId, QObject *parent)
     : PagedRecordModel(group, typeId, parent)
 {
+}
+
+void CategoryTableModel::markAbsentFiles(int column, FileOf fileOf)
+{
+    m_absentColumn = column;
+    m_marks = new AbsenceMarks([this, fileOf](int row) { return fileOf(record(row)); }, this);
+    // A new list may come from another backup.
+    connect(this, &QAbstractItemModel::modelReset, m_marks, &AbsenceMarks::reset);
+    connect(m_marks, &AbsenceMarks::found, this, &CategoryTableModel::changeAbsentRows);
+}
+
+bool CategoryTableModel::isAbsent(int row) const
+{
+    // Asked for the rows being painted or read: each file is looked for once.
+    m_marks->lookFor(row);
+    return m_marks->isAbsent(row);
+}
+
+void CategoryTableModel::changeAbsentRows(const QVector<int> &rows)
+{
+    // One change per run of rows: only they are painted again.
+    const QVector<int> roles{AbsentRole, Qt::AccessibleDescriptionRole};
+    for (int first = 0; first < rows.size();) {
+        int last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        if (rows.at(first) < rowCount())
+            emit dataChanged(index(rows.at(first), m_absentColumn),
+                             index(std::min(rows.at(last), rowCount() - 1), m_absentColumn), roles);
+        first = last + 1;
+    }
 }
 
 QString CategoryTableModel::keyword() const
@@ -101,9 +136,20 @@ QVariant CategoryTableModel::data(const QModelIndex &index, int role) const
         return column == 0 ? QVariant(DeviceData::isCheckable(record)) : QVariant();
     case CheckStateRole:
         return column == 0 ? QVariant(DeviceData::checkState(record)) : QVariant();
+    case AbsentRole:
+        if (!m_marks || column != m_absentColumn)
+            break;
+        return isAbsent(index.row());
+    case Qt::AccessibleDescriptionRole:
+        if (!m_marks || column != m_absentColumn)
+            break;
+        if (!isAbsent(index.row()))
+            return QVariant();
+        return QCoreApplication::translate("MediaListModel", "not in the backup");
     default:
-        return recordData(record, column, role);
+        break;
     }
+    return recordData(record, column, role);
 }
 
 QVariant CategoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -3,6 +3,11 @@
 #include "pagedrecordmodel.h"
 
 #include <QAbstractTableModel>
+#include <QVector>
+
+#include <functional>
+
+class AbsenceMarks;
 
 // The base of the category table models: one row per record of a list of
 // QVariant records (each a DeviceData record), shown a page at a time, with
@@ -18,6 +23,9 @@
 // - Column 0: Qt::CheckStateRole, CheckableRole and CheckStateRole, from the
 //   record (DeviceData::checkState, isCheckable).
 // - DeletedRole in every column.
+// - In the column a subclass names with markAbsentFiles, for a record whose
+//   file the backup does not hold: AbsentRole, and Qt::AccessibleDescription
+//   "not in the backup".
 // - anything else: recordData() of the subclass.
 class CategoryTableModel : public PagedRecordModel<QAbstractTableModel>
 {
@@ -52,6 +60,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
+    // The record's file, the one the export copies ("" for none, which is
+    // missing).
+    using FileOf = std::function<QString(const QVariant &record)>;
+    // Marks, in column, the rows whose file the backup does not hold (never
+    // while a device is current: the file may be on the phone). A row's file
+    // is looked for off the GUI thread the first time the row is painted or
+    // read (AbsenceMarks); the row reads as present until the answer is
+    // back, and the rows found missing are then changed (dataChanged with
+    // AbsentRole and Qt::AccessibleDescriptionRole, one run of rows at a
+    // time).
+    void markAbsentFiles(int column, FileOf fileOf);
+
     // Texts the model keeps in the language loaded (the words it repeats
     // in every row) are taken again; by default there are none.
     virtual void updateTexts();
@@ -59,5 +79,10 @@ protected:
     virtual QVariant recordData(const QVariant &record, int column, int role) const;
 
 private:
+    bool isAbsent(int row) const;
+    void changeAbsentRows(const QVector<int> &rows);
+
     QString m_keyword;
+    AbsenceMarks *m_marks = nullptr;
+    int m_absentColumn = -1;
 };

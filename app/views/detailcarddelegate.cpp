@@ -1,11 +1,14 @@
 #include "detailcarddelegate.h"
 
+#include "absentfilemark.h"
 #include "devicedata.h"
+#include "recordbuilders.h"
 #include "picturerequests.h"
 
 #include "viewstyle.h"
 #include "viewtext.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <QStandardItem>
@@ -18,6 +21,10 @@ namespace
     constexpr int TileWidth = 200;
     constexpr int TileHeight = 140;
     constexpr int MeasureWidth = 280;
+    constexpr int StripHeight = 30;
+
+    // An attachment whose file the backup lacks is kept by its name alone.
+    bool isAbsent(const DeviceData::MediaInfo &attachment) { return attachment.path.isEmpty(); }
 }
 
 DetailCardDelegate::DetailCardDelegate(int valueMargin, QObject *parent)
@@ -60,8 +67,11 @@ QStandardItem *DetailCardDelegate::attachmentRow(const QString &label, const Dev
     item->setData(QVariantList{label, attachment.path.isEmpty() ? QStringLiteral("/") : attachment.path,
                                deleted ? QStringLiteral("1") : QStringLiteral("0"), QVariant::fromValue(attachment)},
                   Qt::DisplayRole);
-    // The tile shows the name.
+    // The tile shows the name, and whether the backup holds the file.
     item->setData(label + attachment.name, Qt::AccessibleTextRole);
+    if (isAbsent(attachment))
+        item->setData(QCoreApplication::translate("MediaListModel", "not in the backup"),
+                      Qt::AccessibleDescriptionRole);
     item->setSizeHint(QSize(rowWidth, AttachmentHeight));
     return item;
 }
@@ -96,14 +106,9 @@ void DetailCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     ViewStyle::finishDetailRow(painter, opt);
 }
 
-void DetailCardDelegate::paintTile(QPainter *painter, const QRect &row, const DeviceData::MediaInfo &attachment) const
+void DetailCardDelegate::paintPicture(QPainter *painter, const QRect &tile,
+                                      const DeviceData::MediaInfo &attachment) const
 {
-    const QRect tile(row.x() + ValueLeft, row.y(), TileWidth, TileHeight);
-    painter->fillRect(tile, QColor(0, 0, 0, 20));
-    QFont font = painter->font();
-    font.setPixelSize(14);
-    painter->setFont(font);
-
     QImage image;
     m_pictures->find(tilePicturePath(attachment), &image);
     if (attachment.mediaKind == DeviceData::VideoKind) {
@@ -123,8 +128,28 @@ void DetailCardDelegate::paintTile(QPainter *painter, const QRect &row, const De
         painter->drawImage(tile.x() + (tile.width() - size.width()) / 2, tile.y() + (tile.height() - size.height()) / 2,
                            image);
     }
+}
 
-    QRect strip(tile.x(), tile.y() + tile.height() - 30, tile.width(), 30);
+void DetailCardDelegate::paintTile(QPainter *painter, const QRect &row, const DeviceData::MediaInfo &attachment) const
+{
+    const QRect tile(row.x() + ValueLeft, row.y(), TileWidth, TileHeight);
+    painter->fillRect(tile, QColor(0, 0, 0, 20));
+    QFont font = painter->font();
+    font.setPixelSize(14);
+    painter->setFont(font);
+
+    if (isAbsent(attachment)) {
+        // Nothing stands in for the file: its kind, faded, and the mark.
+        const QPixmap placeholder = attachment.mediaKind == DeviceData::VideoKind   ? m_video
+                                    : attachment.mediaKind == DeviceData::ImageKind ? m_photo
+                                    : QPixmap(RecordBuilders::mediaIconOf(attachment.mediaKind));
+        AbsentFileMark::paintOnTile(painter, QRect(tile.x(), tile.y(), tile.width(), tile.height() - StripHeight),
+                                    placeholder);
+    } else {
+        paintPicture(painter, tile, attachment);
+    }
+
+    QRect strip(tile.x(), tile.y() + tile.height() - StripHeight, tile.width(), StripHeight);
     painter->fillRect(strip, QColor(0, 0, 0, 100));
     strip.adjust(4, 4, -4, -4);
     painter->setPen(Qt::white);

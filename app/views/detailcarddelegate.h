@@ -22,7 +22,9 @@ struct MediaInfo;
 // attachment's picture (asked of the ThumbnailLoader, fitted between 96 x 96
 // and 200 x 140; the photo or video placeholder until it arrives and where
 // it cannot be read), its name on a dark strip and a corner mark when the
-// file is deleted. pictureArrived() asks the list to repaint.
+// file is deleted; one whose file the backup lacks (no path) shows the
+// absent mark in place of a picture, and its row reads "not in the backup"
+// as its accessible description. pictureArrived() asks the list to repaint.
 class DetailCardDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ protected:
 
 private:
     void paintTile(QPainter *painter, const QRect &row, const DeviceData::MediaInfo &attachment) const;
+    void paintPicture(QPainter *painter, const QRect &tile, const DeviceData::MediaInfo &attachment) const;
 
     int m_valueMargin = 0;
     PictureRequests *m_pictures = nullptr;

@@ -1,6 +1,5 @@
 #include "docstablemodel.h"
 
-#include "absencemarks.h"
 #include "devicedata.h"
 #include "formatutils.h"
 #include "itemroles.h"
@@ -27,33 +26,8 @@ namespace
 
 DocsTableModel::DocsTableModel(int group, int typeId, QObject *parent)
     : CategoryTableModel(group, typeId, parent)
-    , m_marks(new AbsenceMarks([this](int row) { return documentOf(record(row)).path; }, this))
 {
-    // A new list may come from another backup.
-    connect(this, &QAbstractItemModel::modelReset, m_marks, &AbsenceMarks::reset);
-    connect(m_marks, &AbsenceMarks::found, this, &DocsTableModel::changeRows);
-}
-
-bool DocsTableModel::isAbsent(int row) const
-{
-    // Asked for the rows being painted or read: each file is looked for once.
-    m_marks->lookFor(row);
-    return m_marks->isAbsent(row);
-}
-
-void DocsTableModel::changeRows(const QVector<int> &rows)
-{
-    // One change per run of rows: only they are painted again.
-    const QVector<int> roles{AbsentRole, Qt::AccessibleDescriptionRole};
-    for (int first = 0; first < rows.size();) {
-        int last = first;
-        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
-            ++last;
-        if (rows.at(first) < rowCount())
-            emit dataChanged(index(rows.at(first), NameColumn),
-                             index(std::min(rows.at(last), rowCount() - 1), NameColumn), roles);
-        first = last + 1;
-    }
+    markAbsentFiles(NameColumn, [](const QVariant &record) { return documentOf(record).path; });
 }
 
 void DocsTableModel::setToolTipFont(const QFont &font)
@@ -105,12 +79,6 @@ QVariant DocsTableModel::data(const QModelIndex &index, int role) const
         if (!name)
             break;
         return ViewText::toolTip(wrapTextToWidth(documentOf(record(index.row())).name, m_toolTipFont, ToolTipWidth, true));
-    case AbsentRole:
-        return name && isAbsent(index.row());
-    case Qt::AccessibleDescriptionRole:
-        if (!name || !isAbsent(index.row()))
-            return QVariant();
-        return QCoreApplication::translate("MediaListModel", "not in the backup");
     default:
         break;
     }

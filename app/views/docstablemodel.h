@@ -3,9 +3,6 @@
 #include "categorytablemodel.h"
 
 #include <QFont>
-#include <QVector>
-
-class AbsenceMarks;
 
 // The files of App Audios (32768) and App Documents (65536), one
 // DeviceData::DocumentInfo per row. Columns: 0 check box, 1 "Name",
@@ -14,12 +11,8 @@ class AbsenceMarks;
 // Beside the base's roles: Qt::ForegroundRole "#e73e28" for a deleted
 // record, else RGB (51, 51, 51); SizeRole in column 3 (bytes); the Name
 // tool tip broken into lines of at most 300 pixels in the table's font;
-// AbsentRole and Qt::AccessibleDescriptionRole in column 1 for a file the
-// backup does not hold (never while a device is current: the file may be
-// on the phone). A row's file is looked for off the GUI thread the first
-// time the row is painted or read (AbsenceMarks); the row reads as present
-// until the answer is back, and the rows found missing are then changed
-// (dataChanged with those two roles, one run of rows at a time).
+// the absent mark in column 1 for a file the backup does not hold
+// (CategoryTableModel::markAbsentFiles).
 // setData takes the texts of columns 1 to 3 as Qt::DisplayRole.
 class DocsTableModel : public CategoryTableModel
 {
@@ -53,9 +46,5 @@ protected:
     bool setRecordData(QVariant &record, int column, const QVariant &value, int role) override;
 
 private:
-    bool isAbsent(int row) const;
-    void changeRows(const QVector<int> &rows);
-
     QFont m_toolTipFont;
-    AbsenceMarks *m_marks = nullptr;
 };

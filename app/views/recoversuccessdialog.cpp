@@ -22,6 +22,7 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
     int notLookedUp = 0;
     int diskFull = 0;
     int folderGone = 0;
+    int stopped = 0;
     int other = 0;
     for (const RecoverFailure &failure : failures) {
         switch (failure.error) {
@@ -30,6 +31,7 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
         case RecoverError::NotLookedUp: ++notLookedUp; break;
         case RecoverError::NotEnoughSpace: ++diskFull; break;
         case RecoverError::DiskNotFound: ++folderGone; break;
+        case RecoverError::RunStopped: ++stopped; break;
         default: ++other; break;
         }
     }
@@ -43,21 +45,37 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
         lines << tr("%n files could not be written: the disk is full.", nullptr, diskFull);
     if (folderGone > 0)
         lines << tr("%n files could not be written: the export folder is gone.", nullptr, folderGone);
+    if (stopped > 0)
+        //: Files of a Recover that were not written because the Recover stopped before them.
+        lines << tr("%n files were not written: the Recover stopped.", nullptr, stopped);
     if (other > 0)
         lines << tr("%n files could not be copied.", nullptr, other);
-    // The rest is in the log.
-    return lines.mid(0, 2);
+    return lines;
+}
+
+QString RecoverSuccessDialog::stopLine(int stoppedBy)
+{
+    switch (stoppedBy) {
+    case RecoverError::NotEnoughSpace:
+        //: Said when a Recover ended before writing everything because the disk filled up.
+        return tr("The Recover stopped: the disk is full.");
+    case RecoverError::DiskNotFound:
+        //: Said when a Recover ended before writing everything because its folder could not be written any more.
+        return tr("The Recover stopped: the export folder is gone.");
+    default:
+        return QString();
+    }
 }
 
 void RecoverSuccessDialog::setResult(int total, int, int succeeded, bool connectionHint,
-                                     const QVector<RecoverFailure> &failures, const QString &logFile)
+                                     const QVector<RecoverFailure> &failures, const QString &logFile, int stoppedBy)
 {
     // More written than counted must not read as a negative failure.
     const int failed = std::max(0, total - succeeded);
     const QStringList reasons = reasonLines(failures);
     QString label;
     QString text;
-    if (succeeded == total && failures.isEmpty()) {
+    if (succeeded == total && failures.isEmpty() && stoppedBy == 0) {
         text = tr("%n data restored successfully!", nullptr, total);
         label = QStringLiteral("AllDataSucceed");
     } else if (succeeded == 0 && total > 0) {
@@ -76,14 +94,17 @@ void RecoverSuccessDialog::setResult(int total, int, int succeeded, bool connect
         label = QStringLiteral("SomeFailed");
     }
     QStringList lines {text};
+    const QString stop = stopLine(stoppedBy);
+    if (!stop.isEmpty())
+        lines << stop;
     lines += reasons;
     if (!logFile.isEmpty())
         lines << tr("The list of these files is in \"%1\".").arg(QDir::toNativeSeparators(logFile));
     setText(lines.join(QLatin1Char('\n')));
     // Room for the reasons, and for a long path that wraps.
     if (lines.size() > 1)
-        setFixedSize(580, 220 + 26 * (reasons.size() + (logFile.isEmpty() ? 0 : 2)));
-    const bool everyItemWritten = failed == 0 && failures.isEmpty();
+        setFixedSize(580, 220 + 26 * (lines.size() - 1 + (logFile.isEmpty() ? 0 : 1)));
+    const bool everyItemWritten = failed == 0 && failures.isEmpty() && stop.isEmpty();
     setPicture(everyItemWritten ? QStringLiteral(":/Images/icon_success.png")
                                 : QStringLiteral(":/Images/icon_warning.png"));
     trackEvent(QStringLiteral("RecoverRate"), QStringLiteral("RecoverSuccess"), label);

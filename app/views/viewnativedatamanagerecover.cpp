@@ -199,7 +199,7 @@ void ViewNativeDataManage::showRecoverResult()
     RecoverSuccessDialog dialog(this);
     dialog.setResult(manager->totalCount(), manager->processedCount(), manager->successCount(),
                      isSelectiveDeviceFlow() && CategoryTable::anyFromPhone(d->exportIds), manager->failures(),
-                     manager->logFilePath());
+                     manager->logFilePath(), manager->errorType());
     if (dialog.exec() == RecoverPathunreadabilityDialog::OpenSettings) {
         openExportSettings();
     } else {

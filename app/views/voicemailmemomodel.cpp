@@ -33,6 +33,7 @@ namespace
 VoiceMailMemoModel::VoiceMailMemoModel(int group, int typeId, QObject *parent)
     : CategoryTableModel(group, typeId, parent)
 {
+    markAbsentFiles(1, [](const QVariant &record) { return recordOf(record).path; });
 }
 
 bool VoiceMailMemoModel::isMemo() const

@@ -8,7 +8,9 @@
 //
 // Beside the base's roles: Qt::ForegroundRole "#e73e28" for a deleted
 // record, else RGB (51, 51, 51); TimeRole in the date column (the record's
-// date). setData takes the text of columns 1 to 4 as Qt::DisplayRole.
+// date); the absent mark in column 1 for a record whose audio the backup
+// does not hold (CategoryTableModel::markAbsentFiles). setData takes the
+// text of columns 1 to 4 as Qt::DisplayRole.
 class VoiceMailMemoModel : public CategoryTableModel
 {
     Q_OBJECT

@@ -2416,6 +2416,49 @@
     </message>
 </context>
 <context>
+    <name>RecoverNatManager</name>
+    <message>
+        <source>could not be copied</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>nicht im Backup</translation>
+    </message>
+    <message>
+        <source>could not be looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>konnte nicht gesucht werden: Die Manifest.db des Backups ist besch채digt</translation>
+    </message>
+    <message>
+        <source>could not be written: the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>konnte nicht geschrieben werden: Der Datentr채ger ist voll</translation>
+    </message>
+    <message>
+        <source>could not be written: the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>konnte nicht geschrieben werden: Der Exportordner ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because the disk is full.</extracomment>
+        <translation>nicht geschrieben: Die Wiederherstellung wurde angehalten, der Datentr채ger ist voll</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because its folder is gone.</extracomment>
+        <translation>nicht geschrieben: Die Wiederherstellung wurde angehalten, der Exportordner ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
+        <translation>nicht geschrieben: Die Wiederherstellung wurde angehalten</translation>
+    </message>
+</context>
+<context>
     <name>RecoverNoticeDialog</name>
     <message>
         <source>OK</source>
@@ -2525,6 +2568,24 @@ Bitte achten Sie auf eine stabile Verbindung zum Ger채t und versuchen Sie es sp�
             <numerusform>%n Datei konnte nicht gesucht werden: Die Manifest.db des Backups ist besch채digt.</numerusform>
             <numerusform>%n Dateien konnten nicht gesucht werden: Die Manifest.db des Backups ist besch채digt.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written: the Recover stopped.</source>
+        <extracomment>Files of a Recover that were not written because the Recover stopped before them.</extracomment>
+        <translation>
+            <numerusform>%n Datei wurde nicht geschrieben: Die Wiederherstellung wurde angehalten.</numerusform>
+            <numerusform>%n Dateien wurden nicht geschrieben: Die Wiederherstellung wurde angehalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the disk is full.</source>
+        <extracomment>Said when a Recover ended before writing everything because the disk filled up.</extracomment>
+        <translation>Die Wiederherstellung wurde angehalten: Der Datentr채ger ist voll.</translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the export folder is gone.</source>
+        <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
+        <translation>Die Wiederherstellung wurde angehalten: Der Exportordner ist nicht mehr da.</translation>
     </message>
 </context>
 <context>

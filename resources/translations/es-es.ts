@@ -2416,6 +2416,49 @@
     </message>
 </context>
 <context>
+    <name>RecoverNatManager</name>
+    <message>
+        <source>could not be copied</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>no se ha podido copiar</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>no está en la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>could not be looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>no se ha podido buscar: el archivo Manifest.db de la copia de seguridad está dañado</translation>
+    </message>
+    <message>
+        <source>could not be written: the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>no se ha podido escribir: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>could not be written: the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>no se ha podido escribir: la carpeta de exportación ya no existe</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because the disk is full.</extracomment>
+        <translation>no escrito: la recuperación se detuvo, el disco está lleno</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because its folder is gone.</extracomment>
+        <translation>no escrito: la recuperación se detuvo, la carpeta de exportación ya no existe</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
+        <translation>no escrito: la recuperación se detuvo</translation>
+    </message>
+</context>
+<context>
     <name>RecoverNoticeDialog</name>
     <message>
         <source>OK</source>
@@ -2525,6 +2568,24 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
             <numerusform>No se ha podido buscar %n archivo: el archivo Manifest.db de la copia de seguridad está dañado.</numerusform>
             <numerusform>No se han podido buscar %n archivos: el archivo Manifest.db de la copia de seguridad está dañado.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written: the Recover stopped.</source>
+        <extracomment>Files of a Recover that were not written because the Recover stopped before them.</extracomment>
+        <translation>
+            <numerusform>No se ha escrito %n archivo: la recuperación se detuvo.</numerusform>
+            <numerusform>No se han escrito %n archivos: la recuperación se detuvo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the disk is full.</source>
+        <extracomment>Said when a Recover ended before writing everything because the disk filled up.</extracomment>
+        <translation>La recuperación se detuvo: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the export folder is gone.</source>
+        <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
+        <translation>La recuperación se detuvo: la carpeta de exportación ya no existe.</translation>
     </message>
 </context>
 <context>

@@ -2416,6 +2416,49 @@
     </message>
 </context>
 <context>
+    <name>RecoverNatManager</name>
+    <message>
+        <source>could not be copied</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>n&apos;a pas pu être copié</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>absent de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>could not be looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>n&apos;a pas pu être recherché : le fichier Manifest.db de la sauvegarde est endommagé</translation>
+    </message>
+    <message>
+        <source>could not be written: the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>n&apos;a pas pu être écrit : le disque est plein</translation>
+    </message>
+    <message>
+        <source>could not be written: the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>n&apos;a pas pu être écrit : le dossier d&apos;exportation n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because the disk is full.</extracomment>
+        <translation>non écrit : la récupération s&apos;est arrêtée, le disque est plein</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because its folder is gone.</extracomment>
+        <translation>non écrit : la récupération s&apos;est arrêtée, le dossier d&apos;exportation n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
+        <translation>non écrit : la récupération s&apos;est arrêtée</translation>
+    </message>
+</context>
+<context>
     <name>RecoverNoticeDialog</name>
     <message>
         <source>OK</source>
@@ -2525,6 +2568,24 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
             <numerusform>%n fichier n&apos;a pas pu être recherché : le fichier Manifest.db de la sauvegarde est endommagé.</numerusform>
             <numerusform>%n fichiers n&apos;ont pas pu être recherchés : le fichier Manifest.db de la sauvegarde est endommagé.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written: the Recover stopped.</source>
+        <extracomment>Files of a Recover that were not written because the Recover stopped before them.</extracomment>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été écrit : la récupération s&apos;est arrêtée.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été écrits : la récupération s&apos;est arrêtée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the disk is full.</source>
+        <extracomment>Said when a Recover ended before writing everything because the disk filled up.</extracomment>
+        <translation>La récupération s&apos;est arrêtée : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the export folder is gone.</source>
+        <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
+        <translation>La récupération s&apos;est arrêtée : le dossier d&apos;exportation n&apos;existe plus.</translation>
     </message>
 </context>
 <context>

@@ -2416,6 +2416,49 @@
     </message>
 </context>
 <context>
+    <name>RecoverNatManager</name>
+    <message>
+        <source>could not be copied</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>impossibile copiare</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>non presente nel backup</translation>
+    </message>
+    <message>
+        <source>could not be looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>impossibile cercare: il file Manifest.db del backup è danneggiato</translation>
+    </message>
+    <message>
+        <source>could not be written: the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>impossibile scrivere: il disco è pieno</translation>
+    </message>
+    <message>
+        <source>could not be written: the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>impossibile scrivere: la cartella di esportazione non esiste più</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because the disk is full.</extracomment>
+        <translation>non scritto: il recupero si è interrotto, il disco è pieno</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because its folder is gone.</extracomment>
+        <translation>non scritto: il recupero si è interrotto, la cartella di esportazione non esiste più</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
+        <translation>non scritto: il recupero si è interrotto</translation>
+    </message>
+</context>
+<context>
     <name>RecoverNoticeDialog</name>
     <message>
         <source>OK</source>
@@ -2525,6 +2568,24 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
             <numerusform>Impossibile cercare %n file: il file Manifest.db del backup è danneggiato.</numerusform>
             <numerusform>Impossibile cercare %n file: il file Manifest.db del backup è danneggiato.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written: the Recover stopped.</source>
+        <extracomment>Files of a Recover that were not written because the Recover stopped before them.</extracomment>
+        <translation>
+            <numerusform>%n file non è stato scritto: il recupero si è interrotto.</numerusform>
+            <numerusform>%n file non sono stati scritti: il recupero si è interrotto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the disk is full.</source>
+        <extracomment>Said when a Recover ended before writing everything because the disk filled up.</extracomment>
+        <translation>Il recupero si è interrotto: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the export folder is gone.</source>
+        <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
+        <translation>Il recupero si è interrotto: la cartella di esportazione non esiste più.</translation>
     </message>
 </context>
 <context>

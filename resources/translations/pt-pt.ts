@@ -2416,6 +2416,49 @@
     </message>
 </context>
 <context>
+    <name>RecoverNatManager</name>
+    <message>
+        <source>could not be copied</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível copiar</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não está na cópia de segurança</translation>
+    </message>
+    <message>
+        <source>could not be looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível procurar: o ficheiro Manifest.db da cópia de segurança está danificado</translation>
+    </message>
+    <message>
+        <source>could not be written: the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível escrever: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>could not be written: the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt.</extracomment>
+        <translation>não foi possível escrever: a pasta de exportação já não existe</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the disk is full</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because the disk is full.</extracomment>
+        <translation>não escrito: a recuperação parou, o disco está cheio</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped, the export folder is gone</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover stopped before it, because its folder is gone.</extracomment>
+        <translation>não escrito: a recuperação parou, a pasta de exportação já não existe</translation>
+    </message>
+    <message>
+        <source>not written: the run stopped</source>
+        <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
+        <translation>não escrito: a recuperação parou</translation>
+    </message>
+</context>
+<context>
     <name>RecoverNoticeDialog</name>
     <message>
         <source>OK</source>
@@ -2525,6 +2568,24 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
             <numerusform>Não foi possível procurar %n ficheiro: o ficheiro Manifest.db da cópia de segurança está danificado.</numerusform>
             <numerusform>Não foi possível procurar %n ficheiros: o ficheiro Manifest.db da cópia de segurança está danificado.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written: the Recover stopped.</source>
+        <extracomment>Files of a Recover that were not written because the Recover stopped before them.</extracomment>
+        <translation>
+            <numerusform>%n ficheiro não foi escrito: a recuperação parou.</numerusform>
+            <numerusform>%n ficheiros não foram escritos: a recuperação parou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the disk is full.</source>
+        <extracomment>Said when a Recover ended before writing everything because the disk filled up.</extracomment>
+        <translation>A recuperação parou: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The Recover stopped: the export folder is gone.</source>
+        <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
+        <translation>A recuperação parou: a pasta de exportação já não existe.</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,6 @@ from devicecase import close_scan_summary
 from flows import (ATTACHMENTS, CATEGORY_IDS, chosen_categories, files_below, label_containing, plain_backup,
                    to_data_types)
 from harness import check, has_state, opened, opener_stub, run_case, wait_until
-from home import restored as restored_text
 
 HEADINGS = ("System Data", "Third-party App Data")
 
@@ -85,10 +84,19 @@ def body(session):
     os.makedirs(reference)
     run = subprocess.run([os.path.join(session.bin_dir, "quenrow-export"), "--backup", backup,
                           "--categories", ",".join(str(each) for each in ids), "--out", reference],
-                         check=True, stdout=subprocess.PIPE, text=True)
-    succeeded = json.loads(run.stdout.splitlines()[-1])["succeeded"]
-    check(restored == restored_text(succeeded),
-          "the result reads %r, quenrow-export restored %d" % (restored, succeeded))
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    # 3: files the backup lacks were not written (the sample's voicemail
+    # without its audio); the window tells the same counts and the same files.
+    check(run.returncode in (0, 3), "quenrow-export ended with %d: %s" % (run.returncode, run.stderr))
+    summary = json.loads(run.stdout.splitlines()[-1])
+    succeeded, failed = summary["succeeded"], summary["total"] - summary["succeeded"]
+    counts = restored.splitlines()[0]
+    check(str(succeeded) in counts and (failed == 0 or str(failed) in counts),
+          "the result reads %r, quenrow-export restored %d and not %d" % (restored, succeeded, failed))
+    lacking = [line for line in run.stderr.splitlines() if line.startswith("not in the backup: ")]
+    check(len(lacking) == failed, "quenrow-export named %r, %d failed" % (lacking, failed))
+    check(failed == 0 or "export-log.txt" in restored, "the result names no list of the files not written: %r"
+          % restored)
     (made,) = os.listdir(reference)
     ours, theirs = files_below(exported), files_below(os.path.join(reference, made))
     check(ours == theirs, "the window wrote %r, quenrow-export %r" % (sorted(ours ^ theirs), sorted(theirs)))

@@ -106,6 +106,18 @@ namespace testsupport::schema
         "CREATE TABLE AttachmentFile (ROWID INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, filename TEXT,"
         " file_size INTEGER, format TEXT, local_path TEXT);";
 
+    // Two events, Dinner with its picture venue.jpg, which a test adds at
+    // CalendarAttachmentsDomain and CalendarAttachmentsFolder, and Talk with
+    // slides.key, which the backup lacks.
+    inline const std::string CalendarOfTwoAttachments =
+        std::string(CalendarItemSchema) + CalendarNewAttachmentSchema
+        + "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+          " (1, 'Dinner', 700000000, 700003600, 2), (2, 'Talk', 710000000, 710003600, 2);"
+          "INSERT INTO AttachmentFile (ROWID, filename, file_size) VALUES (7, 'venue.jpg', 5), (8, 'slides.key', 9);"
+          "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 7), (2, 8);";
+    inline const char *const CalendarAttachmentsDomain = "AppDomain-com.apple.mobilecal";
+    inline const char *const CalendarAttachmentsFolder = "Documents/Attachments/";
+
     inline const char *const BookmarksPath = "Library/Safari/Bookmarks.db";
     inline const char *const BookmarksSchema =
         "CREATE TABLE bookmarks (id INTEGER PRIMARY KEY AUTOINCREMENT, special_id INTEGER DEFAULT 0,"

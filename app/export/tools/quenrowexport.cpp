@@ -181,12 +181,15 @@ namespace
         return true;
     }
 
-    QString reasonOf(int error)
+    // Why the run stopped; every file it did not write is named above it.
+    QString reasonOf(int error, bool madeRoot)
     {
         switch (error) {
-        case RecoverError::NotEnoughSpace: return QStringLiteral("not enough space on the destination");
-        case RecoverError::DiskNotFound: return QStringLiteral("the destination folder cannot be created");
-        default: return QStringLiteral("error %1").arg(error);
+        case RecoverError::NotEnoughSpace: return QStringLiteral("the run stopped: the disk is full");
+        case RecoverError::DiskNotFound:
+            return madeRoot ? QStringLiteral("the run stopped: the export folder is gone")
+                            : QStringLiteral("the export folder cannot be made");
+        default: return QStringLiteral("the run stopped: error %1").arg(error);
         }
     }
 }
@@ -280,7 +283,7 @@ int main(int argc, char **argv)
     if (!failures.isEmpty())
         status = 3;
     if (manager->errorType() != 0) {
-        std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager->errorType())));
+        std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager->errorType(), manager->madeRoot())));
         status = 1;
     } else if (manager->wasStopped()) {
         std::fputs("quenrow-export: stopped\n", stderr);

@@ -46,6 +46,8 @@ private slots:
     void lineRunCountsToItsTotal();
     void messagesRunCountsToItsTotal();
     void whatsAppRunCopiesEveryAttachment();
+    void aFileTheBackupLacksCountsOnce_data();
+    void aFileTheBackupLacksCountsOnce();
     void titlesWithoutADeviceName();
     void longAttachmentNamesAreLinkedAsCopied_data();
     void longAttachmentNamesAreLinkedAsCopied();
@@ -217,6 +219,78 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     // The phone had the document; the backup lacks it.
     QCOMPARE(messages.at(1).toObject().value("message").toString(),
              QStringLiteral("This attachment is not in the backup."));
+}
+
+void ChatExportJobsTest::aFileTheBackupLacksCountsOnce_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::newRow("the chats alone") << false;
+    QTest::newRow("with their attachment list") << true;
+}
+
+// A photo the backup lacks, its message starred and quoted by a reply: its
+// message is written three times, the file counts and is named once, by its
+// entry of the attachment list where the run recovers that too.
+void ChatExportJobsTest::aFileTheBackupLacksCountsOnce()
+{
+    QFETCH(bool, withList);
+    const auto lacking = [](qint32 pk, const QString &name, qint64 date) {
+        WaMessageInfo message;
+        message.pk = pk;
+        message.messageType = 1;
+        message.fileName = name;
+        message.date = date;
+        message.hasLocalPath = true;
+        message.chatSession = 5;
+        return message;
+    };
+    const WaMessageInfo photo = lacking(21, QStringLiteral("IMG_0001.JPG"), 1000);
+    WaMessageInfo reply;
+    reply.pk = 30;
+    reply.text = QStringLiteral("nice");
+    reply.date = 2000;
+    reply.hasQuote = 1;
+    WaMessageInfo quote = photo; // as the store keeps a reply's quote: after it, a second before it
+    quote.isQuote = 1;
+    quote.date = reply.date - 1;
+    const WaMessageInfo other = lacking(23, QStringLiteral("IMG_0002.JPG"), 3000);
+    DeviceParser *store = DeviceParser::instance();
+    store->setSessionRecords(WhatsApp, 5,
+                             {QVariant::fromValue(photo), QVariant::fromValue(reply), QVariant::fromValue(quote),
+                              QVariant::fromValue(other)});
+    store->setSessionRecords(WhatsApp, 9, {QVariant::fromValue(photo)});
+    WaSessionInfo chat;
+    chat.id = 5;
+    chat.spare2 = 2;
+    chat.lastMessage = QVariant::fromValue(other);
+    WaSessionInfo starred = chat;
+    starred.id = 9;
+    starred.chatKind = 101;
+    starred.lastMessage = QVariant::fromValue(photo);
+    store->setRecords(0, WhatsApp, {QVariant::fromValue(chat), QVariant::fromValue(starred)});
+    QList<QVariant> listed;
+    for (const WaMessageInfo &message : {photo, other}) {
+        MediaInfo entry;
+        entry.name = message.fileName;
+        entry.time = message.date;
+        entry.mediaKind = ImageKind;
+        entry.fileKey = message.fileKey();
+        entry.reserved = 2;
+        listed.append(QVariant::fromValue(entry));
+    }
+    store->setSessionRecords(WhatsAppAttachment, ImageKind, listed);
+
+    const QString root = run(withList ? QVector<int>{WhatsApp, WhatsAppAttachment} : QVector<int>{WhatsApp});
+    QVERIFY(!root.isEmpty());
+    // Five messages (the photo's three among them) and two chats, and the
+    // list's two entries.
+    QCOMPARE(m_manager->totalCount(), withList ? 9 : 7);
+    QCOMPARE(m_manager->processedCount(), m_manager->totalCount());
+    QCOMPARE(m_manager->successCount(), m_manager->totalCount() - 2);
+    const QString folder = withList ? QStringLiteral("WhatsApp Attachment/Photos/") : QStringLiteral("WhatsApp/resource/Attachment/");
+    QCOMPARE(readAll(root + "/export-log.txt"),
+             "not in the backup: " + folder.toUtf8() + "IMG_0001.JPG\nnot in the backup: " + folder.toUtf8()
+                 + "IMG_0002.JPG\n");
 }
 
 // A backup that names no device model: the Messages and LINE pages are

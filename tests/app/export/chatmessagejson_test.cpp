@@ -138,6 +138,9 @@ void ChatMessageJsonTest::checkBuilt(const QJsonObject &item, const QJsonObject 
     QVariantMap members = expect.members;
     const QString lacking = members.take(QStringLiteral("notWritten")).toString();
     checkMembers(item, info, members);
+    // A file that is not copied is linked nowhere.
+    if (expect.queued == 0 && expect.messageType >= 3 && expect.messageType <= 8)
+        QVERIFY2(info.value("local_path").toString().isEmpty(), qPrintable(info.value("local_path").toString()));
     QStringList notWritten;
     for (const auto &file : qAsConst(m_recorder->notWritten))
         notWritten << file.second;
@@ -161,8 +164,9 @@ void ChatMessageJsonTest::smsKinds_data()
                            << QVariantMap{{"message", "IMG_0177.JPG"},
                                           {"local_path", "resource/Attachment/IMG_0177.JPG"},
                                           {"size", "2KB"}};
+    // A page links to nothing that is not there.
     QTest::newRow("photo missing") << 2 << "gone.jpg" << src("gone.jpg") << QString() << 3 << false
-                                   << QVariantMap{{"local_path", "resource/Attachment/gone.jpg"}};
+                                   << QVariantMap{{"local_path", ""}};
     QTest::newRow("video with thumbnail")
         << 0 << "clip.mov" << src("clip.mov") << src("thumb.jpg") << 4 << true
         << QVariantMap{{"local_path", "resource/Attachment/clip.mov"},
@@ -174,7 +178,7 @@ void ChatMessageJsonTest::smsKinds_data()
     QTest::newRow("other kind 5") << 5 << "doc.pdf" << src("doc.pdf") << QString() << 6 << true << QVariantMap{};
     QTest::newRow("other kind 12") << 12 << "doc.pdf" << src("doc.pdf") << QString() << 6 << true << QVariantMap{};
     QTest::newRow("unsafe name") << 7 << "gone:1.pdf" << src("gone:1.pdf") << QString() << 6 << false
-                                 << QVariantMap{{"local_path", "resource/Attachment/gone_1.pdf"}};
+                                 << QVariantMap{{"local_path", ""}};
     QTest::newRow("no name") << 2 << QString() << photo << QString() << 3 << true
                              << QVariantMap{{"local_path", "resource/Attachment/photo.jpg"}};
 }
@@ -330,8 +334,7 @@ void ChatMessageJsonTest::lineKinds_data()
         {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/pic.jpg"}}});
     // Whether or not the phone had it, a file the backup lacks is not written.
     row("96 photo missing", lineMessage(96, src("gone.jpg"), "gone.jpg"),
-        {3, hint, 0, 0,
-         {{"info.local_path", "resource/Attachment/gone.jpg"}, {"notWritten", "resource/Attachment/gone.jpg"}}});
+        {3, hint, 0, 0, {{"notWritten", "resource/Attachment/gone.jpg"}}});
     row("112 photo", lineMessage(112, src("photo.jpg"), "p.jpg"), {3, {}, 0, 1, {}});
     LineInfo video = lineMessage(2, src("clip.mov"), "clip.mov");
     video.altPath = src("thumb.jpg");
@@ -457,7 +460,7 @@ void ChatMessageJsonTest::waKinds_data()
         {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/photo.jpg"}}});
     for (int type : {15, 38, 42})
         row("photo missing " + QByteArray::number(type), waMessage(type, src("gone.webp")),
-            {3, hint, 1, 0, {{"info.local_path", "resource/Attachment/gone.webp"}}});
+            {3, hint, 1, 0, {}});
     for (int type : {2, 11, 13, 39}) {
         WaMessageInfo video = waMessage(type, src("clip.mov"), "Holiday.mov");
         video.thumbnailPath = src("thumb.jpg");
@@ -480,8 +483,7 @@ void ChatMessageJsonTest::waKinds_data()
         {6, absent, 0, 0, {{"notWritten", "resource/Attachment/gone.opus"}}});
     row("3 voice never downloaded", waMessage(3), {6, hint, 1, 0, {}});
     row("1 photo not in the backup", held(waMessage(1, src("gone.jpg"), "gone.jpg")),
-        {3, absent, 0, 0,
-         {{"info.local_path", "resource/Attachment/gone.jpg"}, {"notWritten", "resource/Attachment/gone.jpg"}}});
+        {3, absent, 0, 0, {{"notWritten", "resource/Attachment/gone.jpg"}}});
     row("1 photo named but never downloaded", waMessage(1, QString(), "Beach.jpg"), {3, hint, 1, 0, {}});
     row("8 document not in the backup", held(waMessage(8, QString(), "plan.pdf")),
         {7, absent, 0, 0, {{"notWritten", "resource/Attachment/plan.pdf"}}});

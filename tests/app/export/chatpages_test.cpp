@@ -211,8 +211,10 @@ void ChatPagesTest::messagesPage()
                                         "<div class=\"msg-error\">Unsent</div>")),
              qPrintable(dom));
     QVERIFY(dom.contains(QLatin1String("class=\"msg right\" data-msg-id=\"3\"")));
-    // An attachment names its place in the folder, never its source.
-    QVERIFY(dom.contains(QLatin1String("<img class=\"msg-media\" src=\"./resource/Attachment/IMG_0177.PNG\">")));
+    // An attachment names its place in the folder, never its source; one
+    // that is not copied there is shown by nothing that does not load.
+    QVERIFY(!dom.contains(m_server.url(QStringLiteral("/remote.png"))));
+    QVERIFY2(!dom.contains(QLatin1String("src=\"./resource/Attachment/")), qPrintable(dom));
 }
 
 void ChatPagesTest::messagesDetailRoute()

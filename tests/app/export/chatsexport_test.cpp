@@ -2,6 +2,7 @@
 #include "chatscript.h"
 #include "chatstoragebuilder.h"
 #include "iosschemas.h"
+#include "realdata.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 
 using namespace testsupport;
 
@@ -86,6 +89,8 @@ private slots:
     void whatsAppFolders();
     void whatsAppReadInPartWithoutOwner();
     void whatsAppChatsWithoutMessagesAreCounted();
+    void realWhatsAppCopiesOfAFileCountOnce_data();
+    void realWhatsAppCopiesOfAFileCountOnce();
 };
 
 void ChatsExportTest::messagesFolder()
@@ -487,6 +492,74 @@ void ChatsExportTest::whatsAppReadInPartWithoutOwner()
         QCOMPARE(common.count("\": \"'s "), 1);
         QVERIFY2(common.contains("\"chat\": \"'s WhatsApp Chat\""), common.constData());
     }
+}
+
+
+void ChatsExportTest::realWhatsAppCopiesOfAFileCountOnce_data()
+{
+    QTest::addColumn<bool>("starred");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<int>("total");
+    QTest::newRow("as the phone left it") << false << false << 35;
+    QTest::newRow("starred") << true << false << 37;
+    QTest::newRow("quoted by a reply") << false << true << 37;
+    QTest::newRow("starred and quoted") << true << true << 39;
+}
+
+// The real iOS 15 database holds two photos the backup lacks. Starred, the
+// message of one is written again in the starred chats; quoted, again
+// after the reply: still two files not written, each named once.
+void ChatsExportTest::realWhatsAppCopiesOfAFileCountOnce()
+{
+    QFETCH(bool, starred);
+    QFETCH(bool, quoted);
+    QFETCH(int, total);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString database = dir.filePath("ChatStorage.sqlite");
+    QVERIFY(QFile::copy(QString::fromStdString(realDataFile("whatsapp/ChatStorage-ios15.sqlite")), database));
+    QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner));
+    // Message 21 is the photo of d041d159-….jpg, its stanza id 3A122E2C181DAD156707.
+    std::string sql;
+    if (starred)
+        sql += "UPDATE ZWAMESSAGE SET ZSTARRED = 1 WHERE Z_PK = 21;";
+    if (quoted) {
+        const QByteArray metadata =
+            QByteArray::fromStdString(ChatStorageBuilder::quoteMetadata("3A122E2C181DAD156707")).toHex();
+        sql += "INSERT INTO ZWAMEDIAITEM (Z_PK, Z_ENT, Z_OPT, ZMESSAGE, ZMETADATA) VALUES (100, 8, 1, 100, X'"
+               + metadata.toStdString() + "');"
+               "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZMESSAGEDATE, ZISFROMME, ZCHATSESSION, ZTOJID, ZMEDIAITEM,"
+               " ZMESSAGETYPE, ZTEXT, ZSTANZAID) VALUES (100, 9, 1, 704736400, 1, 5, '19198887386@s.whatsapp.net', 100,"
+               " 0, 'That one is lovely', 'QUOTE100');";
+    }
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(database.toUtf8().constData(), &db), SQLITE_OK);
+    const int changed = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(changed, SQLITE_OK);
+
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    backup.addFile(ChatStorageBuilder::Domain, ChatStorageBuilder::RelativePath, readAll(database).toStdString());
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+    QProcess process;
+    process.start(QUENROW_EXPORT_PATH, {"--backup", dir.filePath("backup"), "--categories", "131072", "--out",
+                                        dir.filePath("out")});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 3);
+    const QJsonObject summary = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
+    QCOMPARE(summary.value("total").toInt(), total);
+    QCOMPARE(summary.value("processed").toInt(), total);
+    QCOMPARE(summary.value("succeeded").toInt(), total - 2);
+    QList<QByteArray> told = process.readAllStandardError().trimmed().split('\n');
+    std::sort(told.begin(), told.end());
+    const QList<QByteArray> lacking{
+        "not in the backup: WhatsApp Attachment/Photos/074dc9c5-d1e2-418b-8bcc-8c4ed1f67f7e.jpg",
+        "not in the backup: WhatsApp Attachment/Photos/d041d159-fd7d-4abb-9192-0e97c10ddb00.jpg"};
+    QCOMPARE(told, lacking);
+    QList<QByteArray> logged = readAll(summary.value("root").toString() + "/export-log.txt").trimmed().split('\n');
+    std::sort(logged.begin(), logged.end());
+    QCOMPARE(logged, lacking);
 }
 
 QTEST_GUILESS_MAIN(ChatsExportTest)

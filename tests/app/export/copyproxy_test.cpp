@@ -383,7 +383,8 @@ private slots:
         }, Qt::DirectConnection);
         Batch batch = runBatch();
         disconnect(link);
-        QCOMPARE(batch.errors, QList<RecoverError::ErrorType>{RecoverError::CopyFailed});
+        // Stopped, not failed: the disk and the source are fine.
+        QCOMPARE(batch.errors, QList<RecoverError::ErrorType>{RecoverError::RunStopped});
         QCOMPARE(entriesUnder(path("out")), QStringList());
         QCOMPARE(m_proxy->failedJobs().size(), 1);
 

@@ -1,5 +1,6 @@
 #include "devicedata.h"
 #include "exportpages.h"
+#include "tablerow.h"
 #include "exporttestsupport.h"
 
 #include <QJsonDocument>
@@ -112,14 +113,18 @@ private slots:
         QCOMPARE(sink.copies.at(0).second, m_dir.path() + "/resource/Attachment/a_b_.._c.jpg");
     }
 
-    void missingSourceKeepsPathButQueuesNothing()
+    // A page links to nothing that is not there, and no folder waits empty.
+    void missingSourceLinksAndQueuesNothing()
     {
         RecordingSink sink;
-        QJsonObject row;
+        QJsonObject row{{"local_path", "/backup/ab/gone"}};
         QVERIFY(!ExportPages::addAttachment(m_dir.path(), m_dir.filePath("gone.m4a"), row, ""));
-        QCOMPARE(row.value("local_path").toString(), QString("resource/Attachment/gone.m4a"));
+        QVERIFY(!row.contains("local_path"));
+        TableRow tableRow;
+        QVERIFY(!ExportPages::addAttachment(m_dir.path(), QString(), tableRow, "voicemail.amr"));
+        QVERIFY(!tableRow.toJsonObject().contains("local_path"));
         QVERIFY(sink.copies.isEmpty());
-        QVERIFY(QFileInfo(m_dir.filePath("resource/Attachment")).isDir());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("resource")));
     }
 
     void copyAttachmentCopiesAtOnce()

@@ -8,6 +8,7 @@
 #include "exporttestsupport.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct SeedCategory
@@ -16,6 +17,7 @@ struct SeedCategory
     QString name;
     QVariantList records;
     int checked; // records the writers export
+    QStringList lacking = {}; // files of them the backup lacks, as they would be named under the folder
 };
 
 inline DeviceData::MediaInfo seedMedia(const QString &name, const QString &path)
@@ -101,7 +103,7 @@ inline QList<SeedCategory> seedCategories(const QString &sourceFolder)
     NotesInfo plain;
     plain.title = "Plain";
     plain.reserved = 2;
-    categories << SeedCategory {Notes, "Notes", seedList<NotesInfo>({note, plain}), 2};
+    categories << SeedCategory {Notes, "Notes", seedList<NotesInfo>({note, plain}), 2, {"resource/Attachment/gone.pdf"}};
 
     CalenderReminderInfo event;
     event.title = "Trip";
@@ -171,7 +173,8 @@ inline QList<SeedCategory> seedCategories(const QString &sourceFolder)
     VMMInfo lost = mail;
     lost.title = "Lost";
     lost.path = sourceFolder + "/voicemail/8.amr";
-    categories << SeedCategory {Voicemails, "Voicemails", seedList<VMMInfo>({mail, lost}), 2};
+    categories << SeedCategory {Voicemails, "Voicemails", seedList<VMMInfo>({mail, lost}), 2,
+                                {"resource/Attachment/8.amr"}};
 
     return categories;
 }

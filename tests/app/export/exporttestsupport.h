@@ -28,15 +28,25 @@ public:
     void increaseTotal() override { ++total; }
     void increaseSucceeded() override { ++succeeded; }
     void increaseProcessed() override { ++processed; }
+    void fileNotWritten(const QString &source, const QString &destination) override
+    {
+        QMutexLocker locker(&m_mutex);
+        notWritten.append({source, destination});
+        ++processed;
+    }
 
-    // Carries the queued copies out, as the copy queue would.
+    // Carries the queued copies out, as the copy queue would, making the
+    // folders as it does.
     void runCopies() const
     {
-        for (const auto &copy : copies)
+        for (const auto &copy : copies) {
+            QDir().mkpath(QFileInfo(copy.second).path());
             QFile::copy(copy.first, copy.second);
+        }
     }
 
     QVector<QPair<QString, QString>> copies;
+    QVector<QPair<QString, QString>> notWritten; // the files the backup lacks
     int total = 0;
     int succeeded = 0;
     int processed = 0;

@@ -53,7 +53,8 @@ namespace
     {
         QList<QByteArray> lines;
         for (const QByteArray &line : text.split('\n')) {
-            if (line.startsWith("not in the backup: ") || line.startsWith("could not be "))
+            if (line.startsWith("not in the backup: ") || line.startsWith("could not be ")
+                || line.startsWith("not written: "))
                 lines.append(line);
         }
         return lines;
@@ -295,6 +296,79 @@ private slots:
             QCOMPARE(logged, expected);
         }
         QCOMPARE(QDir(root + "/App Photos").entryList(QDir::Files).size(), held);
+    }
+
+    // A disk that fills up: 40 photos of a page each on a volume of 32
+    // pages, a small file system of the test's own (tmpfs in a user and
+    // mount namespace; the files are copied out before it goes). The run
+    // stops, says why, and leaves each photo written whole or named, once,
+    // on stderr and in export-log.txt, which the disk, full to its last
+    // page, still takes.
+    void aFullDiskLeavesEachFileWrittenOrNamed()
+    {
+        const QString mount = path("small-volume");
+        const QString kept = path("small-volume-kept");
+        QDir().mkpath(mount);
+        QDir().mkpath(kept);
+        const QStringList inNamespace{"--user", "--map-root-user", "--mount", "sh", "-c"};
+        QProcess probe;
+        probe.start("unshare", inNamespace + QStringList{"mount -t tmpfs -o size=64k quenrow-test \"$1\"", "sh", mount});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no small volume here: tmpfs cannot be mounted in a user namespace of the test's own");
+
+        const QString folder = path("photos-backup");
+        BackupBuilder backup(folder.toStdString());
+        const std::string app = "AppDomain-com.example.camera";
+        QMap<QString, QByteArray> photos;
+        for (int i = 0; i < 40; ++i) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+            QByteArray bytes = QStringLiteral("photo %1 ").arg(i).toUtf8();
+            bytes += QByteArray(4096 - bytes.size(), char('a' + i % 26));
+            photos.insert(name, bytes);
+            backup.addFile(app, "Media/DCIM/" + name.toStdString(), bytes.toStdString());
+        }
+        backup.write();
+
+        QProcess run;
+        run.start("unshare",
+                  inNamespace
+                      + QStringList{"mount -t tmpfs -o size=128k quenrow-test \"$1\" || exit 99; "
+                                    "\"$2\" --backup \"$3\" --categories 8192 --out \"$1\"; status=$?; "
+                                    "cp -a \"$1\"/. \"$4\"/ || exit 98; exit $status",
+                                    "sh", mount, QUENROW_EXPORT_PATH, folder, kept});
+        const Outcome outcome = finish(run);
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.line.value("error").toInt(), 3);
+        QCOMPARE(outcome.line.value("total").toInt(), 40);
+        QCOMPARE(outcome.line.value("processed").toInt(), 40);
+        QVERIFY2(outcome.errors.endsWith("quenrow-export: the run stopped: the disk is full\n"),
+                 outcome.errors.constData());
+
+        const QString root = kept + '/' + QFileInfo(outcome.line.value("root").toString()).fileName();
+        QMap<QString, QByteArray> named; // photo -> why
+        const QList<QByteArray> logged = notWritten(bytesOf(root + "/export-log.txt"));
+        QCOMPARE(logged, notWritten(outcome.errors));
+        for (const QByteArray &line : logged) {
+            const int colon = line.lastIndexOf(": App Photos/");
+            QVERIFY2(colon > 0, line.constData());
+            const QString photo = QString::fromUtf8(line.mid(colon + int(strlen(": App Photos/"))));
+            QVERIFY2(!named.contains(photo), line.constData());
+            named.insert(photo, line.left(colon));
+        }
+        const QStringList written = QDir(root + "/App Photos").entryList(QDir::Files);
+        QCOMPARE(outcome.line.value("succeeded").toInt(), written.size());
+        QVERIFY(!written.isEmpty() && !named.isEmpty());
+        for (auto it = photos.cbegin(); it != photos.cend(); ++it) {
+            QVERIFY2(written.contains(it.key()) != named.contains(it.key()), qPrintable(it.key()));
+            if (written.contains(it.key()))
+                QCOMPARE(bytesOf(root + "/App Photos/" + it.key()), it.value());
+            else
+                QVERIFY2(named.value(it.key()) == "could not be written: the disk is full"
+                             || named.value(it.key()) == "not written: the run stopped, the disk is full",
+                         named.value(it.key()).constData());
+        }
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"App Photos", "export-log.txt"}));
     }
 
     void relativeFoldersAreTheCurrentFolders()

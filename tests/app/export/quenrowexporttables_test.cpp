@@ -16,6 +16,8 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace testsupport;
 
 namespace {
@@ -575,6 +577,73 @@ private slots:
         QCOMPARE(run.exitCode(), 2);
         QVERIFY2(run.readAllStandardError().contains(message), qPrintable(check.join(' ')));
         QVERIFY(QDir(out.path()).isEmpty());
+    }
+
+    // A voicemail whose audio the backup lacks, and an event's attachment it
+    // lacks, also listed in Calendars Attachment: each is one file not
+    // written, counted and named once; the pages link only what was
+    // written, the Attachments cell holds the names alone.
+    void filesTheBackupLacksAreNamedOnce()
+    {
+        BackupBuilder backup(m_dir.filePath("lacking").toStdString());
+        backup.addFile(schema::HomeDomain, "Library/Voicemail/101.amr", "#!AMR\n" + std::string(250, '\x7C'));
+        backup.addDatabase(schema::HomeDomain, "Library/Voicemail/voicemail.db",
+                           std::string(schema::Voicemail)
+                               + "INSERT INTO voicemail (remote_uid, date, sender, duration, receiver) VALUES"
+                                 " (101, 1650000000, '+33142685300', 5, '+33612345678'),"
+                                 " (102, 1650090000, '+33145678900', 12, '+33612345678');");
+        backup.addDatabase(schema::HomeDomain, schema::CalendarPath, schema::CalendarOfTwoAttachments);
+        backup.addFile(schema::CalendarAttachmentsDomain, std::string(schema::CalendarAttachmentsFolder) + "venue.jpg",
+                       "photo");
+        backup.write();
+        QTemporaryDir out;
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", m_dir.filePath("lacking"), "--categories", "4,2048", "--out",
+                                        out.path()});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 3);
+        const QList<QJsonObject> lines = jsonLines(run.readAllStandardOutput());
+        QVERIFY(!lines.isEmpty());
+        const QJsonObject summary = lines.last();
+        // Two voicemails and their two files; two events, the one file
+        // their writer copies and the two of the attachment list.
+        QCOMPARE(summary.value("total").toInt(), 9);
+        QCOMPARE(summary.value("processed").toInt(), 9);
+        QCOMPARE(summary.value("succeeded").toInt(), 7);
+        QList<QByteArray> told = run.readAllStandardError().trimmed().split('\n');
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.at(0), QByteArray("not in the backup: Calendars Attachment/slides.key"));
+        QVERIFY2(told.at(1).startsWith("not in the backup: Voicemails/resource/Attachment/"), told.at(1).constData());
+        const QString root = summary.value("root").toString();
+        QList<QByteArray> logged = readAll(root + "/export-log.txt").trimmed().split('\n');
+        std::sort(logged.begin(), logged.end());
+        QCOMPARE(logged, told);
+
+        const QList<QStringList> rows = readCsvWithPython(root + "/Calendars/Calendars.csv");
+        QCOMPARE(rows.size(), 3);
+        QStringList cells;
+        for (const QStringList &row : rows.mid(1))
+            cells << row.last();
+        cells.sort();
+        QCOMPARE(cells, (QStringList{"slides.key", "venue.jpg"}));
+        // What the pages link is there; what the backup lacks is linked nowhere.
+        for (const QString &category : {QStringLiteral("Calendars"), QStringLiteral("Voicemails")}) {
+            const QJsonArray links = readLinks(root + '/' + category + "/json/links.js").toObject().value("links").toArray();
+            QCOMPARE(links.size(), 2);
+            int linked = 0;
+            for (const QJsonValue &link : links) {
+                const QString path = link.toObject().value("local_path").toString();
+                if (path.isEmpty())
+                    continue;
+                ++linked;
+                QVERIFY2(QFileInfo(root + '/' + category + '/' + path).isFile(), qPrintable(path));
+            }
+            QCOMPARE(linked, 1);
+        }
+        // No folder waits empty: the attachment list's folder holds the file
+        // that was there.
+        QCOMPARE(QDir(root + "/Calendars Attachment").entryList(QDir::Files), QStringList{"venue.jpg"});
     }
 
 private:

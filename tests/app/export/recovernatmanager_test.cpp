@@ -11,9 +11,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 using namespace DeviceData;
 
@@ -41,6 +44,12 @@ namespace
     }
 
     using Progress = QList<qulonglong>;
+}
+
+// At global scope, as Q_INIT_RESOURCE requires.
+static void initTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
 }
 
 class RecoverNatManagerTest : public QObject
@@ -99,6 +108,7 @@ private:
 private slots:
     void initTestCase()
     {
+        initTranslations();
         registerMetaTypes();
         CopyProxy::setExecutorFactory([]() -> IDBExecutor * { return nullptr; });
         RecoverNatManager::setOverDelay(20);
@@ -249,18 +259,29 @@ private slots:
         QCOMPARE(m_manager->successCount(), 2);
     }
 
-    void chatAttachmentsGetFourFolders()
+    // A category's folder is made as its first file goes in: none for a
+    // category whose files the backup lacks, none for the kinds of a chat's
+    // attachments that hold no file.
+    void foldersComeWithTheirFirstFile()
     {
         const QString a = makeFile("backup/1", "photo");
-        DeviceParser::instance()->setSessionRecords(WhatsAppAttachment, ImageKind, {media("chat.jpg", a)});
-        DeviceParser::instance()->setSessionRecords(WhatsAppAttachment, 12, {document("unchecked.pdf", a, 0)});
-        const Run run = runUntilOver([&] { m_manager->startRecover({WhatsAppAttachment}); });
+        DeviceParser *store = DeviceParser::instance();
+        store->setSessionRecords(WhatsAppAttachment, ImageKind, {media("chat.jpg", a)});
+        store->setSessionRecords(WhatsAppAttachment, 12, {document("unchecked.pdf", a, 0), document("gone.pdf", QString())});
+        store->setRecords(DeviceGroup, MessagesAttachment, {media("IMG_0177.JPG", QString()), media("IMG_0178.JPG", QString())});
+        store->setRecords(DeviceGroup, AppPhotos, {media("lost.jpg", path("backup/none"))});
+        const Run run = runUntilOver([&] { m_manager->startRecover({WhatsAppAttachment, MessagesAttachment, AppPhotos}); });
         QCOMPARE(run.overs, 1);
         QCOMPARE(entriesUnder(onlyRoot()),
-                 (QStringList{"WhatsApp Attachment", "WhatsApp Attachment/Audios", "WhatsApp Attachment/Documents",
-                              "WhatsApp Attachment/Photos", "WhatsApp Attachment/Photos/chat.jpg",
-                              "WhatsApp Attachment/Videos"}));
-        QCOMPARE(m_manager->totalCount(), 1);
+                 (QStringList{"WhatsApp Attachment", "WhatsApp Attachment/Photos", "WhatsApp Attachment/Photos/chat.jpg",
+                              "export-log.txt"}));
+        QCOMPARE(readAll(onlyRoot() + "/export-log.txt"),
+                 QByteArray("not in the backup: WhatsApp Attachment/Documents/gone.pdf\n"
+                            "not in the backup: Messages Attachment/IMG_0177.JPG\n"
+                            "not in the backup: Messages Attachment/IMG_0178.JPG\n"
+                            "not in the backup: App Photos/lost.jpg\n"));
+        QCOMPARE(m_manager->totalCount(), 5);
+        QCOMPARE(m_manager->processedCount(), 5);
         QCOMPARE(m_manager->successCount(), 1);
     }
 
@@ -313,6 +334,8 @@ private slots:
         QCOMPARE(entriesUnder(onlyRoot()), QStringList{expected});
     }
 
+    // Once the disk is full every file is written whole or named, once:
+    // those that met the full disk, and those the stop left unwritten.
     void notEnoughSpaceStopsTheRun()
     {
         QList<QVariant> list;
@@ -323,7 +346,7 @@ private slots:
         // Photos find the disk full; App Photos wait until the manager has
         // heard of it.
         taskWorker::setFreeSpaceQuery([this](const QString &folder) {
-            if (folder.endsWith("/Photos"))
+            if (folder.endsWith("/Photos") && !folder.endsWith("/App Photos"))
                 return qint64(4);
             QElapsedTimer clock;
             clock.start();
@@ -336,11 +359,83 @@ private slots:
         QCOMPARE(run.overs, 1);
         QCOMPARE(m_manager->errorType(), 3);
         QVERIFY(!m_manager->wasStopped());
+        QCOMPARE(m_manager->totalCount(), 60);
+        QCOMPARE(m_manager->processedCount(), 60);
+
+        const QString root = onlyRoot();
+        QStringList written = entriesUnder(root).filter(".jpg");
+        QCOMPARE(m_manager->successCount(), written.size());
+        QMap<QString, QString> named; // file -> why
+        for (const QByteArray &line : readAll(root + "/export-log.txt").split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const int colon = line.lastIndexOf(": ");
+            QVERIFY2(!named.contains(line.mid(colon + 2)), line.constData());
+            named.insert(line.mid(colon + 2), line.left(colon));
+        }
+        QCOMPARE(named.size() + written.size(), 60);
+        for (int i = 0; i < 30; ++i) {
+            const QString photo = QStringLiteral("Photos/%1.jpg").arg(i);
+            const QString app = QStringLiteral("App Photos/%1.jpg").arg(i);
+            QVERIFY2(named.value(photo) == "could not be written: the disk is full"
+                         || named.value(photo) == "not written: the run stopped, the disk is full",
+                     qPrintable(photo + " " + named.value(photo)));
+            QVERIFY2(written.contains(app) != named.contains(app), qPrintable(app));
+            if (named.contains(app))
+                QCOMPARE(named.value(app), QStringLiteral("not written: the run stopped, the disk is full"));
+        }
+        QCOMPARE(m_manager->failures().size(), named.size());
+    }
+
+    // A root that goes away is never made again: the run stops, and what
+    // it had not written is among the failures.
+    void aFolderThatIsGoneStopsTheRun()
+    {
+        QList<QVariant> list;
+        for (int i = 0; i < 20; ++i)
+            list.append(media(QStringLiteral("%1.jpg").arg(i), makeFile(QStringLiteral("backup/%1").arg(i), "photo")));
+        DeviceParser::instance()->setRecords(DeviceGroup, AppPhotos, list);
+        // Gone at once (moved away, as an unmounted volume takes it) before
+        // the first file is opened, whatever the copies' order.
+        std::mutex mutex;
+        bool removed = false;
+        taskWorker::setFreeSpaceQuery([this, &mutex, &removed](const QString &) {
+            std::lock_guard<std::mutex> locker(mutex);
+            if (!std::exchange(removed, true))
+                QDir().rename(onlyRoot(), path("gone"));
+            return qint64(1) << 40;
+        });
+        const Run run = runUntilOver([&] { m_manager->startRecover({AppPhotos}); });
+        taskWorker::setFreeSpaceQuery(nullptr);
+        QCOMPARE(run.overs, 1);
+        QCOMPARE(m_manager->errorType(), 4);
+        QVERIFY(!QFileInfo::exists(m_manager->recoverPath()));
         QCOMPARE(m_manager->successCount(), 0);
-        QVERIFY(m_manager->processedCount() >= 1);
-        QVERIFY(m_manager->processedCount() <= 30 + CopyProxy::instance()->threadCount());
-        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "Photos", "export-log.txt"}));
-        QVERIFY(readAll(onlyRoot() + "/export-log.txt").startsWith("could not be written: the disk is full: Photos/"));
+        QCOMPARE(m_manager->processedCount(), 20);
+        QSet<QString> files;
+        for (const RecoverFailure &failure : m_manager->failures()) {
+            QVERIFY2(failure.error == RecoverError::DiskNotFound
+                         || (failure.error == RecoverError::RunStopped && failure.cause == RecoverError::DiskNotFound),
+                     qPrintable(RecoverNatManager::failureLine(failure, m_manager->recoverPath())));
+            files.insert(failure.destination);
+        }
+        QCOMPARE(files.size(), 20);
+        QVERIFY(m_manager->logFilePath().isEmpty());
+    }
+
+    // The list of the files not written reads in the person's language, as
+    // the box that names it does.
+    void theListReadsInThePersonsLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+        QCoreApplication::installTranslator(&german);
+        DeviceParser::instance()->setRecords(DeviceGroup, Photos, {media("missing.jpg", path("backup/none"))});
+        const Run run = runUntilOver([&] { m_manager->startRecover({Photos}); });
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(run.overs, 1);
+        const QByteArray log = readAll(m_manager->logFilePath());
+        QVERIFY2(log.startsWith("nicht im Backup: ") && log.endsWith("/missing.jpg\n"), log.constData());
     }
 
     void unusableFolderEndsWithFour()

@@ -83,9 +83,15 @@ private slots:
         QVERIFY(QFile::exists(folder + "/favicon.ico"));
         QVERIFY(QFile::exists(folder + "/assets/nobody.svg"));
 
+        // Each file the backup lacks is one more file, processed and named,
+        // never succeeded.
+        QStringList lacking;
+        for (const auto &file : qAsConst(sink.notWritten))
+            lacking << QDir(folder).relativeFilePath(file.second);
+        QCOMPARE(lacking, category.lacking);
         QCOMPARE(sink.succeeded, category.checked);
-        QCOMPARE(sink.processed, category.checked);
-        QCOMPARE(sink.total, sink.copies.size());
+        QCOMPARE(sink.processed, category.checked + lacking.size());
+        QCOMPARE(sink.total, sink.copies.size() + lacking.size());
         sink.runCopies();
 
         // Every referenced file is there with its source's bytes.
@@ -103,8 +109,6 @@ private slots:
                         QVERIFY2(QFile::exists(folder + '/' + path), qPrintable(path));
                     continue;
                 }
-                if (!sourceOf.contains(path) && !QFile::exists(folder + '/' + path))
-                    continue; // a missing source: the path is kept, nothing to copy
                 const QByteArray bytes = readBytes(folder + '/' + path);
                 if (sourceOf.contains(path))
                     QCOMPARE(bytes, readBytes(sourceOf.value(path)));

@@ -115,8 +115,13 @@ private slots:
     void filesAndLinks()
     {
         const QString notes = render(m_dir.filePath("export/Notes/Notes.html"));
-        // The attachment link points into resource/, each segment encoded.
-        QVERIFY2(notes.contains("href=\"./resource/Attachment/gone.pdf\""), qPrintable(notes));
+        // The attachment link points into resource/, each segment encoded,
+        // to the file that was copied: never to one the backup lacks.
+        QVERIFY2(notes.contains("href=\"./resource/Attachment/list_1.jpg\""), qPrintable(notes));
+        QVERIFY2(!notes.contains("Attachment/gone.pdf"), qPrintable(notes));
+        const QString mails = render(m_dir.filePath("export/Voicemails/Voicemails.html"));
+        QCOMPARE(countOf(mails, "<a "), 1);
+        QVERIFY2(mails.contains("href=\"./resource/Attachment/7.amr\""), qPrintable(mails));
         const QString memos = render(m_dir.filePath("export/Voice Memos/Voice Memos.html"));
         QVERIFY2(memos.contains("href=\"./resource/Attachment/Idea_%20song.m4a\""), qPrintable(memos));
         const QString history = render(m_dir.filePath("export/Safari Bookmarks/Safari Bookmarks.html"));

@@ -347,19 +347,14 @@ void StoreDumpTest::roomsWithoutChatTablesStayApart()
 // What could not be read is told, one line per category, and the exit code
 // says so; what could be read is all there.
 // The backup keeps an event's attachment under its file id; the record is
-// named as the calendar names it, and a missing one is not recorded.
+// named as the calendar names it, and one the backup lacks is recorded by
+// its name alone, with no file standing in.
 void StoreDumpTest::attachmentsKeepTheirNames()
 {
     BackupBuilder backup(freshFolder("calendar-attachments"));
-    backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
-                       std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema
-                           + "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
-                             " (1, 'Dinner', 700000000, 700003600, 2), (2, 'Talk', 710000000, 710003600, 2);"
-                             "INSERT INTO AttachmentFile (ROWID, filename, file_size) VALUES (7, 'venue.jpg', 5),"
-                             " (8, 'slides.key', 9);"
-                             "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 7), (2, 8);");
-    const std::string venueId =
-        backup.addFile("AppDomain-com.apple.mobilecal", "Documents/Attachments/venue.jpg", "photo");
+    backup.addDatabase(schema::HomeDomain, schema::CalendarPath, schema::CalendarOfTwoAttachments);
+    const std::string venueId = backup.addFile(schema::CalendarAttachmentsDomain,
+                                               std::string(schema::CalendarAttachmentsFolder) + "venue.jpg", "photo");
     backup.write();
     const QString out = QString::fromStdString(freshFolder("calendar-attachments-out"));
     const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "2048", "--out",
@@ -367,8 +362,13 @@ void StoreDumpTest::attachmentsKeepTheirNames()
     QCOMPARE(dump.exitCode, 0);
 
     const QList<QJsonObject> files = dump.records(2049);
-    QCOMPARE(files.size(), 1);
-    const QJsonObject venue = files.first().value("record").toObject();
+    QCOMPARE(files.size(), 2);
+    const bool venueFirst = files.first().value("record").toObject().value("name").toString() == "venue.jpg";
+    const QJsonObject venue = files.at(venueFirst ? 0 : 1).value("record").toObject();
+    const QJsonObject slides = files.at(venueFirst ? 1 : 0).value("record").toObject();
+    QCOMPARE(slides.value("name").toString(), QStringLiteral("slides.key"));
+    QCOMPARE(slides.value("path").toString(), QString());
+    QCOMPARE(slides.value("preview").toString(), QString());
     const QString stored = QString::fromStdString(backup.pathOf(venueId));
     QCOMPARE(QFileInfo(stored).fileName(), QString::fromStdString(venueId));
     QCOMPARE(venue.value("path").toString(), stored);
@@ -379,11 +379,13 @@ void StoreDumpTest::attachmentsKeepTheirNames()
     for (const QJsonObject &line : dump.records(2048)) {
         const QJsonObject event = line.value("record").toObject();
         const QJsonArray attachments = event.value("attachments").toArray();
+        QCOMPARE(attachments.size(), 1);
+        const QJsonObject attachment = attachments.first().toObject();
         if (event.value("title").toString() == "Dinner") {
-            QCOMPARE(attachments.size(), 1);
-            QCOMPARE(attachments.first().toObject().value("name").toString(), QStringLiteral("venue.jpg"));
+            QCOMPARE(attachment.value("name").toString(), QStringLiteral("venue.jpg"));
         } else {
-            QVERIFY(attachments.isEmpty());
+            QCOMPARE(attachment.value("name").toString(), QStringLiteral("slides.key"));
+            QVERIFY(attachment.value("path").toString().isEmpty());
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "mediatableview.h"
 #include "mediav1tableview.h"
 #include "thumbnailloader.h"
+#include "voicemailmemoview.h"
 #include "viewfixtures.h"
 #include "widgetkit.h"
 
@@ -143,6 +144,11 @@ namespace
 
     QVariant withPath(const QVariant &record, const QString &path)
     {
+        if (record.userType() == qMetaTypeId<DeviceData::VMMInfo>()) {
+            DeviceData::VMMInfo voiceRecord = record.value<DeviceData::VMMInfo>();
+            voiceRecord.path = path;
+            return QVariant::fromValue(voiceRecord);
+        }
         DeviceData::DocumentInfo document = record.value<DeviceData::DocumentInfo>();
         document.path = path;
         return QVariant::fromValue(document);
@@ -290,9 +296,12 @@ private slots:
 
     void documentRowsAreMarkedAndToldAlone_data()
     {
-        QTest::addColumn<bool>("attachmentPage");
-        QTest::newRow("App Documents") << false;
-        QTest::newRow("chat attachment page") << true;
+        QTest::addColumn<int>("category"); // the chat attachment page's owner: its documents page
+        QTest::newRow("App Documents") << int(DeviceData::AppDocuments);
+        QTest::newRow("chat attachment page") << Owner;
+        // The audio the backup lacks: a voicemail without its file.
+        QTest::newRow("Voicemails") << int(DeviceData::Voicemails);
+        QTest::newRow("Voice Memos") << int(DeviceData::VoiceMemos);
     }
 
     // A table of present and missing files read whole by a screen reader:
@@ -300,20 +309,26 @@ private slots:
     // at a time, and each is told to assistive tools.
     void documentRowsAreMarkedAndToldAlone()
     {
-        QFETCH(bool, attachmentPage);
+        QFETCH(int, category);
+        const bool audio = category == DeviceData::Voicemails || category == DeviceData::VoiceMemos;
         QList<QVariant> records;
         QStringList missing;
         for (int i = 0; i < 90; ++i) {
             const QString name = QStringLiteral("doc%1.pdf").arg(i, 2, 10, QLatin1Char('0'));
             const bool gone = (i >= 3 && i <= 5) || i == 70;
-            records << withPath(document(name, "pdf", 4096), gone ? dir().filePath(name) : touch(m_dir, name));
+            // An audio the engine did not find has no path at all.
+            const QString path = gone ? (audio && i == 70 ? QString() : dir().filePath(name)) : touch(m_dir, name);
+            records << withPath(audio ? voice(name, "+4930123", 1600000000 + i, "2KB") : document(name, "pdf", 4096),
+                                path);
             if (gone)
                 missing << name;
         }
         std::unique_ptr<TableDataView> view;
-        if (attachmentPage) {
+        if (category == Owner) {
             DeviceParser::instance()->setSessionRecords(Owner, DeviceData::PdfKind, records);
             view = std::make_unique<DocsV1TableView>(Owner, DeviceData::PdfKind);
+        } else if (audio) {
+            view = std::make_unique<VoiceMailMemoView>(0, category);
         } else {
             view = std::make_unique<DocsTableView>(0, DeviceData::AppDocuments);
         }
@@ -326,7 +341,9 @@ private slots:
         for (int row = 0; row < proxy->rowCount(); ++row)
             QCOMPARE(description(proxy, row, 1), QString());
         waitForLookups();
-        QCOMPARE(m_probe->looked().size(), 90);
+        // A file without a path is missing without a look.
+        const int looked = audio ? 89 : 90;
+        QCOMPARE(m_probe->looked().size(), looked);
         QVERIFY(!m_probe->anyOn(QThread::currentThread()));
 
         QStringList marked;
@@ -338,6 +355,7 @@ private slots:
             if (absent)
                 marked << name;
         }
+        marked.sort();
         QCOMPARE(marked, missing);
         // Only the missing rows changed, in the Name column.
         std::sort(changes.rows.begin(), changes.rows.end());
@@ -351,7 +369,7 @@ private slots:
         for (int row = 0; row < proxy->rowCount(); ++row)
             proxy->index(row, 1).data(AbsentRole);
         waitForLookups();
-        QCOMPARE(m_probe->looked().size(), 90);
+        QCOMPARE(m_probe->looked().size(), looked);
     }
 
     // A new list drops what is still coming about the old one.

@@ -263,11 +263,12 @@ private slots:
         view.setDataList({entry("Trip", 3, 4, true,
                                 {attachment("green.jpg", DeviceData::ImageKind, photo),
                                  attachment("corrupt.jpg", DeviceData::ImageKind, corrupt, true),
-                                 attachment("pipe.jpg", DeviceData::ImageKind, pipe)})});
+                                 attachment("pipe.jpg", DeviceData::ImageKind, pipe),
+                                 attachment("lost.pdf", DeviceData::PdfKind)})});
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QStandardItemModel *model = view.detailModel();
-        QCOMPARE(model->rowCount(), 4 + 3);
+        QCOMPARE(model->rowCount(), 4 + 4);
         int sum = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
             const int height = model->item(row)->sizeHint().height();
@@ -289,6 +290,17 @@ private slots:
             const QColor tile = meanColour(shot, QRect(rect.x() + 145 + 90, rect.y() + 50, 20, 20));
             QVERIFY2(tile.blue() > tile.green() && tile.blue() > tile.red(), qPrintable(tile.name()));
         }
+        // The file the backup lacks shows the absent mark, and is told so;
+        // the others show none.
+        auto tileOf = [&](int row) {
+            const QRect rect = view.detailList()->visualRect(model->index(row, 0));
+            return shot.copy(QRect(rect.x() + 145, rect.y(), 200, 110));
+        };
+        QVERIFY(amberPixels(tileOf(7)) > 150);
+        for (int row : {4, 5, 6})
+            QCOMPARE(amberPixels(tileOf(row)), 0);
+        QCOMPARE(model->index(7, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("not in the backup"));
+        QVERIFY(model->index(6, 0).data(Qt::AccessibleDescriptionRole).toString().isEmpty());
         // A deleted record's labels are red.
         const QRect first = view.detailList()->visualRect(model->index(0, 0));
         bool red = false;
@@ -297,6 +309,7 @@ private slots:
                 red = shot.pixelColor(x, y).red() > 180 && shot.pixelColor(x, y).green() < 120;
         QVERIFY(red);
         saveShot(&view, QStringLiteral("tiles"));
+        saveShot(view.detailList(), QStringLiteral("tiles-detail"));
     }
 
     void clearEmptiesTableAndCard()

@@ -141,14 +141,24 @@ private slots:
             << "3 data restored successful, but 2 data restored failed.\n2 files could not be looked up: the "
                "backup's Manifest.db is damaged." + listed
             << false;
-        // Two lines of reasons at most: the rest is in the list.
+        // Every reason has its line.
         QTest::newRow("three reasons")
             << 9 << 3
             << QVector<int> {RecoverError::EmptySource, RecoverError::SourceMissing, RecoverError::DiskNotFound,
                              RecoverError::DiskNotFound, RecoverError::CopyFailed, RecoverError::DownloadFailed}
             << log
             << "3 data restored successful, but 6 data restored failed.\n2 files are not in the backup.\n"
-               "2 files could not be written: the export folder is gone." + listed
+               "2 files could not be written: the export folder is gone.\n2 files could not be copied." + listed
+            << false;
+        // The run stopped: why, and the files it did not reach.
+        QTest::newRow("stopped by a full disk")
+            << 500 << 440
+            << (QVector<int>(3, RecoverError::NotEnoughSpace) << QVector<int>(56, RecoverError::RunStopped)
+                                                              << RecoverError::CopyFailed)
+            << log
+            << "440 data restored successful, but 60 data restored failed.\nThe Recover stopped: the disk is full.\n"
+               "3 files could not be written: the disk is full.\n56 files were not written: the Recover stopped.\n"
+               "1 files could not be copied." + listed
             << false;
     }
 
@@ -165,7 +175,8 @@ private slots:
             failures.append({QStringLiteral("/backup/ab/ab01"), QStringLiteral("/out/App Photos/IMG_0001.JPG"),
                              RecoverError::ErrorType(error)});
         RecoverSuccessDialog dialog;
-        dialog.setResult(total, total, succeeded, false, failures, log);
+        dialog.setResult(total, total, succeeded, false, failures, log,
+                         errors.contains(RecoverError::RunStopped) ? RecoverError::NotEnoughSpace : 0);
         QCOMPARE(dialog.text(), text);
         const QString icon = tick ? ":/Images/icon_success.png" : ":/Images/icon_warning.png";
         QCOMPARE(pictureOf(dialog), QImage(icon).convertToFormat(pictureOf(dialog).format()));
