@@ -191,6 +191,9 @@ class Session:
                        XDG_DATA_HOME=os.path.join(home, "data"),
                        XDG_CACHE_HOME=os.path.join(home, "cache"),
                        QUENROW_LOG_DIR=os.path.join(home, "log"))
+            # Nor the machine's volumes: the program looks for its backup
+            # folders at their roots, and removes what it left there.
+            env.setdefault("QUENROW_VOLUMES", os.path.join(home, "volume"))
         self.env = env
 
         self.display = self._start_xvfb()
