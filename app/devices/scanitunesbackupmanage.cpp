@@ -303,7 +303,10 @@ QString ScaniTunesBackupManage::productTypeToModelName(const QString &productTyp
 void ScaniTunesBackupManage::scanBackupsDb(const QList<int> &categories, const QString &backupPath,
                                            const QString &deviceUdid, bool fromDevice, const QString &outputDir)
 {
-    QDir().mkpath(outputDir.isEmpty() ? SettingsEntry::instance()->cacheMediaPath() : outputDir);
+    // What the scan takes out of the backup is the person's alone.
+    const QString media = outputDir.isEmpty() ? SettingsEntry::instance()->cacheMediaPath() : outputDir;
+    if (!makePrivateFolder(media))
+        vlogError(QStringLiteral("[scanBackupsDb] %1 is not kept private").arg(media));
     vlogInfo(QString("[scanBackupsDb]=>%1").arg(backupPath));
     {
         QMutexLocker locker(&m_foldersMutex);

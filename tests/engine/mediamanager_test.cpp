@@ -15,6 +15,8 @@
 #include <random>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 namespace fs = std::filesystem;
 
@@ -142,6 +144,9 @@ TEST_F(MediaManagerTest, CopiesAreByteIdenticalAndReplaceEarlierOnes)
 {
     const std::wstring expected = widen(outDir + "/" + john + ".jpg");
     writeFile(narrow(expected), "an older, longer copy that must be replaced");
+    // The copies are the person's alone, whatever the umask and the backup's modes.
+    fs::permissions(fs::path(backupDir) / john.substr(0, 2) / john, fs::perms(0644));
+    const mode_t savedMask = ::umask(022);
     EXPECT_EQ(media().ExportByPath(L"Media/DCIM/John's photo.jpg"), expected);
     EXPECT_EQ(bytesOf(expected), "john's bytes");
     EXPECT_EQ(media().CopyBackupFile(widen(john), L".jpg"), expected);
@@ -151,6 +156,8 @@ TEST_F(MediaManagerTest, CopiesAreByteIdenticalAndReplaceEarlierOnes)
     EXPECT_EQ(media().ExportLike(L"IMG_0001.jpeg", L""), widen(outDir + "/" + img + ".jpeg"));
     EXPECT_EQ(media().ExportLike(L"IMG_0001", L".png"), widen(outDir + "/" + img + ".png"));
     EXPECT_EQ(bytesOf(widen(outDir + "/" + img + ".png")), "img");
+    ::umask(savedMask);
+    EXPECT_EQ(openToOthers(outDir), std::vector<std::string> {});
 }
 
 TEST_F(MediaManagerTest, MissingFoldersOrFilesWriteNothing)
@@ -160,7 +167,10 @@ TEST_F(MediaManagerTest, MissingFoldersOrFilesWriteNothing)
 
     const std::wstring target = widen(outDir + "/nested/out");
     media().SetPaths(widen(backupDir), target);
+    const mode_t savedMask = ::umask(022);
     EXPECT_EQ(media().CopyBackupFile(widen(john), L".jpg"), target + L"/" + widen(john) + L".jpg");
+    ::umask(savedMask);
+    EXPECT_EQ(openToOthers(outDir), std::vector<std::string> {});
 
     media().SetPaths(widen(backupDir), L"");
     EXPECT_EQ(media().CopyBackupFile(widen(john), L".jpg"), L"");
