@@ -441,8 +441,11 @@ void MobileDeviceBackupManager::decryptBackupAsync(const QString &backupPath, co
 
 void MobileDeviceBackupManager::addDecryptionTarget(const QString &cryptPath)
 {
+    const QString target = QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
+    // A later start looks in its backup folder for what a crash left.
+    SettingsEntry::instance()->rememberBackupFolder(target);
     QMutexLocker lock(&m_targetsMutex);
-    m_decryptionTargets << QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
+    m_decryptionTargets << target;
 }
 
 QStringList MobileDeviceBackupManager::decryptionTargets() const
