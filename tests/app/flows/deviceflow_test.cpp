@@ -35,12 +35,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using testsupport::LoopbackHttpServer;
 
@@ -597,6 +600,43 @@ private slots:
     // A backup that ends soon is handed over finished; a longer one 1500 ms
     // after its first file, still running (the scan-result page takes its
     // end). Either way once.
+    // The backup's folders are made for the person alone when it starts,
+    // whatever the umask. Where the data root keeps no modes
+    // (flows_deviceflow_stick puts it on a stand-in for a FAT stick) the
+    // person's data folder holds the backup, and the stick keeps nothing.
+    void theBackupIsThePersonsAlone()
+    {
+        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
+        SettingsEntry *settings = SettingsEntry::instance();
+        const QString dataRootFolder = qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup";
+        const QString holder = onStick ? settings->fallbackBackupRootPath() : dataRootFolder;
+        QDir(dataRootFolder).removeRecursively();
+        QDir(holder).removeRecursively();
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([&] {
+            ::umask(savedMask);
+            QDir(dataRootFolder).removeRecursively();
+            QDir(holder).removeRecursively();
+        });
+        plug(flowfixtures::phone(kUdid, "Ana"));
+        openModule();
+        module->show();
+        choose({1});
+        pressStartScan();
+        waitForBackupEnd();
+        QTRY_COMPARE_WITH_TIMEOUT(jumps->count(), 1, 20000);
+        const QString backup = QFileInfo(jumps->at(0).at(0).toString()).path();
+        QVERIFY2(QFileInfo(backup).fileName().startsWith("VXBackup_"), qPrintable(backup));
+        QCOMPARE(QFileInfo(backup).path(), holder);
+        for (const QString &folder : {holder, backup}) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        }
+        if (onStick)
+            QVERIFY(!QFileInfo::exists(dataRootFolder));
+    }
+
     void oneHandOffPerScan_data()
     {
         QTest::addColumn<double>("seconds"); // the backup's length after its first file

@@ -30,11 +30,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -680,8 +683,23 @@ private slots:
         QVERIFY(!module->downloadButton()->isVisible());
     }
 
+    // The download's backup folder is made for the person alone, whatever
+    // the umask, the download's own by the pull. Where the data root keeps
+    // no modes (flows_icloud_stick puts it on a stand-in for a FAT stick)
+    // the person's data folder holds it, and the stick keeps nothing.
     void downloadNamesAFreshFolder()
     {
+        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
+        const QString dataRootFolder = qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup";
+        const QString root = onStick ? SettingsEntry::instance()->fallbackBackupRootPath() : dataRootFolder;
+        QDir(dataRootFolder).removeRecursively();
+        QDir(root).removeRecursively();
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([&] {
+            ::umask(savedMask);
+            QDir(dataRootFolder).removeRecursively();
+            QDir(root).removeRecursively();
+        });
         RecoverFromiCloud *module = showModule();
         signIn(module);
         clickCard(module->typePage()->view(), 2);
@@ -692,8 +710,12 @@ private slots:
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(handedOn.count(), 1);
         const QString folder = handedOn.first().first().toString();
-        const QString root = SettingsEntry::instance()->backupRootPath();
         QVERIFY2(folder.startsWith(root + "/VXBackup_"), qPrintable(folder));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(root).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        if (onStick)
+            QVERIFY(!QFileInfo::exists(dataRootFolder));
         const qint64 seconds = folder.mid(root.size() + 10).toLongLong();
         QVERIFY(seconds >= before && seconds <= after);
         // The pull makes it.
