@@ -10,7 +10,7 @@ import re
 import sys
 
 from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, set_text, sms_path, wait_for_log
-from harness import check, is_showing, run_case, walk, wait_until
+from harness import check, is_showing, name_of, role_of, run_case, walk, wait_until
 
 NAME = "Locked phone"
 
@@ -18,11 +18,8 @@ NAME = "Locked phone"
 def showing(app, role, name):
     for frame in app.frames():
         for node in walk(frame):
-            try:
-                if node.getRoleName() == role and node.name == name:
-                    return node
-            except Exception:
-                continue
+            if role_of(node) == role and name_of(node) == name:
+                return node
     return None
 
 

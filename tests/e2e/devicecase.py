@@ -12,7 +12,7 @@ import shutil
 import signal
 import subprocess
 
-from harness import SLOWDOWN, Failure, check, is_showing, walk, wait_until
+from harness import SLOWDOWN, Failure, check, has_state, is_showing, name_of, role_of, walk, wait_until
 
 DEVICE_CARD = "Recover Data from iOS Device"
 
@@ -149,13 +149,11 @@ def choose_only(session, app, window, names):
 
 
 def has_checked(accessible):
-    import pyatspi
-    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+    return has_state(accessible, "checked")
 
 
 def has_mixed(accessible):
-    import pyatspi
-    return accessible.getState().contains(pyatspi.STATE_INDETERMINATE)
+    return has_state(accessible, "indeterminate")
 
 
 def window_showing(app, text):
@@ -164,11 +162,8 @@ def window_showing(app, text):
         if not is_showing(frame):
             continue
         for node in walk(frame):
-            try:
-                if node.getRoleName() == "label" and text in (node.name or ""):
-                    return frame
-            except Exception:
-                continue
+            if role_of(node) == "label" and text in name_of(node):
+                return frame
     return None
 
 
