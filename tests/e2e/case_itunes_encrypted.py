@@ -3,12 +3,15 @@
 the password dialog; the right one shows the decryption's progress, then
 the data-type page; Start Scan hands the decrypted copy
 (BackupDecrypt_<name>_<seconds> in the backup folder) to the scan, and its
-sms.db is the plain source's."""
+sms.db is the plain source's. What the scan takes out into the media cache
+(the contacts' pictures, the attachments) is the person's alone, though the
+program runs under umask 022, and so is the cache folder holding it."""
 import filecmp
 import os
 import re
 import sys
 
+from devicecase import close_scan_summary
 from flows import ITUNES_CARD, PASSWORD, encrypted_backup, frames_holding, set_text, sms_path, wait_for_log
 from harness import check, is_showing, name_of, role_of, run_case, walk, wait_until
 
@@ -23,9 +26,20 @@ def showing(app, role, name):
     return None
 
 
+def open_to_others(folder):
+    """folder and what lies below it that lets anyone but its owner in."""
+    found = [folder] if os.lstat(folder).st_mode & 0o077 else []
+    for base, folders, files in os.walk(folder):
+        found += [os.path.join(base, name) for name in folders + files
+                  if os.lstat(os.path.join(base, name)).st_mode & 0o077]
+    return found
+
+
 def body(session):
     root = os.path.join(session.work, "backups")
     os.makedirs(root)
+    # The program inherits it.
+    os.umask(0o022)
     # Enough files for the decryption to take a moment.
     locked, plain = encrypted_backup(session, root, NAME, 700000000, padding_files=6000)
     data = os.path.join(session.work, "data")
@@ -63,6 +77,11 @@ def body(session):
           "the scan reads %r" % copy)
     check(filecmp.cmp(sms_path(copy), sms_path(plain), shallow=False), "the copy's sms.db is the plain one")
     session.shot("scan")
+    close_scan_summary(app)
+    cache = session.media_cache()
+    check(os.path.exists(os.path.join(cache, "1.png")), "no contact picture in the media cache")
+    check(not open_to_others(cache), "others may read %s" % open_to_others(cache))
+    check(os.stat(os.path.dirname(cache)).st_mode & 0o777 == 0o700, "others may enter the cache folder")
 
 
 if __name__ == "__main__":
