@@ -9,8 +9,8 @@ import os
 import plistlib
 import sys
 
-from devicecase import (Phones, category_title, choose_only, close_scan_summary, device_root, find_dialog_with,
-                        log_lines, open_device_module, phone, window_showing)
+from devicecase import (Phones, category_title, close_scan_summary, device_root, find_dialog_with, log_lines, phone,
+                        scan_chosen, window_showing)
 from harness import check, run_case, wait_until
 
 UDID = "00008101-000F1B2C3D4E5F65"
@@ -56,13 +56,7 @@ def body(session):
     root = device_root(session, "phone")
     phones = Phones(session, [phone(UDID, "Eve", version="16.1", root=root, BackupFileDelayMs=20)])
     env = phones.program_env("run")
-    app = session.start_quenrow(env=env)
-    window = app.window()
-    open_device_module(app, window)
-    category_title(app, window)
-    choose_only(session, app, window, ["Contacts", "Call History"])
-
-    app.press(app.find(window, "push button", "Start Scan"))
+    app, window = scan_chosen(session, env, ["Contacts", "Call History"])
     offer = find_dialog_with(app, OFFER)
     session.shot("offer")
     app.press(app.find(offer, "push button", "Yes"))

@@ -125,6 +125,18 @@ def open_device_module(app, window):
     app.press(app.find(window, "push button", DEVICE_CARD))
 
 
+def scan_chosen(session, env, names):
+    """quenrow started with env, its device page on the phone with only the
+    named categories ticked, and Start Scan pressed: the app and its window."""
+    app = session.start_quenrow(env=env)
+    window = app.window()
+    open_device_module(app, window)
+    category_title(app, window)
+    choose_only(session, app, window, names)
+    app.press(app.find(window, "push button", "Start Scan"))
+    return app, window
+
+
 def category_title(app, window, timeout=30):
     """The category page's title, once a trusted phone shows it."""
     return app.find(window, "label", contains="is connected!", timeout=timeout)

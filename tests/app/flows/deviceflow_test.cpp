@@ -1,6 +1,7 @@
 #include "backupbuilder.h"
 #include "backupdataflowtemplate.h"
 #include "backupencrypter.h"
+#include "casebackupfolder.h"
 #include "deviceparser.h"
 #include "devicenotrecognizedfrm.h"
 #include "devicesrecovermanagefrm.h"
@@ -35,15 +36,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using testsupport::LoopbackHttpServer;
 
@@ -597,27 +595,13 @@ private slots:
         QCOMPARE(driver->view()->row(2)->text(), text);
     }
 
-    // A backup that ends soon is handed over finished; a longer one 1500 ms
-    // after its first file, still running (the scan-result page takes its
-    // end). Either way once.
     // The backup's folders are made for the person alone when it starts,
     // whatever the umask. Where the data root keeps no modes
     // (flows_deviceflow_stick puts it on a stand-in for a FAT stick) the
     // person's data folder holds the backup, and the stick keeps nothing.
     void theBackupIsThePersonsAlone()
     {
-        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
-        SettingsEntry *settings = SettingsEntry::instance();
-        const QString dataRootFolder = qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup";
-        const QString holder = onStick ? settings->fallbackBackupRootPath() : dataRootFolder;
-        QDir(dataRootFolder).removeRecursively();
-        QDir(holder).removeRecursively();
-        const mode_t savedMask = ::umask(022);
-        auto restore = qScopeGuard([&] {
-            ::umask(savedMask);
-            QDir(dataRootFolder).removeRecursively();
-            QDir(holder).removeRecursively();
-        });
+        const CaseBackupFolder folders;
         plug(flowfixtures::phone(kUdid, "Ana"));
         openModule();
         module->show();
@@ -627,16 +611,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(jumps->count(), 1, 20000);
         const QString backup = QFileInfo(jumps->at(0).at(0).toString()).path();
         QVERIFY2(QFileInfo(backup).fileName().startsWith("VXBackup_"), qPrintable(backup));
-        QCOMPARE(QFileInfo(backup).path(), holder);
-        for (const QString &folder : {holder, backup}) {
-            struct stat info {};
-            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
-            QCOMPARE(info.st_mode & 07777, mode_t(0700));
-        }
-        if (onStick)
-            QVERIFY(!QFileInfo::exists(dataRootFolder));
+        QCOMPARE(QFileInfo(backup).path(), folders.holder);
+        QCOMPARE(CaseBackupFolder::modeOf(folders.holder), 0700);
+        QCOMPARE(CaseBackupFolder::modeOf(backup), 0700);
+        if (folders.onStick)
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
     }
 
+    // A backup that ends soon is handed over finished; a longer one 1500 ms
+    // after its first file, still running (the scan-result page takes its
+    // end). Either way once.
     void oneHandOffPerScan_data()
     {
         QTest::addColumn<double>("seconds"); // the backup's length after its first file

@@ -1,3 +1,4 @@
+#include "casebackupfolder.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "flowlinklabel.h"
@@ -30,14 +31,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 namespace
 {
@@ -689,17 +687,8 @@ private slots:
     // the person's data folder holds it, and the stick keeps nothing.
     void downloadNamesAFreshFolder()
     {
-        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
-        const QString dataRootFolder = qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup";
-        const QString root = onStick ? SettingsEntry::instance()->fallbackBackupRootPath() : dataRootFolder;
-        QDir(dataRootFolder).removeRecursively();
-        QDir(root).removeRecursively();
-        const mode_t savedMask = ::umask(022);
-        auto restore = qScopeGuard([&] {
-            ::umask(savedMask);
-            QDir(dataRootFolder).removeRecursively();
-            QDir(root).removeRecursively();
-        });
+        const CaseBackupFolder folders;
+        const QString &root = folders.holder;
         RecoverFromiCloud *module = showModule();
         signIn(module);
         clickCard(module->typePage()->view(), 2);
@@ -711,11 +700,9 @@ private slots:
         QCOMPARE(handedOn.count(), 1);
         const QString folder = handedOn.first().first().toString();
         QVERIFY2(folder.startsWith(root + "/VXBackup_"), qPrintable(folder));
-        struct stat info {};
-        QCOMPARE(::stat(QFile::encodeName(root).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0700));
-        if (onStick)
-            QVERIFY(!QFileInfo::exists(dataRootFolder));
+        QCOMPARE(CaseBackupFolder::modeOf(root), 0700);
+        if (folders.onStick)
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
         const qint64 seconds = folder.mid(root.size() + 10).toLongLong();
         QVERIFY(seconds >= before && seconds <= after);
         // The pull makes it.

@@ -1,6 +1,7 @@
 #include "acquireitunesbackupfrm.h"
 #include "backupbuilder.h"
 #include "backupencrypter.h"
+#include "casebackupfolder.h"
 #include "decodebackupdialog.h"
 #include "deviceparser.h"
 #include "fileutils.h"
@@ -652,18 +653,7 @@ private slots:
     // copy, and the stick keeps nothing of it.
     void theCopyIsThePersonsAlone()
     {
-        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
-        SettingsEntry *settings = SettingsEntry::instance();
-        const QString dataRootFolder = qEnvironmentVariable("QUENROW_DATA_ROOT") + "/Quenrow(iOS)_Backup";
-        const QString holder = onStick ? settings->fallbackBackupRootPath() : dataRootFolder;
-        QDir(dataRootFolder).removeRecursively();
-        QDir(holder).removeRecursively();
-        const mode_t savedMask = ::umask(022);
-        auto restore = qScopeGuard([&] {
-            ::umask(savedMask);
-            QDir(dataRootFolder).removeRecursively();
-            QDir(holder).removeRecursively();
-        });
+        const CaseBackupFolder folders;
         const QString root = newRoot();
         encryptedBackup(root, "private", 4);
         RecoverFromiTunesFrm *module = openModule(root);
@@ -673,12 +663,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
 
         const QString copy = module->listPage()->selectedBackupPath();
-        QCOMPARE(QFileInfo(copy).absolutePath(), holder);
+        QCOMPARE(QFileInfo(copy).absolutePath(), folders.holder);
         QCOMPARE(readFileText(smsPath(copy)).toUtf8(), kSms);
         QVERIFY(QFile::exists(copy + "/Manifest.plist"));
-        QCOMPARE(openToOthers(holder), QStringList());
-        if (onStick)
-            QVERIFY(!QFileInfo::exists(dataRootFolder));
+        QCOMPARE(openToOthers(folders.holder), QStringList());
+        if (folders.onStick)
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
     }
 
     // The backup folder is made when the copy is written there: not for
