@@ -51,10 +51,13 @@ namespace
         return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid());
     }
 
-    // Whether the folder is, or could be made, a folder we can write in:
-    // asked without making anything.
+    // Whether the folder is, or could be made, a folder of ours we can write
+    // in: asked without making anything. Another user's, even one open to
+    // all, is not ours to keep the person's data in.
     bool couldHoldFolder(const QString &folder)
     {
+        if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink())
+            return isOwnFolder(folder) && QFileInfo(folder).isWritable();
         const QFileInfo nearest(existingAncestor(folder));
         return nearest.isDir() && nearest.isWritable();
     }

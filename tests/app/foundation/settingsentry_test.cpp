@@ -395,6 +395,37 @@ private slots:
         QCOMPARE(entry.backupFolderCandidates(), QStringList {backup});
     }
 
+    // A backup folder at the data root that is a link, or another user's
+    // even where it lets everyone write, is not where the person's data
+    // goes: the person's own folder holds it.
+    void aLinkedOrAnotherUsersBackupFolderIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a link") << "link";
+        if (::geteuid() == 0)
+            QTest::newRow("another user's, open to all") << "theirs";
+    }
+
+    void aLinkedOrAnotherUsersBackupFolderIsPassedOver()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("root/Quenrow(iOS)_Backup");
+        QVERIFY(QDir().mkpath(dir.filePath("root")) && QDir().mkpath(dir.filePath("elsewhere")));
+        if (what == "link") {
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        }
+        const QByteArray saved = qgetenv("QUENROW_DATA_ROOT");
+        auto restore = qScopeGuard([&] { qputenv("QUENROW_DATA_ROOT", saved); });
+        qputenv("QUENROW_DATA_ROOT", QFile::encodeName(dir.filePath("root")));
+        SettingsEntry entry;
+        QCOMPARE(entry.backupRootPath(), entry.fallbackBackupRootPath());
+    }
+
     // Made before anything is written there, for the person alone whatever
     // the umask. A data root on a volume that keeps no modes (the entry's
     // QUENROW_MODELESS_VOLUMES stands for a FAT stick) cannot keep it so:
