@@ -45,6 +45,18 @@ namespace
     {
         return QFileInfo(SettingsEntry::instance()->cacheMediaPath()).path();
     }
+
+    // Whether path is, holds or lies in one of the folders in use.
+    bool overlaps(const QString &path, const QStringList &inUse)
+    {
+        const QString folder = QDir::cleanPath(path);
+        for (const QString &busy : inUse) {
+            const QString other = QDir::cleanPath(busy);
+            if (folder == other || other.startsWith(folder + '/') || folder.startsWith(other + '/'))
+                return true;
+        }
+        return false;
+    }
 }
 
 QStringList LeftoverCopies::find(const QStringList &backupFolders)
@@ -82,17 +94,6 @@ QString LeftoverCopies::setAsideMediaCache()
 QStringList LeftoverCopies::setAsideMediaCaches()
 {
     return ownFolders(cacheFolder(), kSetAsidePrefix);
-}
-
-bool LeftoverCopies::overlaps(const QString &path, const QStringList &inUse)
-{
-    const QString folder = QDir::cleanPath(path);
-    for (const QString &busy : inUse) {
-        const QString other = QDir::cleanPath(busy);
-        if (folder == other || other.startsWith(folder + '/') || folder.startsWith(other + '/'))
-            return true;
-    }
-    return false;
 }
 
 void LeftoverCopies::removeInBackground()

@@ -22,9 +22,6 @@ namespace LeftoverCopies
     // and any an earlier start could not see removed.
     QStringList setAsideMediaCaches();
 
-    // Whether path is, holds or lies in one of the folders in use.
-    bool overlaps(const QString &path, const QStringList &inUse);
-
     // At start, in the only instance: looks on a worker in every backup
     // folder the program may have written to (SettingsEntry::
     // knownBackupFolders) and in the person's cache, and hands what it
