@@ -441,11 +441,10 @@ void MobileDeviceBackupManager::decryptBackupAsync(const QString &backupPath, co
 
 void MobileDeviceBackupManager::addDecryptionTarget(const QString &cryptPath)
 {
-    const QString target = QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
     // A later start looks in its backup folder for what a crash left.
-    SettingsEntry::instance()->rememberBackupFolder(target);
+    SettingsEntry::instance()->rememberBackupFolder(cryptPath);
     QMutexLocker lock(&m_targetsMutex);
-    m_decryptionTargets << target;
+    m_decryptionTargets << QDir::cleanPath(QFileInfo(cryptPath).absoluteFilePath());
 }
 
 QStringList MobileDeviceBackupManager::decryptionTargets() const
