@@ -27,6 +27,9 @@ int main(int argc, char *argv[])
     const QString scaleText = QString::number(double(scale), 'g', 6);
     qputenv("QT_SCALE_FACTOR", scaleText.toUtf8());
     qputenv("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING", "1");
+    // Qt would keep its own QML modules, compiled, in the person's cache
+    // folder as files anyone may read; ours are compiled into the program.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
 
     LApplication app(argc, argv);

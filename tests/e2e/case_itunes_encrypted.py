@@ -5,7 +5,7 @@ the data-type page; Start Scan hands the decrypted copy
 (BackupDecrypt_<name>_<seconds> in the backup folder) to the scan, and its
 sms.db is the plain source's. What the scan takes out into the media cache
 (the contacts' pictures, the attachments) is the person's alone, though the
-program runs under umask 022, and so is the cache folder holding it."""
+program runs under umask 022, and so is everything in its cache folder."""
 import filecmp
 import os
 import re
@@ -78,10 +78,14 @@ def body(session):
     check(filecmp.cmp(sms_path(copy), sms_path(plain), shallow=False), "the copy's sms.db is the plain one")
     session.shot("scan")
     close_scan_summary(app)
+    # The Messages pane brings Qt Quick's own modules along.
+    session.click(app.find(app.find(window, "list", "Categories"), "list item", "Messages"))
+    app.find(window, "list", "Messages", timeout=20)
+    session.shot("messages")
     cache = session.media_cache()
     check(os.path.exists(os.path.join(cache, "1.png")), "no contact picture in the media cache")
-    check(not open_to_others(cache), "others may read %s" % open_to_others(cache))
-    check(os.stat(os.path.dirname(cache)).st_mode & 0o777 == 0o700, "others may enter the cache folder")
+    # The program's whole cache folder, where Qt would keep those compiled.
+    check(not open_to_others(os.path.dirname(cache)), "others may read %s" % open_to_others(os.path.dirname(cache)))
 
 
 if __name__ == "__main__":
