@@ -128,14 +128,26 @@ namespace PrivateFolder
     }
 
     // Opens path for writing, truncated, as a file of mode 0600 (an existing
-    // file too); never through a link. -1 with errno on failure.
+    // file too); never through a link, and only a regular file: a device or
+    // a pipe in its place is refused (EINVAL), its modes untouched. -1 with
+    // errno on failure.
     inline int openFile(const std::string &path)
     {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
-            const int saved = errno;
+        // Not blocking on a pipe without a reader; the file is then checked.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return -1;
+        struct stat info {};
+        int failure = 0;
+        if (::fstat(fd, &info) != 0)
+            failure = errno;
+        else if (!S_ISREG(info.st_mode))
+            failure = EINVAL;
+        else if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0)
+            failure = errno;
+        if (failure) {
             ::close(fd);
-            errno = saved;
+            errno = failure;
             return -1;
         }
         return fd;

@@ -423,8 +423,8 @@ private slots:
     }
 
     // A file of the person's is theirs alone whatever the umask, a copy too
-    // whatever its source allowed; never written through a link, and a file
-    // is never copied onto itself.
+    // whatever its source allowed; never written through a link or into
+    // what is not a regular file, and a file is never copied onto itself.
     void privateFilesKeepOthersOut()
     {
         QTemporaryDir dir;
@@ -446,6 +446,12 @@ private slots:
         QVERIFY(!copyPrivateFile(dir.filePath("open.bin"), dir.filePath("link.bin")));
         QVERIFY(!copyPrivateFile(dir.filePath("open.bin"), dir.filePath("open.bin")));
         QVERIFY(!copyPrivateFile(dir.filePath("missing.bin"), dir.filePath("none.bin")));
+        // A pipe in a file's place: refused at once, its modes kept.
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644) == 0);
+        QFile pipe(dir.filePath("pipe"));
+        QVERIFY(!openPrivateFile(pipe));
+        QVERIFY(!copyPrivateFile(dir.filePath("open.bin"), dir.filePath("pipe")));
+        QCOMPARE(modeOf(dir.filePath("pipe")), 0644);
 
         QCOMPARE(modeOf(dir.filePath("written.bin")), 0600);
         QCOMPARE(modeOf(dir.filePath("copy.bin")), 0600);
