@@ -279,7 +279,11 @@ bool MakePrivateFolders(const std::wstring &folder)
         return false;
     std::wstring normal = folder;
     NormalizePath(normal);
-    return PrivateFolder::make(WideToUtf8(normal));
+    const std::string path = WideToUtf8(normal);
+    // A folder already there is the caller's (the output folder it named):
+    // its modes are its own.
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec) || PrivateFolder::make(path);
 }
 
 FILE *OpenPrivateFileW(const std::wstring &path)

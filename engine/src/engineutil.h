@@ -55,7 +55,8 @@ bool WriteWholeFile(const std::wstring &path, const char *bytes, size_t length);
 
 // What a scan takes out of a backup or a device into its media folder is
 // the person's alone, whatever the umask (privatefolder.h): folders made
-// 0700 with every missing parent, files written 0600, never through a link.
+// 0700 with every missing parent (one already there is left as it is),
+// files written 0600, never through a link.
 bool MakePrivateFolders(const std::wstring &folder);
 FILE *OpenPrivateFileW(const std::wstring &path);
 bool WritePrivateFile(const std::wstring &path, const char *bytes, size_t length);

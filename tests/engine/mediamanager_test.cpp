@@ -144,8 +144,10 @@ TEST_F(MediaManagerTest, CopiesAreByteIdenticalAndReplaceEarlierOnes)
 {
     const std::wstring expected = widen(outDir + "/" + john + ".jpg");
     writeFile(narrow(expected), "an older, longer copy that must be replaced");
-    // The copies are the person's alone, whatever the umask and the backup's modes.
+    // The copies are the person's alone, whatever the umask and the backup's
+    // modes; the output folder the caller named keeps its own.
     fs::permissions(fs::path(backupDir) / john.substr(0, 2) / john, fs::perms(0644));
+    fs::permissions(outDir, fs::perms(0755));
     const mode_t savedMask = ::umask(022);
     EXPECT_EQ(media().ExportByPath(L"Media/DCIM/John's photo.jpg"), expected);
     EXPECT_EQ(bytesOf(expected), "john's bytes");
@@ -158,6 +160,7 @@ TEST_F(MediaManagerTest, CopiesAreByteIdenticalAndReplaceEarlierOnes)
     EXPECT_EQ(bytesOf(widen(outDir + "/" + img + ".png")), "img");
     ::umask(savedMask);
     EXPECT_EQ(openToOthers(outDir), std::vector<std::string> {});
+    EXPECT_EQ(fs::status(outDir).permissions(), fs::perms(0755));
 }
 
 TEST_F(MediaManagerTest, MissingFoldersOrFilesWriteNothing)
