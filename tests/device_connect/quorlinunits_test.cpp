@@ -312,6 +312,7 @@ TEST(QuorlinUtil, WriteDataToFileReportsFailures)
     const mode_t savedMask = ::umask(022);
     EXPECT_TRUE(QuorlinUtil::WriteDataToFile(path, "abc", 3));
     const std::string pipe = scratch("pipe");
+    ::unlink(pipe.c_str()); // an earlier run's
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     EXPECT_FALSE(QuorlinUtil::WriteDataToFile(pipe, "abc", 3));
     ::umask(savedMask);
@@ -322,6 +323,7 @@ TEST(QuorlinUtil, WriteDataToFileReportsFailures)
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
+    ::unlink(pipe.c_str());
     EXPECT_FALSE(QuorlinUtil::WriteDataToFile(scratch("no-such-folder/data.bin"), "abc", 3));
 }
 
