@@ -14,8 +14,11 @@ trap 'rm -rf "${bench_clean_up[@]}"' EXIT
 # home of the benchmark's own, never the person's.
 bench_home=$(mktemp -d)
 clean_up "$bench_home"
+# The volumes it sees are a folder of that home too: the program looks for
+# its backup folders at a volume's root, and removes what it left there.
 export HOME=$bench_home XDG_CONFIG_HOME=$bench_home/config XDG_CACHE_HOME=$bench_home/cache \
-  XDG_DATA_HOME=$bench_home/data XDG_STATE_HOME=$bench_home/state QUENROW_LOG_DIR=$bench_home/log
+  XDG_DATA_HOME=$bench_home/data XDG_STATE_HOME=$bench_home/state QUENROW_LOG_DIR=$bench_home/log \
+  QUENROW_VOLUMES=$bench_home/volume
 mkdir -p "$QUENROW_LOG_DIR"
 
 # QUENROW_BENCH_DIVISOR (default 1) divides the size of every benchmark's

@@ -1,8 +1,10 @@
 include(QuenrowDirectories)
 
 # Every test runs in an environment of its own: offscreen Qt, UTC, UTF-8, a
-# private HOME with its XDG folders, every outside endpoint on loopback, and
-# no compiled Python modules written beside the scripts. Its temporary and
+# private HOME with its XDG folders, its own data root and a folder of its
+# home standing for the volumes (nothing at a real volume's root is looked at
+# or removed), every outside endpoint on loopback, and no compiled Python
+# modules written beside the scripts. Its temporary and
 # runtime folders, where sockets are made, lie in a private folder under
 # /tmp that cmake/privatetmp.sh makes for the run and removes after it: below
 # the build tree a socket's path could pass the 107 bytes a Unix socket
@@ -22,6 +24,7 @@ function(quenrow_test_environment test)
     no_proxy=127.0.0.1,localhost
     QUENROW_LOG_DIR=${home}/log
     QUENROW_DATA_ROOT=${home}/data
+    QUENROW_VOLUMES=${home}/volume
     QUENROW_ANALYTICS_URL=http://127.0.0.1:9/analytics
     QUENROW_REACHABILITY_URL=http://127.0.0.1:9/reachability
     QUENROW_UPDATE_URL=http://127.0.0.1:9/update

@@ -463,6 +463,8 @@ void MobileDeviceBackupManager::decryptBackupAsync(const QString &backupPath, co
 
 void MobileDeviceBackupManager::addDecryptionTarget(const QString &cryptPath)
 {
+    // A later start looks in its backup folder for what a crash left.
+    SettingsEntry::instance()->rememberBackupFolder(cryptPath);
     QMutexLocker lock(&m_targetsMutex);
     m_decryptionTargets << targetKey(cryptPath);
 }

@@ -312,7 +312,13 @@ QString ScaniTunesBackupManage::productTypeToModelName(const QString &productTyp
 void ScaniTunesBackupManage::scanBackupsDb(const QList<int> &categories, const QString &backupPath,
                                            const QString &deviceUdid, bool fromDevice, const QString &outputDir)
 {
-    QDir().mkpath(outputDir.isEmpty() ? SettingsEntry::instance()->cacheMediaPath() : outputDir);
+    // What the scan takes out of the backup is the person's alone: the media
+    // cache, and a folder made for the caller's output. One the caller
+    // named that is there already keeps its modes.
+    const bool mediaCache = outputDir.isEmpty();
+    const QString media = mediaCache ? SettingsEntry::instance()->cacheMediaPath() : outputDir;
+    if ((mediaCache || !QFileInfo(media).isDir()) && !makePrivateFolder(media))
+        vlogError(QStringLiteral("[scanBackupsDb] %1 is not kept private").arg(media));
     vlogInfo(QString("[scanBackupsDb]=>%1").arg(backupPath));
     {
         QMutexLocker locker(&m_foldersMutex);

@@ -26,6 +26,26 @@ namespace {
 
 const QString AttachmentFolder = QStringLiteral("resource/Attachment");
 
+// A new file of the export, made as every exported file is (the umask
+// decides its modes), never over one there: QFile::copy would take the
+// source's modes, and the media cache's files are the person's alone.
+bool copyAsNewFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    bool ok = true;
+    for (qint64 got; ok && (got = in.read(buffer.data(), buffer.size())) != 0;)
+        ok = got > 0 && out.write(buffer.constData(), got) == got;
+    ok = out.flush() && ok;
+    out.close();
+    if (!ok)
+        out.remove();
+    return ok;
+}
+
 QString templateOf(int category)
 {
     switch (category) {
@@ -299,7 +319,7 @@ bool ExportPages::copyAttachment(const QString &folder, const QString &source, Q
     const QString target = folder + '/' + AttachmentFolder;
     QDir().mkpath(target);
     const QString name = reserveAttachmentName(folder, QFileInfo(source).fileName());
-    if (!QFile::copy(source, target + '/' + name)) {
+    if (!copyAsNewFile(source, target + '/' + name)) {
         object.insert(key, QString());
         return false;
     }

@@ -211,9 +211,13 @@ void DevicesRecoverManageFrm::startBackup()
     d->view->setRowState(0, StepDone);
     SettingsEntry *settings = SettingsEntry::instance();
     MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
-    // Made now, for the person alone; where its volume keeps no modes the
-    // person's data folder holds the backup.
-    const QString root = settings->makeBackupRoot();
+    QVector<int> categories = DeviceParser::instance()->scanCategories(0);
+    // Photos and album videos are read from the phone itself.
+    categories.erase(std::remove_if(categories.begin(), categories.end(), CategoryTable::isFromPhone),
+                     categories.end());
+    // Made when a backup goes there, for the person alone; where its volume
+    // keeps no modes the person's data folder holds the backup.
+    const QString root = categories.isEmpty() ? settings->backupRootPath() : settings->makeBackupRoot();
     // A folder of its own: a second scan within the same second must not
     // write into the first one's backup, which its scan may still read.
     qint64 seconds = QDateTime::currentSecsSinceEpoch();
@@ -230,10 +234,6 @@ void DevicesRecoverManageFrm::startBackup()
     QString udid = devices && devices->currentDevice() ? devices->currentUniqueDeviceID() : QString();
     if (udid.isEmpty())
         udid = PlaceholderDeviceId;
-    QVector<int> categories = DeviceParser::instance()->scanCategories(0);
-    // Photos and album videos are read from the phone itself.
-    categories.erase(std::remove_if(categories.begin(), categories.end(), CategoryTable::isFromPhone),
-                     categories.end());
     if (categories.isEmpty()) {
         d->pendingFolder.clear();
         emit sigBackupFinish(folder);

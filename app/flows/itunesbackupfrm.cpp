@@ -70,7 +70,7 @@ public:
     QTimer progressTimer;
     int progressValue = 0;
     std::function<quint64()> freeSpace;
-    // The backup folder the decrypted copy goes to: made when one is asked for.
+    // The backup folder the decrypted copy goes to; the decryption makes it.
     QString copyRoot;
     bool listed = false;
     int listings = 0; // listings under way
@@ -300,9 +300,11 @@ void iTunesBackupFrm::next()
         return;
     }
     trackEvent(kCategory, "Popup_DeviceEncrypted");
-    // Made now, for the person alone, and measured where the copy goes:
-    // where its volume keeps no modes that is the person's data folder.
-    d->copyRoot = SettingsEntry::instance()->makeBackupRoot();
+    // Measured where the copy goes (its nearest folder that exists): where
+    // its volume keeps no modes that is the person's data folder. Nothing is
+    // made before the decryption writes: the library makes the copy's
+    // folders for the person alone.
+    d->copyRoot = SettingsEntry::instance()->backupRootPath();
     const qint64 size = qMax<qint64>(0, d->table->item(row, RawSizeColumn)->text().toLongLong());
     // size × 1.2, truncated, in integers.
     const quint64 required = quint64(size) + quint64(size) / 5;

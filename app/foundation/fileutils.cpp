@@ -45,29 +45,76 @@ quint64 diskFreeBytes(const QString &path)
     return volume.isValid() && volume.isReady() ? quint64(qMax<qint64>(volume.bytesFree(), 0)) : 0;
 }
 
+namespace
+{
+    QStringList volumeStandIns()
+    {
+        QStringList folders;
+        for (const QString &folder : qEnvironmentVariable("QUENROW_VOLUMES").split(':', Qt::SkipEmptyParts))
+            folders << QDir::cleanPath(QDir(folder).absolutePath());
+        return folders;
+    }
+
+    // Local disks and removable media are block devices; virtual and
+    // read-only file systems are passed over.
+    bool isLocalWritable(const QStorageInfo &volume)
+    {
+        return volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.device().startsWith("/dev/");
+    }
+}
+
+QStringList localVolumeRoots()
+{
+    QStringList roots;
+    // Folders that stand for the volumes, for tests: nothing is looked for
+    // at the root of a real volume then.
+    if (!qEnvironmentVariableIsEmpty("QUENROW_VOLUMES")) {
+        for (const QString &root : volumeStandIns()) {
+            if (QFileInfo(root).isDir() && QStorageInfo(root).isValid() && !roots.contains(root))
+                roots << root;
+        }
+        return roots;
+    }
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (isLocalWritable(volume) && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    }
+    return roots;
+}
+
 QString driveWithMostFreeSpace()
 {
     QMap<qint64, QString> byFreeBytes;
-    // Folders that stand for the volumes, for tests: nothing is looked for
-    // at the root of a real volume then.
-    const QString standIns = qEnvironmentVariable("QUENROW_VOLUMES");
-    if (!standIns.isEmpty()) {
-        for (const QString &root : standIns.split(':', Qt::SkipEmptyParts)) {
-            const QStorageInfo volume(root);
-            if (QFileInfo(root).isDir() && volume.isValid())
-                byFreeBytes.insert(qMax<qint64>(volume.bytesFree(), 0), QDir::cleanPath(root));
-        }
-        return byFreeBytes.isEmpty() ? QString() : byFreeBytes.last();
-    }
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        // Local disks and removable media are block devices; skip virtual
-        // and read-only file systems.
-        if (!volume.isValid() || !volume.isReady() || volume.isReadOnly()
-            || !volume.device().startsWith("/dev/"))
-            continue;
-        byFreeBytes.insert(qMax<qint64>(volume.bytesFree(), 0), volume.rootPath());
-    }
+    for (const QString &root : localVolumeRoots())
+        byFreeBytes.insert(qMax<qint64>(QStorageInfo(root).bytesFree(), 0), root);
     return byFreeBytes.isEmpty() ? QString() : byFreeBytes.last();
+}
+
+QString volumeRootOf(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    if (!qEnvironmentVariableIsEmpty("QUENROW_VOLUMES")) {
+        QString innermost;
+        for (const QString &root : localVolumeRoots()) {
+            const bool holds = absolute == root || absolute.startsWith(root == "/" ? root : root + '/');
+            if (holds && root.size() > innermost.size())
+                innermost = root;
+        }
+        return innermost;
+    }
+    const QStorageInfo volume(existingAncestor(absolute));
+    return volume.isValid() ? volume.rootPath() : QString();
+}
+
+bool volumeKeepsModes(const QString &path)
+{
+    if (path.isEmpty() || PrivateFolder::onModelessStandIn(QFile::encodeName(path).toStdString()))
+        return false;
+    // Windows' file systems; through FUSE ("fuseblk") they are NTFS or exFAT.
+    static const QList<QByteArray> modeless {"vfat", "msdos", "fat", "exfat", "ntfs", "ntfs3", "fuseblk"};
+    return !modeless.contains(QStorageInfo(existingAncestor(path)).fileSystemType().toLower());
 }
 
 void runRubbishCleaner(const QString &program, const QString &path)
@@ -300,6 +347,22 @@ bool makePrivateFolder(const QString &folder)
 {
     const std::string path = QFile::encodeName(folder).toStdString();
     return PrivateFolder::make(path) && PrivateFolder::isPrivate(path);
+}
+
+bool openPrivateFile(QFile &file)
+{
+    const int fd = PrivateFolder::openFile(QFile::encodeName(file.fileName()).toStdString());
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+bool copyPrivateFile(const QString &source, const QString &target)
+{
+    return PrivateFolder::copyFile(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString());
 }
 
 namespace

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 // Module names given with Windows suffixes (".exe", ".dll") carry Linux's
 // name on disk: programs have no suffix, and QLibrary wants the base name.
 QString linuxModuleName(const QString &name);
@@ -14,10 +16,25 @@ QString existingAncestor(const QString &path);
 // when it cannot be read.
 quint64 diskFreeBytes(const QString &path);
 
+// Roots of the local, writable-mounted volumes (block devices), in the
+// order the system lists them. QUENROW_VOLUMES (folders separated by ":")
+// stands for the volumes: then its folders that exist, and nothing is
+// looked for at the root of a real volume.
+QStringList localVolumeRoots();
+
 // Root of the local, writable-mounted volume with the most free bytes; a
 // later volume with the same count wins. Empty when there is none.
-// QUENROW_VOLUMES (folders separated by ":") stands for the volumes.
 QString driveWithMostFreeSpace();
+
+// Root of the volume holding path (which need not exist yet). Where
+// QUENROW_VOLUMES stands for the volumes, the innermost of its folders
+// (that exist) holding path, else empty.
+QString volumeRootOf(const QString &path);
+
+// Whether the volume that would hold path keeps Unix modes, asked without
+// making anything: FAT, exFAT and NTFS sticks keep none, nor a folder that
+// QUENROW_MODELESS_VOLUMES names.
+bool volumeKeepsModes(const QString &path);
 
 // Hands folders to the deletion program (SettingsEntry::rubbishProgram()
 // names it), detached, one argument per folder. Empty paths are skipped;
@@ -87,6 +104,14 @@ bool ensurePath(const QString &folder);
 // (never through a link). True when it then stands there and its volume
 // keeps it so: a volume that keeps no modes (a FAT stick) answers false.
 bool makePrivateFolder(const QString &folder);
+
+// Opens file (its name set) for writing, truncated, as a file of mode 0600
+// whatever the umask; never through a link.
+bool openPrivateFile(QFile &file);
+
+// Copies the regular file source to target, mode 0600 (replacing a file
+// there, never through a link); nothing is left at target on failure.
+bool copyPrivateFile(const QString &source, const QString &target);
 
 // Removes the folder's entries (hidden ones not included) and then the
 // folder; a link is removed itself, never what it points to. Refuses what

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <unistd.h>
+
 namespace
 {
     const QString kBackupFolderName = QStringLiteral("Quenrow(iOS)_Backup");
@@ -24,21 +26,38 @@ namespace
         return QDir::cleanPath(root + '/' + kBackupFolderName);
     }
 
-    // The backup folder a path lies in, else the one at the root of its volume.
-    QString backupFolderOf(const QString &path)
+    // The backup folder a path lies in, if any.
+    QString enclosingBackupFolder(const QString &path)
     {
         const QStringList parts = QDir::cleanPath(QDir(path).absolutePath()).split('/');
         const int at = parts.indexOf(kBackupFolderName, 1);
-        if (at > 0)
-            return parts.mid(0, at + 1).join('/');
-        const QStorageInfo volume(existingAncestor(path));
-        return volume.isValid() ? backupFolderIn(volume.rootPath()) : QString();
+        return at > 0 ? parts.mid(0, at + 1).join('/') : QString();
     }
 
-    // Whether the folder is, or could be made, a folder we can write in:
-    // asked without making anything.
+    // The backup folder a path lies in, else the one at the root of its volume.
+    QString backupFolderOf(const QString &path)
+    {
+        const QString enclosing = enclosingBackupFolder(path);
+        if (!enclosing.isEmpty())
+            return enclosing;
+        const QString volume = volumeRootOf(path);
+        return volume.isEmpty() ? QString() : backupFolderIn(volume);
+    }
+
+    // A folder of this user's, not a link: what a clean-up may take.
+    bool isOwnFolder(const QString &folder)
+    {
+        const QFileInfo info(folder);
+        return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid());
+    }
+
+    // Whether the folder is, or could be made, a folder of ours we can write
+    // in: asked without making anything. Another user's, even one open to
+    // all, is not ours to keep the person's data in.
     bool couldHoldFolder(const QString &folder)
     {
+        if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink())
+            return isOwnFolder(folder) && QFileInfo(folder).isWritable();
         const QFileInfo nearest(existingAncestor(folder));
         return nearest.isDir() && nearest.isWritable();
     }
@@ -164,7 +183,7 @@ QStringList SettingsEntry::backupFolderCandidates() const
     QStringList kept;
     for (const QString &path : cleanupPaths()) {
         const QString folder = backupFolderOf(path);
-        if (!folder.isEmpty() && !kept.contains(folder) && QFileInfo(folder).isDir())
+        if (!folder.isEmpty() && !kept.contains(folder) && isOwnFolder(folder))
             kept << folder;
     }
     return kept;
@@ -208,12 +227,13 @@ QString SettingsEntry::backupRootPath() const
         root = driveWithMostFreeSpace();
     if (!root.isEmpty()) {
         const QString folder = backupFolderIn(root);
-        if (couldHoldFolder(folder))
+        if (couldHoldFolder(folder) && volumeKeepsModes(folder))
             return folder;
     }
-    // A volume root is seldom writable for a user; keep the backup in a
-    // per-user folder then. It lies in a folder of the same name, so the
-    // full clean-up finds it as well.
+    // A volume root is seldom writable for a user, and one that keeps no
+    // modes cannot keep the backups for the person alone: a per-user folder
+    // holds them then. It lies in a folder of the same name, so the full
+    // clean-up finds it as well.
     return fallbackBackupRootPath();
 }
 
@@ -226,6 +246,7 @@ QString SettingsEntry::makeBackupRoot() const
 {
     const QString chosen = backupRootPath();
     const bool existed = QFileInfo::exists(chosen);
+    rememberBackupFolder(chosen);
     if (makePrivateFolder(chosen))
         return chosen;
     const QString fallback = fallbackBackupRootPath();
@@ -240,6 +261,35 @@ QString SettingsEntry::makeBackupRoot() const
     // Nowhere better to go: the person's own folder all the same.
     SpdLogA(__FILE__, __LINE__, SPDLOG_LEVEL_ERROR, "%s cannot be kept private", fallback.toUtf8().constData());
     return fallback;
+}
+
+void SettingsEntry::rememberBackupFolder(const QString &path) const
+{
+    const QString folder = enclosingBackupFolder(path);
+    if (folder.isEmpty())
+        return;
+    QMutexLocker lock(&m_mutex);
+    QSettings settings;
+    QStringList folders = settings.value(SettingsKey::BackupFolders).toStringList();
+    if (folders.contains(folder))
+        return;
+    folders << folder;
+    settings.setValue(SettingsKey::BackupFolders, folders);
+}
+
+QStringList SettingsEntry::knownBackupFolders() const
+{
+    QStringList folders = value(SettingsKey::BackupFolders, Scope::User).toStringList();
+    for (const QString &volume : localVolumeRoots())
+        folders << backupFolderIn(volume);
+    folders << backupRootPath() << fallbackBackupRootPath();
+    QStringList known;
+    for (const QString &folder : folders) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && !known.contains(clean))
+            known << clean;
+    }
+    return known;
 }
 
 QString SettingsEntry::dataPath() const

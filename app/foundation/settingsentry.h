@@ -19,6 +19,9 @@ namespace SettingsKey
     inline const QString AppFirstCycle = QStringLiteral("AppFirstCycle");
     inline const QString DataRoot = QStringLiteral("DataRoot");
     inline const QString RubbishProgram = QStringLiteral("RubbishProgram");
+    // The backup folders the program has written to, for the start's look
+    // for what a crash left there.
+    inline const QString BackupFolders = QStringLiteral("BackupFolders");
 }
 
 // The program's options, its language choice, the folders to delete at quit
@@ -65,7 +68,8 @@ public:
     void addCleanupPath(const QString &path);
     QStringList cleanupPaths() const;
     // The "Quenrow(iOS)_Backup" folders that a full clean-up removes: for each
-    // listed path the backup folder holding it, else the one at its volume root.
+    // listed path the backup folder holding it, else the one at its volume
+    // root (volumeRootOf); only folders of this user's, never a link.
     QStringList backupFolderCandidates() const;
     void cleanBackupFolders(bool allDrives, bool viaCleaner);
 
@@ -78,6 +82,8 @@ public:
     // (diskFreeBytes() measures its volume all the same); what writes there
     // (a device backup, a decryption, a download) makes the folders it
     // writes.
+    // A data root on a volume that keeps no modes (volumeKeepsModes) is
+    // passed over for the person's folder as well.
     QString backupRootPath() const;
     QString fallbackBackupRootPath() const;
     // Makes the backup folder before something is written there, for the
@@ -85,7 +91,16 @@ public:
     // cannot keep it so (a FAT stick keeps no modes) or it is not this
     // user's, the one in the person's data folder is made and returned
     // instead, and an empty folder made at the first is taken away again.
+    // The folder is remembered (rememberBackupFolder).
     QString makeBackupRoot() const;
+    // Keeps, in the user's settings, the backup folder that path lies in
+    // (nothing for a path outside one), before anything is written there:
+    // a later start looks there for what a crash left. From any thread.
+    void rememberBackupFolder(const QString &path) const;
+    // Every backup folder the program may have written to: those
+    // remembered, the one at each local volume's root (localVolumeRoots),
+    // the data root's and the person's own. Whether they exist is not asked.
+    QStringList knownBackupFolders() const;
     // The person's data folder (PersonFolders::data(): the logs, thumb.ini
     // and what the program keeps lie below it), not created here.
     QString dataPath() const;

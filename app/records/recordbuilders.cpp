@@ -6,6 +6,7 @@
 
 #include <cirranerecords.h>
 #include <dbrecords.h>
+#include <fileutils.h>
 #include <formatutils.h>
 #include <settingsentry.h>
 
@@ -454,9 +455,13 @@ QString convertHeif(const QString &path)
     if (image.isNull())
         return QString();
     const QString folder = cacheMediaFolder();
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     const QString target = folder + "/" + QFileInfo(path).baseName();
-    return image.save(target, "PNG") ? target : QString();
+    QFile file(target);
+    if (openPrivateFile(file) && image.save(&file, "PNG"))
+        return target;
+    file.remove();
+    return QString();
 }
 
 } // namespace
@@ -506,16 +511,16 @@ QString videoThumbnailPath(const QString &videoPath)
 void queueThumbnail(const QString &videoPath, const QString &picturePath)
 {
     // The converter writes the picture but makes no folders.
-    QDir().mkpath(QFileInfo(picturePath).absolutePath());
+    makePrivateFolder(QFileInfo(picturePath).absolutePath());
     ThumbnailSessionManager::instance()->addTask(videoPath, picturePath);
 }
 
 QString copyThumbnail(const QString &existingThumb, const QString &folder, const QString &sourceFile)
 {
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     const QString target = folder + "/" + QFileInfo(sourceFile).baseName() + ".jpg";
     if (!existingThumb.isEmpty())
-        QFile::copy(existingThumb, target);
+        copyPrivateFile(existingThumb, target);
     return target;
 }
 

@@ -3,10 +3,20 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace
 {
     // How often a running conversion looks for a cancel.
     const int kPollMs = 50;
+
+    // The still goes into the media cache: the converter writes it for the
+    // person alone, whatever umask the program was started with.
+    class PrivateOutputProcess : public QProcess
+    {
+    protected:
+        void setupChildProcess() override { ::umask(077); }
+    };
 }
 
 ThumbnailSessionTask::ThumbnailSessionTask(ThumbnailJobSource *source)
@@ -25,7 +35,7 @@ void ThumbnailSessionTask::run()
 
 void ThumbnailSessionTask::convert(const ThumbnailJob &job, const ThumbnailJobSource &source)
 {
-    QProcess converter;
+    PrivateOutputProcess converter;
     converter.setProgram(job.program);
     // A list of arguments, never a command line: file names may hold
     // quotes, blanks and anything else.

@@ -6,15 +6,21 @@
 #include "vlog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
     const QString kCopyPrefix = QStringLiteral("BackupDecrypt_");
     const QString kBackupPrefix = QStringLiteral("VXBackup_");
+    const QString kSetAsidePrefix = QStringLiteral("cache_media.left-");
 
     bool isOwnFolder(const QFileInfo &info)
     {
@@ -33,6 +39,24 @@ namespace
         }
         return found;
     }
+
+    // The person's cache folder, which holds the media cache.
+    QString cacheFolder()
+    {
+        return QFileInfo(SettingsEntry::instance()->cacheMediaPath()).path();
+    }
+
+    // Whether path is, holds or lies in one of the folders in use.
+    bool overlaps(const QString &path, const QStringList &inUse)
+    {
+        const QString folder = QDir::cleanPath(path);
+        for (const QString &busy : inUse) {
+            const QString other = QDir::cleanPath(busy);
+            if (folder == other || other.startsWith(folder + '/') || folder.startsWith(other + '/'))
+                return true;
+        }
+        return false;
+    }
 }
 
 QStringList LeftoverCopies::find(const QStringList &backupFolders)
@@ -41,15 +65,35 @@ QStringList LeftoverCopies::find(const QStringList &backupFolders)
     for (const QString &root : backupFolders) {
         if (root.isEmpty() || !isOwnFolder(QFileInfo(root)))
             continue;
-        QStringList copies = ownFolders(root, kCopyPrefix);
-        for (const QString &backup : ownFolders(root, kBackupPrefix))
-            copies << ownFolders(backup, kCopyPrefix);
-        for (const QString &copy : copies) {
-            if (!found.contains(copy))
-                found << copy;
+        // A device backup goes whole, with the decrypted copy inside it.
+        for (const QString &leftover : ownFolders(root, kCopyPrefix) + ownFolders(root, kBackupPrefix)) {
+            if (!found.contains(leftover))
+                found << leftover;
         }
     }
     return found;
+}
+
+QString LeftoverCopies::setAsideMediaCache()
+{
+    const QByteArray cache = QFile::encodeName(SettingsEntry::instance()->cacheMediaPath());
+    struct stat info {};
+    if (::lstat(cache.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return QString();
+    // A fresh empty folder of a name of its own, which the rename replaces.
+    QByteArray aside = QFile::encodeName(cacheFolder() + '/' + kSetAsidePrefix) + "XXXXXX";
+    if (!::mkdtemp(aside.data()))
+        return QString();
+    if (std::rename(cache.constData(), aside.constData()) != 0) {
+        ::rmdir(aside.constData());
+        return QString();
+    }
+    return QFile::decodeName(aside);
+}
+
+QStringList LeftoverCopies::setAsideMediaCaches()
+{
+    return ownFolders(cacheFolder(), kSetAsidePrefix);
 }
 
 void LeftoverCopies::removeInBackground()
@@ -58,16 +102,22 @@ void LeftoverCopies::removeInBackground()
     const MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
     QtConcurrent::run([backups] {
         SettingsEntry *settings = SettingsEntry::instance();
-        QStringList roots {settings->backupRootPath()};
-        if (!roots.contains(settings->fallbackBackupRootPath()))
-            roots << settings->fallbackBackupRootPath();
-        QStringList found = find(roots);
-        // Asked after the look: a decryption tells its folder before it makes it.
-        for (const QString &busy : backups->decryptionTargets())
-            found.removeAll(busy);
+        const QStringList roots = settings->knownBackupFolders();
+        QStringList found = find(roots) + setAsideMediaCaches();
+        // Asked after the look: what this run writes there is told before it
+        // is made (a decryption's target; a backup or a download, listed for
+        // the quit's clean-up beside the backup folder itself).
+        QStringList inUse = backups->decryptionTargets();
+        for (const QString &path : settings->cleanupPaths()) {
+            if (!roots.contains(QDir::cleanPath(path)))
+                inUse << path;
+        }
+        found.erase(std::remove_if(found.begin(), found.end(),
+                                   [&inUse](const QString &leftover) { return overlaps(leftover, inUse); }),
+                    found.end());
         if (found.isEmpty())
             return;
-        vlogInfo(QStringLiteral("decrypted copies of an earlier run go to the clean-up: %1").arg(found.join(", ")));
+        vlogInfo(QStringLiteral("what an earlier run left goes to the clean-up: %1").arg(found.join(", ")));
         runRubbishCleaner(settings->rubbishProgram(), found);
     });
 }

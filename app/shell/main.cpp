@@ -3,6 +3,7 @@
 #include "buttoneventfilter.h"
 #include "crashreporter.h"
 #include "dpiscale.h"
+#include "fileutils.h"
 #include "heartbeat.h"
 #include "lapplication.h"
 #include "leftovercopies.h"
@@ -15,6 +16,7 @@
 #include "widgetkit.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 int main(int argc, char *argv[])
@@ -25,6 +27,9 @@ int main(int argc, char *argv[])
     const QString scaleText = QString::number(double(scale), 'g', 6);
     qputenv("QT_SCALE_FACTOR", scaleText.toUtf8());
     qputenv("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING", "1");
+    // Qt would keep its own QML modules, compiled, in the person's cache
+    // folder as files anyone may read; ours are compiled into the program.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
 
     LApplication app(argc, argv);
@@ -45,16 +50,24 @@ int main(int argc, char *argv[])
     vlogInfo(QStringLiteral("app start, version: %1,gpu").arg(ShellConstants::Version));
     setupCrashReporter(SettingsEntry::instance()->logPath(), ShellConstants::Version);
 
+    // What an earlier run left is cleaned up by the one instance only:
+    // another may still read its own. The media cache goes aside before
+    // anything of this run can write there; the person's cache folder,
+    // where Qt keeps its compiled QML too, is theirs alone.
+    const bool onlyInstance = LApplication::isOnlyInstance();
+    if (onlyInstance) {
+        makePrivateFolder(QFileInfo(SettingsEntry::instance()->cacheMediaPath()).path());
+        LeftoverCopies::setAsideMediaCache();
+    }
+
     ButtonEventFilter filter;
     app.installEventFilter(&filter);
     initWidgetKit();
     initShell();
     app.startMainWindow();
     // Its sending loads the network's plugins on a worker, which would hold
-    // the loader beside the window's own start: told once the window shows.
-    // So is the clean-up of the decrypted copies a crash or a kill left,
-    // which only the one instance does: another may still read its own.
-    const bool onlyInstance = LApplication::isOnlyInstance();
+    // the loader beside the window's own start: told once the window shows;
+    // so is the look for the rest of what a crash or a kill left.
     runAfterFirstPaint(app.mainWindow(), [onlyInstance] {
         trackEvent("Lifecycle", "Start");
         if (onlyInstance)

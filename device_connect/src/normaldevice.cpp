@@ -6,6 +6,7 @@
 #include "itunesloader.h"
 #include "itunesmobiledevice.h"
 #include "personfolders.h"
+#include "privatefolder.h"
 #include "processrunner.h"
 #include "programlayout.h"
 #include "quorlinlog.h"
@@ -102,13 +103,12 @@ namespace
         return {};
     }
 
-    // The device dump goes to the person's cache: the program's folder may
-    // be read-only, and is shared with every user.
+    // The device dump goes to the person's cache, for them alone: the
+    // program's folder may be read-only, and is shared with every user.
     std::string dumpPath(const std::string &udid)
     {
         const std::string folder = PersonFolders::cache();
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        PrivateFolder::make(folder);
         return folder + "/" + udid + ".plist";
     }
 }

@@ -1,6 +1,7 @@
 #include "quorlinutil.h"
 
 #include "pathseparators.h"
+#include "privatefolder.h"
 #include "utf8codec.h"
 
 #include <cstdarg>
@@ -121,9 +122,13 @@ namespace QuorlinUtil
 
     bool WriteDataToFile(const std::string &path, const void *data, size_t length)
     {
-        FILE *file = std::fopen(path.c_str(), "wb");
-        if (!file)
+        const int fd = PrivateFolder::openFile(path);
+        FILE *file = fd < 0 ? nullptr : fdopen(fd, "wb");
+        if (!file) {
+            if (fd >= 0)
+                close(fd);
             return false;
+        }
         const bool written = length == 0 || std::fwrite(data, 1, length, file) == length;
         // A full disk may only show when the buffer is flushed.
         return std::fclose(file) == 0 && written;

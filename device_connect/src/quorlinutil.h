@@ -29,5 +29,6 @@ namespace QuorlinUtil
     bool IsRegularFile(const std::string &path);
     // The folder of the running program, without a trailing separator.
     std::string GetModuleDir();
+    // Written for the person alone (0600), never through a link.
     bool WriteDataToFile(const std::string &path, const void *data, size_t length);
 }

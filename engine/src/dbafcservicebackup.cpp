@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
     constexpr uint32_t ChunkSize = 65536;
@@ -178,10 +180,10 @@ std::wstring CDBAfcServiceBackup::Mirror(const std::wstring &devicePath) const
 }
 
 CDBAfcServiceBackup::CopyResult CDBAfcServiceBackup::CopyOpenFile(uint64_t handle, const std::wstring &localPath,
-                                                                  uint64_t size, bool progress, intptr_t user,
-                                                                  const std::atomic<bool> *stopFlag)
+                                                                  Destination destination, uint64_t size, bool progress,
+                                                                  intptr_t user, const std::atomic<bool> *stopFlag)
 {
-    FILE *local = OpenFileW(localPath, L"wb");
+    FILE *local = destination == Destination::Mirror ? OpenPrivateFileW(localPath) : OpenFileW(localPath, L"wb");
     if (!local)
         return CopyResult::Failed;
     std::vector<char> buffer(ChunkSize);
@@ -235,16 +237,16 @@ bool CDBAfcServiceBackup::CopyFile(const std::wstring &path)
     if (afc_file_open(m_afc, devicePathText(path).c_str(), AFC_FOPEN_RDONLY, &handle) != AFC_E_SUCCESS || !handle)
         return false;
     const uint64_t size = GetFileSize(path);
-    const CopyResult result = CopyOpenFile(handle, Mirror(path), size, false, 0, nullptr);
+    const CopyResult result = CopyOpenFile(handle, Mirror(path), Destination::Mirror, size, false, 0, nullptr);
     afc_file_close(m_afc, handle);
     return result == CopyResult::Complete;
 }
 
 bool CDBAfcServiceBackup::CreateLocalDir(const std::wstring &relative)
 {
-    const std::filesystem::path folder(WideToUtf8(Mirror(relative)));
-    std::error_code ec;
-    return std::filesystem::create_directory(folder, ec) && !ec;
+    // A folder of the mirror is the person's alone; one already there is not walked.
+    const std::string folder = WideToUtf8(Mirror(relative));
+    return ::mkdir(folder.c_str(), 0700) == 0 && ::chmod(folder.c_str(), 0700) == 0;
 }
 
 bool CDBAfcServiceBackup::CopyDirectory(const std::wstring &path)
@@ -312,7 +314,7 @@ bool CDBAfcServiceBackup::BackupPhotosDB()
         if (size == 0 || afc_file_open(m_afc, devicePathText(path).c_str(), AFC_FOPEN_RDONLY, &handle) != AFC_E_SUCCESS ||
             !handle)
             return result;
-        const CopyResult copied = CopyOpenFile(handle, Mirror(name), size, false, 0, nullptr);
+        const CopyResult copied = CopyOpenFile(handle, Mirror(name), Destination::Mirror, size, false, 0, nullptr);
         afc_file_close(m_afc, handle);
         if (copied != CopyResult::Complete) {
             // Half a log is worse than none: the database alone is consistent.
@@ -432,7 +434,7 @@ int CDBAfcServiceBackup::ExportFile(const std::wstring &localDir, const std::wst
         std::wstring localPath = localDir + L"/" + fileName;
         NormalizePath(localPath);
         if (!stopRequested(stopFlag) && Attached()) {
-            switch (CopyOpenFile(handle, localPath, size, true, user, stopFlag)) {
+            switch (CopyOpenFile(handle, localPath, Destination::Export, size, true, user, stopFlag)) {
             case CopyResult::Complete: result = Copied; break;
             case CopyResult::Failed: result = CopyError; break;
             case CopyResult::DeviceGone:

@@ -59,9 +59,16 @@ private:
         Failed, // read, write or open error
         Stopped
     };
-    // Copies an open device file to localPath in 64 KiB chunks.
-    CopyResult CopyOpenFile(uint64_t handle, const std::wstring &localPath, uint64_t size, bool progress,
-                            intptr_t user, const std::atomic<bool> *stopFlag);
+    // Copies an open device file to localPath in 64 KiB chunks. A copy into
+    // the scan's media folder (the mirror) is the person's alone; one into
+    // the export folder is an ordinary file.
+    enum class Destination
+    {
+        Mirror,
+        Export
+    };
+    CopyResult CopyOpenFile(uint64_t handle, const std::wstring &localPath, Destination destination, uint64_t size,
+                            bool progress, intptr_t user, const std::atomic<bool> *stopFlag);
     void Release();
     std::wstring Mirror(const std::wstring &devicePath) const;
     void SetThumbName(const std::wstring &name);

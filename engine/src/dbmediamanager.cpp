@@ -5,6 +5,7 @@
 #include "engineutil.h"
 #include "manifestindex.h"
 #include "picturedownload.h"
+#include "privatefolder.h"
 #include "sha1.h"
 
 #include <plist/plist.h>
@@ -231,11 +232,9 @@ std::wstring DBMediaManager::FileIdPath(const std::wstring &backupDir, const std
 
 bool DBMediaManager::CopyLocalFile(const std::wstring &source, const std::wstring &destination)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    return !source.empty() && !destination.empty() &&
-           fs::copy_file(fs::path(WideToUtf8(source)), fs::path(WideToUtf8(destination)),
-                         fs::copy_options::overwrite_existing, ec);
+    // The copy is the person's alone (0600), whatever the backup's file allows.
+    return !source.empty() && !destination.empty() && isRegularFile(source) &&
+           PrivateFolder::copyFile(WideToUtf8(source), WideToUtf8(destination));
 }
 
 std::wstring DBMediaManager::FileIdOf(const std::wstring &domain, const std::wstring &relativePath)
@@ -423,7 +422,7 @@ std::wstring DBMediaManager::CopyBackupFile(const std::wstring &fileID, const st
         return {};
     const std::wstring source = FileIdPath(GetBackupDir(), fileID);
     const std::wstring outputDir = GetOutputDir();
-    if (source.empty() || outputDir.empty() || !isRegularFile(source) || !MakeFolders(outputDir))
+    if (source.empty() || outputDir.empty() || !isRegularFile(source) || !MakePrivateFolders(outputDir))
         return {};
     const std::wstring destination = outputDir + L"/" + fileID + extension;
     if (CopyLocalFile(source, destination))
@@ -477,7 +476,7 @@ std::wstring DBMediaManager::DownloadPicture(const std::wstring &url, const std:
     NormalizePath(folder);
     const std::wstring filePath = folder + L"/" + id + L".jpg";
     const CPictureDownload download(connectTimeout, totalTimeout, stopFlag);
-    if (MakeFolders(folder) && download.Run(WideToUtf8(url), WideToUtf8(filePath), noAnswer))
+    if (MakePrivateFolders(folder) && download.Run(WideToUtf8(url), WideToUtf8(filePath), noAnswer))
         return filePath;
     VARDEX_LOGW(L"%ls download failed", url.c_str());
     return {};

@@ -131,7 +131,7 @@ std::wstring CDBScanAddressBook::WriteImage(int32_t recordId, const void *data, 
     const std::wstring path = outputDir + L"/" + std::to_wstring(recordId) + L".png";
     // Without an output folder the path would land in the file system's root.
     errno = ENOENT;
-    if (!outputDir.empty() && WriteWholeFile(path, static_cast<const char *>(data), size))
+    if (!outputDir.empty() && WritePrivateFile(path, static_cast<const char *>(data), size))
         return path;
     DebugTraceW(L"scan-addressbook Warning: create image file fail,path: %ls,error: %d\n", path.c_str(), errno);
     return {};

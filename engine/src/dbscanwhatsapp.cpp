@@ -521,7 +521,7 @@ std::wstring CDBScanWhatsApp::WriteContactCard(int32_t pk, const std::string &vc
         return {};
     const std::wstring folder = outputDir + L"/WhatsAppMedia";
     const std::wstring path = folder + L"/" + FormatW(L"%d.vcf", pk);
-    if (MakeFolders(folder) && WriteWholeFile(path, vcard.data(), vcard.size()))
+    if (MakePrivateFolders(folder) && WritePrivateFile(path, vcard.data(), vcard.size()))
         return path;
     VARDEX_LOGW(L"[GetMediaInfomation] write vcard failed, path: %ls", path.c_str());
     return {};

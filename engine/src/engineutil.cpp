@@ -1,6 +1,7 @@
 #include "engineutil.h"
 
 #include "pathseparators.h"
+#include "privatefolder.h"
 #include "utf8codec.h"
 
 #include <cstdarg>
@@ -249,18 +250,56 @@ std::string ReadWholeFile(const std::wstring &path, long long limit)
     return bytes;
 }
 
+namespace
+{
+    bool writeThrough(FILE *file, const std::wstring &path, const char *bytes, size_t length)
+    {
+        if (!file)
+            return false;
+        const bool written = length == 0 || (bytes && std::fwrite(bytes, 1, length, file) == length);
+        const bool closed = std::fclose(file) == 0;
+        if (written && closed)
+            return true;
+        const std::filesystem::path target(WideToUtf8(path));
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(target, ec))
+            std::filesystem::remove(target, ec);
+        return false;
+    }
+}
+
 bool WriteWholeFile(const std::wstring &path, const char *bytes, size_t length)
 {
-    FILE *file = OpenFileW(path, L"wb");
-    if (!file)
+    return writeThrough(OpenFileW(path, L"wb"), path, bytes, length);
+}
+
+bool MakePrivateFolders(const std::wstring &folder)
+{
+    if (folder.empty())
         return false;
-    const bool written = length == 0 || (bytes && std::fwrite(bytes, 1, length, file) == length);
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed)
-        return true;
-    const std::filesystem::path target(WideToUtf8(path));
+    std::wstring normal = folder;
+    NormalizePath(normal);
+    const std::string path = WideToUtf8(normal);
+    // A folder already there is the caller's (the output folder it named):
+    // its modes are its own.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(target, ec))
-        std::filesystem::remove(target, ec);
-    return false;
+    return std::filesystem::is_directory(path, ec) || PrivateFolder::make(path);
+}
+
+FILE *OpenPrivateFileW(const std::wstring &path)
+{
+    if (path.empty())
+        return nullptr;
+    const int fd = PrivateFolder::openFile(WideToUtf8(path));
+    if (fd < 0)
+        return nullptr;
+    FILE *file = fdopen(fd, "wb");
+    if (!file)
+        close(fd);
+    return file;
+}
+
+bool WritePrivateFile(const std::wstring &path, const char *bytes, size_t length)
+{
+    return writeThrough(OpenPrivateFileW(path), path, bytes, length);
 }

@@ -52,3 +52,11 @@ std::string ReadWholeFile(const std::wstring &path, long long limit = 0);
 // True only when every byte was written and the file closed cleanly; a
 // failed write leaves no partial file behind.
 bool WriteWholeFile(const std::wstring &path, const char *bytes, size_t length);
+
+// What a scan takes out of a backup or a device into its media folder is
+// the person's alone, whatever the umask (privatefolder.h): folders made
+// 0700 with every missing parent (one already there is left as it is),
+// files written 0600, never through a link.
+bool MakePrivateFolders(const std::wstring &folder);
+FILE *OpenPrivateFileW(const std::wstring &path);
+bool WritePrivateFile(const std::wstring &path, const char *bytes, size_t length);

@@ -40,7 +40,7 @@ namespace
         if (descriptor < 0)
             return nullptr;
         temporaryPath = name.data();
-        fchmod(descriptor, 0644); // mkstemp makes it private; the picture is an ordinary output file
+        // mkstemp makes it 0600: the picture is the person's, as every file of the media folder.
         FILE *file = fdopen(descriptor, "wb");
         if (!file) {
             close(descriptor);

@@ -303,14 +303,28 @@ TEST(QuorlinUtil, NormalizeSeparators)
     }
 }
 
+// The device's dump is the person's alone, whatever the umask; what is not
+// a regular file in its place (a pipe, a device) is refused at once and its
+// modes are left as they were.
 TEST(QuorlinUtil, WriteDataToFileReportsFailures)
 {
     const std::string path = scratch("data.bin");
+    const mode_t savedMask = ::umask(022);
     EXPECT_TRUE(QuorlinUtil::WriteDataToFile(path, "abc", 3));
+    const std::string pipe = scratch("pipe");
+    ::unlink(pipe.c_str()); // an earlier run's
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_FALSE(QuorlinUtil::WriteDataToFile(pipe, "abc", 3));
+    ::umask(savedMask);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "abc");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    ::unlink(pipe.c_str());
     EXPECT_FALSE(QuorlinUtil::WriteDataToFile(scratch("no-such-folder/data.bin"), "abc", 3));
-    EXPECT_FALSE(QuorlinUtil::WriteDataToFile("/dev/full", "abc", 3));
 }
 
 TEST(QuorlinUtil, TextConversionsAreUtf8)

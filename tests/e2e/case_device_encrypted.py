@@ -7,8 +7,7 @@ import os
 import subprocess
 import sys
 
-from devicecase import (Phones, category_title, choose_only, find_dialog_with, handed_over, open_device_module, phone,
-                        sample_backup)
+from devicecase import Phones, find_dialog_with, handed_over, phone, sample_backup, scan_chosen
 from harness import check, run_case, wait_until
 
 UDID = "00008101-000D1B2C3D4E5F63"
@@ -31,12 +30,7 @@ def body(session):
     phones = Phones(session, [phone(UDID, "Dan", encrypted=True, root=root, BackupFileDelayMs=100,
                                     BackupPassword=PASSWORD)])
     env = phones.program_env("run", {"QUENROW_IDEVICEBACKUP2": "/bin/false"})
-    app = session.start_quenrow(env=env)
-    window = app.window()
-    open_device_module(app, window)
-    category_title(app, window)
-    choose_only(session, app, window, ["Contacts", "Messages"])
-    app.press(app.find(window, "push button", "Start Scan"))
+    app, _ = scan_chosen(session, env, ["Contacts", "Messages"])
 
     dialog = find_dialog_with(app, PROMPT)
     field = app.find(dialog, "text", "Enter password")

@@ -5,8 +5,7 @@ page scans it once and shows the chosen categories with their records."""
 import re
 import sys
 
-from devicecase import (Phones, category_title, choose_only, device_root, find_dialog_with, gone,
-                        handed_over, open_device_module, phone)
+from devicecase import Phones, device_root, find_dialog_with, gone, handed_over, phone, scan_chosen
 from harness import check, run_case, wait_until
 from home import SCANNED
 
@@ -18,12 +17,7 @@ def body(session):
     root = device_root(session, "phone")
     phones = Phones(session, [phone(UDID, "Eve", root=root)])
     env = phones.program_env("run")
-    app = session.start_quenrow(env=env)
-    window = app.window()
-    open_device_module(app, window)
-    category_title(app, window)
-    choose_only(session, app, window, CHOSEN)
-    app.press(app.find(window, "push button", "Start Scan"))
+    app, window = scan_chosen(session, env, CHOSEN)
 
     done = find_dialog_with(app, SCANNED, timeout=90)
     session.shot("result")

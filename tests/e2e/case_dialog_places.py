@@ -11,7 +11,7 @@ import os
 import subprocess
 import sys
 
-from harness import Failure, check, is_showing, run_case, wait_until
+from harness import Failure, check, is_showing, role_of, run_case, wait_until
 from home import menu_keys
 
 PATH_INVALID = "The path is invalid, please choose again."
@@ -20,11 +20,8 @@ PATH_INVALID = "The path is invalid, please choose again."
 def showing_dialogs(app):
     found = []
     for frame in app.frames():
-        try:
-            if frame.getRoleName() == "dialog" and is_showing(frame):
-                found.append(frame)
-        except Exception:
-            continue
+        if role_of(frame) == "dialog" and is_showing(frame):
+            found.append(frame)
     return found
 
 

@@ -3,14 +3,17 @@
 the password dialog; the right one shows the decryption's progress, then
 the data-type page; Start Scan hands the decrypted copy
 (BackupDecrypt_<name>_<seconds> in the backup folder) to the scan, and its
-sms.db is the plain source's."""
+sms.db is the plain source's. What the scan takes out into the media cache
+(the contacts' pictures, the attachments) is the person's alone, though the
+program runs under umask 022, and so is everything in its cache folder."""
 import filecmp
 import os
 import re
 import sys
 
+from devicecase import close_scan_summary
 from flows import PASSWORD, encrypted_backup, set_text, sms_path, to_password, wait_for_log
-from harness import check, is_showing, run_case, walk, wait_until
+from harness import check, is_showing, name_of, role_of, run_case, walk, wait_until
 
 NAME = "Locked phone"
 
@@ -18,17 +21,25 @@ NAME = "Locked phone"
 def showing(app, role, name):
     for frame in app.frames():
         for node in walk(frame):
-            try:
-                if node.getRoleName() == role and node.name == name:
-                    return node
-            except Exception:
-                continue
+            if role_of(node) == role and name_of(node) == name:
+                return node
     return None
+
+
+def open_to_others(folder):
+    """folder and what lies below it that lets anyone but its owner in."""
+    found = [folder] if os.lstat(folder).st_mode & 0o077 else []
+    for base, folders, files in os.walk(folder):
+        found += [os.path.join(base, name) for name in folders + files
+                  if os.lstat(os.path.join(base, name)).st_mode & 0o077]
+    return found
 
 
 def body(session):
     root = os.path.join(session.work, "backups")
     os.makedirs(root)
+    # The program inherits it.
+    os.umask(0o022)
     # Enough files for the decryption to take a moment.
     locked, plain = encrypted_backup(session, root, NAME, 700000000, padding_files=6000)
     data = os.path.join(session.work, "data")
@@ -60,6 +71,15 @@ def body(session):
           "the scan reads %r" % copy)
     check(filecmp.cmp(sms_path(copy), sms_path(plain), shallow=False), "the copy's sms.db is the plain one")
     session.shot("scan")
+    close_scan_summary(app)
+    # The Messages pane brings Qt Quick's own modules along.
+    session.click(app.find(app.find(window, "list", "Categories"), "list item", "Messages"))
+    app.find(window, "list", "Messages", timeout=20)
+    session.shot("messages")
+    cache = session.media_cache()
+    check(os.path.exists(os.path.join(cache, "1.png")), "no contact picture in the media cache")
+    # The program's whole cache folder, where Qt would keep those compiled.
+    check(not open_to_others(os.path.dirname(cache)), "others may read %s" % open_to_others(os.path.dirname(cache)))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import xml.etree.ElementTree as ET
 
 from case_language import choose_language
 from flows import plain_backup
-from harness import check, run_case, wait_until, walk
+from harness import check, description_of, name_of, role_of, run_case, wait_until, walk
 from home import LANGUAGES
 
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -76,14 +76,11 @@ def shown_texts(app):
     texts = set()
     for frame in app.frames():
         for node in walk(frame):
-            try:
-                role = node.getRoleName()
-                if role in TEXT_ROLES:
-                    for text in (node.name, node.description):
-                        if text and text.strip():
-                            texts.add((role, text.strip()))
-            except Exception:
-                continue
+            role = role_of(node)
+            if role in TEXT_ROLES:
+                for text in (name_of(node), description_of(node)):
+                    if text.strip():
+                        texts.add((role, text.strip()))
     return texts
 
 
@@ -139,11 +136,8 @@ def body(session):
     def result_box():
         for frame in app.frames():
             for node in walk(frame):
-                try:
-                    if node.getRoleName() == "push button" and node.name == tr("OK"):
-                        return frame, node
-                except Exception:
-                    continue
+                if role_of(node) == "push button" and name_of(node) == tr("OK"):
+                    return frame, node
         return None
 
     box, ok = wait_until(result_box, 120, "the end of the scan")

@@ -1,32 +1,43 @@
 #!/usr/bin/python3
-"""Leftover copies: a decrypted copy that a killed run left in the program's
-backup folder goes to the deletion program at the next start; the device
-backup beside it and a copy another program keeps elsewhere do not."""
+"""Leftover copies: what a killed run left goes to the deletion program at the
+next start, wherever it lies: a decrypted copy and a device backup on volume
+A, though volume B now has more room (the data root is on B), a copy on B, and
+the media cache, moved aside at once. A copy another program keeps elsewhere
+and what is not the program's in its backup folder stay."""
 import os
-import shutil
 import sys
 
-from harness import Skipped, check, run_case, wait_until
+from harness import check, run_case, wait_until
+
+
+def plant(folder, name="Manifest.db"):
+    os.makedirs(folder)
+    with open(os.path.join(folder, name), "wb") as file:
+        file.write(b"the person's messages")
 
 
 def body(session):
-    data_root = session.env.get("QUENROW_DATA_ROOT")
-    if not data_root:
-        raise Skipped("no data root of the case's own (QUENROW_DATA_ROOT)")
-    root = os.path.join(data_root, "Quenrow(iOS)_Backup")
-    # The recorder deletes nothing: what an earlier run of the case made stays.
-    shutil.rmtree(root, ignore_errors=True)
-    copy = os.path.join(root, "BackupDecrypt_killed_1700000000")
-    device_backup = os.path.join(root, "VXBackup_1700000000", "00008101-000A1B2C3D4E5F60")
+    volume_a = os.path.join(session.work, "volume-a")
+    volume_b = os.path.join(session.work, "volume-b")
+    on_a = os.path.join(volume_a, "Quenrow(iOS)_Backup")
+    on_b = os.path.join(volume_b, "Quenrow(iOS)_Backup")
+    copy_a = os.path.join(on_a, "BackupDecrypt_killed_1700000000")
+    device_backup_a = os.path.join(on_a, "VXBackup_1700000000")
+    copy_b = os.path.join(on_b, "BackupDecrypt_killed_1700000001")
     elsewhere = os.path.join(session.work, "BackupDecrypt_kept")
-    for folder in (copy, device_backup, elsewhere):
-        os.makedirs(folder)
-        with open(os.path.join(folder, "Manifest.db"), "wb") as file:
-            file.write(b"the person's messages")
+    for folder in (copy_a, os.path.join(device_backup_a, "00008101-000A1B2C3D4E5F60"), copy_b, elsewhere,
+                   os.path.join(on_a, "Photos")):
+        plant(folder)
+    cache = session.media_cache()
+    plant(cache, "3.png")
 
-    session.start_quenrow()
+    session.start_quenrow(env={"QUENROW_VOLUMES": volume_a + ":" + volume_b, "QUENROW_DATA_ROOT": volume_b})
     handed = wait_until(session.rubbish_arguments, 20, "the deletion program's folders")
-    check(handed == [copy], "handed %s" % handed)
+    check(not os.path.exists(cache), "the media cache was not moved aside")
+    aside = [folder for folder in handed if os.path.dirname(folder) == os.path.dirname(cache)]
+    check(len(aside) == 1 and os.path.basename(aside[0]).startswith("cache_media.left-")
+          and os.path.exists(os.path.join(aside[0], "3.png")), "handed %s" % handed)
+    check(sorted(handed) == sorted([copy_a, device_backup_a, copy_b] + aside), "handed %s" % handed)
 
 
 if __name__ == "__main__":

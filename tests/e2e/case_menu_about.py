@@ -10,16 +10,13 @@ window manager that moves frames unannounced: case_dialog_places does."""
 import subprocess
 import sys
 
-from harness import Failure, check, is_showing, run_case, wait_until
+from harness import Failure, check, is_showing, role_of, run_case, wait_until
 from home import menu_keys
 
 
 def is_dialog(frame):
     # A dialog that closes between the listing and this question is gone.
-    try:
-        return frame.getRoleName() == "dialog"
-    except Exception:
-        return False
+    return role_of(frame) == "dialog"
 
 
 def showing_dialogs(app):

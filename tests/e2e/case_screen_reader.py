@@ -13,7 +13,8 @@ import time
 
 from devicecase import close_scan_summary
 from flows import label_containing, plain_backup, to_data_types
-from harness import SLOWDOWN, check, describe, has_state, is_showing, run_case, wait_until, walk
+from harness import (SLOWDOWN, check, describe, has_state, is_showing, name_of, role_of, run_case, wait_until,
+                     walk)
 
 HEADINGS = ("System Data", "Third-party App Data")
 
@@ -40,11 +41,8 @@ def frame_with(app, role, name=None):
             if not is_showing(frame):
                 continue
             for node in walk(frame):
-                try:
-                    if node.getRoleName() == role and name in (None, node.name):
-                        return frame, node
-                except Exception:
-                    continue
+                if role_of(node) == role and name in (None, name_of(node)):
+                    return frame, node
         return None
 
     return wait_until(search, 20, "a window with the %s %r" % (role, name))

@@ -12,7 +12,7 @@ import sys
 
 from case_scan_result import files_below, label_containing
 from flows import CATEGORY_IDS, chosen_categories, to_data_types
-from harness import check, has_state, is_showing, opener_stub, run_case, wait_until
+from harness import TimedOut, check, has_state, is_showing, opener_stub, run_case, wait_until
 from home import SCANNED, restored, scanned
 
 HEADINGS = ("System Data", "Third-party App Data")
@@ -41,7 +41,7 @@ def failure_line(app, window):
     or None while none shows."""
     try:
         return app.find(window, "label", contains="This category could not be read", timeout=0.5).name
-    except Exception:
+    except TimedOut:
         return None
 
 

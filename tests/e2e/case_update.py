@@ -11,7 +11,7 @@ import sys
 import threading
 import time
 
-from harness import check, is_showing, opened, opener_stub, run_case, wait_until
+from harness import check, is_showing, name_of, opened, opener_stub, role_of, run_case, wait_until
 from home import menu_keys
 
 UPDATE_PATH = "/updateinfo/quenrow_ios_com_update_win.json"
@@ -56,11 +56,8 @@ class UpdateServer:
 
 def update_dialog(app):
     for frame in app.frames():
-        try:
-            if frame.name == TITLE and frame.getRoleName() == "dialog" and is_showing(frame):
-                return frame
-        except Exception:
-            continue
+        if name_of(frame) == TITLE and role_of(frame) == "dialog" and is_showing(frame):
+            return frame
     return None
 
 

@@ -9,7 +9,7 @@ import os
 import sys
 
 from flows import PASSWORD, encrypted_backup, set_text, to_password, wait_for_log
-from harness import check, run_case, wait_until
+from harness import check, name_of, role_of, run_case, wait_until, walk
 
 NAME = "Locked phone"
 QUESTIONS = ("Scanning data, are you sure you want to exit the program?",
@@ -18,14 +18,10 @@ QUESTIONS = ("Scanning data, are you sure you want to exit the program?",
 
 
 def any_frame_holding(app, role, names):
-    from harness import walk
     for frame in app.frames():
         for node in walk(frame):
-            try:
-                if node.getRoleName() == role and node.name in names:
-                    return frame
-            except Exception:
-                continue
+            if role_of(node) == role and name_of(node) in names:
+                return frame
     return None
 
 

@@ -12,7 +12,7 @@ import shutil
 import signal
 import subprocess
 
-from harness import SLOWDOWN, Failure, check, is_showing, walk, wait_until
+from harness import SLOWDOWN, Failure, check, has_state, is_showing, name_of, role_of, walk, wait_until
 from home import SCANNED
 
 DEVICE_CARD = "Recover Data from iOS Device"
@@ -126,6 +126,18 @@ def open_device_module(app, window):
     app.press(app.find(window, "push button", DEVICE_CARD))
 
 
+def scan_chosen(session, env, names):
+    """quenrow started with env, its device page on the phone with only the
+    named categories ticked, and Start Scan pressed: the app and its window."""
+    app = session.start_quenrow(env=env)
+    window = app.window()
+    open_device_module(app, window)
+    category_title(app, window)
+    choose_only(session, app, window, names)
+    app.press(app.find(window, "push button", "Start Scan"))
+    return app, window
+
+
 def category_title(app, window, timeout=30):
     """The category page's title, once a trusted phone shows it."""
     return app.find(window, "label", contains="is connected!", timeout=timeout)
@@ -150,13 +162,11 @@ def choose_only(session, app, window, names):
 
 
 def has_checked(accessible):
-    import pyatspi
-    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+    return has_state(accessible, "checked")
 
 
 def has_mixed(accessible):
-    import pyatspi
-    return accessible.getState().contains(pyatspi.STATE_INDETERMINATE)
+    return has_state(accessible, "indeterminate")
 
 
 def window_showing(app, text):
@@ -165,11 +175,8 @@ def window_showing(app, text):
         if not is_showing(frame):
             continue
         for node in walk(frame):
-            try:
-                if node.getRoleName() == "label" and text in (node.name or ""):
-                    return frame
-            except Exception:
-                continue
+            if role_of(node) == "label" and text in name_of(node):
+                return frame
     return None
 
 

@@ -10,7 +10,7 @@ import sqlite3
 import subprocess
 import threading
 
-from harness import has_state, walk, wait_until
+from harness import has_state, name_of, role_of, walk, wait_until
 
 PASSWORD = "Horse battery 9"
 ITUNES_CARD = "Recover Data from iTunes Backup"
@@ -181,16 +181,11 @@ class ReachableServer:
 
 def frames_holding(app, role, name):
     """The top-level frame that shows a widget of that role and name."""
-    from harness import walk
-
     def search():
         for frame in app.frames():
             for node in walk(frame):
-                try:
-                    if node.getRoleName() == role and node.name == name:
-                        return frame
-                except Exception:
-                    continue
+                if role_of(node) == role and name_of(node) == name:
+                    return frame
         return None
 
     return wait_until(search, 15, "a window with the %s %r" % (role, name))
@@ -216,11 +211,8 @@ def label_containing(app, text, timeout):
     def search():
         for frame in app.frames():
             for node in walk(frame):
-                try:
-                    if node.getRoleName() == "label" and text in (node.name or ""):
-                        return frame, node
-                except Exception:
-                    continue
+                if role_of(node) == "label" and text in name_of(node):
+                    return frame, node
         return None
 
     return wait_until(search, timeout, "a label with %r" % text)

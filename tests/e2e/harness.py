@@ -53,6 +53,16 @@ class Failure(AssertionError):
     pass
 
 
+class TimedOut(Failure):
+    """A wait that ran out of time: what it waited for did not come."""
+
+
+class Unanswered(Failure):
+    """An accessibility call that kept failing (a timeout, no reply, an error
+    of the bus): what the program shows is unknown then, and no look may read
+    it as "nothing there"."""
+
+
 class Skipped(Exception):
     """What a case could not check on this machine: run_case reports the
     case skipped (SKIPPED_STATUS, CTest's SKIP_RETURN_CODE), not passed."""
@@ -63,6 +73,12 @@ SKIPPED_STATUS = 77
 # What the accessibility bus answers for an object the program no longer has.
 GONE_OBJECT_ERRORS = {"org.freedesktop.DBus.Error.UnknownObject", "org.freedesktop.DBus.Error.UnknownInterface",
                       "org.freedesktop.DBus.Error.UnknownMethod"}
+# The same as libatspi words it, for an object or for the whole program.
+GONE_OBJECT_TEXTS = ("No such object path", "The application no longer exists",
+                     "was not provided by any .service files")
+
+# How often an accessibility call that fails is made before the case fails.
+ASK_TRIES = 3
 
 
 def check(condition, message):
@@ -78,8 +94,46 @@ def wait_until(predicate, timeout, what, interval=0.05):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
+            raise TimedOut("timed out waiting for " + what)
         time.sleep(interval)
+
+
+def is_gone_error(error):
+    """Whether an accessibility call failed because its object (or the
+    program) is gone: an answer, unlike a call that timed out."""
+    text = str(error)
+    return any(name in text for name in GONE_OBJECT_ERRORS) or any(part in text for part in GONE_OBJECT_TEXTS)
+
+
+def ask(what, call, gone=None):
+    """call()'s answer, or gone for an object the program no longer has. A
+    call that fails otherwise is made again; one that keeps failing fails
+    the case, saying what was asked (what, or what() made only then) and
+    why."""
+    for attempt in range(ASK_TRIES):
+        try:
+            return call()
+        except Exception as error:
+            if is_gone_error(error):
+                return gone
+            if attempt + 1 == ASK_TRIES:
+                asked = what() if callable(what) else what
+                raise Unanswered("no answer to %s after %d tries: %s" % (asked, ASK_TRIES, error))
+            time.sleep(0.2 * SLOWDOWN)
+
+
+def role_of(accessible):
+    """Its role name; None when it is gone."""
+    return ask("the role of an object", accessible.getRoleName)
+
+
+def name_of(accessible):
+    """Its accessible name ("" when none, or when it is gone)."""
+    return ask("the name of an object", lambda: accessible.name, "") or ""
+
+
+def description_of(accessible):
+    return ask("the description of an object", lambda: accessible.description, "") or ""
 
 
 def arguments(description):
@@ -191,6 +245,9 @@ class Session:
                        XDG_DATA_HOME=os.path.join(home, "data"),
                        XDG_CACHE_HOME=os.path.join(home, "cache"),
                        QUENROW_LOG_DIR=os.path.join(home, "log"))
+            # Nor the machine's volumes: the program looks for its backup
+            # folders at their roots, and removes what it left there.
+            env.setdefault("QUENROW_VOLUMES", os.path.join(home, "volume"))
         self.env = env
 
         self.display = self._start_xvfb()
@@ -389,13 +446,11 @@ class Session:
     def applications(self):
         desktop = pyatspi.Registry.getDesktop(0)
         found = []
-        for index in range(desktop.childCount):
-            try:
-                child = desktop.getChildAtIndex(index)
-                if child is not None:
-                    found.append(child)
-            except Exception:
-                continue
+        count = ask("the count of programs on the bus", lambda: desktop.childCount, 0)
+        for index in range(max(count, 0)):
+            child = ask("program %d on the bus" % index, lambda: desktop.getChildAtIndex(index))
+            if child is not None:
+                found.append(child)
         return found
 
     # -- screen ------------------------------------------------------------
@@ -591,23 +646,23 @@ def describe(accessible):
         return "a gone object"
 
 
-def is_showing(accessible):
-    try:
-        return accessible.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
-
-
 def has_state(accessible, state_name):
-    try:
-        return accessible.getState().contains(getattr(pyatspi, "STATE_" + state_name.upper()))
-    except Exception:
-        return False
+    """Whether it is in that state; false when it is gone (defunct)."""
+    state = getattr(pyatspi, "STATE_" + state_name.upper())
+    return bool(ask(lambda: "the states of " + describe(accessible), lambda: accessible.getState().contains(state),
+                    False))
+
+
+def is_showing(accessible):
+    return has_state(accessible, "showing")
 
 
 def walk(root, showing_only=True, depth=40):
     """root and its descendants; hidden stacked pages stay in Qt's tree, so
-    by default only what is showing (and what lies below it)."""
+    by default only what is showing (and what lies below it). An object gone
+    meanwhile is passed over; a call the program does not answer fails the
+    case (Unanswered), so that the walk never ends early as if it had seen
+    everything."""
     stack = [(root, 0)]
     while stack:
         node, level = stack.pop()
@@ -616,15 +671,10 @@ def walk(root, showing_only=True, depth=40):
         yield node
         if level >= depth:
             continue
-        try:
-            count = node.childCount
-        except Exception:
-            continue
-        for index in reversed(range(count)):
-            try:
-                child = node.getChildAtIndex(index)
-            except Exception:
-                continue
+        # A gone object tells -1.
+        count = ask(lambda: "the child count of " + describe(node), lambda: node.childCount, 0)
+        for index in reversed(range(max(count, 0))):
+            child = ask(lambda: "child %d of %s" % (index, describe(node)), lambda: node.getChildAtIndex(index))
             if child is not None and (not showing_only or is_showing(child)):
                 stack.append((child, level + 1))
 
@@ -642,11 +692,8 @@ class App:
         def listed():
             check(self.process.running(), "quenrow ended early (status %s)" % self.process.popen.poll())
             for app in self.session.applications():
-                try:
-                    if app.get_process_id() == self.pid:
-                        return app
-                except Exception:
-                    continue
+                if ask("a program's process id", app.get_process_id) == self.pid:
+                    return app
             return None
 
         if self._accessible is None:
@@ -656,11 +703,9 @@ class App:
     def frames(self):
         app = self.accessible()
         found = []
-        for index in range(app.childCount):
-            try:
-                child = app.getChildAtIndex(index)
-            except Exception:
-                continue
+        count = ask("the program's window count", lambda: app.childCount, 0)
+        for index in range(max(count, 0)):
+            child = ask("window %d of the program" % index, lambda: app.getChildAtIndex(index))
             if child is not None:
                 found.append(child)
         return found
@@ -669,7 +714,7 @@ class App:
         """The top-level window of that name, once it shows."""
         def shown():
             for frame in self.frames():
-                if frame.name == name and is_showing(frame):
+                if name_of(frame) == name and is_showing(frame):
                     return frame
             return None
 
@@ -679,16 +724,13 @@ class App:
         """The first descendant of root with that role and name (or a name
         containing the text), showing unless told otherwise."""
         def matches(node):
-            try:
-                if node.getRoleName() != role:
-                    return False
-                if name is not None and node.name != name:
-                    return False
-                if contains is not None and contains not in (node.name or ""):
-                    return False
-                return not showing or is_showing(node)
-            except Exception:
+            if role_of(node) != role:
                 return False
+            if name is not None and name_of(node) != name:
+                return False
+            if contains is not None and contains not in name_of(node):
+                return False
+            return not showing or is_showing(node)
 
         def found():
             for node in walk(root, showing_only=showing):
@@ -699,14 +741,7 @@ class App:
         return wait_until(found, timeout, "%s %r" % (role, name if name is not None else contains))
 
     def find_all(self, root, role, showing=True):
-        result = []
-        for node in walk(root, showing_only=showing):
-            try:
-                if node.getRoleName() == role:
-                    result.append(node)
-            except Exception:
-                continue
-        return result
+        return [node for node in walk(root, showing_only=showing) if role_of(node) == role]
 
     def press(self, accessible):
         self.session.do_action(accessible, "Press")

@@ -1,7 +1,7 @@
 """What the iCloud download cases share: a slow scripted pull of contacts
 and the counts the scan-result page shows."""
 from flows import label_containing
-from harness import wait_until
+from harness import name_of, role_of, wait_until, walk
 
 # Contacts the scripted library hands out one every DELAY_MS: the pull takes
 # far longer than a case waits for it.
@@ -23,15 +23,11 @@ def wait_for_more(app, window, than, what):
 
 def showing_text(app, text):
     """Whether a window shows a label holding the text."""
-    from harness import walk
     for frame in app.frames():
         for node in walk(frame):
-            try:
-                if node.getRoleName() == "label" and text in (node.name or ""):
-                    return True
-            except Exception:
-                # Gone while it was read: the box closing.
-                continue
+            # A label gone while it was read (the box closing) has no name.
+            if role_of(node) == "label" and text in name_of(node):
+                return True
     return False
 
 

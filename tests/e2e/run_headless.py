@@ -19,7 +19,8 @@ import urllib.parse
 from case_messages import labels, rows_of
 from case_records import cell, click, details, rows
 from flows import label_containing
-from harness import SOURCE_DIR, Failure, Session, check, has_state, opened, opener_stub, wait_until, walk
+from harness import (SOURCE_DIR, Failure, Session, check, has_state, name_of, opened, opener_stub, role_of, wait_until,
+                     walk)
 from home import CARDS, HEADING, restored
 
 DEVICE_CARD = CARDS[0][0]
@@ -99,11 +100,8 @@ def step_scan(session, app, window):
 
 def button_in(frame, name):
     for node in walk(frame):
-        try:
-            if node.getRoleName() == "push button" and node.name == name:
-                return node
-        except Exception:
-            continue
+        if role_of(node) == "push button" and name_of(node) == name:
+            return node
     return None
 
 

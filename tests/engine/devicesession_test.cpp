@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 namespace fs = std::filesystem;
 
@@ -211,10 +213,14 @@ TEST_F(DeviceSession, ScanCopiesTheLibraryAndThumbnailsThenExportsFromIt)
     const std::string out = freshFolder("scan-out");
 
     int exitCode = -1;
+    // The mirror of the device's library is the person's alone, whatever the umask.
+    const mode_t savedMask = ::umask(022);
     const auto lines = splitLines(vardexScan("--backup " + shellQuote(out) + " --out " + shellQuote(out) +
                                                  " --mode 2 --mask 2002 --udid " + Udid,
                                              &exitCode));
+    ::umask(savedMask);
     EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(openToOthers(out), std::vector<std::string> {});
     EXPECT_EQ(lines, (std::vector<std::string> {
                          progressLine(1, 0),
                          progressLine(3, DBAPP_VIDEO),
@@ -234,9 +240,13 @@ TEST_F(DeviceSession, ScanCopiesTheLibraryAndThumbnailsThenExportsFromIt)
     {
         SCOPED_TRACE("a whole file in chunks");
         const std::string to = freshFolder("export-whole");
+        // An export is an ordinary file of the person's export folder: the umask decides.
+        const mode_t exportMask = ::umask(022);
         const Export result = exportFile("/DCIM/100APPLE/IMG_0001.JPG", to);
+        ::umask(exportMask);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_TRUE(readFile(to + "/IMG_0001.JPG") == patternBytes(300000));
+        EXPECT_EQ(fs::status(to + "/IMG_0001.JPG").permissions(), fs::perms(0644));
         ASSERT_EQ(result.percents.size(), 5u); // 300000 bytes in chunks of at most 64 KiB
         for (size_t i = 1; i < result.percents.size(); ++i)
             EXPECT_LT(result.percents[i - 1], result.percents[i]);

@@ -15,6 +15,8 @@
 #include <random>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 namespace fs = std::filesystem;
 
@@ -152,6 +154,11 @@ TEST_F(MediaManagerTest, CopiesAreByteIdenticalAndReplaceEarlierOnes)
 {
     const std::wstring expected = widen(outDir + "/" + john + ".jpg");
     writeFile(narrow(expected), "an older, longer copy that must be replaced");
+    // The copies are the person's alone, whatever the umask and the backup's
+    // modes; the output folder the caller named keeps its own.
+    fs::permissions(fs::path(backupDir) / john.substr(0, 2) / john, fs::perms(0644));
+    fs::permissions(outDir, fs::perms(0755));
+    const mode_t savedMask = ::umask(022);
     EXPECT_EQ(media().ExportByPath(L"Media/DCIM/John's photo.jpg"), expected);
     EXPECT_EQ(bytesOf(expected), "john's bytes");
     EXPECT_EQ(media().CopyBackupFile(widen(john), L".jpg"), expected);
@@ -161,6 +168,9 @@ TEST_F(MediaManagerTest, CopiesAreByteIdenticalAndReplaceEarlierOnes)
     EXPECT_EQ(media().ExportLike(L"IMG_0001.jpeg", L""), widen(outDir + "/" + img + ".jpeg"));
     EXPECT_EQ(media().ExportLike(L"IMG_0001", L".png"), widen(outDir + "/" + img + ".png"));
     EXPECT_EQ(bytesOf(widen(outDir + "/" + img + ".png")), "img");
+    ::umask(savedMask);
+    EXPECT_EQ(openToOthers(outDir), std::vector<std::string> {});
+    EXPECT_EQ(fs::status(outDir).permissions(), fs::perms(0755));
 }
 
 TEST_F(MediaManagerTest, MissingFoldersOrFilesWriteNothing)
@@ -170,7 +180,10 @@ TEST_F(MediaManagerTest, MissingFoldersOrFilesWriteNothing)
 
     const std::wstring target = widen(outDir + "/nested/out");
     media().SetPaths(widen(backupDir), target);
+    const mode_t savedMask = ::umask(022);
     EXPECT_EQ(media().CopyBackupFile(widen(john), L".jpg"), target + L"/" + widen(john) + L".jpg");
+    ::umask(savedMask);
+    EXPECT_EQ(openToOthers(outDir), std::vector<std::string> {});
 
     media().SetPaths(widen(backupDir), L"");
     EXPECT_EQ(media().CopyBackupFile(widen(john), L".jpg"), L"");

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 using Reply = LoopbackHttpServer::Reply;
 using Clock = std::chrono::steady_clock;
@@ -57,7 +59,11 @@ TEST_F(PictureDownloadTest, SavesTheServersBytes)
 {
     const QByteArray bytes = pictureBytes(70000);
     server.setReply("/os/p/u1234", Reply::ok(bytes, "image/jpeg"));
+    // The picture and its folder are the person's alone, whatever the umask.
+    const mode_t savedMask = ::umask(022);
     EXPECT_EQ(media().DownloadPicture(url("/os/p/u1234?type=small"), L"u1234"), widen(picturePath("u1234")));
+    ::umask(savedMask);
+    EXPECT_EQ(openToOthers(outDir), std::vector<std::string> {});
     EXPECT_EQ(readFile(picturePath("u1234")), bytes.toStdString());
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().front().method, "GET");

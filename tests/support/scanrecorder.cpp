@@ -159,6 +159,18 @@ namespace testsupport
         return files;
     }
 
+    std::vector<std::string> openToOthers(const std::string &folder)
+    {
+        std::vector<std::string> open;
+        for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+            const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+            if ((entry.symlink_status().permissions() & others) != fs::perms::none)
+                open.push_back(entry.path().string());
+        }
+        std::sort(open.begin(), open.end());
+        return open;
+    }
+
     std::string logText(const std::string &fileName)
     {
         const char *dir = std::getenv("QUENROW_LOG_DIR");

@@ -49,6 +49,9 @@ namespace testsupport
     std::string freshFolder(const std::string &name);
     // Every file below a folder with its bytes, to tell that nothing changed.
     std::vector<std::pair<std::string, std::string>> snapshot(const std::string &folder);
+    // The entries below a folder (not the folder itself) that let anyone but
+    // their owner in: what a scan writes for the person alone shows none.
+    std::vector<std::string> openToOthers(const std::string &folder);
     // The test's log folder (QUENROW_LOG_DIR) and one log's text.
     std::string logText(const std::string &fileName);
 }

@@ -16,7 +16,8 @@
 // made of Root/Backup) and the backup knobs "BackupFileDelayMs",
 // "BackupErrorAfterFiles", "BackupErrorCode", "BackupDropAfterFiles",
 // "BackupExtraPath" and "PasscodePromptMs", and "BackupPassword" (empty: its
-// backups are not encrypted).
+// backups are not encrypted). A password set through its backup service is
+// kept: its backups are encrypted with it from then on.
 //
 // Prints "ready" once it accepts connections and serves until SIGTERM or
 // SIGINT. Reads commands from stdin, one a line, each answered "ok" once its

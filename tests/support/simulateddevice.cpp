@@ -1,5 +1,7 @@
 #include "simulateddevice.h"
 
+#include "backupencrypter.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -17,8 +19,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -47,7 +51,8 @@ namespace testsupport
         std::atomic<int64_t> servedBytes {0};
         std::mutex observerMutex; // guards observers
         std::map<Connection *, std::set<std::string>> observers; // notification-proxy streams and what they observe
-        mutable std::mutex passwordMutex; // guards state.backupPassword
+        mutable std::mutex passwordMutex; // guards state.backupPassword and passwordChanged
+        bool passwordChanged = false;     // the backup service set, changed or removed it
     };
 
     namespace
@@ -293,6 +298,56 @@ namespace testsupport
             plist_free(status);
             return xml;
         }
+
+        // Whether the backup folder's Manifest.plist says it is encrypted.
+        bool isEncryptedBackup(const fs::path &folder)
+        {
+            std::ifstream file(folder / "Manifest.plist", std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            Plist manifest;
+            if (!bytes.empty())
+                plist_from_memory(bytes.data(), uint32_t(bytes.size()), &manifest.node);
+            plist_t flag = manifest.node ? plist_dict_get_item(manifest.node, "IsEncrypted") : nullptr;
+            uint8_t encrypted = 0;
+            if (flag && plist_get_node_type(flag) == PLIST_BOOLEAN)
+                plist_get_bool_val(flag, &encrypted);
+            return encrypted != 0;
+        }
+
+        // A backup encrypted for one backup, in a folder of its own that goes
+        // with it.
+        class ScratchCopy
+        {
+        public:
+            ScratchCopy() = default;
+            ScratchCopy(const ScratchCopy &) = delete;
+            ScratchCopy &operator=(const ScratchCopy &) = delete;
+            ~ScratchCopy()
+            {
+                std::error_code ec;
+                if (!m_folder.empty())
+                    fs::remove_all(m_folder, ec);
+            }
+
+            // The encrypted copy of the plain backup folder; throws on failure.
+            fs::path encrypt(const fs::path &plain, const std::string &password)
+            {
+                std::string pattern = (fs::temp_directory_path() / "simdevice-backup-XXXXXX").string();
+                if (!mkdtemp(pattern.data()))
+                    throw std::runtime_error("no scratch folder");
+                m_folder = pattern;
+                // The encrypter writes the files' records into the plain
+                // Manifest.db: into a copy, never the phone's own.
+                fs::copy(plain, m_folder / "plain", fs::copy_options::recursive);
+                EncryptionOptions options;
+                options.password = password;
+                encryptBackup((m_folder / "plain").string(), (m_folder / "encrypted").string(), options);
+                return m_folder / "encrypted";
+            }
+
+        private:
+            fs::path m_folder;
+        };
     }
 
     std::string patternBytes(size_t size, int seed)
@@ -707,10 +762,21 @@ namespace testsupport
                 setString(answer.node, "Type", "com.apple.mobile.lockdown");
             } else if (name == "GetValue" && !stringItem(request.node, "Domain").empty()) {
                 const std::string key = stringItem(request.node, "Key");
-                const auto domain = phone.state.domains.find(stringItem(request.node, "Domain"));
+                const std::string domainName = stringItem(request.node, "Domain");
+                const auto domain = phone.state.domains.find(domainName);
                 Plist values;
                 if (domain != phone.state.domains.end())
                     plist_from_xml(domain->second.data(), uint32_t(domain->second.size()), &values.node);
+                // Whether backups are encrypted follows the backup password, once one is known.
+                if (domainName == "com.apple.mobile.backup") {
+                    std::lock_guard<std::mutex> locker(phone.passwordMutex);
+                    if (!phone.state.backupPassword.empty() || phone.passwordChanged) {
+                        if (!values.node)
+                            values.node = plist_new_dict();
+                        plist_dict_set_item(values.node, "WillEncrypt",
+                                            plist_new_bool(phone.state.backupPassword.empty() ? 0 : 1));
+                    }
+                }
                 plist_t value = values.node && !key.empty() ? plist_dict_get_item(values.node, key.c_str()) : values.node;
                 if (!session)
                     error = "NoRunningSession";
@@ -1036,10 +1102,12 @@ namespace testsupport
                 {
                     std::lock_guard<std::mutex> locker(phone.passwordMutex);
                     std::string &current = phone.state.backupPassword;
-                    if (hasOld ? current.empty() || oldPassword != current : !current.empty())
+                    if (hasOld ? current.empty() || oldPassword != current : !current.empty()) {
                         refusal = "Wrong password";
-                    else
+                    } else {
                         current = newPassword;
+                        phone.passwordChanged = true;
+                    }
                 }
                 if (phone.state.passwordAnswerDelayMs > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(phone.state.passwordAnswerDelayMs));
@@ -1063,7 +1131,22 @@ namespace testsupport
         const int fd = connection.fd;
         const SimulatedDeviceState &state = phone.state;
         const std::string &udid = state.udid;
-        const fs::path folder = fs::path(state.root) / "Backup";
+        fs::path folder = fs::path(state.root) / "Backup";
+        // A phone with a backup password encrypts its backups with it: a
+        // plain backup folder goes out as its encrypted copy.
+        ScratchCopy encrypted;
+        const std::string password = backupPassword(udid);
+        if (!password.empty() && !isEncryptedBackup(folder)) {
+            try {
+                folder = encrypted.encrypt(folder, password);
+            } catch (const std::exception &error) {
+                std::fprintf(stderr, "simdevice: the backup could not be encrypted: %s\n", error.what());
+                Plist failed(message("DLMessageProcessMessage", {plist_new_dict()}));
+                plist_dict_set_item(plist_array_get_item(failed.node, 1), "ErrorCode", plist_new_uint(1));
+                writeFrame(fd, failed.node);
+                return;
+            }
+        }
 
         std::vector<std::pair<std::string, std::string>> files; // device path, local path
         std::set<std::string> folders;

@@ -58,7 +58,10 @@ namespace testsupport
         std::string backupExtraPath;    // one more file, sent at this raw device path
         int passcodePromptMs = -1;      // the passcode prompt shows this long before the first file
         // The backup password; empty: backups are not encrypted. The backup
-        // service's ChangePassword takes OldPassword only when it matches.
+        // service's ChangePassword sets, changes or removes it (OldPassword
+        // only when it matches), and the phone keeps it: while one is set,
+        // lockdown's WillEncrypt says so and a plain <root>/Backup goes out
+        // encrypted with it, as a phone's backups do.
         std::string backupPassword;
         int passwordAnswerDelayMs = 0; // before the answer to ChangePassword
     };

@@ -1,8 +1,8 @@
 #pragma once
 
 // Folders and files that hold a person's data (device backups, decrypted
-// copies, downloads) are for their owner alone: folders 0700 and files 0600,
-// whatever the umask. A volume that keeps no modes (a FAT stick) cannot hold
+// copies, downloads, the media a scan takes out into the person's cache) are
+// for their owner alone: folders 0700 and files 0600, whatever the umask. A volume that keeps no modes (a FAT stick) cannot hold
 // them so; isPrivate() tells, asked after the folder was made.
 //
 // QUENROW_MODELESS_VOLUMES (folders separated by ":") stands for volumes that
@@ -35,28 +35,32 @@ namespace PrivateFolder
                 absolute = absolute.parent_path();
             return absolute;
         }
+    }
 
-        inline bool onModelessStandIn(const std::string &path)
-        {
-            const char *standIns = std::getenv("QUENROW_MODELESS_VOLUMES");
-            if (!standIns || !*standIns)
-                return false;
-            const std::string target = normal(path).string();
-            const std::string list = standIns;
-            for (size_t start = 0; start <= list.size();) {
-                size_t end = list.find(':', start);
-                if (end == std::string::npos)
-                    end = list.size();
-                if (end > start) {
-                    const std::string volume = normal(list.substr(start, end - start)).string();
-                    if (target == volume || target.compare(0, volume.size() + 1, volume + '/') == 0)
-                        return true;
-                }
-                start = end + 1;
-            }
+    // Whether path lies on a folder QUENROW_MODELESS_VOLUMES names.
+    inline bool onModelessStandIn(const std::string &path)
+    {
+        const char *standIns = std::getenv("QUENROW_MODELESS_VOLUMES");
+        if (!standIns || !*standIns)
             return false;
+        const std::string target = detail::normal(path).string();
+        const std::string list = standIns;
+        for (size_t start = 0; start <= list.size();) {
+            size_t end = list.find(':', start);
+            if (end == std::string::npos)
+                end = list.size();
+            if (end > start) {
+                const std::string volume = detail::normal(list.substr(start, end - start)).string();
+                if (target == volume || target.compare(0, volume.size() + 1, volume + '/') == 0)
+                    return true;
+            }
+            start = end + 1;
         }
+        return false;
+    }
 
+    namespace detail
+    {
         // Never through a link: a link put in place of a folder we made
         // would hand its modes to whatever it points at.
         inline int openFolder(const std::string &path)
@@ -78,7 +82,7 @@ namespace PrivateFolder
         struct stat info {};
         if (path.empty() || ::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
             return false;
-        if (detail::onModelessStandIn(path))
+        if (onModelessStandIn(path))
             return false;
         return (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) && info.st_uid == ::geteuid()
                && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
@@ -124,16 +128,79 @@ namespace PrivateFolder
     }
 
     // Opens path for writing, truncated, as a file of mode 0600 (an existing
-    // file too); never through a link. -1 with errno on failure.
+    // file too); never through a link, and only a regular file: a device or
+    // a pipe in its place is refused (EINVAL), its modes untouched. -1 with
+    // errno on failure.
     inline int openFile(const std::string &path)
     {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
-            const int saved = errno;
+        // Not blocking on a pipe without a reader; the file is then checked.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return -1;
+        struct stat info {};
+        int failure = 0;
+        if (::fstat(fd, &info) != 0)
+            failure = errno;
+        else if (!S_ISREG(info.st_mode))
+            failure = EINVAL;
+        else if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0)
+            failure = errno;
+        if (failure) {
             ::close(fd);
-            errno = saved;
+            errno = failure;
             return -1;
         }
         return fd;
+    }
+
+    // Copies the regular file source to target as a file of mode 0600
+    // (replacing a file there; never through a link, never onto source
+    // itself). On failure nothing new is left at target.
+    inline bool copyFile(const std::string &source, const std::string &target)
+    {
+        const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
+            return false;
+        struct stat info {};
+        if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(in);
+            return false;
+        }
+        struct stat existing {};
+        if (::stat(target.c_str(), &existing) == 0 && existing.st_dev == info.st_dev && existing.st_ino == info.st_ino) {
+            // The file itself: truncating it would lose it.
+            ::close(in);
+            return false;
+        }
+        const int out = openFile(target);
+        if (out < 0) {
+            ::close(in);
+            return false;
+        }
+        bool ok = true;
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                ok = got == 0;
+                break;
+            }
+            for (ssize_t done = 0; ok && done < got;) {
+                const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+                if (put < 0 && errno == EINTR)
+                    continue;
+                ok = put > 0;
+                done += put > 0 ? put : 0;
+            }
+            if (!ok)
+                break;
+        }
+        ::close(in);
+        ok = ::close(out) == 0 && ok;
+        if (!ok)
+            ::unlink(target.c_str());
+        return ok;
     }
 }

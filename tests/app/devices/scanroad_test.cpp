@@ -4,6 +4,7 @@
 
 #include "backupbuilder.h"
 #include "deviceparser.h"
+#include "foldersnapshot.h"
 #include "idbexecutor.h"
 #include "iosschemas.h"
 #include "scanitunesbackupmanage.h"
@@ -14,9 +15,12 @@
 #include "storescan.h"
 #include "systemschemas.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 using namespace DeviceData;
 using namespace testsupport;
@@ -110,6 +114,7 @@ private slots:
     void aConversationCarriesItsContactsName();
     void aDamagedCategoryReachesTheStoreAsAnError();
     void anUnreadableBackupIsAnErrorOfEachCategory();
+    void theMediaCacheIsThePersonsAlone();
 
 private:
     // The window's road as the pages drive it: choose, then start the scan.
@@ -235,6 +240,27 @@ void ScanRoadTest::anUnreadableBackupIsAnErrorOfEachCategory()
                                         {DBAPP_CALL_HISTORY, {DBERROR_NO_BACKUP, QString(), false}},
                                         {DBAPP_NOTES, {DBERROR_NO_BACKUP, QString(), false}}}));
     QVERIFY(backupWasUnreadable());
+}
+
+// What a scan takes out of a backup into the person's cache (contact
+// pictures, attachment copies) is theirs alone, whatever the umask: so are
+// the folders the program made for it.
+void ScanRoadTest::theMediaCacheIsThePersonsAlone()
+{
+    const QString cache = SettingsEntry::instance()->cacheMediaPath();
+    const QString made = qEnvironmentVariable("XDG_CACHE_HOME") + "/Brandle";
+    QVERIFY(cache.startsWith(made + '/'));
+    QDir(made).removeRecursively();
+    const mode_t savedMask = ::umask(022);
+    auto restore = qScopeGuard([&] {
+        ::umask(savedMask);
+        QDir(made).removeRecursively();
+    });
+    emptyStore();
+    scanAsTheWindow({Contacts, Messages, WhatsApp}, QString(QUENROW_SAMPLE_BACKUP));
+    QVERIFY(QFileInfo::exists(cache + "/1.png"));
+    QVERIFY(!QDir(cache).entryList({"*.JPG"}, QDir::Files).isEmpty());
+    QCOMPARE(openToOthers(made), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ScanRoadTest)

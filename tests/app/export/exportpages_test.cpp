@@ -4,8 +4,11 @@
 #include "exporttestsupport.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class ExportPagesTest : public QObject
 {
@@ -127,13 +130,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_dir.filePath("resource")));
     }
 
+    // A copy is a file of the export as any other (the umask decides its
+    // modes), not the media cache's file for the person alone.
     void copyAttachmentCopiesAtOnce()
     {
         const QString source = makeFile(m_dir.filePath("src"), "face.jpg", "jpeg bytes");
+        QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner));
         const QString folder = m_dir.filePath("Contacts");
         QJsonObject first, second, missing;
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
         QVERIFY(ExportPages::copyAttachment(folder, source, first, "avatar"));
         QVERIFY(ExportPages::copyAttachment(folder, source, second, "avatar"));
+        QCOMPARE(QFile::permissions(folder + "/resource/Attachment/face.jpg") & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::ReadGroup | QFile::ReadOther);
         QCOMPARE(first.value("avatar").toString(), QString("resource/Attachment/face.jpg"));
         QCOMPARE(second.value("avatar").toString(), QString("resource/Attachment/face(1).jpg"));
         QCOMPARE(readBytes(folder + "/resource/Attachment/face(1).jpg"), QByteArray("jpeg bytes"));

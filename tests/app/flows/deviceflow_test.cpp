@@ -1,6 +1,7 @@
 #include "backupbuilder.h"
 #include "backupdataflowtemplate.h"
 #include "backupencrypter.h"
+#include "casebackupfolder.h"
 #include "deviceparser.h"
 #include "devicenotrecognizedfrm.h"
 #include "devicesrecovermanagefrm.h"
@@ -592,6 +593,29 @@ private slots:
         driver->onTaskProgress(1, 2, done, total);
         QVERIFY(qIsFinite(driver->decryptPercent()));
         QCOMPARE(driver->view()->row(2)->text(), text);
+    }
+
+    // The backup's folders are made for the person alone when it starts,
+    // whatever the umask. Where the data root keeps no modes
+    // (flows_deviceflow_stick puts it on a stand-in for a FAT stick) the
+    // person's data folder holds the backup, and the stick keeps nothing.
+    void theBackupIsThePersonsAlone()
+    {
+        const CaseBackupFolder folders;
+        plug(flowfixtures::phone(kUdid, "Ana"));
+        openModule();
+        module->show();
+        choose({1});
+        pressStartScan();
+        waitForBackupEnd();
+        QTRY_COMPARE_WITH_TIMEOUT(jumps->count(), 1, 20000);
+        const QString backup = QFileInfo(jumps->at(0).at(0).toString()).path();
+        QVERIFY2(QFileInfo(backup).fileName().startsWith("VXBackup_"), qPrintable(backup));
+        QCOMPARE(QFileInfo(backup).path(), folders.holder);
+        QCOMPARE(CaseBackupFolder::modeOf(folders.holder), 0700);
+        QCOMPARE(CaseBackupFolder::modeOf(backup), 0700);
+        if (folders.onStick)
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
     }
 
     // A backup that ends soon is handed over finished; a longer one 1500 ms

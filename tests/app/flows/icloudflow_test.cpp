@@ -1,3 +1,4 @@
+#include "casebackupfolder.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "flowlinklabel.h"
@@ -680,8 +681,14 @@ private slots:
         QVERIFY(!module->downloadButton()->isVisible());
     }
 
+    // The download's backup folder is made for the person alone, whatever
+    // the umask, the download's own by the pull. Where the data root keeps
+    // no modes (flows_icloud_stick puts it on a stand-in for a FAT stick)
+    // the person's data folder holds it, and the stick keeps nothing.
     void downloadNamesAFreshFolder()
     {
+        const CaseBackupFolder folders;
+        const QString &root = folders.holder;
         RecoverFromiCloud *module = showModule();
         signIn(module);
         clickCard(module->typePage()->view(), 2);
@@ -692,8 +699,10 @@ private slots:
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(handedOn.count(), 1);
         const QString folder = handedOn.first().first().toString();
-        const QString root = SettingsEntry::instance()->backupRootPath();
         QVERIFY2(folder.startsWith(root + "/VXBackup_"), qPrintable(folder));
+        QCOMPARE(CaseBackupFolder::modeOf(root), 0700);
+        if (folders.onStick)
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
         const qint64 seconds = folder.mid(root.size() + 10).toLongLong();
         QVERIFY(seconds >= before && seconds <= after);
         // The pull makes it.

@@ -1,6 +1,7 @@
 #include "acquireitunesbackupfrm.h"
 #include "backupbuilder.h"
 #include "backupencrypter.h"
+#include "casebackupfolder.h"
 #include "decodebackupdialog.h"
 #include "deviceparser.h"
 #include "fileutils.h"
@@ -657,29 +658,64 @@ private slots:
     // copy, and the stick keeps nothing of it.
     void theCopyIsThePersonsAlone()
     {
-        const bool onStick = !qEnvironmentVariableIsEmpty("QUENROW_MODELESS_VOLUMES");
-        SettingsEntry *settings = SettingsEntry::instance();
-        if (onStick)
-            QDir(settings->backupRootPath()).removeRecursively();
+        const CaseBackupFolder folders;
         const QString root = newRoot();
         encryptedBackup(root, "private", 4);
         RecoverFromiTunesFrm *module = openModule(root);
         listBackups(module);
-        const mode_t savedMask = ::umask(022);
-        auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
 
-        const QString holder = onStick ? settings->fallbackBackupRootPath() : settings->backupRootPath();
         const QString copy = module->listPage()->selectedBackupPath();
-        QCOMPARE(QFileInfo(copy).absolutePath(), holder);
+        QCOMPARE(QFileInfo(copy).absolutePath(), folders.holder);
         QCOMPARE(readFileText(smsPath(copy)).toUtf8(), kSms);
         QVERIFY(QFile::exists(copy + "/Manifest.plist"));
-        QCOMPARE(openToOthers(holder), QStringList());
-        if (onStick)
-            QVERIFY(!QFileInfo::exists(settings->backupRootPath()));
-        QDir(copy).removeRecursively();
+        QCOMPARE(openToOthers(folders.holder), QStringList());
+        if (folders.onStick)
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
+    }
+
+    // The backup folder is made when the copy is written there: not for
+    // a backup there is no room for, a password dialog closed unused, nor a
+    // wrong password given before it is closed.
+    void nothingIsMadeBeforeTheCopyIsWritten_data()
+    {
+        QTest::addColumn<QString>("how"); // "no room", "closed", "wrong password"
+        QTest::newRow("too little space") << "no room";
+        QTest::newRow("the dialog closed") << "closed";
+        QTest::newRow("a wrong password, then closed") << "wrong password";
+    }
+
+    void nothingIsMadeBeforeTheCopyIsWritten()
+    {
+        QFETCH(QString, how);
+        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
+        QDir(dataRootFolder).removeRecursively();
+        auto removeIt = qScopeGuard([&] { QDir(dataRootFolder).removeRecursively(); });
+        const QString root = newRoot();
+        encryptedBackup(root, "nothing", 3);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        // Otherwise the page's own measure, of a folder not made yet: its
+        // volume has room for this small backup.
+        if (how == "no room")
+            module->listPage()->setFreeSpaceProvider([] { return quint64(0); });
+        MessageBoxScript boxes(how == "no room" ? QList<int>({1}) : QList<int>());
+        if (how != "no room")
+            ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+                if (how == "wrong password") {
+                    typePassword(dialog, QStringLiteral("not it"));
+                    QCOMPARE(dialog->statusText(), QStringLiteral("Wrong password"));
+                }
+                QVERIFY(!QFileInfo::exists(dataRootFolder));
+                dialog->done(verifyBackupPassword::Closed);
+            });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), how == "no room" ? 1 : 0);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(dataRootFolder));
     }
 
     void cancellingTheProgress_data()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -350,12 +351,18 @@ private slots:
         QVERIFY(below > 0);
     }
 
+    // The machine's own volumes: the entry's stand-ins are set aside.
     void driveWithMostFreeSpaceIsAMountedRoot()
     {
+        const QByteArray standIns = qgetenv("QUENROW_VOLUMES");
+        qunsetenv("QUENROW_VOLUMES");
         const QString root = driveWithMostFreeSpace();
+        const QString volumeOfRoot = volumeRootOf(root + "/Quenrow(iOS)_Backup/x");
+        qputenv("QUENROW_VOLUMES", standIns);
         if (root.isEmpty())
             QSKIP("no local block-device volume here");
         QCOMPARE(QStorageInfo(root).rootPath(), root);
+        QCOMPARE(volumeOfRoot, root);
         for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
             if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.device().startsWith("/dev/"))
                 QVERIFY(QStorageInfo(root).bytesFree() + (qint64(1) << 30) >= volume.bytesFree());
@@ -381,6 +388,76 @@ private slots:
         for (const char *folder : {"a", "a/b", "a/b/c", "mine"})
             QCOMPARE(modeOf(dir.filePath(folder)), 0700);
         QCOMPARE(modeOf(dir.filePath("elsewhere")), 0755);
+    }
+
+    // QUENROW_VOLUMES stands for the volumes: those of its folders that
+    // exist, and the innermost holding a path is its volume; a path on none
+    // has none.
+    void foldersStandForTheVolumes()
+    {
+        QTemporaryDir dir;
+        const QString outer = dir.filePath("outer"), inner = dir.filePath("outer/inner");
+        QVERIFY(QDir().mkpath(inner));
+        const QByteArray saved = qgetenv("QUENROW_VOLUMES");
+        auto restore = qScopeGuard([saved] { qputenv("QUENROW_VOLUMES", saved); });
+        qputenv("QUENROW_VOLUMES", QFile::encodeName(outer + ':' + inner + "/:" + dir.filePath("missing")));
+        QCOMPARE(localVolumeRoots(), (QStringList {outer, inner}));
+        QCOMPARE(volumeRootOf(inner + "/not/made/yet"), inner);
+        QCOMPARE(volumeRootOf(inner), inner);
+        QCOMPARE(volumeRootOf(outer + "/a"), outer);
+        QCOMPARE(volumeRootOf(outer + "-beside/a"), QString());
+        QCOMPARE(volumeRootOf(dir.filePath("missing/a")), QString());
+        QCOMPARE(volumeRootOf(dir.path()), QString());
+    }
+
+    // Asked before anything is made there.
+    void volumeKeepsModesAsksWithoutMaking()
+    {
+        const QString stick = qEnvironmentVariable("QUENROW_MODELESS_VOLUMES");
+        QVERIFY(!stick.isEmpty());
+        QVERIFY(!volumeKeepsModes(stick + "/root/Quenrow(iOS)_Backup"));
+        QVERIFY(!QFileInfo::exists(stick + "/root"));
+        QTemporaryDir dir;
+        QVERIFY(volumeKeepsModes(dir.filePath("root/Quenrow(iOS)_Backup")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("root")));
+    }
+
+    // A file of the person's is theirs alone whatever the umask, a copy too
+    // whatever its source allowed; never written through a link or into
+    // what is not a regular file, and a file is never copied onto itself.
+    void privateFilesKeepOthersOut()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("open.bin"), "the source"));
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath("open.bin")).constData(), 0644) == 0);
+        QVERIFY(writeFile(dir.filePath("elsewhere.bin"), "not to be touched"));
+        QVERIFY(QFile::link(dir.filePath("elsewhere.bin"), dir.filePath("link.bin")));
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
+
+        QFile written(dir.filePath("written.bin"));
+        QVERIFY(openPrivateFile(written));
+        QVERIFY(written.write("bytes") == 5);
+        written.close();
+        QVERIFY(copyPrivateFile(dir.filePath("open.bin"), dir.filePath("copy.bin")));
+        QCOMPARE(readFileText(dir.filePath("copy.bin")), QStringLiteral("the source"));
+        QFile throughLink(dir.filePath("link.bin"));
+        QVERIFY(!openPrivateFile(throughLink));
+        QVERIFY(!copyPrivateFile(dir.filePath("open.bin"), dir.filePath("link.bin")));
+        QVERIFY(!copyPrivateFile(dir.filePath("open.bin"), dir.filePath("open.bin")));
+        QVERIFY(!copyPrivateFile(dir.filePath("missing.bin"), dir.filePath("none.bin")));
+        // A pipe in a file's place: refused at once, its modes kept.
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644) == 0);
+        QFile pipe(dir.filePath("pipe"));
+        QVERIFY(!openPrivateFile(pipe));
+        QVERIFY(!copyPrivateFile(dir.filePath("open.bin"), dir.filePath("pipe")));
+        QCOMPARE(modeOf(dir.filePath("pipe")), 0644);
+
+        QCOMPARE(modeOf(dir.filePath("written.bin")), 0600);
+        QCOMPARE(modeOf(dir.filePath("copy.bin")), 0600);
+        QCOMPARE(readFileText(dir.filePath("elsewhere.bin")), QStringLiteral("not to be touched"));
+        QCOMPARE(readFileText(dir.filePath("open.bin")), QStringLiteral("the source"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("none.bin")));
     }
 
     // The entry's QUENROW_MODELESS_VOLUMES stands for a FAT stick.

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Scope = SettingsEntry::Scope;
 
@@ -49,6 +50,15 @@ private:
         file.open(QIODevice::WriteOnly);
         file.write("data");
         return path;
+    }
+
+    // The volumes the program sees are these folders for the rest of the
+    // case (QUENROW_VOLUMES); the entry's own come back after it.
+    static auto standInVolumes(const QStringList &folders)
+    {
+        const QByteArray saved = qgetenv("QUENROW_VOLUMES");
+        qputenv("QUENROW_VOLUMES", QFile::encodeName(folders.join(':')));
+        return qScopeGuard([saved] { qputenv("QUENROW_VOLUMES", saved); });
     }
 
     // Each clean-up runs once in process and once through the deletion program.
@@ -189,14 +199,39 @@ private slots:
         QVERIFY(marker.exists());
     }
 
+    // The volumes are folders of the test's own (QUENROW_VOLUMES): a path on
+    // none of them has no volume whose root could hold a backup folder, so
+    // nothing of the machine's own is ever a candidate.
     void backupFoldersOnOneVolumeAreOneCandidate()
     {
+        const QString volume = m_dir.path() + "/volume";
+        auto restore = standInVolumes({volume});
         SettingsEntry entry;
-        const QString backup = m_dir.path() + "/volume/Quenrow(iOS)_Backup";
+        const QString backup = volume + "/Quenrow(iOS)_Backup";
         entry.addCleanupPath(makeFolder("volume/Quenrow(iOS)_Backup/device-a"));
         entry.addCleanupPath(makeFolder("volume/Quenrow(iOS)_Backup/device-b/decrypted"));
+        entry.addCleanupPath(makeFolder("volume/kept"));
         entry.addCleanupPath(makeFolder("elsewhere"));
         QCOMPARE(entry.backupFolderCandidates(), QStringList {backup});
+    }
+
+    // Only a folder of this user's is taken, never one through a link.
+    void backupFolderCandidatesAreTheUsersOwn()
+    {
+        QTemporaryDir dir;
+        const QString linking = dir.filePath("linking"), theirs = dir.filePath("theirs");
+        auto restore = standInVolumes({linking, theirs});
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere")) && QDir().mkpath(linking) && QDir().mkpath(theirs));
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), linking + "/Quenrow(iOS)_Backup"));
+        SettingsEntry entry;
+        entry.addCleanupPath(linking + "/device");
+        entry.addCleanupPath(linking + "/Quenrow(iOS)_Backup/VXBackup_1");
+        if (::geteuid() == 0) {
+            QVERIFY(QDir().mkpath(theirs + "/Quenrow(iOS)_Backup"));
+            QVERIFY(::chown(QFile::encodeName(theirs + "/Quenrow(iOS)_Backup").constData(), 65534, 65534) == 0);
+            entry.addCleanupPath(theirs + "/device");
+        }
+        QCOMPARE(entry.backupFolderCandidates(), QStringList());
     }
 
     void cleanAllRemovesTheBackupFolders_data()
@@ -207,15 +242,36 @@ private slots:
     void cleanAllRemovesTheBackupFolders()
     {
         QFETCH(bool, viaCleaner);
-        SettingsEntry entry;
         const QString volume = QString("all-%1").arg(viaCleaner);
+        auto restore = standInVolumes({m_dir.path() + '/' + volume});
+        SettingsEntry entry;
         const QString backup = m_dir.path() + '/' + volume + "/Quenrow(iOS)_Backup";
-        entry.addCleanupPath(makeFolder(volume + "/Quenrow(iOS)_Backup/device"));
-        const QString outside = makeFolder(volume + "/kept");
-        entry.addCleanupPath(outside);
+        const QString kept = makeFolder(volume + "/kept");
+        const QString elsewhere = makeFolder(volume + "-elsewhere");
+        entry.addCleanupPath(kept);
+        entry.addCleanupPath(elsewhere);
+        makeFolder(volume + "/Quenrow(iOS)_Backup/device");
         entry.cleanBackupFolders(true, viaCleaner);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(backup), 10000);
-        QVERIFY(QFileInfo::exists(outside + "/data.bin"));
+        QVERIFY(QFileInfo::exists(kept + "/data.bin"));
+        QVERIFY(QFileInfo::exists(elsewhere + "/data.bin"));
+    }
+
+    // The backup folders a later start looks in: those remembered, each
+    // volume's, the data root's and the person's own.
+    void knownBackupFolders()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("volume-a"), b = dir.filePath("volume-b");
+        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+        auto restore = standInVolumes({a, b, dir.filePath("not-mounted")});
+        SettingsEntry entry;
+        entry.rememberBackupFolder(dir.filePath("stick/Quenrow(iOS)_Backup/BackupDecrypt_x_1"));
+        entry.rememberBackupFolder(dir.filePath("stick/Quenrow(iOS)_Backup/VXBackup_2/UDID"));
+        entry.rememberBackupFolder(dir.filePath("not-a-backup-folder"));
+        QCOMPARE(SettingsEntry().knownBackupFolders(),
+                 (QStringList {dir.filePath("stick/Quenrow(iOS)_Backup"), a + "/Quenrow(iOS)_Backup",
+                               b + "/Quenrow(iOS)_Backup", entry.backupRootPath(), entry.fallbackBackupRootPath()}));
     }
 
     void folders()
@@ -296,13 +352,10 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         const QByteArray savedRoot = qgetenv("QUENROW_DATA_ROOT");
-        auto restore = qScopeGuard([&] {
-            qputenv("QUENROW_DATA_ROOT", savedRoot);
-            qunsetenv("QUENROW_VOLUMES");
-        });
+        auto restoreRoot = qScopeGuard([&] { qputenv("QUENROW_DATA_ROOT", savedRoot); });
         // A volume that is not there is passed over. (Two real ones would
         // race the free bytes other tests take meanwhile.)
-        qputenv("QUENROW_VOLUMES", QFile::encodeName(dir.filePath("gone") + ':' + dir.filePath("volume-b")));
+        auto restoreVolumes = standInVolumes({dir.filePath("gone"), dir.filePath("volume-b")});
         qputenv("QUENROW_DATA_ROOT", dataRoot.isEmpty() ? QByteArray() : QFile::encodeName(dir.filePath(dataRoot)));
         SettingsEntry entry;
         const QString fallback = entry.fallbackBackupRootPath();
@@ -340,6 +393,37 @@ private slots:
         QVERIFY(QDir().mkpath(backup + "/device"));
         entry.addCleanupPath(backup + "/device");
         QCOMPARE(entry.backupFolderCandidates(), QStringList {backup});
+    }
+
+    // A backup folder at the data root that is a link, or another user's
+    // even where it lets everyone write, is not where the person's data
+    // goes: the person's own folder holds it.
+    void aLinkedOrAnotherUsersBackupFolderIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a link") << "link";
+        if (::geteuid() == 0)
+            QTest::newRow("another user's, open to all") << "theirs";
+    }
+
+    void aLinkedOrAnotherUsersBackupFolderIsPassedOver()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("root/Quenrow(iOS)_Backup");
+        QVERIFY(QDir().mkpath(dir.filePath("root")) && QDir().mkpath(dir.filePath("elsewhere")));
+        if (what == "link") {
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        }
+        const QByteArray saved = qgetenv("QUENROW_DATA_ROOT");
+        auto restore = qScopeGuard([&] { qputenv("QUENROW_DATA_ROOT", saved); });
+        qputenv("QUENROW_DATA_ROOT", QFile::encodeName(dir.filePath("root")));
+        SettingsEntry entry;
+        QCOMPARE(entry.backupRootPath(), entry.fallbackBackupRootPath());
     }
 
     // Made before anything is written there, for the person alone whatever

@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -150,8 +153,14 @@ private slots:
         QVERIFY2(maker.exitCode() == 0, maker.readAll().constData());
 
         const QString still = m_dir->path() + "/still \"of\" $(touch injected).jpg";
+        // The still goes into the media cache: the person's alone, whatever the umask.
+        const mode_t savedMask = ::umask(022);
+        auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
         ThumbnailSessionManager::instance()->addTask(clip, still);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(still) && QImageReader(still).canRead(), 30000);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(still).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
         QImageReader reader(still);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QCOMPARE(reader.size(), QSize(200, 200));

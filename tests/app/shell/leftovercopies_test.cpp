@@ -3,8 +3,10 @@
 #include "mobiledevicebackupmanager.h"
 #include "settingsentry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,16 +21,27 @@ namespace
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("plain text of the person's") > 0;
     }
+
+    const QString kBackupFolder = QStringLiteral("/Quenrow(iOS)_Backup");
 }
 
+// The entry stands two volumes in (QUENROW_VOLUMES), volume-a and volume-b
+// in the test's home, with the data root on volume-b, as at a start after
+// volume-b came with more room than volume-a.
 class LeftoverCopiesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Only what the program makes there: its copies in a backup folder and
-    // in a device backup in it, never a file, a link or a folder elsewhere.
-    void findsOnlyTheProgramsCopies()
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Brandle"));
+        QCoreApplication::setApplicationName(QStringLiteral("Quenrow(iOS)"));
+    }
+
+    // Only what the program makes there: its copies and device backups in
+    // a backup folder, never a file, a link or a folder elsewhere.
+    void findsOnlyTheProgramsLeftovers()
     {
         QTemporaryDir dir;
         const QString root = dir.filePath("Quenrow(iOS)_Backup");
@@ -42,49 +55,92 @@ private slots:
         QVERIFY(QFile::link(elsewhere, root + "/BackupDecrypt_link"));
         QVERIFY(QFile::link(elsewhere, root + "/VXBackup_link"));
         QVERIFY(QFile::link(root, dir.filePath("linked-root")));
-        QStringList expected {root + "/BackupDecrypt_mine_1", root + "/VXBackup_7/BackupDecrypt_UDID"};
         if (::geteuid() == 0) {
-            // Another user's copy is theirs, wherever it lies.
-            const QString theirs = root + "/BackupDecrypt_theirs";
-            QVERIFY(QDir().mkpath(theirs));
-            QVERIFY(::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0);
+            // Another user's is theirs, wherever it lies.
+            for (const QString &theirs : {root + "/BackupDecrypt_theirs", root + "/VXBackup_theirs"}) {
+                QVERIFY(QDir().mkpath(theirs));
+                QVERIFY(::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0);
+            }
         }
 
         QCOMPARE(LeftoverCopies::find({root, dir.filePath("linked-root"), dir.filePath("missing"), QString()}),
-                 expected);
+                 (QStringList {root + "/BackupDecrypt_mine_1", root + "/VXBackup_7"}));
     }
 
-    // At start, the copies of an earlier run in the data root's backup
-    // folder and the person's own go to the deletion program; the device
-    // backup holding one stays, as does a copy this run's decryption writes.
-    void removesAnEarlierRunsCopies()
+    // At start: the decrypted copies and device backups of an earlier run
+    // on every volume, in the data root's and the person's own backup
+    // folder and in one a run remembered, and the media cache, go to the
+    // deletion program. What this run writes stays: a decryption's copy, a
+    // backup it listed for the quit, the media its scan writes after the
+    // start; so does what is not the program's.
+    void removesWhatAnEarlierRunLeftWhereverItLies()
     {
         SettingsEntry *settings = SettingsEntry::instance();
-        const QString root = settings->backupRootPath();
+        const QString home = qEnvironmentVariable("QUENROW_TEST_HOME");
+        const QString volumeA = home + "/volume-a" + kBackupFolder;
+        const QString volumeB = home + "/volume-b" + kBackupFolder;
         const QString own = settings->fallbackBackupRootPath();
-        QVERIFY(root != own);
-        const QStringList leftovers {root + "/BackupDecrypt_old_1", root + "/VXBackup_5/BackupDecrypt_UDID",
-                                     own + "/BackupDecrypt_old_2"};
-        for (const QString &copy : leftovers)
-            QVERIFY(makeFile(copy + "/Manifest.db"));
-        QVERIFY(makeFile(root + "/VXBackup_5/UDID/Manifest.db"));
+        const QString remembered = home + "/stick" + kBackupFolder;
+        const QString cache = settings->cacheMediaPath();
+        const QStringList folders {volumeA, volumeB, own, remembered, cache};
+        auto cleanUp = qScopeGuard([&] {
+            for (const QString &folder : folders + LeftoverCopies::setAsideMediaCaches())
+                QDir(folder).removeRecursively();
+        });
+        QCOMPARE(settings->backupRootPath(), volumeB);
 
-        const QString inUse = root + "/BackupDecrypt_now_3";
-        QVERIFY(QDir().mkpath(inUse));
+        const QStringList leftovers {volumeA + "/BackupDecrypt_old_1", volumeA + "/VXBackup_5",
+                                     volumeB + "/BackupDecrypt_old_2", own + "/VXBackup_6",
+                                     remembered + "/BackupDecrypt_old_3"};
+        for (const QString &leftover : leftovers)
+            QVERIFY(makeFile(leftover + "/Manifest.db"));
+        QVERIFY(makeFile(volumeA + "/VXBackup_5/BackupDecrypt_UDID/Manifest.db"));
+        QVERIFY(makeFile(volumeA + "/Photos/kept.jpg"));
+        QVERIFY(makeFile(cache + "/3.png"));
+        settings->rememberBackupFolder(remembered + "/BackupDecrypt_old_3");
+
+        const QString aside = LeftoverCopies::setAsideMediaCache();
+        QVERIFY(!aside.isEmpty());
+        QVERIFY(QFileInfo::exists(aside + "/3.png"));
+        QVERIFY(!QFileInfo::exists(cache));
+        QVERIFY(makeFile(cache + "/4.png"));
+
+        // This run's: a decryption, and a device backup listed for the quit
+        // with its backup folder, as the device flow lists them.
+        const QString decrypting = volumeB + "/BackupDecrypt_now_3";
+        QVERIFY(QDir().mkpath(decrypting));
         MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
         QSignalSpy ended(backups, &MobileDeviceBackupManager::taskProgress);
-        backups->decryptBackupAsync(root + "/no-such-backup", inUse, "password");
+        backups->decryptBackupAsync(volumeB + "/no-such-backup", decrypting, "password");
         QTRY_VERIFY(std::any_of(ended.cbegin(), ended.cend(), [](const QList<QVariant> &signal) {
             return signal.value(0).toInt() == 1 && signal.value(1).toInt() == 0;
         }));
+        const QString backingUp = volumeA + "/VXBackup_9";
+        QVERIFY(makeFile(backingUp + "/UDID/Manifest.db"));
+        settings->addCleanupPath(volumeA);
+        settings->addCleanupPath(backingUp);
 
         LeftoverCopies::removeInBackground();
-        for (const QString &copy : leftovers)
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy), 10000);
-        QVERIFY(QFileInfo::exists(root + "/VXBackup_5/UDID/Manifest.db"));
-        QVERIFY(QFileInfo(inUse).isDir());
-        QDir(root).removeRecursively();
-        QDir(own).removeRecursively();
+        for (const QString &leftover : leftovers + QStringList {aside})
+            QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(leftover), qPrintable(leftover), 10000);
+        QVERIFY(QFileInfo::exists(cache + "/4.png"));
+        QVERIFY(QFileInfo(decrypting).isDir());
+        QVERIFY(QFileInfo::exists(backingUp + "/UDID/Manifest.db"));
+        QVERIFY(QFileInfo::exists(volumeA + "/Photos/kept.jpg"));
+    }
+
+    // A link in the media cache's place is not the program's to move.
+    void aLinkedMediaCacheStays()
+    {
+        const QString cache = SettingsEntry::instance()->cacheMediaPath();
+        QTemporaryDir elsewhere;
+        QVERIFY(makeFile(elsewhere.filePath("kept.png")));
+        QVERIFY(QDir().mkpath(QFileInfo(cache).path()));
+        QVERIFY(QFile::link(elsewhere.path(), cache));
+        auto cleanUp = qScopeGuard([&] { QFile::remove(cache); });
+        QCOMPARE(LeftoverCopies::setAsideMediaCache(), QString());
+        QVERIFY(QFileInfo(cache).isSymLink());
+        QVERIFY(QFileInfo::exists(elsewhere.filePath("kept.png")));
     }
 };
 

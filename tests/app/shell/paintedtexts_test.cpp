@@ -327,7 +327,6 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         for (const QString &name : english.keys())
             QVERIFY2(german.contains(name), qPrintable(name));
-        qDebug() << "SIZES" << english.size() << german.size();
         const QStringList left = englishLeft(english, german);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("English drawn in German:\n") + left.join('\n')));
         QVERIFY(german.value(QStringLiteral("scan result")) != english.value(QStringLiteral("scan result")));
