@@ -46,9 +46,12 @@ def through_the_window(session, root, run):
     while True:
         shown = set(app.visible_x_windows())
         progress_seen = progress_seen or bool(shown - with_password)
-        if progress_seen and shown == main_window:
+        # A small backup's progress may come and go between two looks: the
+        # log's data-type page then tells that the decryption ended.
+        if shown == main_window and (progress_seen or log_lines(env, "the data types are shown")):
             break
         if time.monotonic() - started > 120:
+            session.shot("decryption-not-ended")
             raise RuntimeError("the decryption did not end")
         time.sleep(0.005)
     # The times are the log's own, from the press as the window took it to
