@@ -20,6 +20,8 @@ namespace
     // Every LIKE takes its search text as a bound "%text%" pattern with '\'
     // escaping, so a name holding a quote, '%' or '_' matches only itself.
     const char *const ByPathSql = "SELECT fileID FROM Files WHERE relativePath = ?1";
+    // The same path in another domain is another app's file.
+    const char *const ByDomainPathSql = "SELECT fileID FROM Files WHERE relativePath = ?1 AND domain = ?2";
     const char *const LikeSql =
         "SELECT fileID FROM Files WHERE relativePath LIKE ?1 ESCAPE '\\' AND flags = 1";
     // A whole file name: the path is the name, or ends in "/name".
@@ -315,17 +317,17 @@ std::wstring DBMediaManager::FindFileIdByPath(const std::wstring &relativePath) 
 
 std::wstring DBMediaManager::FindFileIdByDomainPath(const std::wstring &domain, const std::wstring &relativePath) const
 {
-    if (relativePath.empty())
+    if (relativePath.empty() || domain.empty())
         return {};
     bool unreadable = false;
-    const std::wstring listed =
-        FirstFileId(ByPathSql, {WideToUtf8(relativePath)}, nullptr, nullptr, nullptr, &unreadable);
+    const std::wstring listed = FirstFileId(ByDomainPathSql, {WideToUtf8(relativePath), WideToUtf8(domain)}, nullptr,
+                                            nullptr, nullptr, &unreadable);
     if (!unreadable)
         return listed;
     // The backup keeps every file under the hash of its domain and path, as
     // the fixed databases are found: a damaged list need not hide it.
     const std::wstring stored = FileIdOf(domain, relativePath);
-    return !domain.empty() && isRegularFile(FileIdPath(GetBackupDir(), stored)) ? stored : std::wstring();
+    return isRegularFile(FileIdPath(GetBackupDir(), stored)) ? stored : std::wstring();
 }
 
 std::wstring DBMediaManager::FindFileIdLike(const std::wstring &text) const

@@ -310,7 +310,8 @@ TEST(SmsScan, AttachmentsAreCopiedOutByStoredPathOrBareName)
 // iPhones name every photo IMG_NNNN, so a received one meets a namesake of
 // the person's own in most backups: another app's, the camera roll's, one
 // of another case or one its pattern characters would match is someone
-// else's, and the attachment is one the backup lacks.
+// else's, and the attachment is one the backup lacks. So is another app's
+// file at the attachment's very path.
 TEST(SmsScan, BareNameFindsOnlyAMessagesAttachmentOfThatWholeName)
 {
     BackupBuilder backup(freshFolder("sms-barename"));
@@ -331,6 +332,7 @@ TEST(SmsScan, BareNameFindsOnlyAMessagesAttachmentOfThatWholeName)
                            " (1, 6);");
     backup.addFile("MediaDomain", Attachments + "bb/02/21.jpg", "someone else's picture");
     backup.addFile("MediaDomain", Attachments + "zz/09/2.jpg", Jpeg);
+    backup.addFile("AppDomain-com.example.photos", Attachments + "aa/01/1.jpg", "another app's copy");
     backup.addFile("AppDomain-com.example.photos", "Documents/IMG_0177.JPG", "another app's picture");
     backup.addFile("CameraRollDomain", "Media/DCIM/100APPLE/IMG_0067.JPG", "the camera roll's picture");
     backup.addFile("MediaDomain", "Media/DCIM/100APPLE/IMG_0067.jpg", "outside the attachments");
