@@ -17,6 +17,7 @@ UDID = "00008101-000F1B2C3D4E5F65"
 OFFER = "According to Apple's privacy policy"
 PROMPT = "Your iTunes backup is encrypted. Please enter its password."
 FAILED = "An error occurred and the device could not be analyzed. Please try again!"
+UNDECRYPTED = "Sorry, the backup could not be decrypted."
 
 
 def is_encrypted(backup):
@@ -35,20 +36,23 @@ def until_handed(app, env, count):
     def next_step():
         if len(handed(env)) >= count:
             return "handed"
-        for text in (PROMPT, FAILED):
+        for text in (PROMPT, FAILED, UNDECRYPTED):
             if window_showing(app, text):
                 return text
         return None
 
+    def failure():
+        return next((text for text in (FAILED, UNDECRYPTED) if window_showing(app, text)), None)
+
     step = wait_until(next_step, 120, "the hand-off of scan %d" % count)
-    check(step != FAILED, "scan %d ended in %r" % (count, FAILED))
+    check(step not in (FAILED, UNDECRYPTED), "scan %d ended in %r" % (count, step))
     if step == PROMPT:
         dialog = find_dialog_with(app, PROMPT)
         app.find(dialog, "text", "Enter password").queryEditableText().setTextContents("Q")
         app.press(app.find(dialog, "push button", "Decrypt"))
-        wait_until(lambda: len(handed(env)) >= count or window_showing(app, FAILED), 120,
-                   "the hand-off of scan %d" % count)
-        check(not window_showing(app, FAILED), "scan %d ended in %r" % (count, FAILED))
+        wait_until(lambda: len(handed(env)) >= count or failure(), 120, "the hand-off of scan %d" % count)
+        failed = failure()
+        check(not failed, "scan %d ended in %r" % (count, failed))
     return handed(env)[count - 1]
 
 
