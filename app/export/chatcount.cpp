@@ -5,8 +5,6 @@
 #include "exportpages.h"
 #include "exportsink.h"
 
-#include <QFileInfo>
-
 namespace ChatCount
 {
 
@@ -35,18 +33,19 @@ void chatWritten()
     countWrittenRecord();
 }
 
-void attachmentNotWritten(int category, const QString &folder, const QString &source, const QString &name,
-                          const QString &key)
+bool writesCopies(int category)
+{
+    return category == DeviceData::WhatsApp;
+}
+
+void attachmentNotWritten(int category, const QString &folder, const RecordFile &file)
 {
     ExportSink *sink = ExportSink::current();
-    // WhatsApp writes a message again as its starred copy and in a reply's
-    // quote; a message of the others is written once.
-    if (!sink->claimAbsentFile(category, key, category == DeviceData::WhatsApp)) {
+    if (!sink->claimAbsentFile(category, file.key, writesCopies(category))) {
         countWrittenRecord();
         return;
     }
-    const QString file = name.isEmpty() ? QFileInfo(source).fileName() : name;
-    sink->fileNotWritten(source, ExportPages::attachmentTarget(folder, file));
+    sink->fileNotWritten(file.source, ExportPages::attachmentTarget(folder, file.fileName()));
 }
 
 } // namespace ChatCount

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exportsink.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -20,13 +22,15 @@ namespace ChatCount
     quint64 records(int category, quint16 chatKind, int messages);
     // The writer has written a chat's own element.
     void chatWritten();
+    // Whether the chats write a message more than once (WhatsApp: its
+    // starred copy, a reply's quote), so that its file is known by its key
+    // alone however many copies mention it.
+    bool writesCopies(int category);
     // A message's attachment that the backup lacks, named as its copy for
-    // the page under folder would have been (the source's name when name
-    // is empty). A file is one file not written however often a run meets
-    // it (key: absentFileKey): where the run also recovers its entry of the
-    // chat's attachment list, that entry counts and names it, else the
-    // first message that mentions it does; any other message, its row
-    // written, counts as written.
-    void attachmentNotWritten(int category, const QString &folder, const QString &source, const QString &name,
-                              const QString &key);
+    // the page under folder would have been. A file is one file not written
+    // however often a run meets it (file.key): where the run also recovers
+    // its entry of the chat's attachment list, that entry counts and names
+    // it, else the first message that mentions it does; any other message,
+    // its row written, counts as written.
+    void attachmentNotWritten(int category, const QString &folder, const RecordFile &file);
 }

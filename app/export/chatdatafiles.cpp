@@ -131,22 +131,25 @@ const ChatApp<WaSessionInfo> kWhatsApp = {
     writeWaMessageList,
 };
 
+// The checked chats that are not among those written, handed to the sink.
 template <typename Session>
-RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QString &folder, const QString &owner,
-                     const QList<QVariant> &conversations, const std::atomic<bool> &running, bool stopWhileSorting)
+void handOverUnwritten(int category, const QString &folder, const QList<QVariant> &conversations,
+                       const QSet<int> &written)
 {
-    initChatPageResources();
-    QList<Session> blocks[3];
+    QList<QVariant> rest;
     for (const QVariant &entry : conversations) {
-        if (DeviceData::checkState(entry) != 2)
-            continue;
-        const Session session = entry.value<Session>();
-        if (stopWhileSorting && !running)
-            break;
-        if (ChatCount::isWritten(app.category, session.chatKind, app.messageCount(session.id)))
-            blocks[app.blockOf(session.chatKind)].append(session);
+        if (DeviceData::checkState(entry) == 2 && !written.contains(entry.value<Session>().id))
+            rest.append(entry);
     }
+    if (!rest.isEmpty())
+        ExportSink::current()->recordsNotReached(category, folder, rest, 0);
+}
 
+template <typename Session>
+RecoverError::ErrorType writeBlocks(const ChatApp<Session> &app, const QString &folder, const QString &owner,
+                                    const QList<Session> (&blocks)[3], const std::atomic<bool> &running,
+                                    QSet<int> &written)
+{
     for (int b = 0; b < 3; ++b) {
         if (blocks[b].isEmpty() || !running)
             continue;
@@ -175,6 +178,7 @@ RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QStri
             app.messages(folder, &session.id, file);
             file.write(kMessagesEnd);
             ChatCount::chatWritten();
+            written.insert(session.id);
             if (!running)
                 break;
         }
@@ -191,6 +195,36 @@ RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QStri
                                       QLatin1String(block.subFolder));
     }
     return RecoverError::NoError;
+}
+
+template <typename Session>
+RecoverError::ErrorType writeChatBlocks(const ChatApp<Session> &app, const QString &folder, const QString &owner,
+                     const QList<QVariant> &conversations, const std::atomic<bool> &running, bool stopWhileSorting)
+{
+    initChatPageResources();
+    QList<Session> blocks[3];
+    bool sorted = true;
+    int toWrite = 0;
+    for (const QVariant &entry : conversations) {
+        if (DeviceData::checkState(entry) != 2)
+            continue;
+        const Session session = entry.value<Session>();
+        if (stopWhileSorting && !running) {
+            sorted = false;
+            break;
+        }
+        if (ChatCount::isWritten(app.category, session.chatKind, app.messageCount(session.id))) {
+            blocks[app.blockOf(session.chatKind)].append(session);
+            ++toWrite;
+        }
+    }
+
+    // The chats written; those a stop or an error left go to the sink.
+    QSet<int> written;
+    const RecoverError::ErrorType error = writeBlocks(app, folder, owner, blocks, running, written);
+    if (!sorted || written.size() < toWrite)
+        handOverUnwritten<Session>(app.category, folder, conversations, written);
+    return error;
 }
 
 template <typename Message, typename Build>
@@ -222,14 +256,11 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         bool queued = false;
         appendSmsMessageJson(chunk, folder, message, ++i, &queued);
         // An attachment is counted when its copy ends; one not there, now.
-        if (!queued && message.mediaKind != NoAttachmentKind) {
-            // The attachment's row is named by its file.
-            const QString name = plainMessageText(message.text);
-            ChatCount::attachmentNotWritten(Messages, folder, message.attachmentPath, name,
-                                            absentFileKey(QString(), name, message.time));
-        } else if (!queued) {
+        RecordFile attachment;
+        if (!queued && smsMessageFile(message, attachment))
+            ChatCount::attachmentNotWritten(Messages, folder, attachment);
+        else if (!queued)
             countWrittenRecord();
-        }
         if (chunk.size() >= 64 * 1024) {
             file.write(chunk);
             chunk.clear();
@@ -251,12 +282,15 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
     }
     DeviceParser *store = DeviceParser::instance();
     int written = 0;
-    for (const QVariant &entry : conversations) {
+    for (int i = 0; i < conversations.size(); ++i) {
+        const QVariant &entry = conversations.at(i);
         if (DeviceData::checkState(entry) != 2)
             continue;
-        const SMSSessionInfo chat = entry.value<SMSSessionInfo>();
-        if (!running)
+        if (!running) {
+            ExportSink::current()->recordsNotReached(Messages, folder, conversations, i);
             break;
+        }
+        const SMSSessionInfo chat = entry.value<SMSSessionInfo>();
         const SmsMessageList messages = store->smsMessages(chat.key);
         if (!ChatCount::isWritten(Messages, 0, messages.size()))
             continue;
@@ -290,6 +324,44 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
         ChatCount::chatWritten();
     }
     return closeList(file);
+}
+
+void forEachChatFile(int category, const QList<QVariant> &chats, const std::function<void(const RecordFile &)> &visit)
+{
+    DeviceParser *store = DeviceParser::instance();
+    RecordFile file;
+    for (const QVariant &entry : chats) {
+        if (DeviceData::checkState(entry) != 2)
+            continue;
+        if (category == Messages) {
+            const SmsMessageList messages = store->smsMessages(entry.value<SMSSessionInfo>().key);
+            for (int row = 0; row < messages.size(); ++row) {
+                // Only a file's message is put together with its text, its name.
+                if (messages.recordAt(row).mediaKind != NoAttachmentKind && smsMessageFile(messages.at(row), file))
+                    visit(file);
+            }
+        } else if (category == WhatsApp) {
+            const WaSessionInfo chat = entry.value<WaSessionInfo>();
+            const QList<QVariant> messages = store->sessionRecords(WhatsApp, chat.id);
+            if (!ChatCount::isWritten(category, chat.chatKind, messages.size()))
+                continue;
+            for (const QVariant &message : messages) {
+                // Read in place: a chat may hold many thousands.
+                if (message.userType() == qMetaTypeId<WaMessageInfo>()
+                    && waMessageFile(*static_cast<const WaMessageInfo *>(message.constData()), file))
+                    visit(file);
+            }
+        } else if (category == Line) {
+            const LineSessionInfo chat = entry.value<LineSessionInfo>();
+            const QList<LineInfo> messages = store->lineSessions(chat.id);
+            if (!ChatCount::isWritten(category, chat.chatKind, messages.size()))
+                continue;
+            for (const LineInfo &message : messages) {
+                if (lineMessageFile(message, file))
+                    visit(file);
+            }
+        }
+    }
 }
 
 void writeLineMessageList(const QString &folder, const int *sessionId, QIODevice &file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicedata.h"
+#include "exportsink.h"
 #include "recovererror.h"
 #include "smsmessagelist.h"
 
@@ -10,17 +11,26 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 
 // The data files of the exported chat pages. Each is a streamed list,
 // "window.dict=[" ... "]", of chat elements: the chat's head object (its
 // closing brace turned into a comma), then "\"messages\":[\n", the messages
 // joined by ",", and "\n],\n}". Only checked chats are written; running
 // false stops between chats and still closes the list. The writers give
-// the first file they could not write whole as an error, else NoError.
+// the first file they could not write whole as an error, else NoError, and
+// hand the checked chats they did not write to the sink
+// (recordsNotReached).
 
 // folder/json/message.js of the checked Messages chats that have messages.
 RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVariant> &conversations,
                                          const std::atomic<bool> &running);
+// The files of the messages of the checked chats of a chat category that
+// go to its pages (ChatCount::isWritten), each as its writer names it, read
+// from the store alone: no file is looked at, no text put together but a
+// file's name.
+void forEachChatFile(int category, const QList<QVariant> &chats, const std::function<void(const RecordFile &)> &visit);
+
 // One Messages chat's messages part, from "\"messages\":[\n" to "\n],\n}".
 void smsChatToJson(const QString &folder, const DeviceData::SmsMessageList &messages, QIODevice &file);
 

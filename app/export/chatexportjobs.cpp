@@ -37,13 +37,6 @@ bool prepareChatFolder(RecoverNatManagerPrivate *d, const QString &folder, const
     return true;
 }
 
-// The manager lives in the GUI thread: a data file's error reaches it queued.
-void reportError(RecoverNatManagerPrivate *d, RecoverError::ErrorType error)
-{
-    if (error != RecoverError::NoError)
-        QMetaObject::invokeMethod(d->q, "slotError", Qt::QueuedConnection, Q_ARG(RecoverError::ErrorType, error));
-}
-
 } // namespace
 
 namespace ChatExportJobs {
@@ -58,7 +51,9 @@ void exportMessages(RecoverNatManagerPrivate *d, const QString &folder, const QS
     const QList<QVariant> list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
     if (!prepareChatFolder(d, folder, list))
         return;
-    reportError(d, writeSmsDataFile(folder, list, d->running));
+    // A data file that cannot be written stops the run there and then,
+    // before the chats its writer did not reach are named.
+    d->stopOn(writeSmsDataFile(folder, list, d->running));
     // Without the device's name the title stands whole, never as "'s Messages".
     const QString title =
         d->sourceName.isEmpty() ? QObject::tr("Messages") : QObject::tr("%1's Messages").arg(d->sourceName);
@@ -73,7 +68,7 @@ void exportLine(RecoverNatManagerPrivate *d, const QString &folder, const QStrin
     const QList<QVariant> list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
     if (!prepareChatFolder(d, folder, list))
         return;
-    reportError(d, writeLineDataFiles(folder, d->sourceName, list, d->running));
+    d->stopOn(writeLineDataFiles(folder, d->sourceName, list, d->running));
 }
 
 void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
@@ -82,7 +77,7 @@ void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QS
     if (!prepareChatFolder(d, folder, list))
         return;
     const QString owner = s_ownerNumber ? s_ownerNumber(d->running) : QString();
-    reportError(d, writeWhatsAppDataFiles(folder, owner, list, d->running));
+    d->stopOn(writeWhatsAppDataFiles(folder, owner, list, d->running));
 }
 
 } // namespace ChatExportJobs

@@ -34,19 +34,45 @@ QString absentNote()
     return QObject::tr("This attachment is not in the backup.");
 }
 
+// The name a WhatsApp message's file takes under resource/Attachment: a
+// picture's copy keeps its source's name; one the backup lacks is named by
+// the message.
+QString waAttachmentName(const WaMessageInfo &message, bool absent)
+{
+    switch (message.kind()) {
+    case WaKind::Picture:
+    case WaKind::Sticker:
+        return absent ? message.fileName : QString();
+    case WaKind::ContactCard:
+        return message.fileName + QStringLiteral(".vcf");
+    default:
+        return message.fileName;
+    }
+}
+
+QString waFileKey(const WaMessageInfo &message)
+{
+    return absentFileKey(message.fileKey(), message.fileName, message.date);
+}
+
+RecordFile lineFile(const LineInfo &message)
+{
+    return {message.filePath, message.contentText,
+            absentFileKey(message.fileKey(), message.attachmentName(), message.time)};
+}
+
 // A WhatsApp attachment row: queued, or a line why not and counted at once:
 // a file the backup lacks says so and is not written, one the phone never
 // downloaded asks for that.
-void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info,
-            const QString &targetName, bool absent = false)
+void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info)
 {
-    if (ExportPages::addAttachment(folder, message.mediaPath, info, targetName))
+    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message, false)))
         return;
+    const bool absent = message.mediaAbsent();
     item.insert(kMessage, absent ? absentNote() : downloadHint());
     if (absent)
-        ChatCount::attachmentNotWritten(WhatsApp, folder, message.mediaPath,
-                                        targetName.isEmpty() ? message.fileName : targetName,
-                                        absentFileKey(message.fileKey(), message.fileName, message.date));
+        ChatCount::attachmentNotWritten(WhatsApp, folder,
+                                        {message.mediaPath, waAttachmentName(message, true), waFileKey(message)});
     else
         countWrittenRecord();
 }
@@ -55,11 +81,11 @@ void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &it
 // had it, is not written; the row asks for the download.
 bool attachLine(const QString &folder, const LineInfo &message, QJsonObject &item, QJsonObject &info)
 {
-    if (ExportPages::addAttachment(folder, message.filePath, info, message.contentText))
+    const RecordFile file = lineFile(message);
+    if (ExportPages::addAttachment(folder, file.source, info, file.name))
         return true;
     item.insert(kMessage, downloadHint());
-    ChatCount::attachmentNotWritten(Line, folder, message.filePath, message.contentText,
-                                    absentFileKey(message.fileKey(), message.attachmentName(), message.time));
+    ChatCount::attachmentNotWritten(Line, folder, file);
     return false;
 }
 
@@ -83,6 +109,43 @@ void countWrittenRecord()
     ExportSink *sink = ExportSink::current();
     sink->increaseSucceeded();
     sink->increaseProcessed();
+}
+
+bool smsMessageFile(const SMSInfo &message, RecordFile &file)
+{
+    if (message.mediaKind == NoAttachmentKind)
+        return false;
+    // Named as it was sent: its text is the file's name.
+    const QString name = plainMessageText(message.text);
+    file = {message.attachmentPath, name, absentFileKey(QString(), name, message.time)};
+    return true;
+}
+
+bool waMessageFile(const WaMessageInfo &message, RecordFile &file)
+{
+    const bool absent = message.mediaAbsent();
+    // A file the phone never downloaded is none.
+    if (!message.carriesFile() || (!absent && message.mediaPath.isEmpty()))
+        return false;
+    file = {absent ? QString() : message.mediaPath, waAttachmentName(message, absent), waFileKey(message)};
+    return true;
+}
+
+bool lineMessageFile(const LineInfo &message, RecordFile &file)
+{
+    // The kinds whose rows copy their file (chatMessageToJson).
+    switch (message.contentType & 0xFFFF) {
+    case 1:
+    case 2:
+    case 3:
+    case 14:
+    case 96:
+    case 112:
+        file = lineFile(message);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void appendJsonString(QByteArray &out, const QString &text)
@@ -288,7 +351,6 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     const WaKind kind = message.kind();
     // The pages show text as text: the store keeps "<" and ">" as entities.
     const QString text = plainMessageText(message.text);
-    const bool absent = message.mediaAbsent();
     item.insert(QStringLiteral("alignment"), message.direction);
     // Our WhatsApp records carry no deleted flag.
     item.insert(QStringLiteral("isDelete"), false);
@@ -315,22 +377,22 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     case WaKind::Picture:
     case WaKind::Sticker:
         item.insert(kMessageType, 3);
-        attach(folder, message, item, info, QString(), absent);
+        attach(folder, message, item, info);
         break;
     case WaKind::Video:
     case WaKind::Animation:
         item.insert(kMessageType, 4);
         item.insert(QStringLiteral("isGif"), kind == WaKind::Animation);
         ExportPages::copyAttachment(folder, message.thumbnailPath, info, kThumbnail);
-        attach(folder, message, item, info, message.fileName, absent);
+        attach(folder, message, item, info);
         break;
     case WaKind::Audio:
         item.insert(kMessageType, message.isVoiceNote() ? 6 : 5);
-        attach(folder, message, item, info, message.fileName, absent);
+        attach(folder, message, item, info);
         break;
     case WaKind::ContactCard:
         item.insert(kMessageType, 8);
-        attach(folder, message, item, info, message.fileName + QStringLiteral(".vcf"), absent);
+        attach(folder, message, item, info);
         break;
     case WaKind::Location:
         item.insert(kMessageType, 9);
@@ -343,7 +405,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
         break;
     case WaKind::Document:
         item.insert(kMessageType, 7);
-        attach(folder, message, item, info, message.fileName, absent);
+        attach(folder, message, item, info);
         break;
     case WaKind::Call:
         item.insert(kMessageType, 13);

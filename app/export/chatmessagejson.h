@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicedata.h"
+#include "exportsink.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -13,6 +14,13 @@
 // One record written without a file to copy (a message, or a chat's own
 // element): processed and succeeded now.
 void countWrittenRecord();
+
+// The file a message's row copies into resource/Attachment (RecordFile),
+// read from the record alone; false for a message without one (a WhatsApp
+// file the phone never downloaded is none).
+bool smsMessageFile(const DeviceData::SMSInfo &message, RecordFile &file);
+bool waMessageFile(const DeviceData::WaMessageInfo &message, RecordFile &file);
+bool lineMessageFile(const DeviceData::LineInfo &message, RecordFile &file);
 
 // Appends text as a JSON string in the bytes QJsonDocument writes: UTF-8,
 // only the quote, the backslash and control characters escaped.

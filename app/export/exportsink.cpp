@@ -1,5 +1,7 @@
 #include "exportsink.h"
 
+#include <QFileInfo>
+
 #include <atomic>
 
 namespace {
@@ -27,6 +29,11 @@ ExportSink *ExportSink::current()
 ExportSink *ExportSink::install(ExportSink *sink)
 {
     return installed.exchange(sink);
+}
+
+QString RecordFile::fileName() const
+{
+    return name.isEmpty() ? QFileInfo(source).fileName() : name;
 }
 
 QString absentFileKey(const QString &fileKey, const QString &name, qint64 time)

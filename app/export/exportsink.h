@@ -2,7 +2,9 @@
 
 #include "devicedata.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 // Where the export writers hand their file copies and count their records.
 // The export run installs one that feeds its copy queue and counters; with
@@ -38,10 +40,34 @@ public:
         Q_UNUSED(copies)
         return true;
     }
+    // The records of category from row `from` on (a chat category's: its
+    // chats) that a writer stopped before, bound for folder: a run that the
+    // disk or the folder stopped names the files of those checked.
+    virtual void recordsNotReached(int category, const QString &folder, const QList<QVariant> &records, int from)
+    {
+        Q_UNUSED(category)
+        Q_UNUSED(folder)
+        Q_UNUSED(records)
+        Q_UNUSED(from)
+    }
 
     // Never null. The previous sink is returned; the caller keeps ownership.
     static ExportSink *current();
     static ExportSink *install(ExportSink *sink);
+};
+
+// A file of a record as its writer names it, read from the record alone:
+// where it is copied from (empty: the backup lacks it), its name under the
+// page's resource/Attachment, and what the records that mention it know it
+// by (absentFileKey; empty where no attachment list holds it).
+struct RecordFile
+{
+    QString source;
+    QString name; // empty: the source's own
+    QString key;
+
+    // The name the file takes.
+    QString fileName() const;
 };
 
 // What the records of a run that mention one file the backup lacks know it

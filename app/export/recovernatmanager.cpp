@@ -3,16 +3,20 @@
 #include "chatcount.h"
 
 #include "categorytable.h"
+#include "chatdatafiles.h"
 #include "copyproxy.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "exportjobs.h"
+#include "exportpages.h"
 #include "exportsink.h"
 #include "fileutils.h"
 #include "recordaccess.h"
 #include "recovernatmanager_p.h"
 #include "settingsentry.h"
 #include "systemawake.h"
+#include "tabledatawriters.h"
+#include "tableexportjob.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,6 +54,13 @@ namespace
     QString absentEntry(int category, const QString &key)
     {
         return QString::number(category) + QLatin1Char(':') + key;
+    }
+
+    // A file named as not written because the run stopped: its folder and
+    // its source.
+    QString stoppedFile(const QString &source, const QString &destination)
+    {
+        return destination.left(destination.lastIndexOf(QLatin1Char('/')) + 1) + QChar(0) + source;
     }
 
     quint64 countChecked(const QList<QVariant> &list)
@@ -190,8 +201,13 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     {
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();
+        stoppedFiles.clear();
         logPath.clear();
         logReserve.clear();
+    }
+    {
+        std::lock_guard<std::mutex> locker(notReachedMutex);
+        notReached.clear();
     }
     {
         std::lock_guard<std::mutex> locker(absentMutex);
@@ -342,10 +358,15 @@ void RecoverNatManagerPrivate::run(const QVector<int> &categoryIds)
         if (!running && errorType == 0)
             break;
         const ExportJobs::Entry *entry = ExportJobs::findJob(id);
-        if (!entry || !CategoryTable::find(id) || (!running && !ExportJobs::isFileJob(id)))
+        if (!entry || !CategoryTable::find(id))
             continue;
         const QString name = CategoryTable::folderName(id);
-        entry->job(this, rootPath() + '/' + name, name, id);
+        const QString folder = rootPath() + '/' + name;
+        if (running || ExportJobs::isFileJob(id))
+            entry->job(this, folder, name, id);
+        else
+            nameNotReached(id, folder, DeviceParser::instance()->records(DeviceData::DeviceGroup, id), 0);
+        nameHandedOver();
     }
     if (running)
         proxy->start();
@@ -370,8 +391,68 @@ void RecoverNatManagerPrivate::notWritten(const QList<QPair<QString, QString>> &
         addFailure(job.first, job.second, RecoverError::RunStopped);
         ++processed;
     }
-    if (!jobs.isEmpty())
-        requestProgress();
+    if (jobs.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> locker(failureMutex);
+        for (const auto &job : jobs)
+            stoppedFiles.insert(stoppedFile(job.first, job.second));
+    }
+    requestProgress();
+}
+
+void RecoverNatManagerPrivate::nameNotReached(int category, const QString &folder, const QList<QVariant> &records,
+                                              int from)
+{
+    if (stopped || errorType == 0)
+        return;
+    const bool table = TableExportJob::handles(category);
+    const auto name = [&](const RecordFile &file) {
+        const QString target = ExportPages::attachmentTarget(folder, file.fileName());
+        if (file.source.isEmpty()) {
+            if (!q->claimAbsentFile(category, file.key, ChatCount::writesCopies(category)))
+                return;
+        } else {
+            // Once however many messages the run did not reach carry it, and
+            // not again where its copy was queued before the stop.
+            std::lock_guard<std::mutex> locker(failureMutex);
+            if (stoppedFiles.contains(stoppedFile(file.source, target)))
+                return;
+        }
+        if (table)
+            ++total;
+        if (file.source.isEmpty())
+            q->fileNotWritten(file.source, target);
+        else
+            notWritten({qMakePair(file.source, target)});
+    };
+    if (table) {
+        for (int row = from; row < records.size(); ++row) {
+            if (DeviceData::checkState(records.at(row)) != 2)
+                continue;
+            for (const RecordFile &file : TableDataWriters::recordFiles(category, records.at(row)))
+                name(file);
+        }
+    } else {
+        forEachChatFile(category, records.mid(from), name);
+    }
+}
+
+void RecoverNatManagerPrivate::nameHandedOver()
+{
+    QVector<NotReached> handed;
+    {
+        std::lock_guard<std::mutex> locker(notReachedMutex);
+        handed.swap(notReached);
+    }
+    for (const NotReached &rest : qAsConst(handed))
+        nameNotReached(rest.category, rest.folder, rest.records, rest.from);
+}
+
+void RecoverNatManagerPrivate::stopOn(RecoverError::ErrorType err)
+{
+    if (err == RecoverError::NotEnoughSpace || err == RecoverError::DiskNotFound)
+        fail(err);
 }
 
 void RecoverNatManagerPrivate::addFailure(const QString &source, const QString &destination,
@@ -701,6 +782,13 @@ void RecoverNatManager::fileNotWritten(const QString &source, const QString &des
     increaseProcessed();
 }
 
+void RecoverNatManager::recordsNotReached(int category, const QString &folder, const QList<QVariant> &records,
+                                          int from)
+{
+    std::lock_guard<std::mutex> locker(d->notReachedMutex);
+    d->notReached.append({category, folder, records, from});
+}
+
 bool RecoverNatManager::claimAbsentFile(int category, const QString &key, bool copies)
 {
     const QString file = absentEntry(category, key);
@@ -723,8 +811,6 @@ bool RecoverNatManager::claimAbsentFile(int category, const QString &key, bool c
 
 void RecoverNatManager::slotError(RecoverError::ErrorType err)
 {
-    if (err != RecoverError::NotEnoughSpace && err != RecoverError::DiskNotFound)
-        return;
     if (d->running || !d->overEmitted)
-        d->fail(err);
+        d->stopOn(err);
 }

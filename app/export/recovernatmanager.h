@@ -3,7 +3,9 @@
 #include "recovererror.h"
 
 #include <QObject>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -69,6 +71,10 @@ public:
     // Whether this mention of a file the backup lacks counts and names it
     // (ExportSink::claimAbsentFile).
     bool claimAbsentFile(int category, const QString &key, bool copies);
+    // Records a writer stopped before (ExportSink::recordsNotReached): once
+    // its category's job is done, their files are named if the disk or the
+    // folder stopped the run.
+    void recordsNotReached(int category, const QString &folder, const QList<QVariant> &records, int from);
 
     // Seams until the shell and the backup services exist: whether the
     // iCloud flow is current (its account names the root), and the model

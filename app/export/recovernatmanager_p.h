@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QSet>
 #include <QTimer>
+#include <QVariant>
 #include <QVector>
 
 #include <atomic>
@@ -41,6 +42,17 @@ public:
     void handOver(const QString &source, const QString &destination);
     // Files that will not be written because the run stopped.
     void notWritten(const QList<QPair<QString, QString>> &jobs);
+    // The files of the checked records from row `from` on, bound for
+    // folder, that the run will not reach, once the disk or the folder
+    // stopped it: each counted as not succeeded (a table record's file one
+    // more of the total, a chat message's file its message) and named once,
+    // from the store alone. A person's stop names nothing.
+    void nameNotReached(int category, const QString &folder, const QList<QVariant> &records, int from);
+    // Names what the writers of the job just done handed over, or forgets it.
+    void nameHandedOver();
+    // On the run's thread: a page or table that could not be written stops
+    // the run at once where the disk is full or the folder is gone.
+    void stopOn(RecoverError::ErrorType err);
     void resetRun(quint64 total);
     void producerDone();
     void endCheck();
@@ -86,6 +98,20 @@ public:
     std::mutex absentMutex;
     QHash<QString, int> listedAbsent;
     QSet<QString> namedAbsent;
+
+    // What the writers stopped before, until their job is done.
+    struct NotReached
+    {
+        int category;
+        QString folder;
+        QList<QVariant> records;
+        int from;
+    };
+    std::mutex notReachedMutex;
+    QVector<NotReached> notReached;
+    // The files named as not written because the run stopped, by their
+    // folder and source (under failureMutex).
+    QSet<QString> stoppedFiles;
 
     mutable std::mutex rootMutex;
     QString recoverPath;

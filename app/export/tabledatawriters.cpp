@@ -33,23 +33,40 @@ void countRecord()
 
 // A record's file, one more file of the run: its copy queued, or, where the
 // backup lacks it, counted and named as not written (once, where the run
-// also recovers it from the category's attachment list: key). fallback
-// names the file where neither name nor the source does.
-void attachFile(int category, const QString &folder, const QString &source, TableRow &row, const QString &name,
-                const QString &key, const QString &fallback = QString())
+// also recovers it from the category's attachment list: file.key).
+void attachFile(int category, const QString &folder, const RecordFile &file, TableRow &row)
 {
     ExportSink *sink = ExportSink::current();
-    if (ExportPages::addAttachment(folder, source, row, name)) {
+    if (ExportPages::addAttachment(folder, file.source, row, file.name)) {
         sink->increaseTotal();
         return;
     }
-    if (!sink->claimAbsentFile(category, key, false))
+    if (!sink->claimAbsentFile(category, file.key, false))
         return;
     sink->increaseTotal();
-    QString file = name.isEmpty() ? QFileInfo(source).fileName() : name;
-    if (file.isEmpty())
-        file = fallback;
-    sink->fileNotWritten(source, ExportPages::attachmentTarget(folder, file));
+    sink->fileNotWritten(file.source, ExportPages::attachmentTarget(folder, file.fileName()));
+}
+
+RecordFile attachmentFile(const MediaInfo &media)
+{
+    return {media.path, media.name, absentFileKey(media)};
+}
+
+// A memo's file is named after the memo; it keeps its suffix.
+RecordFile memoFile(const VMMInfo &memo)
+{
+    QString name = memo.title;
+    const QString suffix = QFileInfo(memo.path).suffix();
+    if (!suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive))
+        name += '.' + suffix;
+    return {memo.path, name, QString()};
+}
+
+// Named as the phone names it (the copy lies under its backup file id); one
+// the backup lacks and the phone names not, by the voicemail's title.
+RecordFile voicemailFile(const VMMInfo &mail)
+{
+    return {mail.path, mail.fileName.isEmpty() && mail.path.isEmpty() ? mail.title : mail.fileName, QString()};
 }
 
 // The attachments' names, one a line with none after the last, and their
@@ -58,26 +75,30 @@ QString addAttachments(int category, const QString &folder, const QList<MediaInf
 {
     QStringList names;
     for (const MediaInfo &media : attachments) {
-        attachFile(category, folder, media.path, row, media.name, absentFileKey(media));
+        attachFile(category, folder, attachmentFile(media), row);
         names << media.name;
     }
     return names.join('\n');
 }
 
 // Walks the checked records of type T; make(record, id) gives the row or,
-// returning an empty object, nothing.
+// returning an empty object, nothing. The records it stops before go to
+// the sink, their files bound for folder.
 template <typename T, typename Make>
-void writeTable(const QVariantList &records, TableRowSink &table, const std::atomic<bool> &running,
-                const QString &header, Make make)
+void writeTable(int category, const QString &folder, const QVariantList &records, TableRowSink &table,
+                const std::atomic<bool> &running, const QString &header, Make make)
 {
     // The heading does not depend on the rows; a streamed file needs it first.
     table.setHeader(header);
     int rows = 0;
-    for (const QVariant &entry : records) {
+    for (int i = 0; i < records.size(); ++i) {
+        const QVariant &entry = records.at(i);
         if (DeviceData::checkState(entry) != 2)
             continue;
-        if (!running.load())
+        if (!running.load()) {
+            ExportSink::current()->recordsNotReached(category, folder, records, i);
             break;
+        }
         table.addRow(make(entry.value<T>(), rows++));
         countRecord();
     }
@@ -152,7 +173,7 @@ void TableDataWriters::writeCalendarsTable(const QString &folder, const QVariant
                                            RecoverAsCsv &csv, const std::atomic<bool> &running)
 {
     const char *ctx = "calendarsRemindersView";
-    writeTable<CalenderReminderInfo>(records, table, running,
+    writeTable<CalenderReminderInfo>(Calendars, folder, records, table, running,
                headerText(ctx, {QT_TRANSLATE_NOOP("calendarsRemindersView", "Title"),
                                 QT_TRANSLATE_NOOP("calendarsRemindersView", "Starts"),
                                 QT_TRANSLATE_NOOP("calendarsRemindersView", "Ends"),
@@ -176,7 +197,7 @@ void TableDataWriters::writeRemindersTable(const QString &folder, const QVariant
                                            RecoverAsCsv &csv, const std::atomic<bool> &running)
 {
     const char *ctx = "calendarsRemindersView";
-    writeTable<CalenderReminderInfo>(records, table, running,
+    writeTable<CalenderReminderInfo>(Reminders, folder, records, table, running,
                headerText(ctx, {QT_TRANSLATE_NOOP("calendarsRemindersView", "Title"),
                                 QT_TRANSLATE_NOOP("calendarsRemindersView", "Creation Date"),
                                 QT_TRANSLATE_NOOP("calendarsRemindersView", "Reminder Date"),
@@ -203,24 +224,26 @@ void TableDataWriters::writeRemindersTable(const QString &folder, const QVariant
                });
 }
 
-void TableDataWriters::writeCallHistoryTable(const QString &, const QVariantList &records, TableRowSink &table,
+void TableDataWriters::writeCallHistoryTable(const QString &folder, const QVariantList &records, TableRowSink &table,
                                              RecoverAsCsv &csv, const std::atomic<bool> &running)
 {
     const CallTypes types;
-    writeTable<CHFTInfo>(records, table, running, callHeader(), [&](const CHFTInfo &call, int id) {
-        csv.writeCallHistoryRow(call);
-        return callRow(call, id, types);
-    });
+    writeTable<CHFTInfo>(CallHistory, folder, records, table, running, callHeader(),
+                         [&](const CHFTInfo &call, int id) {
+                             csv.writeCallHistoryRow(call);
+                             return callRow(call, id, types);
+                         });
 }
 
-void TableDataWriters::writeFaceTimeTable(const QString &, const QVariantList &records, TableRowSink &table,
+void TableDataWriters::writeFaceTimeTable(const QString &folder, const QVariantList &records, TableRowSink &table,
                                           RecoverAsCsv &csv, const std::atomic<bool> &running)
 {
     const CallTypes types;
-    writeTable<CHFTInfo>(records, table, running, callHeader(), [&](const CHFTInfo &call, int id) {
-        csv.writeFaceTimeRow(call);
-        return callRow(call, id, types);
-    });
+    writeTable<CHFTInfo>(FaceTime, folder, records, table, running, callHeader(),
+                         [&](const CHFTInfo &call, int id) {
+                             csv.writeFaceTimeRow(call);
+                             return callRow(call, id, types);
+                         });
 }
 
 void TableDataWriters::writeNotesTable(const QString &folder, const QVariantList &records, TableRowSink &table,
@@ -231,7 +254,7 @@ void TableDataWriters::writeNotesTable(const QString &folder, const QVariantList
                                .arg(QCoreApplication::translate("MemoView", "Title"), date,
                                     QCoreApplication::translate("MemoView", "Content"),
                                     QCoreApplication::translate("MemoView", "Attachments"));
-    writeTable<NotesInfo>(records, table, running, header, [&](const NotesInfo &note, int id) {
+    writeTable<NotesInfo>(Notes, folder, records, table, running, header, [&](const NotesInfo &note, int id) {
         TableRow row;
         row.insert("id", id);
         row.insert("title", note.title);
@@ -244,10 +267,11 @@ void TableDataWriters::writeNotesTable(const QString &folder, const QVariantList
     });
 }
 
-void TableDataWriters::writeSafariBookmarksTable(const QString &, const QVariantList &records, TableRowSink &table,
-                                                 RecoverAsCsv &csv, const std::atomic<bool> &running)
+void TableDataWriters::writeSafariBookmarksTable(const QString &folder, const QVariantList &records,
+                                                 TableRowSink &table, RecoverAsCsv &csv,
+                                                 const std::atomic<bool> &running)
 {
-    writeTable<SafariInfo>(records, table, running,
+    writeTable<SafariInfo>(SafariBookmarks, folder, records, table, running,
                headerText("SafariModel", {QT_TRANSLATE_NOOP("SafariModel", "Title"),
                                           QT_TRANSLATE_NOOP("SafariModel", "Category"),
                                           QT_TRANSLATE_NOOP("SafariModel", "URL")}),
@@ -263,10 +287,10 @@ void TableDataWriters::writeSafariBookmarksTable(const QString &, const QVariant
                });
 }
 
-void TableDataWriters::writeSafariHistoryTable(const QString &, const QVariantList &records, TableRowSink &table,
+void TableDataWriters::writeSafariHistoryTable(const QString &folder, const QVariantList &records, TableRowSink &table,
                                                RecoverAsCsv &csv, const std::atomic<bool> &running)
 {
-    writeTable<SafariInfo>(records, table, running,
+    writeTable<SafariInfo>(SafariHistory, folder, records, table, running,
                headerText("SafariModel", {QT_TRANSLATE_NOOP("SafariModel", "Title"),
                                           QT_TRANSLATE_NOOP("SafariModel", "URL"),
                                           QT_TRANSLATE_NOOP("SafariModel", "Date")}),
@@ -284,7 +308,7 @@ void TableDataWriters::writeSafariHistoryTable(const QString &, const QVariantLi
 void TableDataWriters::writeVoiceMemosTable(const QString &folder, const QVariantList &records, TableRowSink &table,
                                             const std::atomic<bool> &running)
 {
-    writeTable<VMMInfo>(records, table, running,
+    writeTable<VMMInfo>(VoiceMemos, folder, records, table, running,
                headerText("VoiceMailMemoModel", {QT_TRANSLATE_NOOP("VoiceMailMemoModel", "memoName"),
                                                  QT_TRANSLATE_NOOP("VoiceMailMemoModel", "Date"),
                                                  QT_TRANSLATE_NOOP("VoiceMailMemoModel", "Duration"),
@@ -296,12 +320,7 @@ void TableDataWriters::writeVoiceMemosTable(const QString &folder, const QVarian
                    row.insert("time", memo.dateText);
                    row.insert("duration", memo.durationText);
                    row.insert("size", memo.sizeText);
-                   // A memo's file is named after the memo; keep its suffix.
-                   QString name = memo.title;
-                   const QString suffix = QFileInfo(memo.path).suffix();
-                   if (!suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive))
-                       name += '.' + suffix;
-                   attachFile(VoiceMemos, folder, memo.path, row, name, QString());
+                   attachFile(VoiceMemos, folder, memoFile(memo), row);
                    return row;
                });
 }
@@ -309,7 +328,7 @@ void TableDataWriters::writeVoiceMemosTable(const QString &folder, const QVarian
 void TableDataWriters::writeVoicemailsTable(const QString &folder, const QVariantList &records, TableRowSink &table,
                                             const std::atomic<bool> &running)
 {
-    writeTable<VMMInfo>(records, table, running,
+    writeTable<VMMInfo>(Voicemails, folder, records, table, running,
                headerText("VoiceMailMemoModel", {QT_TRANSLATE_NOOP("VoiceMailMemoModel", "mailName"),
                                                  QT_TRANSLATE_NOOP("VoiceMailMemoModel", "Number"),
                                                  QT_TRANSLATE_NOOP("VoiceMailMemoModel", "Date"),
@@ -322,8 +341,7 @@ void TableDataWriters::writeVoicemailsTable(const QString &folder, const QVarian
                    row.insert("time", mail.dateText);
                    row.insert("duration", mail.durationText);
                    row.insert("size", mail.sizeText);
-                   // Named as the phone names it; the copy lies under its backup file id.
-                   attachFile(Voicemails, folder, mail.path, row, mail.fileName, QString(), mail.title);
+                   attachFile(Voicemails, folder, voicemailFile(mail), row);
                    return row;
                });
 }
@@ -388,6 +406,31 @@ void TableDataWriters::writeContactsTable(const QString &folder, const QVariantL
         object.insert(QStringLiteral("items"), items);
         contacts.addRow(object);
     }
+}
+
+QVector<RecordFile> TableDataWriters::recordFiles(int category, const QVariant &record)
+{
+    QVector<RecordFile> files;
+    switch (category) {
+    case Notes:
+        for (const MediaInfo &media : record.value<NotesInfo>().attachments)
+            files.append(attachmentFile(media));
+        break;
+    case Calendars:
+    case Reminders:
+        for (const MediaInfo &media : record.value<CalenderReminderInfo>().attachments)
+            files.append(attachmentFile(media));
+        break;
+    case VoiceMemos:
+        files.append(memoFile(record.value<VMMInfo>()));
+        break;
+    case Voicemails:
+        files.append(voicemailFile(record.value<VMMInfo>()));
+        break;
+    default:
+        break;
+    }
+    return files;
 }
 
 // The in-memory forms: the table object, or the contacts array.

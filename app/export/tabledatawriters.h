@@ -1,9 +1,12 @@
 #pragma once
 
+#include "exportsink.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <atomic>
 
@@ -15,7 +18,8 @@ class TableRowSink;
 // CSV row, its files queued for copying, a row object in table["links"]
 // (ids from 0) and the export's counters; table["header"] holds the page's
 // column headings. They stop at the first checked record after running
-// turned false.
+// turned false, and hand the records from there to the sink
+// (recordsNotReached).
 namespace TableDataWriters
 {
     void writeCalendarsTable(const QString &folder, const QVariantList &records, QJsonObject &table,
@@ -41,6 +45,10 @@ namespace TableDataWriters
     // checked contact; photos are copied at once into resource/Attachment.
     void writeContactsTable(const QString &folder, const QVariantList &records, QJsonArray &contacts,
                             RecoverAsCsv &csv, RecoverAsVcf &vcf, const std::atomic<bool> &running);
+    // The files of one record of a table or voice category, as its writer
+    // names them, from the record alone (none for a category without).
+    QVector<RecordFile> recordFiles(int category, const QVariant &record);
+
     // The same writers feeding a sink (links.js written as the rows come).
     void writeCalendarsTable(const QString &folder, const QVariantList &records, TableRowSink &table, RecoverAsCsv &csv,
         const std::atomic<bool> &running);

@@ -9,9 +9,6 @@
 #include "recovernatmanager_p.h"
 #include "tableexportjob.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
 namespace {
 
 // The writers' copies go to the export's copy queue, their counts to the
@@ -34,6 +31,10 @@ public:
     {
         return RecoverNatManager::instance()->claimAbsentFile(category, key, copies);
     }
+    void recordsNotReached(int category, const QString &folder, const QList<QVariant> &records, int from) override
+    {
+        RecoverNatManager::instance()->recordsNotReached(category, folder, records, from);
+    }
 };
 
 } // namespace
@@ -50,11 +51,8 @@ void ExportJobs::exportTable(RecoverNatManagerPrivate *d, const QString &folder,
     if (list.isEmpty() || !d->ensureFolder(folder))
         return;
     installManagerSink();
-    RecoverNatManager *manager = d->q;
-    // The manager lives in the GUI thread: a writer's error reaches it queued.
+    // A table that cannot be written stops the run there and then: the
+    // writer stops at its next record, and what it did not reach is named.
     TableExportJob::run(folder, name, id, list, d->running, ProgramFolders::data(),
-                        [manager](RecoverError::ErrorType error) {
-                            QMetaObject::invokeMethod(manager, "slotError", Qt::QueuedConnection,
-                                                      Q_ARG(RecoverError::ErrorType, error));
-                        });
+                        [d](RecoverError::ErrorType error) { d->stopOn(error); });
 }

@@ -156,6 +156,11 @@ SMSInfo SmsMessageList::at(int row) const
     return message;
 }
 
+const SMSInfo &SmsMessageList::recordAt(int row) const
+{
+    return d->nodes.at(row)->record;
+}
+
 const SMSInfo &SmsMessageList::lastRecord() const
 {
     return d->nodes.last()->record;

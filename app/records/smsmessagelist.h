@@ -54,6 +54,9 @@ public:
     int size() const;
     bool isEmpty() const { return size() == 0; }
     SMSInfo at(int row) const;
+    // The message without putting its text together: `text` is empty where
+    // the list holds it (at() gives it).
+    const SMSInfo &recordAt(int row) const;
     SMSInfo first() const { return at(0); }
     SMSInfo last() const { return at(size() - 1); }
     QList<SMSInfo> toList() const;

@@ -78,6 +78,16 @@ QJsonObject evaluateCommon(const QByteArray &script)
     return QJsonDocument::fromJson(result.toString().toUtf8()).object();
 }
 
+// The chats a writer handed over as not reached, by id.
+template <typename Session>
+QList<int> chatIds(const QList<QVariant> &chats)
+{
+    QList<int> ids;
+    for (const QVariant &chat : chats)
+        ids << chat.value<Session>().id;
+    return ids;
+}
+
 WaMessageInfo waText(const QString &text, qint64 seconds)
 {
     WaMessageInfo m;
@@ -226,10 +236,16 @@ void ChatDataFilesTest::smsStopsBetweenChats()
     const QJsonArray dict = evaluateDict(readAll(folder() + "/json/message.js"));
     QCOMPARE(dict.size(), 1);
     QCOMPARE(dict.at(0).toObject().value("messages").toArray().size(), 2);
+    // The chat it stopped before is handed over, and only that one.
+    QCOMPARE(m_recorder->notReached.size(), 1);
+    QCOMPARE(m_recorder->notReached.first().first, int(Messages));
+    QCOMPARE(m_recorder->notReached.first().second.size(), 1);
+    QCOMPARE(m_recorder->notReached.first().second.first().value<SMSSessionInfo>().key, QStringLiteral("b"));
 
     running = false;
     writeSmsDataFile(folder(), {smsChat("a", "A", 1, true)}, running);
     QCOMPARE(readAll(folder() + "/json/message.js"), QByteArray("window.dict=[]"));
+    QCOMPARE(m_recorder->notReached.size(), 2);
 }
 
 void ChatDataFilesTest::smsReplacesLongerFile()
@@ -314,6 +330,10 @@ void ChatDataFilesTest::lineStopAfterChat()
 
     QCOMPARE(evaluateDict(readAll(folder() + "/json/single/contacts.js")).size(), 1);
     QVERIFY(!QFileInfo::exists(folder() + "/json/group"));
+    // The rest of its block and the group chat are handed over.
+    QCOMPARE(m_recorder->notReached.size(), 1);
+    QCOMPARE(m_recorder->notReached.first().first, int(Line));
+    QCOMPARE(chatIds<LineSessionInfo>(m_recorder->notReached.first().second), (QList<int>{2, 3}));
 }
 
 void ChatDataFilesTest::whatsAppBlocks()
@@ -417,6 +437,10 @@ void ChatDataFilesTest::unopenableBlockEndsWriter()
     QCOMPARE(writeWhatsAppDataFiles(folder(), "1", {waChat(1, 0, QVariant()), waChat(2, 2, QVariant())}, running),
              RecoverError::DiskNotFound);
     QVERIFY(!QFileInfo::exists(folder() + "/json/group"));
+    // Neither chat was written: both are handed over.
+    QCOMPARE(m_recorder->notReached.size(), 1);
+    QCOMPARE(m_recorder->notReached.first().first, int(WhatsApp));
+    QCOMPARE(chatIds<WaSessionInfo>(m_recorder->notReached.first().second), (QList<int>{1, 2}));
 }
 
 QTEST_GUILESS_MAIN(ChatDataFilesTest)

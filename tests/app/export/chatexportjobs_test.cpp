@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 
 using namespace DeviceData;
 
@@ -33,6 +34,21 @@ void collectLocalPaths(const QJsonValue &value, QStringList &paths)
     }
 }
 
+// Ticked chats of Session, by (id, kind).
+template <typename Session>
+QList<QVariant> tickedChats(const QList<QPair<int, int>> &chats)
+{
+    QList<QVariant> list;
+    for (const auto &chat : chats) {
+        Session session;
+        session.id = chat.first;
+        session.chatKind = quint16(chat.second);
+        session.spare2 = 2;
+        list.append(QVariant::fromValue(session));
+    }
+    return list;
+}
+
 } // namespace
 
 class ChatExportJobsTest : public QObject
@@ -48,6 +64,9 @@ private slots:
     void whatsAppRunCopiesEveryAttachment();
     void aFileTheBackupLacksCountsOnce_data();
     void aFileTheBackupLacksCountsOnce();
+    void aFullDiskNamesTheFilesOfChatsNeverReached_data();
+    void aFullDiskNamesTheFilesOfChatsNeverReached();
+    void aTableTheDiskStopsNamesTheRecordsAfter();
     void titlesWithoutADeviceName();
     void longAttachmentNamesAreLinkedAsCopied_data();
     void longAttachmentNamesAreLinkedAsCopied();
@@ -104,15 +123,7 @@ void ChatExportJobsTest::lineRunCountsToItsTotal()
     DeviceParser::instance()->setLineSessions(1, {text, photo});
     DeviceParser::instance()->setLineSessions(2, {text, text});
     DeviceParser::instance()->setLineSessions(3, {text});
-    QList<QVariant> chats;
-    for (const auto &entry : {qMakePair(1, 0), qMakePair(2, 1), qMakePair(3, 100)}) {
-        LineSessionInfo chat;
-        chat.id = entry.first;
-        chat.chatKind = quint16(entry.second);
-        chat.spare2 = 2;
-        chats.append(QVariant::fromValue(chat));
-    }
-    DeviceParser::instance()->setRecords(0, Line, chats);
+    DeviceParser::instance()->setRecords(0, Line, tickedChats<LineSessionInfo>({{1, 0}, {2, 1}, {3, 100}}));
 
     const QString root = run({Line});
     QVERIFY(!root.isEmpty());
@@ -291,6 +302,172 @@ void ChatExportJobsTest::aFileTheBackupLacksCountsOnce()
     QCOMPARE(readAll(root + "/export-log.txt"),
              "not in the backup: " + folder.toUtf8() + "IMG_0001.JPG\nnot in the backup: " + folder.toUtf8()
                  + "IMG_0002.JPG\n");
+}
+
+void ChatExportJobsTest::aFullDiskNamesTheFilesOfChatsNeverReached_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QList<QByteArray>>("named");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("processed");
+    QTest::addColumn<int>("succeeded");
+    const QByteArray stopped = "not written: the run stopped, the disk is full: ";
+    // The single chat's text, and the chat, written; a photo of its own
+    // queued. The group chat and the starred messages are never reached,
+    // nor are Messages and Notes.
+    QTest::newRow("the disk fills up")
+        << true
+        << QList<QByteArray>{stopped + "Messages/resource/Attachment/menu.pdf",
+                             "not in the backup: Notes/resource/Attachment/missing.jpg",
+                             stopped + "Notes/resource/Attachment/plan.png",
+                             stopped + "WhatsApp/resource/Attachment/first.jpg",
+                             "not in the backup: WhatsApp/resource/Attachment/lost.jpg",
+                             stopped + "WhatsApp/resource/Attachment/second.jpg"}
+        << 16 << 8 << 2;
+    // What the person's stop leaves is not named; nothing is written.
+    QTest::newRow("the person stops") << false << QList<QByteArray>{} << 14 << 0 << 0;
+}
+
+// The disk fills up under WhatsApp's first block: its group chat and its
+// starred messages are never written, nor the Messages and Notes chosen
+// after it. Each of their files is named once, from the store: a photo
+// met again as a starred copy is not named again, where its message was
+// reached neither; a file the backup lacks is named as such.
+void ChatExportJobsTest::aFullDiskNamesTheFilesOfChatsNeverReached()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(QList<QByteArray>, named);
+    QFETCH(int, total);
+    QFETCH(int, processed);
+    QFETCH(int, succeeded);
+    std::sort(named.begin(), named.end());
+    DeviceParser *store = DeviceParser::instance();
+    const auto message = [](qint32 pk, int type, const QString &source) {
+        WaMessageInfo record;
+        record.pk = pk;
+        record.messageType = type;
+        record.text = type == 0 ? QStringLiteral("hello") : QString();
+        record.mediaPath = source;
+        record.mediaExists = !source.isEmpty();
+        record.date = 1000 + pk;
+        return QVariant::fromValue(record);
+    };
+    const QVariant first = message(11, 1, writeSourceFile(path("src/first.jpg"), "first"));
+    const QVariant second = message(21, 1, writeSourceFile(path("src/second.jpg"), "second"));
+    WaMessageInfo lost = message(22, 1, QString()).value<WaMessageInfo>();
+    lost.fileName = QStringLiteral("lost.jpg");
+    lost.hasLocalPath = true;
+    store->setSessionRecords(WhatsApp, 1, {message(10, 0, QString()), first});
+    store->setSessionRecords(WhatsApp, 2, {second, QVariant::fromValue(lost), message(23, 0, QString())});
+    store->setSessionRecords(WhatsApp, 9, {first, second, QVariant::fromValue(lost)});
+    store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}, {2, 2}, {9, 101}}));
+
+    SMSInfo menu;
+    menu.text = QStringLiteral("menu.pdf");
+    menu.mediaKind = PdfKind;
+    menu.attachmentPath = writeSourceFile(path("src/menu.pdf"), "menu");
+    store->setSmsMessages(QStringLiteral("+111"), {menu});
+    SMSSessionInfo conversation;
+    conversation.key = QStringLiteral("+111");
+    conversation.count = 2;
+    store->setRecords(0, Messages, {QVariant::fromValue(conversation)});
+
+    NotesInfo note;
+    note.reserved = 2;
+    for (const auto &file : {qMakePair(QStringLiteral("plan.png"), writeSourceFile(path("src/plan.png"), "plan")),
+                             qMakePair(QStringLiteral("missing.jpg"), QString())}) {
+        MediaInfo attachment;
+        attachment.name = file.first;
+        attachment.path = file.second;
+        note.attachments.append(attachment);
+    }
+    store->setRecords(0, Notes, {QVariant::fromValue(note)});
+
+    // Asked for just before the first block is written: the disk is full
+    // from there on, or the person stops.
+    ChatExportJobs::setOwnerNumberProvider([this, diskFull](const std::atomic<bool> &) {
+        if (!diskFull) {
+            m_manager->stop();
+            return QString();
+        }
+        const QString block = m_manager->recoverPath() + "/WhatsApp/json/single";
+        QDir().mkpath(block);
+        QFile::link("/dev/full", block + "/contacts.js");
+        return QString();
+    });
+    const QString root = run({WhatsApp, Messages, Notes});
+    ChatExportJobs::setOwnerNumberProvider(nullptr);
+    QVERIFY(!root.isEmpty());
+    QCOMPARE(m_manager->errorType(), diskFull ? int(RecoverError::NotEnoughSpace) : 0);
+    QCOMPARE(m_manager->wasStopped(), !diskFull);
+
+    QList<QByteArray> lines;
+    for (const RecoverFailure &failure : m_manager->failures())
+        lines << RecoverNatManager::failureLine(failure, root).toUtf8();
+    std::sort(lines.begin(), lines.end());
+    QCOMPARE(lines, named);
+    if (diskFull) {
+        QList<QByteArray> logged = readAll(root + "/export-log.txt").trimmed().split('\n');
+        std::sort(logged.begin(), logged.end());
+        QCOMPARE(logged, named);
+    }
+    // Every message and chat, and the note's two files once named.
+    QCOMPARE(m_manager->totalCount(), total);
+    QCOMPARE(m_manager->processedCount(), processed);
+    QCOMPARE(m_manager->successCount(), succeeded);
+}
+
+// Notes.csv meets a full disk at its first note: the run stops there, the
+// note's files are named as they were (its copy queued, one the backup
+// lacks), and those of the checked notes after it from the store, once.
+void ChatExportJobsTest::aTableTheDiskStopsNamesTheRecordsAfter()
+{
+    DeviceParser *store = DeviceParser::instance();
+    WaMessageInfo text;
+    text.text = QStringLiteral("hello");
+    store->setSessionRecords(WhatsApp, 1, {QVariant::fromValue(text)});
+    store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}}));
+    const auto note = [this](const QString &present, const QString &absent, quint16 check) {
+        NotesInfo record;
+        record.reserved = check;
+        record.body = QString(20000, QChar('x')); // more than the table's buffer holds
+        for (const QString &name : {present, absent}) {
+            MediaInfo attachment;
+            attachment.name = name;
+            attachment.time = 5;
+            attachment.path = name == present ? writeSourceFile(path("src/" + name), name.toUtf8()) : QString();
+            record.attachments.append(attachment);
+        }
+        return QVariant::fromValue(record);
+    };
+    store->setRecords(0, Notes,
+                      {note("plan.png", "lost.png", 2), note("draft.png", "gone.png", 0),
+                       note("menu.pdf", "missing.jpg", 2)});
+    // The owner is asked for just before WhatsApp is written, before Notes.
+    ChatExportJobs::setOwnerNumberProvider([this](const std::atomic<bool> &) {
+        const QString folder = m_manager->recoverPath() + "/Notes";
+        QDir().mkpath(folder);
+        QFile::link("/dev/full", folder + "/Notes.csv");
+        return QString();
+    });
+    const QString root = run({WhatsApp, Notes});
+    ChatExportJobs::setOwnerNumberProvider(nullptr);
+    QVERIFY(!root.isEmpty());
+    QCOMPARE(m_manager->errorType(), int(RecoverError::NotEnoughSpace));
+
+    QList<QByteArray> lines;
+    for (const RecoverFailure &failure : m_manager->failures())
+        lines << RecoverNatManager::failureLine(failure, root).toUtf8();
+    std::sort(lines.begin(), lines.end());
+    const QByteArray stopped = "not written: the run stopped, the disk is full: Notes/resource/Attachment/";
+    QCOMPARE(lines, (QList<QByteArray>{"not in the backup: Notes/resource/Attachment/lost.png",
+                                        "not in the backup: Notes/resource/Attachment/missing.jpg",
+                                        stopped + "menu.pdf", stopped + "plan.png"}));
+    // The chat, its text and the first note written; the two notes
+    // checked, and their four files, not.
+    QCOMPARE(m_manager->totalCount(), 8);
+    QCOMPARE(m_manager->successCount(), 3);
+    QCOMPARE(m_manager->processedCount(), 7);
 }
 
 // A backup that names no device model: the Messages and LINE pages are

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <atomic>
 #include <functional>
@@ -40,8 +41,13 @@ public:
     {
         notWritten.append(qMakePair(source, destination));
     }
+    void recordsNotReached(int category, const QString &, const QList<QVariant> &records, int from) override
+    {
+        notReached.append(qMakePair(category, records.mid(from)));
+    }
 
     QList<QPair<QString, QString>> copies;
+    QList<QPair<int, QList<QVariant>>> notReached; // the records each writer stopped before
     QList<QPair<QString, QString>> notWritten; // (source, destination) of each file the backup lacks
     std::atomic<int> counted{0};
     std::function<void()> onCount; // called for every message counted at once

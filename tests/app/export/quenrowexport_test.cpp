@@ -1,4 +1,5 @@
 #include "backupbuilder.h"
+#include "chatstoragebuilder.h"
 #include "foldersnapshot.h"
 #include "iosschemas.h"
 #include "photolibrary.h"
@@ -149,6 +150,37 @@ private:
                 qMakePair(record.value("name").toString(), record.value("filePath").toString()));
         }
         return records;
+    }
+
+    // Where a small file system of the test's own (tmpfs in a user and mount
+    // namespace) is mounted for name; empty where none can be mounted here.
+    QString smallVolume(const QString &name)
+    {
+        const QString mount = path(name);
+        QDir().mkpath(mount);
+        QProcess probe;
+        probe.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c",
+                                "mount -t tmpfs -o size=64k quenrow-test \"$1\"", "sh", mount});
+        const bool mounts =
+            probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        return mounts ? mount : QString();
+    }
+
+    // quenrow-export with args and its --out on such a volume of size at
+    // mount; what it leaves there is copied to mount + "-kept" before the
+    // volume goes.
+    Outcome exportOnSmallVolume(const QString &mount, const QString &size, const QStringList &args)
+    {
+        const QString kept = mount + "-kept";
+        QDir().mkpath(kept);
+        QProcess run;
+        run.start("unshare", QStringList{"--user", "--map-root-user", "--mount", "sh", "-c",
+                                         "mount -t tmpfs -o size=" + size + " quenrow-test \"$1\" || exit 99; "
+                                         "out=\"$1\"; kept=\"$2\"; shift 2; \"$@\" --out \"$out\"; status=$?; "
+                                         "cp -a \"$out\"/. \"$kept\"/ || exit 98; exit $status",
+                                         "sh", mount, kept, QUENROW_EXPORT_PATH}
+                                 + args);
+        return finish(run);
     }
 
 private slots:
@@ -306,14 +338,8 @@ private slots:
     // page, still takes.
     void aFullDiskLeavesEachFileWrittenOrNamed()
     {
-        const QString mount = path("small-volume");
-        const QString kept = path("small-volume-kept");
-        QDir().mkpath(mount);
-        QDir().mkpath(kept);
-        const QStringList inNamespace{"--user", "--map-root-user", "--mount", "sh", "-c"};
-        QProcess probe;
-        probe.start("unshare", inNamespace + QStringList{"mount -t tmpfs -o size=64k quenrow-test \"$1\"", "sh", mount});
-        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        const QString mount = smallVolume("small-volume");
+        if (mount.isEmpty())
             QSKIP("no small volume here: tmpfs cannot be mounted in a user namespace of the test's own");
 
         const QString folder = path("photos-backup");
@@ -329,14 +355,7 @@ private slots:
         }
         backup.write();
 
-        QProcess run;
-        run.start("unshare",
-                  inNamespace
-                      + QStringList{"mount -t tmpfs -o size=128k quenrow-test \"$1\" || exit 99; "
-                                    "\"$2\" --backup \"$3\" --categories 8192 --out \"$1\"; status=$?; "
-                                    "cp -a \"$1\"/. \"$4\"/ || exit 98; exit $status",
-                                    "sh", mount, QUENROW_EXPORT_PATH, folder, kept});
-        const Outcome outcome = finish(run);
+        const Outcome outcome = exportOnSmallVolume(mount, "128k", {"--backup", folder, "--categories", "8192"});
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("error").toInt(), 3);
         QCOMPARE(outcome.line.value("total").toInt(), 40);
@@ -344,7 +363,7 @@ private slots:
         QVERIFY2(outcome.errors.endsWith("quenrow-export: the run stopped: the disk is full\n"),
                  outcome.errors.constData());
 
-        const QString root = kept + '/' + QFileInfo(outcome.line.value("root").toString()).fileName();
+        const QString root = mount + "-kept/" + QFileInfo(outcome.line.value("root").toString()).fileName();
         QMap<QString, QByteArray> named; // photo -> why
         const QList<QByteArray> logged = notWritten(bytesOf(root + "/export-log.txt"));
         QCOMPARE(logged, notWritten(outcome.errors));
@@ -369,6 +388,77 @@ private slots:
         }
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"App Photos", "export-log.txt"}));
+    }
+
+    // The disk fills up under WhatsApp's one-to-one chat, whose text is
+    // larger than the volume: the group chat and the starred messages are
+    // never written. Each of their photos is named once, the two starred
+    // ones too, on stderr and in export-log.txt: those the backup holds as
+    // not written because the run stopped, the one it lacks as such.
+    void aFullDiskNamesTheFilesOfChatsNeverReached()
+    {
+        const QString mount = smallVolume("chats-volume");
+        if (mount.isEmpty())
+            QSKIP("no small volume here: tmpfs cannot be mounted in a user namespace of the test's own");
+        const QString folder = path("chats-backup");
+        BackupBuilder backup(folder.toStdString());
+        ChatStorageBuilder chats;
+        const std::string ann = "4915100001@s.whatsapp.net";
+        const int single = chats.addSession(ann, "Ann");
+        const int group = chats.addSession("120363@g.us", "Trip", 1);
+        chats.addGroupMember(group, ann);
+        ChatStorageBuilder::Message text;
+        text.session = single;
+        text.fromJid = ann;
+        text.text = std::string(400 * 1024, 'w');
+        text.date = 700000000;
+        chats.addMessage(text);
+        const struct
+        {
+            const char *name;
+            bool starred;
+            bool held;
+        } photos[] = {{"first.jpg", true, true}, {"second.jpg", false, true}, {"lost.jpg", true, false}};
+        const QByteArray stopped = "not written: the run stopped, the disk is full: WhatsApp/resource/Attachment/";
+        // A photo the backup holds keeps its source's name, its file id there.
+        QList<QByteArray> expected{"not in the backup: WhatsApp/resource/Attachment/lost.jpg"};
+        for (const auto &photo : photos) {
+            ChatStorageBuilder::Message message = text;
+            message.session = group;
+            message.type = 1;
+            message.text.clear();
+            message.starred = photo.starred ? 1 : 0;
+            message.date += 100;
+            ChatStorageBuilder::MediaItem item;
+            item.localPath = std::string("Media/120363@g.us/a/b/") + photo.name;
+            item.fileSize = 5;
+            if (photo.held)
+                expected << stopped + QByteArray::fromStdString(
+                    ChatStorageBuilder::addMediaFile(backup, item.localPath, photo.name));
+            chats.addMessage(message, item);
+        }
+        chats.addTo(backup);
+        backup.write();
+
+        const Outcome outcome = exportOnSmallVolume(
+            mount, "192k", {"--backup", folder, "--categories", "131072", "--check", "131072:all"});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.line.value("error").toInt(), 3);
+        QVERIFY2(outcome.errors.endsWith("quenrow-export: the run stopped: the disk is full\n"),
+                 outcome.errors.constData());
+        std::sort(expected.begin(), expected.end());
+        QList<QByteArray> told = notWritten(outcome.errors);
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told, expected);
+        const QString root = mount + "-kept/" + QFileInfo(outcome.line.value("root").toString()).fileName();
+        QList<QByteArray> logged = notWritten(bytesOf(root + "/export-log.txt"));
+        std::sort(logged.begin(), logged.end());
+        QCOMPARE(logged, expected);
+        // The one-to-one chat and its text were written, each photo is
+        // counted once among what was not.
+        QCOMPARE(outcome.line.value("succeeded").toInt(), 2);
+        QCOMPARE(outcome.line.value("processed").toInt(), 2 + expected.size());
+        QVERIFY(!QFileInfo::exists(root + "/WhatsApp/resource/Attachment"));
     }
 
     void relativeFoldersAreTheCurrentFolders()
