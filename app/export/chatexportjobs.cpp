@@ -23,9 +23,9 @@ ChatExportJobs::OwnerNumberProvider s_ownerNumber = [](const std::atomic<bool> &
 
 // The common start of a chat job: the folder, its icons and the viewer's
 // assets. False when there is nothing to write.
-bool prepareChatFolder(RecoverNatManagerPrivate *d, const QString &folder, const QList<QVariant> &list)
+bool prepareChatFolder(RecoverNatManagerPrivate *d, int id, const QString &folder, const QList<QVariant> &list)
 {
-    if (list.isEmpty() || !d->ensureFolder(folder))
+    if (list.isEmpty() || !d->ensureFolder(id, folder, list))
         return false;
     initChatPageResources();
     ExportJobs::installManagerSink();
@@ -49,7 +49,7 @@ void setOwnerNumberProvider(OwnerNumberProvider provider)
 void exportMessages(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id)
 {
     const QList<QVariant> list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
-    if (!prepareChatFolder(d, folder, list))
+    if (!prepareChatFolder(d, id, folder, list))
         return;
     // A data file that cannot be written stops the run there and then,
     // before the chats its writer did not reach are named.
@@ -66,7 +66,7 @@ void exportMessages(RecoverNatManagerPrivate *d, const QString &folder, const QS
 void exportLine(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
 {
     const QList<QVariant> list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
-    if (!prepareChatFolder(d, folder, list))
+    if (!prepareChatFolder(d, id, folder, list))
         return;
     d->stopOn(writeLineDataFiles(folder, d->sourceName, list, d->running));
 }
@@ -74,7 +74,7 @@ void exportLine(RecoverNatManagerPrivate *d, const QString &folder, const QStrin
 void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
 {
     const QList<QVariant> list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
-    if (!prepareChatFolder(d, folder, list))
+    if (!prepareChatFolder(d, id, folder, list))
         return;
     const QString owner = s_ownerNumber ? s_ownerNumber(d->running) : QString();
     d->stopOn(writeWhatsAppDataFiles(folder, owner, list, d->running));

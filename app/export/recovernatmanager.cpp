@@ -164,14 +164,24 @@ bool RecoverNatManagerPrivate::ensureRoot()
     return false;
 }
 
-bool RecoverNatManagerPrivate::ensureFolder(const QString &folder)
+bool RecoverNatManagerPrivate::ensureFolder(int category, const QString &folder, const QList<QVariant> &records)
 {
     {
         std::unique_lock<std::mutex> locker(rootMutex);
         if (!rootCreated)
             return false;
     }
-    return QDir().mkpath(folder);
+    if (QDir().mkpath(folder))
+        return true;
+    // The folder lies right below the root: its own mkdir tells why.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST) {
+        if (QFileInfo(folder).isDir())
+            return true;
+    }
+    const int why = errno;
+    stopOn(why == ENOSPC || why == EDQUOT ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound);
+    nameNotReached(category, folder, records, 0);
+    return false;
 }
 
 QString RecoverNatManagerPrivate::rootPath() const

@@ -48,7 +48,7 @@ void ExportJobs::installManagerSink()
 void ExportJobs::exportTable(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id)
 {
     const QVariantList list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
-    if (list.isEmpty() || !d->ensureFolder(folder))
+    if (list.isEmpty() || !d->ensureFolder(id, folder, list))
         return;
     installManagerSink();
     // A table that cannot be written stops the run there and then: the

@@ -461,6 +461,52 @@ private slots:
         QVERIFY(!QFileInfo::exists(root + "/WhatsApp/resource/Attachment"));
     }
 
+    // The disk holds the export folder and the room for its list, but not
+    // one folder more: WhatsApp's folder cannot be made. The run stops
+    // there, says why, and names the chat's photo.
+    void aCategoryFolderTheDiskRefusesStopsTheRun()
+    {
+        const QString mount = smallVolume("inodes-volume");
+        if (mount.isEmpty())
+            QSKIP("no small volume here: tmpfs cannot be mounted in a user namespace of the test's own");
+        const QString folder = path("folder-backup");
+        BackupBuilder backup(folder.toStdString());
+        ChatStorageBuilder chats;
+        const std::string ann = "4915100002@s.whatsapp.net";
+        ChatStorageBuilder::Message message;
+        message.session = chats.addSession(ann, "Ann");
+        message.fromJid = ann;
+        message.type = 1;
+        message.date = 700000000;
+        ChatStorageBuilder::MediaItem item;
+        item.localPath = "Media/4915100002@s.whatsapp.net/a/b/kept.jpg";
+        item.fileSize = 5;
+        ChatStorageBuilder::addMediaFile(backup, item.localPath, "kept.jpg");
+        chats.addMessage(message, item);
+        chats.addTo(backup);
+        backup.write();
+
+        // The volume's own folder, the export folder and the list's room.
+        const Outcome outcome =
+            exportOnSmallVolume(mount, "1m,nr_inodes=3", {"--backup", folder, "--categories", "131072"});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.line.value("error").toInt(), 3);
+        QVERIFY2(outcome.errors.endsWith("quenrow-export: the run stopped: the disk is full\n"),
+                 outcome.errors.constData());
+        const QByteArray stopped = "not written: the run stopped, the disk is full: ";
+        // The page's copy and the attachment folder's, each once.
+        const QList<QByteArray> told = notWritten(outcome.errors);
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.contains(stopped + "WhatsApp Attachment/Photos/kept.jpg"), outcome.errors.constData());
+        QVERIFY2(std::count_if(told.cbegin(), told.cend(),
+                               [&](const QByteArray &line) { return line.startsWith(stopped + "WhatsApp/resource/"); })
+                     == 1,
+                 outcome.errors.constData());
+        const QString root = mount + "-kept/" + QFileInfo(outcome.line.value("root").toString()).fileName();
+        QCOMPARE(notWritten(bytesOf(root + "/export-log.txt")), told);
+        QCOMPARE(outcome.line.value("succeeded").toInt(), 0);
+    }
+
     void relativeFoldersAreTheCurrentFolders()
     {
         QProcess process;
