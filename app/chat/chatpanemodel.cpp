@@ -1,6 +1,7 @@
 #include "chatpanemodel.h"
 
 #include "chatsearchpool.h"
+#include "deviceparser.h"
 #include "guithreadmailbox.h"
 #include "threadpool.h"
 
@@ -65,6 +66,11 @@ ChatPaneModel::Row ChatPaneModel::rowAt(int row) const
 bool ChatPaneModel::isMessage(int row) const
 {
     return row >= 0 && row < totalRows() && isMessageRow(rowAt(row));
+}
+
+bool ChatPaneModel::manifestDamaged() const
+{
+    return DeviceParser::instance()->manifestDamaged();
 }
 
 

@@ -52,6 +52,10 @@ public:
     // Whether the row is one of the messages, which assistive tools read and
     // the keys stop at (not a time stamp).
     Q_INVOKABLE bool isMessage(int row) const;
+    // Whether a file the pane cannot show may be in the backup all the same:
+    // the scan met a damaged Manifest.db (DeviceParser::manifestDamaged), so
+    // the row says that it could not be looked up.
+    Q_INVOKABLE bool manifestDamaged() const;
 
 
 public slots:

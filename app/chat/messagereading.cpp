@@ -1,5 +1,7 @@
 #include "messagereading.h"
 
+#include "absentfilemark.h"
+
 bool MessageReading::hasFile(Kind kind)
 {
     switch (kind) {
@@ -79,7 +81,7 @@ QString MessageReading::description() const
     };
     if (hasFile(kind))
         //: Whether the file of a chat attachment is in the backup, read to assistive tools.
-        add(inBackup ? tr("in the backup") : tr("not in the backup"));
+        add(inBackup ? tr("in the backup") : AbsentFileMark::description());
     if (deleted)
         //: A chat message recovered from deleted data, read to assistive tools.
         add(tr("deleted"));

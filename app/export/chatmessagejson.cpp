@@ -30,6 +30,10 @@ QString downloadHint()
 
 QString absentNote()
 {
+    if (DeviceParser::instance()->manifestDamaged())
+        //: Said of a message's attachment (photo, video, file) that was not found because the backup's list
+        //: of files, Manifest.db, is damaged, in the chat panes and pages: the backup may hold it all the same.
+        return QObject::tr("This attachment could not be looked up: the backup's Manifest.db is damaged.");
     //: Said of a message's attachment (photo, video, file) that the backup lacks, in the chat panes and pages.
     return QObject::tr("This attachment is not in the backup.");
 }

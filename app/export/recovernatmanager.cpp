@@ -28,9 +28,6 @@
 #include <QThread>
 #include <QtConcurrent>
 
-#include <idbexecutor.h>
-
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -204,10 +201,7 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     errorType = 0;
     overEmitted = false;
     ++runId;
-    const auto scanErrors = DeviceParser::instance()->scanErrors(DeviceData::DeviceGroup);
-    manifestDamaged = std::any_of(scanErrors.cbegin(), scanErrors.cend(), [](const DeviceData::CategoryError &error) {
-        return error.code == DBERROR_MANIFEST_DAMAGED;
-    });
+    manifestDamaged = DeviceParser::instance()->manifestDamaged();
     {
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();

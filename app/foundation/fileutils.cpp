@@ -22,6 +22,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <unistd.h>
+
 QString linuxModuleName(const QString &name)
 {
     static const QRegularExpression suffix(QStringLiteral("\\.(exe|dll)$"),
@@ -242,6 +244,18 @@ QStringList directoryEntries(const QString &folder)
     if (folder.isEmpty())
         return {};
     return QDir(folder).entryList(kVisibleEntries, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList ownFolders(const QString &folder, const QString &prefix)
+{
+    QStringList found;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({prefix + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink() && entry.ownerId() == uint(::geteuid()))
+            found << QDir::cleanPath(entry.absoluteFilePath());
+    }
+    return found;
 }
 
 QString absolutePath(const QString &path)

@@ -67,6 +67,10 @@ qint64 directorySize(const QString &folder);
 // Names of the folder's entries without hidden ones, by name ignoring case.
 QStringList directoryEntries(const QString &folder);
 
+// The folder's own entries whose names start with prefix, hidden ones too,
+// by name: folders of this user's only, never a link or a file.
+QStringList ownFolders(const QString &folder, const QString &prefix);
+
 QString absolutePath(const QString &path);
 QString fromNativePath(const QString &path);
 bool isSamePath(const QString &a, const QString &b);

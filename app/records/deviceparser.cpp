@@ -2,6 +2,9 @@
 
 #include "deviceparser_p.h"
 
+#include <idbexecutor.h>
+
+#include <algorithm>
 #include <mutex>
 
 using namespace DeviceData;
@@ -33,6 +36,14 @@ const QVector<int> &DeviceParserPrivate::chatScanTypes()
 {
     static const QVector<int> types = {Line, LineAttachment, WhatsApp, WhatsAppAttachment};
     return types;
+}
+
+void DeviceParserPrivate::noteScanErrors()
+{
+    const QMap<int, CategoryError> errors = scanErrors.value(DeviceGroup);
+    manifestDamaged = std::any_of(errors.cbegin(), errors.cend(), [](const CategoryError &error) {
+        return error.code == DBERROR_MANIFEST_DAMAGED;
+    });
 }
 
 bool DeviceParserPrivate::findContactByNumber(const QString &number, ContactInfo *out) const
@@ -242,6 +253,11 @@ QMap<int, DeviceData::CategoryError> DeviceParser::scanErrors(int group) const
     return d->scanErrors.value(group);
 }
 
+bool DeviceParser::manifestDamaged() const
+{
+    return d->manifestDamaged;
+}
+
 QList<QString> DeviceParser::smsMessageKeys() const
 {
     ReadLock lock(d->lock);
@@ -355,6 +371,7 @@ void DeviceParser::resetRecords(int group)
     ++d->resets;
     d->store[group] = RecordLists();
     d->scanErrors.remove(group);
+    d->noteScanErrors();
     for (int scanType : DeviceParserPrivate::chatScanTypes())
         d->sessionStore[scanType] = RecordLists();
     d->forgetWaChats();
@@ -399,6 +416,7 @@ void DeviceParser::clearAll()
     d->forgetWaChats();
     d->store.clear();
     d->scanErrors.clear();
+    d->noteScanErrors();
     d->lineMessages.clear();
     d->handleNames.clear();
     d->smsMessages.clear();

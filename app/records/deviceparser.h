@@ -53,6 +53,12 @@ public:
     // full: engine category (engineCategoryOf) -> the engine's reason. Kept
     // until resetRecords or clearAll.
     QMap<int, DeviceData::CategoryError> scanErrors(int group) const;
+    // Whether the device scan met a damaged Manifest.db (a category's error
+    // is the engine's DBERROR_MANIFEST_DAMAGED): a file it did not find may
+    // be in the backup all the same, so the views and the export tell it as
+    // one that could not be looked up, never as one the backup lacks. Takes
+    // no lock: cheap enough to ask while painting.
+    bool manifestDamaged() const;
     // The keys of the conversations, LINE chats and chat scan types held.
     QList<QString> smsMessageKeys() const;
     QList<int> lineSessionIds() const;

@@ -98,6 +98,11 @@ public:
     QMap<int, bool> scanFinished;
     QMap<int, QVector<int>> scanCategories;
     QMap<int, QMap<int, DeviceData::CategoryError>> scanErrors; // group -> engine category -> why
+    // Whether the device group's scanErrors name a damaged Manifest.db:
+    // read without the lock (DeviceParser::manifestDamaged), set by
+    // noteScanErrors wherever scanErrors changes.
+    std::atomic<bool> manifestDamaged {false};
+    void noteScanErrors();
     QMap<int, RecordLists> store;
     QMap<QString, DeviceData::SmsMessageList> smsMessages;
     // smsMessages' lists by key: the message intake looks one up per message,

@@ -668,6 +668,7 @@ void DeviceParser::onEngineCallback(int group, int status, int kind, int value, 
             QMap<int, CategoryError> &errors = d->scanErrors[group];
             if (!errors.contains(kind))
                 errors.insert(kind, error);
+            d->noteScanErrors();
         }
         emit scanError(GroupType(group), kind, value);
         break;

@@ -13,19 +13,12 @@ namespace LeftoverCopies
     // The leftovers in these backup folders.
     QStringList find(const QStringList &backupFolders);
 
-    // At start, in the only instance, before anything of this run can write
-    // there: moves the media cache aside (a rename, at once) for
-    // removeInBackground() to hand over. The folder moved to, or empty.
-    QString setAsideMediaCache();
-
-    // The media caches set aside in the person's cache folder, this run's
-    // and any an earlier start could not see removed.
-    QStringList setAsideMediaCaches();
-
     // At start, in the only instance: looks on a worker in every backup
     // folder the program may have written to (SettingsEntry::
-    // knownBackupFolders) and in the person's cache, and hands what it
-    // finds to the deletion program, as the quit does. What this run's
-    // backups, downloads and decryptions write is left alone.
+    // knownBackupFolders) and in the person's cache for media caches set
+    // aside (MediaCache::setAsideFolders; main sets the last run's aside
+    // before anything of this run can write there), and hands what it finds
+    // to the deletion program, as the quit does. What this run's backups,
+    // downloads and decryptions write is left alone.
     void removeInBackground();
 }

@@ -8,6 +8,7 @@
 #include "lapplication.h"
 #include "leftovercopies.h"
 #include "maininterfacefrm.h"
+#include "mediacache.h"
 #include "quitsequence.h"
 #include "settingsentry.h"
 #include "shellconstants.h"
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     const bool onlyInstance = LApplication::isOnlyInstance();
     if (onlyInstance) {
         makePrivateFolder(QFileInfo(SettingsEntry::instance()->cacheMediaPath()).path());
-        LeftoverCopies::setAsideMediaCache();
+        MediaCache::setAside();
     }
 
     ButtonEventFilter filter;

@@ -1,5 +1,6 @@
 #include "absentfilemark.h"
 
+#include "deviceparser.h"
 #include "kititemviewaccessible.h"
 
 #include <QAbstractItemView>
@@ -25,8 +26,22 @@ namespace
 
 QString AbsentFileMark::text()
 {
+    if (DeviceParser::instance()->manifestDamaged())
+        //: Shown on a tile or a row whose file was not found because the backup's list of files,
+        //: Manifest.db, is damaged: the backup may hold it all the same.
+        return tr("Not looked up: Manifest.db is damaged");
     //: Shown on a tile or a row whose file the backup does not hold.
     return tr("Not in the backup");
+}
+
+QString AbsentFileMark::description()
+{
+    if (DeviceParser::instance()->manifestDamaged())
+        //: Read by screen readers for a tile or a row whose file was not found because the backup's
+        //: list of files, Manifest.db, is damaged.
+        return tr("not looked up: the backup's Manifest.db is damaged");
+    //: Read by screen readers for a tile or a row whose file the backup does not hold.
+    return QCoreApplication::translate("MediaListModel", "not in the backup");
 }
 
 QPixmap AbsentFileMark::picture()
@@ -43,7 +58,8 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
     const QFontMetrics metrics(font);
     // The faded placeholder with the mark on its corner, the words under
     // it, centred together in the area.
-    const QRect wordsBox(area.x() + 4, 0, area.width() - 8, 3 * metrics.lineSpacing());
+    // Three lines whole: the last one's descent below its baseline too.
+    const QRect wordsBox(area.x() + 4, 0, area.width() - 8, 2 * metrics.lineSpacing() + metrics.height());
     const int wordsHeight =
         std::min(wordsBox.height(), metrics.boundingRect(wordsBox, Qt::AlignHCenter | Qt::TextWordWrap, text()).height());
     const int height = PlaceholderSide + MarkSide / 2 + Gap + wordsHeight;

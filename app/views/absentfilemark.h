@@ -14,13 +14,18 @@ class QRect;
 // What a tile or a row shows for a file the backup does not hold: a mark
 // and the words "Not in the backup", so that it does not pass for a picture
 // or a file that is there. The record stays tickable; the models' accessible
-// description says the same.
+// description says the same. After a scan that met a damaged Manifest.db
+// (DeviceParser::manifestDamaged) the backup may hold the file all the
+// same: the words say then that it could not be looked up.
 class AbsentFileMark
 {
     Q_DECLARE_TR_FUNCTIONS(AbsentFileMark)
 
 public:
+    // The words painted.
     static QString text();
+    // What assistive tools read of the tile or row.
+    static QString description();
     static QPixmap picture();
 
     // In a tile's picture area: the file kind's placeholder faded, the mark

@@ -1,12 +1,12 @@
 #include "categorytablemodel.h"
 
 #include "absencemarks.h"
+#include "absentfilemark.h"
 #include "itemroles.h"
 #include "recordaccess.h"
 #include "viewtext.h"
 
 #include <QColor>
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -145,7 +145,7 @@ QVariant CategoryTableModel::data(const QModelIndex &index, int role) const
             break;
         if (!isAbsent(index.row()))
             return QVariant();
-        return QCoreApplication::translate("MediaListModel", "not in the backup");
+        return AbsentFileMark::description();
     default:
         break;
     }

@@ -25,7 +25,7 @@ class AbsenceMarks;
 // - DeletedRole in every column.
 // - In the column a subclass names with markAbsentFiles, for a record whose
 //   file the backup does not hold: AbsentRole, and Qt::AccessibleDescription
-//   "not in the backup".
+//   AbsentFileMark::description().
 // - anything else: recordData() of the subclass.
 class CategoryTableModel : public PagedRecordModel<QAbstractTableModel>
 {

@@ -8,7 +8,6 @@
 #include "viewstyle.h"
 #include "viewtext.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <QStandardItem>
@@ -70,8 +69,7 @@ QStandardItem *DetailCardDelegate::attachmentRow(const QString &label, const Dev
     // The tile shows the name, and whether the backup holds the file.
     item->setData(label + attachment.name, Qt::AccessibleTextRole);
     if (isAbsent(attachment))
-        item->setData(QCoreApplication::translate("MediaListModel", "not in the backup"),
-                      Qt::AccessibleDescriptionRole);
+        item->setData(AbsentFileMark::description(), Qt::AccessibleDescriptionRole);
     item->setSizeHint(QSize(rowWidth, AttachmentHeight));
     return item;
 }

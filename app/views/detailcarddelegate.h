@@ -23,8 +23,8 @@ struct MediaInfo;
 // and 200 x 140; the photo or video placeholder until it arrives and where
 // it cannot be read), its name on a dark strip and a corner mark when the
 // file is deleted; one whose file the backup lacks (no path) shows the
-// absent mark in place of a picture, and its row reads "not in the backup"
-// as its accessible description. pictureArrived() asks the list to repaint.
+// absent mark in place of a picture, and its row reads as AbsentFileMark
+// describes it. pictureArrived() asks the list to repaint.
 class DetailCardDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "medialistmodel.h"
 
+#include "absentfilemark.h"
 #include "devicedata.h"
 #include "itemroles.h"
 #include "recordaccess.h"
@@ -99,8 +100,7 @@ QVariant MediaListModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return mediaOf(record).name;
     case Qt::AccessibleDescriptionRole:
-        //: Read by screen readers for a photo or video tile whose file the backup does not hold.
-        return m_absent.contains(index.row()) ? tr("not in the backup") : QString();
+        return m_absent.contains(index.row()) ? AbsentFileMark::description() : QString();
     case AbsentRole:
         return m_absent.contains(index.row());
     case Qt::CheckStateRole:

@@ -11,9 +11,9 @@
 #include "ctoolbar.h"
 #include "devicedata.h"
 #include "deviceparser.h"
-#include "fileutils.h"
 #include "flowlinks.h"
 #include "icloudhelp.h"
+#include "mediacache.h"
 #include "mobiledevicebackupmanager.h"
 #include "mobiledeviceobject.h"
 #include "navigationitemview.h"
@@ -82,9 +82,9 @@ void ViewNativeDataManage::leavePage()
 
     DeviceParser::instance()->clearAll();
     ThumbnailSessionManager::instance()->clearTasks();
-    SettingsEntry *settings = SettingsEntry::instance();
-    settings->cleanBackupFolders(false, true);
-    runRubbishCleaner(settings->rubbishProgram(), settings->cacheMediaPath());
+    SettingsEntry::instance()->cleanBackupFolders(false, true);
+    // Moved aside first: the next scan makes the cache again at once.
+    MediaCache::handOver();
 
     d->stack->setCurrentWidget(d->analysing);
     QPixmapCache::clear();

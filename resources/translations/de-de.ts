@@ -8,6 +8,16 @@
         <extracomment>Shown on a tile or a row whose file the backup does not hold.</extracomment>
         <translation>Nicht im Backup</translation>
     </message>
+    <message>
+        <source>Not looked up: Manifest.db is damaged</source>
+        <extracomment>Shown on a tile or a row whose file was not found because the backup&apos;s list of files, Manifest.db, is damaged: the backup may hold it all the same.</extracomment>
+        <translation>Nicht gesucht: Manifest.db beschädigt</translation>
+    </message>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Read by screen readers for a tile or a row whose file was not found because the backup&apos;s list of files, Manifest.db, is damaged.</extracomment>
+        <translation>nicht gesucht: Die Manifest.db des Backups ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>CalendarsTableModel</name>
@@ -688,7 +698,7 @@
     <name>MediaListModel</name>
     <message>
         <source>not in the backup</source>
-        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <extracomment>Read by screen readers for a tile or a row whose file the backup does not hold.</extracomment>
         <translation>nicht im Backup</translation>
     </message>
 </context>
@@ -824,10 +834,6 @@
         <source>in the backup</source>
         <extracomment>Whether the file of a chat attachment is in the backup, read to assistive tools.</extracomment>
         <translation>im Backup</translation>
-    </message>
-    <message>
-        <source>not in the backup</source>
-        <translation>nicht im Backup</translation>
     </message>
     <message>
         <source>deleted</source>
@@ -2062,6 +2068,11 @@
         <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
         <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
         <translation>Der Ordner %1 kann nicht angelegt werden, da der Ordner, in dem er liegen würde, nicht existiert. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>This attachment could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Said of a message&apos;s attachment (photo, video, file) that was not found because the backup&apos;s list of files, Manifest.db, is damaged, in the chat panes and pages: the backup may hold it all the same.</extracomment>
+        <translation>Dieser Anhang konnte nicht gesucht werden: Die Manifest.db des Backups ist beschädigt.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,16 @@
         <extracomment>Shown on a tile or a row whose file the backup does not hold.</extracomment>
         <translation>Not in the backup</translation>
     </message>
+    <message>
+        <source>Not looked up: Manifest.db is damaged</source>
+        <extracomment>Shown on a tile or a row whose file was not found because the backup&apos;s list of files, Manifest.db, is damaged: the backup may hold it all the same.</extracomment>
+        <translation>Not looked up: Manifest.db is damaged</translation>
+    </message>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Read by screen readers for a tile or a row whose file was not found because the backup&apos;s list of files, Manifest.db, is damaged.</extracomment>
+        <translation>not looked up: the backup&apos;s Manifest.db is damaged</translation>
+    </message>
 </context>
 <context>
     <name>CalendarsTableModel</name>
@@ -687,7 +697,7 @@
     <name>MediaListModel</name>
     <message>
         <source>not in the backup</source>
-        <extracomment>Read by screen readers for a photo or video tile whose file the backup does not hold.</extracomment>
+        <extracomment>Read by screen readers for a tile or a row whose file the backup does not hold.</extracomment>
         <translation>not in the backup</translation>
     </message>
 </context>
@@ -823,10 +833,6 @@
         <source>in the backup</source>
         <extracomment>Whether the file of a chat attachment is in the backup, read to assistive tools.</extracomment>
         <translation>in the backup</translation>
-    </message>
-    <message>
-        <source>not in the backup</source>
-        <translation>not in the backup</translation>
     </message>
     <message>
         <source>deleted</source>
@@ -2061,6 +2067,11 @@
         <source>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</source>
         <extracomment>%1 is the export folder&apos;s path; the folder above it is missing (a drive that is not connected).</extracomment>
         <translation>The folder %1 cannot be made, as the folder it would be in does not exist. Please choose again.</translation>
+    </message>
+    <message>
+        <source>This attachment could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
+        <extracomment>Said of a message&apos;s attachment (photo, video, file) that was not found because the backup&apos;s list of files, Manifest.db, is damaged, in the chat panes and pages: the backup may hold it all the same.</extracomment>
+        <translation>This attachment could not be looked up: the backup&apos;s Manifest.db is damaged.</translation>
     </message>
 </context>
 <context>

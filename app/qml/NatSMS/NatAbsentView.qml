@@ -1,13 +1,16 @@
 import QtQuick 2.9
 
 // An attachment whose file the backup does not hold: the placeholder of its
-// kind, its name and a line that says so. Nothing to open or export.
+// kind, its name and a line that says so, or that it could not be looked up
+// (the scan met a damaged Manifest.db). Nothing to open or export.
 Item {
     id: absent
     readonly property bool sentByMe: row.sentByMe
     readonly property bool unsent: sentByMe && model.sendState === 4
     readonly property color textColour: model.isDeleted ? "#e73e28" : "#333333"
-    readonly property string note: qsTranslate("QObject", "This attachment is not in the backup.")
+    readonly property string note: smsModelObj.manifestDamaged()
+                                   ? qsTranslate("QObject", "This attachment could not be looked up: the backup's Manifest.db is damaged.")
+                                   : qsTranslate("QObject", "This attachment is not in the backup.")
 
     width: box.width + 40
     height: box.height + (unsent ? unsentLabel.height : 0)

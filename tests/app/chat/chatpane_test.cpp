@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <idbexecutor.h>
+
 #include <cmath>
 #include <memory>
 
@@ -644,6 +646,30 @@ private slots:
                  QStringLiteral("Mia Rossi"));
         QCOMPARE(view->listView()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
                  dayOf(Start + 60) + QStringLiteral(" [Photos]"));
+    }
+
+    // Where the scan met a damaged Manifest.db, a file the phone holds that
+    // the scan did not find may be in the backup all the same: the pane and
+    // assistive tools say it could not be looked up.
+    void aFileADamagedManifestHidIsNotLookedUp()
+    {
+        DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_WHATSAPP,
+                                                   DBERROR_MANIFEST_DAMAGED, nullptr);
+        auto view = showWhatsApp({waPicture(m_files.filePath(QStringLiteral("gone.jpg")), Start, false, true)});
+        QQuickWidget *pane = view->quickWidget();
+        QTRY_COMPARE(texts(pane, QStringLiteral("This attachment could not be looked up: the backup's Manifest.db "
+                                                "is damaged."))
+                         .size(),
+                     1);
+        QCOMPARE(texts(pane, kAbsentNote).size(), 0);
+        QAccessibleInterface *list =
+            findAccessible(QAccessible::queryAccessibleInterface(pane), QAccessible::List, QStringLiteral("Messages"));
+        QVERIFY(list);
+        QTRY_COMPARE(listItems(list), (QStringList{QStringLiteral("Picture: gone.jpg|Sent by you, ") + timeOf(Start)
+                                                   + QStringLiteral("; not looked up: the backup's Manifest.db is "
+                                                                    "damaged")}));
+        QTest::qWait(100);
+        QVERIFY(!saveShot(view.get(), QStringLiteral("whatsapp-not-looked-up")).isEmpty());
     }
 
     // In a group, who wrote each message: the sender shown above it, or the

@@ -24,6 +24,8 @@
 #include <QListView>
 #include <QtTest>
 
+#include <idbexecutor.h>
+
 #include <functional>
 #include <memory>
 
@@ -218,10 +220,28 @@ private slots:
         QVERIFY(!saveShot(&view, QStringLiteral("sent-bubbles-%1").arg(paneWidth)).isEmpty());
     }
 
-    // Attachments the backup lacks: the kind's placeholder, the name and a
-    // line that says so; never an empty bubble or a broken picture.
-    void absentAttachmentsSayTheyAreNotInTheBackup()
+    void absentAttachmentsSayWhy_data()
     {
+        QTest::addColumn<bool>("manifestDamaged");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("read whole") << false << "This attachment is not in the backup." << "not in the backup";
+        QTest::newRow("Manifest.db damaged")
+            << true << "This attachment could not be looked up: the backup's Manifest.db is damaged."
+            << "not looked up: the backup's Manifest.db is damaged";
+    }
+
+    // Attachments the backup lacks: the kind's placeholder, the name and a
+    // line that says so, or that it could not be looked up where the scan
+    // met a damaged Manifest.db; never an empty bubble or a broken picture.
+    void absentAttachmentsSayWhy()
+    {
+        QFETCH(bool, manifestDamaged);
+        QFETCH(QString, note);
+        QFETCH(QString, told);
+        if (manifestDamaged)
+            DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_SMS,
+                                                       DBERROR_MANIFEST_DAMAGED, nullptr);
         const QString picture = writePicture(QStringLiteral("here.png"));
         auto absent = [](const QString &name, qint64 time) {
             DeviceData::SMSInfo message = text(name, time);
@@ -235,7 +255,6 @@ private slots:
             absent(QStringLiteral("menu.pdf"), 1600000200),
             attachment(DeviceData::ImageKind, QStringLiteral("here.png"), 1600000300, picture, picture),
         });
-        const QString note = QStringLiteral("This attachment is not in the backup.");
         auto notes = [&] {
             return itemsOf(view, [&](QQuickItem *i) { return isText(i, note) && i->isVisible(); });
         };
@@ -251,22 +270,24 @@ private slots:
         QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/app_logo_128_gray.png")).size(), 0);
         QCOMPARE(imagesShowing(view, QStringLiteral("qrc:/Images/native/export.png")).size(), 1);
 
-        // Assistive tools hear each one's kind, name and that it is not in
-        // the backup; the picture that is there, that it is.
+        // Assistive tools hear each one's kind, name and the same; the
+        // picture that is there, that it is in the backup.
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(view.quickWidget());
         QAccessibleInterface *list = findAccessible(pane, QAccessible::List, QStringLiteral("Messages"));
         QVERIFY(list);
-        const auto told = [](const QString &name, qint64 time, const QString &backup) {
+        const auto item = [](const QString &name, qint64 time, const QString &backup) {
             return name + QStringLiteral("|From +15550001, ") + timeOf(time) + QStringLiteral("; ") + backup;
         };
         QTRY_COMPARE(QuickProbe::listItems(list),
                      (QStringList{QStringLiteral("Me|Sent by you, ") + timeOf(1600000000),
-                                  told(QStringLiteral("Picture: IMG_0177.JPG"), 1600000000, "not in the backup"),
-                                  told(QStringLiteral("Video: clip.MOV"), 1600000100, "not in the backup"),
-                                  told(QStringLiteral("Attachment: menu.pdf"), 1600000200, "not in the backup"),
-                                  told(QStringLiteral("Picture: here.png"), 1600000300, "in the backup")}));
+                                  item(QStringLiteral("Picture: IMG_0177.JPG"), 1600000000, told),
+                                  item(QStringLiteral("Video: clip.MOV"), 1600000100, told),
+                                  item(QStringLiteral("Attachment: menu.pdf"), 1600000200, told),
+                                  item(QStringLiteral("Picture: here.png"), 1600000300, "in the backup")}));
         QTest::qWait(100);
-        QVERIFY(!saveShot(&view, QStringLiteral("absent-attachments")).isEmpty());
+        QVERIFY(!saveShot(&view, manifestDamaged ? QStringLiteral("absent-attachments-not-looked-up")
+                                                 : QStringLiteral("absent-attachments"))
+                     .isEmpty());
     }
 
     // Without a mouse wheel: Tab reaches the list, and the keys move it.

@@ -656,6 +656,10 @@ private slots:
             written = digestOf(it.next()) == heldDigest || written;
         QVERIFY(written);
         QCOMPARE(bytesOf(root + "/export-log.txt"), told.join('\n') + '\n');
+        // The chat's page says the same of the file.
+        const QByteArray page = bytesOf(root + "/Messages/json/message.js");
+        QVERIFY2(page.contains("This attachment could not be looked up"), page.constData());
+        QVERIFY2(!page.contains("not in the backup"), page.constData());
     }
 
     // A folder that is no readable backup: told, and nothing is made.

@@ -1,5 +1,6 @@
 #include "leftovercopies.h"
 
+#include "mediacache.h"
 #include "mobiledevicebackupmanager.h"
 #include "settingsentry.h"
 
@@ -84,7 +85,7 @@ private slots:
         const QString cache = settings->cacheMediaPath();
         const QStringList folders {volumeA, volumeB, own, remembered, cache};
         auto cleanUp = qScopeGuard([&] {
-            for (const QString &folder : folders + LeftoverCopies::setAsideMediaCaches())
+            for (const QString &folder : folders + MediaCache::setAsideFolders())
                 QDir(folder).removeRecursively();
         });
         QCOMPARE(settings->backupRootPath(), volumeB);
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(makeFile(cache + "/3.png"));
         settings->rememberBackupFolder(remembered + "/BackupDecrypt_old_3");
 
-        const QString aside = LeftoverCopies::setAsideMediaCache();
+        const QString aside = MediaCache::setAside();
         QVERIFY(!aside.isEmpty());
         QVERIFY(QFileInfo::exists(aside + "/3.png"));
         QVERIFY(!QFileInfo::exists(cache));
@@ -127,20 +128,6 @@ private slots:
         QVERIFY(QFileInfo(decrypting).isDir());
         QVERIFY(QFileInfo::exists(backingUp + "/UDID/Manifest.db"));
         QVERIFY(QFileInfo::exists(volumeA + "/Photos/kept.jpg"));
-    }
-
-    // A link in the media cache's place is not the program's to move.
-    void aLinkedMediaCacheStays()
-    {
-        const QString cache = SettingsEntry::instance()->cacheMediaPath();
-        QTemporaryDir elsewhere;
-        QVERIFY(makeFile(elsewhere.filePath("kept.png")));
-        QVERIFY(QDir().mkpath(QFileInfo(cache).path()));
-        QVERIFY(QFile::link(elsewhere.path(), cache));
-        auto cleanUp = qScopeGuard([&] { QFile::remove(cache); });
-        QCOMPARE(LeftoverCopies::setAsideMediaCache(), QString());
-        QVERIFY(QFileInfo(cache).isSymLink());
-        QVERIFY(QFileInfo::exists(elsewhere.filePath("kept.png")));
     }
 };
 

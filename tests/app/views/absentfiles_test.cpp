@@ -15,6 +15,9 @@
 #include "medialistmodel.h"
 #include "mediatableview.h"
 #include "mediav1tableview.h"
+#include "memoview.h"
+#include "paintedtexts.h"
+#include "shots.h"
 #include "thumbnailloader.h"
 #include "voicemailmemoview.h"
 #include "viewfixtures.h"
@@ -24,13 +27,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QListView>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <idbexecutor.h>
 
 #include <atomic>
 #include <memory>
@@ -477,6 +484,65 @@ private slots:
         QVERIFY(changes.descriptionNamed);
         QCOMPARE(namesHeard(grid->listView(), QStringLiteral("not in the backup")), marked);
         QCOMPARE(heard.size(), marked.size());
+    }
+
+    void aDamagedManifestIsToldAsNotLookedUp_data()
+    {
+        QTest::addColumn<int>("error"); // the scan's error in one category, 0 for none
+        QTest::addColumn<QString>("painted");
+        QTest::addColumn<QString>("description");
+        const QString absent = QStringLiteral("Not in the backup");
+        const QString notLookedUp = QStringLiteral("Not looked up: Manifest.db is damaged");
+        QTest::newRow("read whole") << 0 << absent << "not in the backup";
+        QTest::newRow("a category's own database damaged") << int(DBERROR_MALFORMED) << absent << "not in the backup";
+        QTest::newRow("Manifest.db damaged") << int(DBERROR_MANIFEST_DAMAGED) << notLookedUp
+                                             << "not looked up: the backup's Manifest.db is damaged";
+    }
+
+    // After a scan whose file look-ups met a damaged Manifest.db, a file
+    // it did not find (a note's attachment, known by its name alone; a
+    // photo) may be in the backup all the same: the tile says it could
+    // not be looked up, painted and to assistive tools alike; where the
+    // backup's list was read whole, that it is not in the backup.
+    void aDamagedManifestIsToldAsNotLookedUp()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, painted);
+        QFETCH(QString, description);
+        if (error)
+            DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_NOTES, error,
+                                                       nullptr);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *notes = new MemoView(0, DeviceData::Notes);
+        auto *grid = new MediaTableView(0, DeviceData::AppPhotos);
+        layout->addWidget(notes, 3);
+        layout->addWidget(grid, 2);
+        window.resize(1300, 560);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        notes->setDataList({note(QStringLiteral("Trip"), QStringLiteral("the tickets"), 4, false,
+                                 {attachment(QStringLiteral("boarding-pass.pdf"), DeviceData::PdfKind)})});
+        grid->setDataList({media("IMG_0001.JPG", DeviceData::ImageKind, dir().filePath("gone/IMG_0001.JPG"))});
+        QTRY_COMPARE(ThumbnailLoader::instance()->pendingCount(), 0);
+        waitForLookups();
+        QTRY_VERIFY(grid->mediaModel()->index(0, 0).data(AbsentRole).toBool());
+
+        const QString drawn = paintedTexts(&window).join(QLatin1Char(' '));
+        QCOMPARE(drawn.count(painted), 2);
+        const QString other = painted.startsWith(QLatin1String("Not in")) ? QStringLiteral("Not looked up")
+                                                                          : QStringLiteral("Not in the backup");
+        QVERIFY2(!drawn.contains(other), qPrintable(drawn));
+        QStringList cardDescriptions;
+        for (int row = 0; row < notes->detailModel()->rowCount(); ++row) {
+            const QString told = notes->detailModel()->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+            if (!told.isEmpty())
+                cardDescriptions << told;
+        }
+        QCOMPARE(cardDescriptions, QStringList {description});
+        QCOMPARE(grid->mediaModel()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), description);
+        QCOMPARE(namesHeard(grid->listView(), description), QStringList {"IMG_0001.JPG"});
+        QVERIFY(!saveShot(&window, QStringLiteral("absent-%1").arg(error)).isEmpty());
     }
 
     void nothingIsMarkedWhileADeviceIsCurrent_data()

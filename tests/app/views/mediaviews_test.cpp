@@ -24,6 +24,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <idbexecutor.h>
+
 #include <memory>
 
 using namespace ViewFixtures;
@@ -414,11 +416,24 @@ private slots:
         saveShot(&view, QStringLiteral("not-in-the-backup-%1").arg(attachmentPage ? "page" : "grid"));
     }
 
+    void theAbsentTileReadsInEveryLanguage_data()
+    {
+        QTest::addColumn<bool>("manifestDamaged");
+        QTest::newRow("not in the backup") << false;
+        QTest::newRow("not looked up") << true;
+    }
+
     // The words fit the tile whole in every language, on at most three
-    // lines, and the tile keeps its mark.
+    // lines, and the tile keeps its mark; so do those of a file a damaged
+    // Manifest.db kept from being looked up.
     void theAbsentTileReadsInEveryLanguage()
     {
+        QFETCH(bool, manifestDamaged);
         registerTranslations();
+        if (manifestDamaged)
+            DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_3RD_IMAGE,
+                                                       DBERROR_MANIFEST_DAMAGED, nullptr);
+        const QString english = AbsentFileMark::text();
         MediaTableView view(0, DeviceData::AppPhotos);
         view.setDataList({media("IMG_0001.JPG", DeviceData::ImageKind, QString())});
         view.mediaModel()->setData(view.mediaModel()->index(0), true, AbsentRole);
@@ -438,11 +453,11 @@ private slots:
             QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
             QCoreApplication::installTranslator(&translator);
             const QString words = AbsentFileMark::text();
-            QVERIFY2(languages.at(i).startsWith(QLatin1String("en")) || words != QStringLiteral("Not in the backup"),
-                     qPrintable(languages.at(i)));
+            QVERIFY2(languages.at(i).startsWith(QLatin1String("en")) || words != english, qPrintable(languages.at(i)));
             const QRect needed = metrics.boundingRect(QRect(0, 0, MediaItemDelegate::TileSide - 8, 1000),
                                                       Qt::AlignHCenter | Qt::TextWordWrap, words);
-            QVERIFY2(needed.height() <= 3 * metrics.lineSpacing() && needed.width() <= MediaItemDelegate::TileSide - 8,
+            QVERIFY2(needed.height() <= 2 * metrics.lineSpacing() + metrics.height()
+                         && needed.width() <= MediaItemDelegate::TileSide - 8,
                      qPrintable(languages.at(i) + ": " + words));
             painter.drawImage(i * MediaItemDelegate::TileSide, 0, paintTile(*view.itemDelegate(), tile));
             QCoreApplication::removeTranslator(&translator);
@@ -451,7 +466,8 @@ private slots:
         QLabel shot;
         shot.setPixmap(QPixmap::fromImage(strip));
         shot.resize(strip.size());
-        saveShot(&shot, QStringLiteral("absent-in-every-language"));
+        saveShot(&shot, manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
+                                        : QStringLiteral("absent-in-every-language"));
     }
 
     // The grid.

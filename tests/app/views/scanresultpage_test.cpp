@@ -6,6 +6,7 @@
 #include "ctoolbar.h"
 #include "heldbackup.h"
 #include "markingtranslator.h"
+#include "mediacache.h"
 #include "messageboxscript.h"
 #include "modaldriver.h"
 #include "mobiledevicebackupmanager.h"
@@ -17,7 +18,9 @@
 #include "thumbnailsessionmanager.h"
 #include "widgetkit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -114,7 +117,13 @@ private slots:
         qputenv("QUENROW_FFMPEG", writeScript(m_tools.filePath("converter"), "sleep 20").toUtf8());
     }
 
-    void cleanup() { QFile::remove(m_rubbishRecord); }
+    void cleanup()
+    {
+        QFile::remove(m_rubbishRecord);
+        QDir(SettingsEntry::instance()->cacheMediaPath()).removeRecursively();
+        for (const QString &folder : MediaCache::setAsideFolders())
+            QDir(folder).removeRecursively();
+    }
 
     void returnAsksFirst_data()
     {
@@ -156,6 +165,13 @@ private slots:
             thumbnails->addTask(m_tools.filePath(QStringLiteral("clip%1.mov").arg(i)),
                                 m_tools.filePath(QStringLiteral("clip%1.jpg").arg(i)));
 
+        // What the scan took out into the media cache.
+        const QString cache = SettingsEntry::instance()->cacheMediaPath();
+        QVERIFY(QDir().mkpath(cache));
+        QFile picture(cache + "/3.png");
+        QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write("a contact's picture") > 0);
+        picture.close();
+
         QSignalSpy back(f.page.get(), &ModuleBaseFrm::sigBackButtonClicked);
         {
             MessageBoxScript boxes({answer});
@@ -179,6 +195,7 @@ private slots:
             ThumbnailJob job;
             QVERIFY(thumbnails->takeNextJob(job));
             thumbnails->clearTasks();
+            QVERIFY(QFileInfo::exists(cache + "/3.png"));
             return;
         }
         QCOMPARE(back.count(), 1);
@@ -188,7 +205,17 @@ private slots:
         QVERIFY(!thumbnails->takeNextJob(job));
         QCOMPARE(f.page->shownPage(), f.page->analysingPage());
         QVERIFY(!f.page->toolBar()->isScanning());
-        QTRY_VERIFY(readLines(m_rubbishRecord).contains(SettingsEntry::instance()->cacheMediaPath()));
+        // The cache goes aside and only that is handed over: the next scan
+        // makes the cache again, which the deletion program, removing by
+        // path, would empty under it.
+        QVERIFY(!QFileInfo::exists(cache));
+        QTRY_VERIFY(!readLines(m_rubbishRecord).isEmpty());
+        const QStringList handed = readLines(m_rubbishRecord);
+        QVERIFY2(!handed.contains(cache), qPrintable(handed.join(", ")));
+        const QStringList aside = MediaCache::setAsideFolders();
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(handed.contains(aside.first()), qPrintable(handed.join(", ")));
+        QVERIFY(QFileInfo::exists(aside.first() + "/3.png"));
         if (scanning)
             QTRY_VERIFY(!f.script.running());
 
