@@ -5,6 +5,7 @@
 #include "heartbeat.h"
 #include "icloudhelp.h"
 #include "itunessessionkiller.h"
+#include "mediacache.h"
 #include "mobiledevicebackupmanager.h"
 #include "processutils.h"
 #include "realtimekillitunessessionmanager.h"
@@ -41,11 +42,17 @@ namespace
     const int kJoinLimitMs = 30000;
 
     // Only the media cache and the program's own backup folders; the
-    // deletion program refuses anything else by its own rule as well.
+    // deletion program refuses anything else by its own rule as well. The
+    // cache goes moved aside, so that a start right after this one makes a
+    // fresh one that the deletion, still at work, never reaches.
     void handOverFolders()
     {
         SettingsEntry *settings = SettingsEntry::instance();
-        const QString cache = settings->cacheMediaPath();
+        // Where there is none of the person's own to move, its name as
+        // before: the deletion program takes nothing that is not theirs.
+        QString cache = MediaCache::setAside();
+        if (cache.isEmpty())
+            cache = settings->cacheMediaPath();
         settings->addCleanupPath(cache);
         QStringList folders {cache};
         for (const QString &folder : settings->backupFolderCandidates()) {

@@ -510,6 +510,8 @@ private slots:
     {
         RubbishRecorder rubbish;
         const QString handed = rubbish.handed();
+        const QString cache = SettingsEntry::instance()->cacheMediaPath();
+        QVERIFY(makePrivateFolder(cache));
 
         QStringList steps;
         int ended = -1;
@@ -529,8 +531,10 @@ private slots:
         QFile list(handed);
         QVERIFY(list.open(QIODevice::ReadOnly));
         const QStringList folders = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+        // The cache moved aside, and only what was moved handed over.
         QVERIFY(!folders.isEmpty());
-        QCOMPARE(folders.first(), SettingsEntry::instance()->cacheMediaPath());
+        QVERIFY2(folders.first().startsWith(cache + QStringLiteral(".left-")), qPrintable(folders.first()));
+        QVERIFY(!QFileInfo::exists(cache));
         for (const QString &folder : folders.mid(1))
             QVERIFY2(folder.endsWith(QStringLiteral("/Quenrow(iOS)_Backup")), qPrintable(folder));
         QFile log(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt"));
