@@ -34,9 +34,10 @@ QString absentNote()
     return QObject::tr("This attachment is not in the backup.");
 }
 
-// A WhatsApp attachment row: queued, or a line why not and counted at once:
-// a file the backup lacks says so and is not written, one the phone never
-// downloaded asks for that.
+// A WhatsApp attachment row: queued under the name the phone gives it (the
+// source's own name, its backup file id, only where it gives none), or a
+// line why not and counted at once: a file the backup lacks says so and is
+// not written, one the phone never downloaded asks for that.
 void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info,
             const QString &targetName, bool absent = false)
 {
@@ -315,7 +316,7 @@ void waMessageToJson(const QString &folder, const WaMessageInfo &message, QJsonO
     case WaKind::Picture:
     case WaKind::Sticker:
         item.insert(kMessageType, 3);
-        attach(folder, message, item, info, QString(), absent);
+        attach(folder, message, item, info, message.fileName, absent);
         break;
     case WaKind::Video:
     case WaKind::Animation:
