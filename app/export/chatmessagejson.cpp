@@ -38,15 +38,12 @@ QString absentNote()
     return QObject::tr("This attachment is not in the backup.");
 }
 
-// The name a WhatsApp message's file takes under resource/Attachment: a
-// picture's copy keeps its source's name; one the backup lacks is named by
-// the message.
-QString waAttachmentName(const WaMessageInfo &message, bool absent)
+// The name a WhatsApp message's file takes under resource/Attachment: the
+// name the phone gives it (the source's own name, its backup file id, only
+// where it gives none).
+QString waAttachmentName(const WaMessageInfo &message)
 {
     switch (message.kind()) {
-    case WaKind::Picture:
-    case WaKind::Sticker:
-        return absent ? message.fileName : QString();
     case WaKind::ContactCard:
         return message.fileName + QStringLiteral(".vcf");
     default:
@@ -70,13 +67,13 @@ RecordFile lineFile(const LineInfo &message)
 // downloaded asks for that.
 void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info)
 {
-    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message, false)))
+    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message)))
         return;
     const bool absent = message.mediaAbsent();
     item.insert(kMessage, absent ? absentNote() : downloadHint());
     if (absent)
         ChatCount::attachmentNotWritten(WhatsApp, folder,
-                                        {message.mediaPath, waAttachmentName(message, true), waFileKey(message)});
+                                        {message.mediaPath, waAttachmentName(message), waFileKey(message)});
     else
         countWrittenRecord();
 }
@@ -131,7 +128,7 @@ bool waMessageFile(const WaMessageInfo &message, RecordFile &file)
     // A file the phone never downloaded is none.
     if (!message.carriesFile() || (!absent && message.mediaPath.isEmpty()))
         return false;
-    file = {absent ? QString() : message.mediaPath, waAttachmentName(message, absent), waFileKey(message)};
+    file = {absent ? QString() : message.mediaPath, waAttachmentName(message), waFileKey(message)};
     return true;
 }
 

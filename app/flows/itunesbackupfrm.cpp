@@ -14,6 +14,7 @@
 #include "scanitunesbackupmanage.h"
 #include "settingsentry.h"
 #include "verifybackuppassword.h"
+#include "vlog.h"
 #include "xmessagebox.h"
 
 #include <QDateTime>
@@ -29,6 +30,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace
 {
     const char *const kCategory = "RecoverfromiTunesBackup";
@@ -41,6 +44,22 @@ namespace
     {
         item->setTextAlignment(Qt::AlignCenter);
         return item;
+    }
+
+    QString notEnoughSpaceText(quint64 required)
+    {
+        return QObject::tr("Sorry, decrypting this backup will take approximately %1 of space. Please clean up "
+                           "your disk and try again.")
+            .arg(formatFileSize(required, 1).toHtmlEscaped());
+    }
+
+    // A decrypted copy of the backup folder source in root, named apart
+    // from earlier ones.
+    QString copyPathIn(const QString &root, const QString &source)
+    {
+        return QStringLiteral("%1/BackupDecrypt_%2_%3")
+            .arg(root, QFileInfo(QDir::cleanPath(source)).fileName())
+            .arg(QDateTime::currentSecsSinceEpoch());
     }
 
     // A folder from elsewhere is a backup when its Manifest.plist is a
@@ -72,6 +91,7 @@ public:
     std::function<quint64()> freeSpace;
     // The backup folder the decrypted copy goes to; the decryption makes it.
     QString copyRoot;
+    quint64 required = 0; // free bytes the copy needs there
     bool listed = false;
     int listings = 0; // listings under way
     QString backupPath;
@@ -307,18 +327,19 @@ void iTunesBackupFrm::next()
     d->copyRoot = SettingsEntry::instance()->backupRootPath();
     const qint64 size = qMax<qint64>(0, d->table->item(row, RawSizeColumn)->text().toLongLong());
     // size × 1.2, truncated, in integers.
-    const quint64 required = quint64(size) + quint64(size) / 5;
-    const quint64 free = d->freeSpace ? d->freeSpace() : 0;
-    if (free >= required) {
+    d->required = quint64(size) + quint64(size) / 5;
+    if (hasRoomForCopy()) {
         decryptBackup(localPath);
         return;
     }
     trackEvent(kCategory, "PCNotEnoughtoDecrypt");
-    XMessageBox::warning(this, QString(),
-                         QObject::tr("Sorry, decrypting this backup will take approximately %1 of space. Please "
-                                     "clean up your disk and try again.")
-                             .arg(formatFileSize(required, 1).toHtmlEscaped()),
-                         {QObject::tr("OK")}, 1);
+    XMessageBox::warning(this, QString(), notEnoughSpaceText(d->required), {QObject::tr("OK")}, 1);
+}
+
+bool iTunesBackupFrm::hasRoomForCopy() const
+{
+    const quint64 free = d->freeSpace ? d->freeSpace() : 0;
+    return free >= d->required;
 }
 
 QString iTunesBackupFrm::selectedBackupPath() const
@@ -344,13 +365,29 @@ void iTunesBackupFrm::decryptBackup(const QString &folder)
     attempt = iTunesBackupFrmPrivate::Decryption();
     attempt.active = true;
     attempt.source = folder;
-    d->backupPath = QStringLiteral("%1/BackupDecrypt_%2_%3")
-                        .arg(d->copyRoot, QFileInfo(QDir::cleanPath(folder)).fileName())
-                        .arg(QDateTime::currentSecsSinceEpoch());
+    d->backupPath = copyPathIn(d->copyRoot, folder);
 
     QPointer<iTunesBackupFrm> self(this);
     verifyBackupPassword dialog(true, false, this);
     dialog.setBackupPaths(folder, d->backupPath);
+    // A volume that keeps no modes though its kind does not say so (a share
+    // mounted with fixed modes) tells only as the copy is made, after the
+    // password: the person's data folder holds the copy then, measured
+    // there. The library took back the folders it made.
+    dialog.setFallback([this, folder]() -> verifyBackupPassword::Fallback {
+        const QString fallback = SettingsEntry::instance()->fallbackBackupRootPath();
+        if (d->copyRoot == fallback)
+            return {};
+        vlogInfo(QStringLiteral("%1 cannot keep the copy private; the person's data folder holds it").arg(d->copyRoot));
+        const QString refused = std::exchange(d->copyRoot, fallback);
+        if (!hasRoomForCopy()) {
+            d->copyRoot = refused;
+            trackEvent(kCategory, "PCNotEnoughtoDecrypt");
+            return {QString(), notEnoughSpaceText(d->required)};
+        }
+        d->backupPath = copyPathIn(d->copyRoot, folder);
+        return {d->backupPath, QString()};
+    });
     attempt.passwordDialog = &dialog;
     // Closed while it decrypts: the decryption stops, so that the dialog's
     // loop can return.

@@ -85,6 +85,8 @@ protected:
 private:
     void importBackup();
     void startListing(const QString &folder);
+    // Whether the free space where the copy goes holds what it needs.
+    bool hasRoomForCopy() const;
     void decryptBackup(const QString &folder);
     void onDecryptionProgress(int current, int total);
     void onDecryptionEnd(const QString &cryptPath, bool ok);

@@ -32,6 +32,7 @@ public:
     QLabel *status = nullptr;
     QString backupPath;
     QString cryptPath;
+    std::function<verifyBackupPassword::Fallback()> fallback;
     bool iTunesBackup = false;
     bool keepEncryption = false;
     bool checking = false;
@@ -162,6 +163,11 @@ void verifyBackupPassword::setBackupPaths(const QString &backupPath, const QStri
     d->cryptPath = cryptPath;
 }
 
+void verifyBackupPassword::setFallback(std::function<Fallback()> fallback)
+{
+    d->fallback = std::move(fallback);
+}
+
 void verifyBackupPassword::done(int r)
 {
     if (r == Closed) {
@@ -218,11 +224,24 @@ void verifyBackupPassword::verify()
     QPointer<verifyBackupPassword> self(this);
     bool ok = false;
     DecryptionFailure why(DecryptionFailure::WrongPassword);
+    QString refusal;
     if (d->iTunesBackup) {
         MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
         ok = backups->decryptBackup(d->backupPath, d->cryptPath, password);
         if (!ok)
             why = backups->decryptionFailure(d->cryptPath);
+        // The password was right and nothing was written: the copy goes
+        // elsewhere at once, never asking for the password again.
+        if (!ok && self && !d->closed && why.kind() == DecryptionFailure::NotPrivate && d->fallback) {
+            const Fallback elsewhere = d->fallback();
+            refusal = elsewhere.refusal;
+            if (!elsewhere.cryptPath.isEmpty()) {
+                d->cryptPath = elsewhere.cryptPath;
+                ok = backups->decryptBackup(d->backupPath, d->cryptPath, password);
+                if (!ok)
+                    why = backups->decryptionFailure(d->cryptPath);
+            }
+        }
     } else if (MobileDeviceConnect *devices = MobileDeviceConnect::instance()) {
         ok = d->keepEncryption ? devices->verifyDeviceBackupPassword(password)
                                : devices->removeDeviceBackupPassword(password);
@@ -238,7 +257,7 @@ void verifyBackupPassword::verify()
         return;
     }
     d->busy->stop();
-    setStatus(failureText(why), kFailureStyle);
+    setStatus(refusal.isEmpty() ? failureText(why) : refusal, kFailureStyle);
     d->decrypt->setEnabled(true);
     d->password->setEnabled(true);
     d->password->setFocus();

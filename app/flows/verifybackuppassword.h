@@ -4,6 +4,8 @@
 
 #include <QScopedPointer>
 
+#include <functional>
+
 class DecryptionFailure;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +33,18 @@ public:
     ~verifyBackupPassword() override;
 
     void setBackupPaths(const QString &backupPath, const QString &cryptPath);
+
+    // Where an iTunes backup's copy goes instead when the decryption finds,
+    // after the password, that its volume cannot keep it for the person
+    // alone (a kind of volume only a try tells): another target, decrypted
+    // into at once with the same password, or why there is none (refusal,
+    // said in the dialog); neither leaves the failure as it is.
+    struct Fallback
+    {
+        QString cryptPath;
+        QString refusal;
+    };
+    void setFallback(std::function<Fallback()> fallback);
 
     // 255 first ends the password program, so that a device check waiting
     // for it returns.

@@ -63,6 +63,17 @@ class Unanswered(Failure):
     it as "nothing there"."""
 
 
+class ProgramGone(Failure):
+    """A look at an object of a program under test whose process has ended
+    (a crash, an exit): nothing it showed can be read any more, and no look
+    may read it as "nothing there"."""
+
+
+class GoneObject(Exception):
+    """What the accessibility library tells without an error for an object
+    that is gone: a state set that says "defunct", a child count of -1."""
+
+
 class Skipped(Exception):
     """What a case could not check on this machine: run_case reports the
     case skipped (SKIPPED_STATUS, CTest's SKIP_RETURN_CODE), not passed."""
@@ -74,11 +85,18 @@ SKIPPED_STATUS = 77
 GONE_OBJECT_ERRORS = {"org.freedesktop.DBus.Error.UnknownObject", "org.freedesktop.DBus.Error.UnknownInterface",
                       "org.freedesktop.DBus.Error.UnknownMethod"}
 # The same as libatspi words it, for an object or for the whole program.
-GONE_OBJECT_TEXTS = ("No such object path", "The application no longer exists",
-                     "was not provided by any .service files")
+GONE_OBJECT_TEXTS = ("No such object path",)
+# What libatspi answers once a whole program has left the bus (its process
+# ended, or is ending): an object of a program under test then fails the
+# case, as an object of another program reads as gone.
+GONE_PROGRAM_TEXTS = ("The application no longer exists", "was not provided by any .service files",
+                      "Process is defunct")
 
 # How often an accessibility call that fails is made before the case fails.
 ASK_TRIES = 3
+# How long a program that left the bus is given for its process to end (the
+# leak check at the end of a sanitizer's run takes a while).
+LEAVING_GRACE = 10.0
 
 
 def check(condition, message):
@@ -98,23 +116,56 @@ def wait_until(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+def is_program_gone_error(error):
+    """Whether an accessibility call failed because its whole program left
+    the bus."""
+    return any(part in str(error) for part in GONE_PROGRAM_TEXTS)
+
+
 def is_gone_error(error):
     """Whether an accessibility call failed because its object (or the
     program) is gone: an answer, unlike a call that timed out."""
     text = str(error)
-    return any(name in text for name in GONE_OBJECT_ERRORS) or any(part in text for part in GONE_OBJECT_TEXTS)
+    return (isinstance(error, GoneObject) or any(name in text for name in GONE_OBJECT_ERRORS)
+            or any(part in text for part in GONE_OBJECT_TEXTS) or is_program_gone_error(error))
 
 
-def ask(what, call, gone=None):
-    """call()'s answer, or gone for an object the program no longer has. A
-    call that fails otherwise is made again; one that keeps failing fails
-    the case, saying what was asked (what, or what() made only then) and
-    why."""
+# The programs under test whose objects the looks read (App.accessible()
+# adds each), until they are stopped.
+_programs = []
+
+
+def _check_program_of(accessible, error):
+    """Fails the case (ProgramGone) where the gone object is one of a
+    program under test whose process has ended; returns where it is another
+    program's, or one its living program removed."""
+    application = getattr(accessible, "app", None)
+    bus_name = getattr(application, "bus_name", None) if application is not None else None
+    if bus_name:
+        owners = [program for program in _programs if program.bus_name == bus_name]
+        leaving = is_program_gone_error(error)
+    else:
+        # libatspi forgets a program that left the bus: its objects name no
+        # program then, and neither does the program's own.
+        owners = [program for program in _programs if program.left_bus()]
+        leaving = True
+    for program in owners:
+        program.check_alive(leaving, error)
+
+
+def ask(what, call, gone=None, of=None):
+    """call()'s answer, or gone for an object the program no longer has,
+    where of is that object: one of a program under test whose process has
+    ended fails the case instead (ProgramGone). A call that fails otherwise
+    is made again; one that keeps failing fails the case, saying what was
+    asked (what, or what() made only then) and why."""
     for attempt in range(ASK_TRIES):
         try:
             return call()
         except Exception as error:
             if is_gone_error(error):
+                if of is not None:
+                    _check_program_of(of, error)
                 return gone
             if attempt + 1 == ASK_TRIES:
                 asked = what() if callable(what) else what
@@ -124,16 +175,25 @@ def ask(what, call, gone=None):
 
 def role_of(accessible):
     """Its role name; None when it is gone."""
-    return ask("the role of an object", accessible.getRoleName)
+    return ask("the role of an object", accessible.getRoleName, of=accessible)
 
 
 def name_of(accessible):
     """Its accessible name ("" when none, or when it is gone)."""
-    return ask("the name of an object", lambda: accessible.name, "") or ""
+    return ask("the name of an object", lambda: accessible.name, "", of=accessible) or ""
 
 
 def description_of(accessible):
-    return ask("the description of an object", lambda: accessible.description, "") or ""
+    return ask("the description of an object", lambda: accessible.description, "", of=accessible) or ""
+
+
+def child_count(accessible):
+    """How many children it has (-1, told for a gone object, raised as
+    GoneObject)."""
+    count = accessible.childCount
+    if count < 0:
+        raise GoneObject("the object is gone: its child count is %d" % count)
+    return count
 
 
 def arguments(description):
@@ -389,7 +449,7 @@ class Session:
         process = Process(self.program_prefix + [program] + list(args), self.program_env(env), stdout=log,
                           stderr=log)
         log.close()
-        app = App(self, process)
+        app = App(self, process, os.path.basename(program))
         self.apps.append(app)
         if wait_for_window:
             app.window(window)
@@ -446,8 +506,9 @@ class Session:
     def applications(self):
         desktop = pyatspi.Registry.getDesktop(0)
         found = []
-        count = ask("the count of programs on the bus", lambda: desktop.childCount, 0)
-        for index in range(max(count, 0)):
+        # Other programs come and go: one gone is passed over.
+        count = ask("the count of programs on the bus", lambda: child_count(desktop), 0)
+        for index in range(count):
             child = ask("program %d on the bus" % index, lambda: desktop.getChildAtIndex(index))
             if child is not None:
                 found.append(child)
@@ -649,8 +710,15 @@ def describe(accessible):
 def has_state(accessible, state_name):
     """Whether it is in that state; false when it is gone (defunct)."""
     state = getattr(pyatspi, "STATE_" + state_name.upper())
-    return bool(ask(lambda: "the states of " + describe(accessible), lambda: accessible.getState().contains(state),
-                    False))
+
+    def read():
+        states = accessible.getState()
+        # libatspi answers for a gone object with a set that says so.
+        if states.contains(pyatspi.STATE_DEFUNCT):
+            raise GoneObject("the object is gone: its states say defunct")
+        return states.contains(state)
+
+    return bool(ask(lambda: "the states of " + describe(accessible), read, False, of=accessible))
 
 
 def is_showing(accessible):
@@ -671,10 +739,10 @@ def walk(root, showing_only=True, depth=40):
         yield node
         if level >= depth:
             continue
-        # A gone object tells -1.
-        count = ask(lambda: "the child count of " + describe(node), lambda: node.childCount, 0)
-        for index in reversed(range(max(count, 0))):
-            child = ask(lambda: "child %d of %s" % (index, describe(node)), lambda: node.getChildAtIndex(index))
+        count = ask(lambda: "the child count of " + describe(node), lambda: child_count(node), 0, of=node)
+        for index in reversed(range(count)):
+            child = ask(lambda: "child %d of %s" % (index, describe(node)), lambda: node.getChildAtIndex(index),
+                        of=node)
             if child is not None and (not showing_only or is_showing(child)):
                 stack.append((child, level + 1))
 
@@ -682,30 +750,66 @@ def walk(root, showing_only=True, depth=40):
 class App:
     """A running quenrow and its accessible application."""
 
-    def __init__(self, session, process):
+    def __init__(self, session, process, program="quenrow"):
         self.session = session
         self.process = process
         self.pid = process.pid
+        self.program = program
+        self.bus_name = None
         self._accessible = None
 
     def accessible(self, timeout=30):
         def listed():
-            check(self.process.running(), "quenrow ended early (status %s)" % self.process.popen.poll())
+            check(self.process.running(), "%s ended early (%s)" % (self.program, self.ended_how()))
             for app in self.session.applications():
+                # Another program gone meanwhile is passed over.
                 if ask("a program's process id", app.get_process_id) == self.pid:
                     return app
             return None
 
         if self._accessible is None:
-            self._accessible = wait_until(listed, timeout, "quenrow on the accessibility bus")
+            self._accessible = wait_until(listed, timeout, "%s on the accessibility bus" % self.program)
+            application = getattr(self._accessible, "app", None)
+            self.bus_name = getattr(application, "bus_name", None) if application is not None else None
+            _programs.append(self)
         return self._accessible
+
+    def left_bus(self):
+        """Whether libatspi has forgotten the program (it left the bus)."""
+        return self._accessible is not None and getattr(self._accessible, "app", None) is None
+
+    def ended_how(self):
+        status = self.process.popen.poll()
+        if status is None:
+            return "still running"
+        if status < 0:
+            try:
+                return "killed by %s" % signal.Signals(-status).name
+            except ValueError:
+                return "killed by signal %d" % -status
+        return "exit status %d" % status
+
+    def check_alive(self, leaving, error):
+        """Fails the case (ProgramGone, naming how it ended) once the
+        process has ended; leaving (the program left the bus) gives the
+        process a while to end first, and one that still runs then fails
+        the case as well, since nothing it shows can be read."""
+        if self.process.popen.poll() is None and leaving:
+            try:
+                self.process.popen.wait(LEAVING_GRACE * SLOWDOWN)
+            except subprocess.TimeoutExpired:
+                raise Unanswered("%s (process %d) left the accessibility bus but still runs: %s"
+                                 % (self.program, self.pid, error))
+        if self.process.popen.poll() is not None:
+            raise ProgramGone("%s (process %d) is gone, %s, where a look asked for one of its objects: %s"
+                              % (self.program, self.pid, self.ended_how(), error))
 
     def frames(self):
         app = self.accessible()
         found = []
-        count = ask("the program's window count", lambda: app.childCount, 0)
-        for index in range(max(count, 0)):
-            child = ask("window %d of the program" % index, lambda: app.getChildAtIndex(index))
+        count = ask("the program's window count", lambda: child_count(app), 0, of=app)
+        for index in range(count):
+            child = ask("window %d of the program" % index, lambda: app.getChildAtIndex(index), of=app)
             if child is not None:
                 found.append(child)
         return found
@@ -783,9 +887,15 @@ class App:
         return self.process.running()
 
     def wait(self, timeout):
-        return self.process.wait(timeout)
+        status = self.process.wait(timeout)
+        # An end the case waited for: its objects are gone, as it knows.
+        if self in _programs:
+            _programs.remove(self)
+        return status
 
     def stop(self):
+        if self in _programs:
+            _programs.remove(self)
         self.process.stop()
 
 

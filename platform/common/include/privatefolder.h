@@ -8,6 +8,9 @@
 // QUENROW_MODELESS_VOLUMES (folders separated by ":") stands for volumes that
 // keep no modes, for tests: mounting one needs privileges. Below them every
 // folder and file reads as open to everyone, as such a volume shows them.
+// QUENROW_MODELESS_SHARES (the same) stands for such a volume whose file
+// system's type does not tell (a share mounted with fixed modes): only
+// isPrivate() sees it, as only making a folder there tells.
 
 #include <cerrno>
 #include <cstdlib>
@@ -35,28 +38,34 @@ namespace PrivateFolder
                 absolute = absolute.parent_path();
             return absolute;
         }
+
+        // Whether path lies on a folder the variable names (":" between).
+        inline bool listedIn(const char *variable, const std::string &path)
+        {
+            const char *standIns = std::getenv(variable);
+            if (!standIns || !*standIns)
+                return false;
+            const std::string target = normal(path).string();
+            const std::string list = standIns;
+            for (size_t start = 0; start <= list.size();) {
+                size_t end = list.find(':', start);
+                if (end == std::string::npos)
+                    end = list.size();
+                if (end > start) {
+                    const std::string volume = normal(list.substr(start, end - start)).string();
+                    if (target == volume || target.compare(0, volume.size() + 1, volume + '/') == 0)
+                        return true;
+                }
+                start = end + 1;
+            }
+            return false;
+        }
     }
 
     // Whether path lies on a folder QUENROW_MODELESS_VOLUMES names.
     inline bool onModelessStandIn(const std::string &path)
     {
-        const char *standIns = std::getenv("QUENROW_MODELESS_VOLUMES");
-        if (!standIns || !*standIns)
-            return false;
-        const std::string target = detail::normal(path).string();
-        const std::string list = standIns;
-        for (size_t start = 0; start <= list.size();) {
-            size_t end = list.find(':', start);
-            if (end == std::string::npos)
-                end = list.size();
-            if (end > start) {
-                const std::string volume = detail::normal(list.substr(start, end - start)).string();
-                if (target == volume || target.compare(0, volume.size() + 1, volume + '/') == 0)
-                    return true;
-            }
-            start = end + 1;
-        }
-        return false;
+        return detail::listedIn("QUENROW_MODELESS_VOLUMES", path);
     }
 
     namespace detail
@@ -82,7 +91,7 @@ namespace PrivateFolder
         struct stat info {};
         if (path.empty() || ::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
             return false;
-        if (onModelessStandIn(path))
+        if (onModelessStandIn(path) || detail::listedIn("QUENROW_MODELESS_SHARES", path))
             return false;
         return (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) && info.st_uid == ::geteuid()
                && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;

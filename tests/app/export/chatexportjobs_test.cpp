@@ -180,11 +180,13 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     missing.hasLocalPath = true;
     WaMessageInfo text;
     text.text = QStringLiteral("ok");
+    // Two photos the phone names alike, kept under their file ids.
     WaMessageInfo first;
     first.messageType = 1;
-    first.mediaPath = writeSourceFile(path("src/a/photo.jpg"), "first photo");
+    first.fileName = QStringLiteral("trail.jpg");
+    first.mediaPath = writeSourceFile(path("src/25/2533590c8cfa08365bee15347d83abb74c68a02f"), "first photo");
     WaMessageInfo second = first;
-    second.mediaPath = writeSourceFile(path("src/b/photo.jpg"), "second photo");
+    second.mediaPath = writeSourceFile(path("src/6e/6e7e40288a0f3ec3bd1a43e8e9ab6fb2b4af6b02"), "second photo");
     DeviceParser::instance()->setSessionRecords(
         WhatsApp, 5,
         {QVariant::fromValue(video), QVariant::fromValue(missing), QVariant::fromValue(text),
@@ -221,10 +223,11 @@ void ChatExportJobsTest::whatsAppRunCopiesEveryAttachment()
     const QJsonObject info = messages.at(0).toObject().value("info").toObject();
     QCOMPARE(readAll(folder + '/' + info.value("local_path").toString()), QByteArray("video bytes"));
     QCOMPARE(readAll(folder + '/' + info.value("thumbnail_path").toString()), QByteArray("thumbnail bytes"));
-    // Two attachments of one name get a file each.
+    // Named as the phone names them, and two of one name get a file each.
     const QString firstPath = messages.at(3).toObject().value("info").toObject().value("local_path").toString();
     const QString secondPath = messages.at(4).toObject().value("info").toObject().value("local_path").toString();
-    QVERIFY(firstPath != secondPath);
+    QCOMPARE(QStringList({firstPath, secondPath}),
+             QStringList({"resource/Attachment/trail.jpg", "resource/Attachment/trail(1).jpg"}));
     QCOMPARE(readAll(folder + '/' + firstPath), QByteArray("first photo"));
     QCOMPARE(readAll(folder + '/' + secondPath), QByteArray("second photo"));
     // The phone had the document; the backup lacks it.

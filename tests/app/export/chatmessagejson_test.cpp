@@ -18,6 +18,9 @@ Q_DECLARE_METATYPE(QJsonObject)
 
 namespace {
 
+// A file as a backup keeps it: under its file id, without a suffix.
+const char *const kFileId = "2533590c8cfa08365bee15347d83abb74c68a02f";
+
 struct Expect
 {
     int messageType = 0;
@@ -84,7 +87,7 @@ void ChatMessageJsonTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QCoreApplication::installTranslator(&m_translator);
-    for (const char *name : {"photo.jpg", "clip.mov", "thumb.jpg", "voice.m4a", "doc.pdf", "card"})
+    for (const char *name : {"photo.jpg", "clip.mov", "thumb.jpg", "voice.m4a", "doc.pdf", "card", kFileId})
         QVERIFY(!writeSourceFile(src(QLatin1String(name)), QByteArray("bytes of ") + name).isEmpty());
 }
 
@@ -456,7 +459,12 @@ void ChatMessageJsonTest::waKinds_data()
         system.text = QStringLiteral("Ann left");
         row("system " + QByteArray::number(type), system, {12, "[Ann left]", 1, 0, {{"isSysInfo", true}}});
     }
-    row("1 photo keeps the source name", waMessage(1, src("photo.jpg"), "Shown.jpg"),
+    // Named as the phone names it; the source's own name only where it names none.
+    row("1 photo named as on the phone", waMessage(1, src(kFileId), "trail.jpg"),
+        {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/trail.jpg"}, {"info.media_name", "trail.jpg"}}});
+    row("15 sticker named as on the phone", waMessage(15, src(kFileId), "wave.webp"),
+        {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/wave.webp"}}});
+    row("1 photo without a name", waMessage(1, src("photo.jpg")),
         {3, {}, 0, 1, {{"info.local_path", "resource/Attachment/photo.jpg"}}});
     for (int type : {15, 38, 42})
         row("photo missing " + QByteArray::number(type), waMessage(type, src("gone.webp")),

@@ -420,7 +420,7 @@ private slots:
             bool held;
         } photos[] = {{"first.jpg", true, true}, {"second.jpg", false, true}, {"lost.jpg", true, false}};
         const QByteArray stopped = "not written: the run stopped, the disk is full: WhatsApp/resource/Attachment/";
-        // A photo the backup holds keeps its source's name, its file id there.
+        // Each named as the phone names it.
         QList<QByteArray> expected{"not in the backup: WhatsApp/resource/Attachment/lost.jpg"};
         for (const auto &photo : photos) {
             ChatStorageBuilder::Message message = text;
@@ -432,9 +432,10 @@ private slots:
             ChatStorageBuilder::MediaItem item;
             item.localPath = std::string("Media/120363@g.us/a/b/") + photo.name;
             item.fileSize = 5;
-            if (photo.held)
-                expected << stopped + QByteArray::fromStdString(
-                    ChatStorageBuilder::addMediaFile(backup, item.localPath, photo.name));
+            if (photo.held) {
+                ChatStorageBuilder::addMediaFile(backup, item.localPath, photo.name);
+                expected << stopped + photo.name;
+            }
             chats.addMessage(message, item);
         }
         chats.addTo(backup);
@@ -495,15 +496,14 @@ private slots:
                  outcome.errors.constData());
         const QByteArray stopped = "not written: the run stopped, the disk is full: ";
         // The page's copy and the attachment folder's, each once.
-        const QList<QByteArray> told = notWritten(outcome.errors);
-        QCOMPARE(told.size(), 2);
-        QVERIFY2(told.contains(stopped + "WhatsApp Attachment/Photos/kept.jpg"), outcome.errors.constData());
-        QVERIFY2(std::count_if(told.cbegin(), told.cend(),
-                               [&](const QByteArray &line) { return line.startsWith(stopped + "WhatsApp/resource/"); })
-                     == 1,
-                 outcome.errors.constData());
+        QList<QByteArray> told = notWritten(outcome.errors);
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told, (QList<QByteArray>{stopped + "WhatsApp Attachment/Photos/kept.jpg",
+                                          stopped + "WhatsApp/resource/Attachment/kept.jpg"}));
         const QString root = mount + "-kept/" + QFileInfo(outcome.line.value("root").toString()).fileName();
-        QCOMPARE(notWritten(bytesOf(root + "/export-log.txt")), told);
+        QList<QByteArray> logged = notWritten(bytesOf(root + "/export-log.txt"));
+        std::sort(logged.begin(), logged.end());
+        QCOMPARE(logged, told);
         QCOMPARE(outcome.line.value("succeeded").toInt(), 0);
     }
 

@@ -9,6 +9,7 @@
 #include "flowsinit.h"
 #include "flowstyle.h"
 #include "foldersnapshot.h"
+#include "formatutils.h"
 #include "ftablewidget.h"
 #include "itunesbackupfrm.h"
 #include "itunesbackupnullfrm.h"
@@ -674,6 +675,72 @@ private slots:
         QCOMPARE(openToOthers(folders.holder), QStringList());
         if (folders.onStick)
             QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
+    }
+
+    // A data root whose volume keeps no modes though its type does not say
+    // so (flows_itunes_share stands a share mounted with fixed modes in for
+    // it): only the decryption tells, after the password. The copy goes to
+    // the person's data folder with the same password, measured there, and
+    // nothing of the refused try stays; a wrong password before leaves
+    // nothing anywhere.
+    void aVolumeThatKeepsNoModesUntoldFallsBack_data()
+    {
+        QTest::addColumn<bool>("room"); // in the person's data folder
+        QTest::newRow("room there") << true;
+        QTest::newRow("no room there") << false;
+    }
+
+    void aVolumeThatKeepsNoModesUntoldFallsBack()
+    {
+        QFETCH(bool, room);
+        const CaseBackupFolder folders;
+        if (!folders.onShare)
+            QSKIP("flows_itunes_share runs this case");
+        QVERIFY(volumeKeepsModes(folders.dataRootFolder));
+        const QString root = newRoot();
+        const qint64 size = directorySize(encryptedBackup(root, "share", 4));
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        // The data root has room; the person's folder as the row says.
+        int measures = 0;
+        module->listPage()->setFreeSpaceProvider([&] { return ++measures == 1 || room ? quint64(1) << 40 : 0; });
+        QString status;
+        bool stayed = false;
+        ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+            typePassword(dialog, QStringLiteral("not it"));
+            QCOMPARE(dialog->statusText(), QStringLiteral("Wrong password"));
+            QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
+            QVERIFY(!QFileInfo::exists(folders.holder));
+            typePassword(dialog, kPassword);
+            status = dialog->statusText();
+            stayed = dialog->isVisible() && dialog->passwordEdit()->isEnabled();
+            if (!dialog->isVisible())
+                return;
+            QTest::qWait(50); // laid out again, as a person sees it
+            saveShot(dialog, "no-room-elsewhere");
+            dialog->done(verifyBackupPassword::Closed);
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        if (room) {
+            // The same password went on at once: no second try asked for.
+            QVERIFY2(!stayed, qPrintable(status));
+            QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+            const QString copy = module->listPage()->selectedBackupPath();
+            QCOMPARE(QFileInfo(copy).absolutePath(), folders.holder);
+            QCOMPARE(readFileText(smsPath(copy)).toUtf8(), kSms);
+            QCOMPARE(openToOthers(folders.holder), QStringList());
+            QVERIFY(SettingsEntry::instance()->cleanupPaths().contains(copy));
+        } else {
+            QCOMPARE(status, QStringLiteral("Sorry, decrypting this backup will take approximately %1 of space. "
+                                            "Please clean up your disk and try again.")
+                                 .arg(formatFileSize(quint64(size + size / 5), 1)));
+            QVERIFY(stayed);
+            QCOMPARE(module->stack()->currentIndex(), 0);
+            QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
+            QVERIFY(!QFileInfo::exists(folders.holder));
+        }
+        QCOMPARE(measures, 2);
+        QVERIFY(!QFileInfo::exists(folders.dataRootFolder));
     }
 
     // The backup folder is made when the copy is written there: not for
