@@ -11,7 +11,7 @@ import sys
 import threading
 import time
 
-from harness import check, is_showing, name_of, opened, opener_stub, role_of, run_case, wait_until
+from harness import TimedOut, check, is_showing, name_of, opened, opener_stub, role_of, run_case, wait_until
 from home import menu_keys
 
 UPDATE_PATH = "/updateinfo/quenrow_ios_com_update_win.json"
@@ -67,7 +67,14 @@ def wait_for_dialog(app):
 
 def check_from_menu(session, app, window):
     app.press(app.find(window, "push button", "Menu"))
-    app.wait_for_popup()
+    try:
+        app.wait_for_popup(timeout=3)
+    except TimedOut:
+        # Pressed the moment the last dialog closed, under load the menu may
+        # open and close at once as X hands the window back; a person who
+        # sees no menu presses again.
+        app.press(app.find(window, "push button", "Menu"))
+        app.wait_for_popup()
     session.keys(*menu_keys(TITLE))
     return wait_for_dialog(app)
 
