@@ -125,10 +125,18 @@ def to_password(app, window, timeout=20):
     return dialog, app.find(dialog, "text", "Enter password")
 
 
-def chosen_categories(window):
-    """The ids the data-type page has ticked, in its order."""
-    return [CATEGORY_IDS[node.name] for node in walk(window)
-            if node.getRoleName() == "list item" and node.name in CATEGORY_IDS and has_state(node, "checked")]
+def chosen_categories(window, timeout=10):
+    """The ids the data-type page has ticked, in its order. A walk that met
+    none of the page's cards has not read the page (under load it once read
+    as nothing ticked): it is made again, and a page that never shows them
+    fails the case."""
+    def read():
+        cards = [node for node in walk(window) if role_of(node) == "list item" and name_of(node) in CATEGORY_IDS]
+        if not cards:
+            return None
+        return ([CATEGORY_IDS[name_of(node)] for node in cards if has_state(node, "checked")],)
+
+    return wait_until(read, timeout, "the data-type page's cards")[0]
 
 
 def shown_time(seconds):
