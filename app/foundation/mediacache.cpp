@@ -6,11 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,18 +33,35 @@ QString MediaCache::setAside()
     struct stat info {};
     if (::lstat(cache.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return QString();
-    // A fresh empty folder of a name of its own, which the rename replaces.
-    QByteArray aside = QFile::encodeName(cacheFolder() + '/' + kSetAsidePrefix) + "XXXXXX";
-    if (!::mkdtemp(aside.data())) {
-        vlogError(QStringLiteral("the media cache cannot be set aside: %1").arg(qt_error_string(errno)));
-        return QString();
+    const QString prefix = cacheFolder() + '/' + kSetAsidePrefix;
+    // A rename alone, to a name of its own: it needs no new folder, so a
+    // full disk (where a Recover stopped) does not keep the cache.
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+        const QByteArray aside = QFile::encodeName(prefix + suffix);
+        if (::renameat2(AT_FDCWD, cache.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0)
+            return QFile::decodeName(aside);
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            break;
+        // A file system without the no-replace rename: into a fresh empty
+        // folder of a name of its own, which the rename replaces.
+        QByteArray folder = QFile::encodeName(prefix) + "XXXXXX";
+        if (!::mkdtemp(folder.data()))
+            break;
+        if (std::rename(cache.constData(), folder.constData()) == 0)
+            return QFile::decodeName(folder);
+        const int error = errno;
+        ::rmdir(folder.constData());
+        errno = error;
+        break;
     }
-    if (std::rename(cache.constData(), aside.constData()) != 0) {
-        vlogError(QStringLiteral("the media cache cannot be set aside: %1").arg(qt_error_string(errno)));
-        ::rmdir(aside.constData());
-        return QString();
-    }
-    return QFile::decodeName(aside);
+    vlogError(QStringLiteral("the media cache cannot be set aside: %1").arg(qt_error_string(errno)));
+    return QString();
 }
 
 QStringList MediaCache::setAsideFolders()

@@ -48,8 +48,8 @@ namespace
     void handOverFolders()
     {
         SettingsEntry *settings = SettingsEntry::instance();
-        // Where there is none of the person's own to move, its name as
-        // before: the deletion program takes nothing that is not theirs.
+        // Where there is none of the person's own to move (no scan made
+        // one), its name as before.
         QString cache = MediaCache::setAside();
         if (cache.isEmpty())
             cache = settings->cacheMediaPath();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,6 +112,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(handed), 10000);
         QCOMPARE(contents(cache + "/3.png"), QByteArray("the new scan's"));
         QCOMPARE(contents(cache + "/Attachments/4.jpg"), QByteArray("the new scan's"));
+    }
+
+    // A Recover that filled the disk leaves no room for a new folder: the
+    // cache is set aside all the same, since a rename needs none. The
+    // cache's folder is a small volume, all of whose files are taken, in a
+    // mount namespace of the test's own, where the test runs this case again.
+    void aFullDiskStillSetsTheCacheAside()
+    {
+        const QString cache = SettingsEntry::instance()->cacheMediaPath();
+        if (qEnvironmentVariableIsSet("QUENROW_TEST_FULL_CACHE_VOLUME")) {
+            QVERIFY(QDir().mkdir(cache));
+            QVERIFY(writeFile(cache + "/3.png", "the last scan's"));
+            QVERIFY2(!QDir().mkdir(QFileInfo(cache).path() + "/probe"), "the volume is not full");
+            const QString aside = MediaCache::setAside();
+            QVERIFY(!aside.isEmpty());
+            QVERIFY(!QFileInfo::exists(cache));
+            QCOMPARE(contents(aside + "/3.png"), QByteArray("the last scan's"));
+            return;
+        }
+        const QString volume = QFileInfo(cache).path();
+        QVERIFY(QDir().mkpath(volume));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUENROW_TEST_FULL_CACHE_VOLUME"), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        // Three files: the volume's root, the cache and one picture.
+        run.start(QStringLiteral("unshare"),
+                  {"--user", "--map-root-user", "--mount", "sh", "-c",
+                   "mount -t tmpfs -o size=1m,nr_inodes=3 quenrow-test \"$1\" || exit 99; shift; exec \"$@\"", "sh",
+                   volume, QCoreApplication::applicationFilePath(), "mediacache_test",
+                   "aFullDiskStillSetsTheCacheAside"});
+        QVERIFY(run.waitForFinished(60000));
+        if (run.exitStatus() == QProcess::NormalExit && run.exitCode() == 99)
+            QSKIP("no small volume here: tmpfs cannot be mounted in a user namespace of the test's own");
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAll().constData());
     }
 
     // Nothing that is not a cache folder of the person's own is moved or
