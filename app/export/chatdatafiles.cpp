@@ -278,6 +278,8 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
     QFile file(QStringLiteral("%1/message.js").arg(jsonFolder));
     if (!openList(file)) {
         vlogError(QStringLiteral("chat export: cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        // The run stops here: the files of the chats are named from the store.
+        ExportSink::current()->recordsNotReached(Messages, folder, conversations, 0);
         return ExportTextFile::openFailureCode(file.fileName());
     }
     DeviceParser *store = DeviceParser::instance();

@@ -207,7 +207,9 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
         failures.clear();
         stoppedFiles.clear();
         logPath.clear();
-        logReserve.clear();
+        // A run that never came to its end leaves no room taken behind.
+        if (!logReserve.isEmpty())
+            QFile::remove(std::exchange(logReserve, QString()));
     }
     {
         std::lock_guard<std::mutex> locker(notReachedMutex);

@@ -67,6 +67,7 @@ private slots:
     void aFullDiskNamesTheFilesOfChatsNeverReached_data();
     void aFullDiskNamesTheFilesOfChatsNeverReached();
     void aTableTheDiskStopsNamesTheRecordsAfter();
+    void aMessagesDataFileThatCannotBeMadeNamesItsChatsFiles();
     void titlesWithoutADeviceName();
     void longAttachmentNamesAreLinkedAsCopied_data();
     void longAttachmentNamesAreLinkedAsCopied();
@@ -471,6 +472,44 @@ void ChatExportJobsTest::aTableTheDiskStopsNamesTheRecordsAfter()
     QCOMPARE(m_manager->totalCount(), 8);
     QCOMPARE(m_manager->successCount(), 3);
     QCOMPARE(m_manager->processedCount(), 7);
+}
+
+// Messages' data file cannot be made (its folder's place is taken): the
+// run stops there, and the files of its chats, never reached, are named.
+void ChatExportJobsTest::aMessagesDataFileThatCannotBeMadeNamesItsChatsFiles()
+{
+    DeviceParser *store = DeviceParser::instance();
+    WaMessageInfo text;
+    text.text = QStringLiteral("hello");
+    store->setSessionRecords(WhatsApp, 1, {QVariant::fromValue(text)});
+    store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}}));
+    SMSInfo menu;
+    menu.text = QStringLiteral("menu.pdf");
+    menu.mediaKind = PdfKind;
+    menu.attachmentPath = writeSourceFile(path("src/menu.pdf"), "menu");
+    store->setSmsMessages(QStringLiteral("+111"), {menu});
+    SMSSessionInfo conversation;
+    conversation.key = QStringLiteral("+111");
+    conversation.count = 2;
+    store->setRecords(0, Messages, {QVariant::fromValue(conversation)});
+    // Asked for before WhatsApp is written, before Messages.
+    ChatExportJobs::setOwnerNumberProvider([this](const std::atomic<bool> &) {
+        const QString folder = m_manager->recoverPath() + "/Messages";
+        QDir().mkpath(folder);
+        writeSourceFile(folder + "/json", "in the way");
+        return QString();
+    });
+    const QString root = run({WhatsApp, Messages});
+    ChatExportJobs::setOwnerNumberProvider(nullptr);
+    QVERIFY(!root.isEmpty());
+    QVERIFY(m_manager->errorType() != 0);
+
+    QCOMPARE(m_manager->failures().size(), 1);
+    const QString line = RecoverNatManager::failureLine(m_manager->failures().first(), root);
+    QVERIFY2(line.startsWith(QStringLiteral("not written: the run stopped"))
+                 && line.endsWith(QStringLiteral(": Messages/resource/Attachment/menu.pdf")),
+             qPrintable(line));
+    QVERIFY(readAll(root + "/export-log.txt").contains("Messages/resource/Attachment/menu.pdf"));
 }
 
 // A backup that names no device model: the Messages and LINE pages are
