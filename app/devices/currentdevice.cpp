@@ -19,8 +19,13 @@ namespace CurrentDevice
 
     QString id()
     {
-        std::unique_lock<std::mutex> locker(s_mutex);
-        return s_provider ? s_provider() : QString();
+        // Asked outside the lock: a slow provider holds up no other caller.
+        IdProvider provider;
+        {
+            std::unique_lock<std::mutex> locker(s_mutex);
+            provider = s_provider;
+        }
+        return provider ? provider() : QString();
     }
 
     bool isAny()

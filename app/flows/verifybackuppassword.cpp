@@ -228,7 +228,8 @@ void verifyBackupPassword::verify()
     if (d->iTunesBackup) {
         MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
         ok = backups->decryptBackup(d->backupPath, d->cryptPath, password);
-        if (!ok)
+        // The decryption served events: the dialog may be gone with d.
+        if (!ok && self)
             why = backups->decryptionFailure(d->cryptPath);
         // The password was right and nothing was written: the copy goes
         // elsewhere at once, never asking for the password again.
@@ -238,7 +239,7 @@ void verifyBackupPassword::verify()
             if (!elsewhere.cryptPath.isEmpty()) {
                 d->cryptPath = elsewhere.cryptPath;
                 ok = backups->decryptBackup(d->backupPath, d->cryptPath, password);
-                if (!ok)
+                if (!ok && self)
                     why = backups->decryptionFailure(d->cryptPath);
             }
         }
