@@ -246,13 +246,18 @@ QStringList directoryEntries(const QString &folder)
     return QDir(folder).entryList(kVisibleEntries, QDir::Name | QDir::IgnoreCase);
 }
 
+bool isOwnFolder(const QFileInfo &info)
+{
+    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid());
+}
+
 QStringList ownFolders(const QString &folder, const QString &prefix)
 {
     QStringList found;
     const QFileInfoList entries =
         QDir(folder).entryInfoList({prefix + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
-        if (entry.isDir() && !entry.isSymLink() && entry.ownerId() == uint(::geteuid()))
+        if (isOwnFolder(entry))
             found << QDir::cleanPath(entry.absoluteFilePath());
     }
     return found;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QFile;
+class QFileInfo;
 
 // Module names given with Windows suffixes (".exe", ".dll") carry Linux's
 // name on disk: programs have no suffix, and QLibrary wants the base name.
@@ -67,8 +68,11 @@ qint64 directorySize(const QString &folder);
 // Names of the folder's entries without hidden ones, by name ignoring case.
 QStringList directoryEntries(const QString &folder);
 
+// A folder of this user's, not a link: what a clean-up may take.
+bool isOwnFolder(const QFileInfo &info);
+
 // The folder's own entries whose names start with prefix, hidden ones too,
-// by name: folders of this user's only, never a link or a file.
+// by name: folders of this user's only (isOwnFolder).
 QStringList ownFolders(const QString &folder, const QString &prefix);
 
 QString absolutePath(const QString &path);

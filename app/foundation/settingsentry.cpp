@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-#include <unistd.h>
 
 namespace
 {
@@ -44,20 +43,13 @@ namespace
         return volume.isEmpty() ? QString() : backupFolderIn(volume);
     }
 
-    // A folder of this user's, not a link: what a clean-up may take.
-    bool isOwnFolder(const QString &folder)
-    {
-        const QFileInfo info(folder);
-        return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid());
-    }
-
     // Whether the folder is, or could be made, a folder of ours we can write
     // in: asked without making anything. Another user's, even one open to
     // all, is not ours to keep the person's data in.
     bool couldHoldFolder(const QString &folder)
     {
         if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink())
-            return isOwnFolder(folder) && QFileInfo(folder).isWritable();
+            return isOwnFolder(QFileInfo(folder)) && QFileInfo(folder).isWritable();
         const QFileInfo nearest(existingAncestor(folder));
         return nearest.isDir() && nearest.isWritable();
     }
@@ -183,7 +175,7 @@ QStringList SettingsEntry::backupFolderCandidates() const
     QStringList kept;
     for (const QString &path : cleanupPaths()) {
         const QString folder = backupFolderOf(path);
-        if (!folder.isEmpty() && !kept.contains(folder) && isOwnFolder(folder))
+        if (!folder.isEmpty() && !kept.contains(folder) && isOwnFolder(QFileInfo(folder)))
             kept << folder;
     }
     return kept;

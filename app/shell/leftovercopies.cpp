@@ -10,17 +10,11 @@
 #include <QFileInfo>
 #include <QtConcurrent>
 
-#include <unistd.h>
 
 namespace
 {
     const QString kCopyPrefix = QStringLiteral("BackupDecrypt_");
     const QString kBackupPrefix = QStringLiteral("VXBackup_");
-
-    bool isOwnFolder(const QFileInfo &info)
-    {
-        return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid());
-    }
 
     // Whether path is, holds or lies in one of the folders in use.
     bool overlaps(const QString &path, const QStringList &inUse)
