@@ -34,6 +34,20 @@ void collectLocalPaths(const QJsonValue &value, QStringList &paths)
     }
 }
 
+// One checked Messages chat whose one message carries menu.pdf, copied from source.
+void storeMessagesChat(const QString &source)
+{
+    SMSInfo menu;
+    menu.text = QStringLiteral("menu.pdf");
+    menu.mediaKind = PdfKind;
+    menu.attachmentPath = source;
+    DeviceParser::instance()->setSmsMessages(QStringLiteral("+111"), {menu});
+    SMSSessionInfo conversation;
+    conversation.key = QStringLiteral("+111");
+    conversation.count = 2;
+    DeviceParser::instance()->setRecords(0, Messages, {QVariant::fromValue(conversation)});
+}
+
 // Ticked chats of Session, by (id, kind).
 template <typename Session>
 QList<QVariant> tickedChats(const QList<QPair<int, int>> &chats)
@@ -366,15 +380,7 @@ void ChatExportJobsTest::aFullDiskNamesTheFilesOfChatsNeverReached()
     store->setSessionRecords(WhatsApp, 9, {first, second, QVariant::fromValue(lost)});
     store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}, {2, 2}, {9, 101}}));
 
-    SMSInfo menu;
-    menu.text = QStringLiteral("menu.pdf");
-    menu.mediaKind = PdfKind;
-    menu.attachmentPath = writeSourceFile(path("src/menu.pdf"), "menu");
-    store->setSmsMessages(QStringLiteral("+111"), {menu});
-    SMSSessionInfo conversation;
-    conversation.key = QStringLiteral("+111");
-    conversation.count = 2;
-    store->setRecords(0, Messages, {QVariant::fromValue(conversation)});
+    storeMessagesChat(writeSourceFile(path("src/menu.pdf"), "menu"));
 
     NotesInfo note;
     note.reserved = 2;
@@ -483,15 +489,7 @@ void ChatExportJobsTest::aMessagesDataFileThatCannotBeMadeNamesItsChatsFiles()
     text.text = QStringLiteral("hello");
     store->setSessionRecords(WhatsApp, 1, {QVariant::fromValue(text)});
     store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}}));
-    SMSInfo menu;
-    menu.text = QStringLiteral("menu.pdf");
-    menu.mediaKind = PdfKind;
-    menu.attachmentPath = writeSourceFile(path("src/menu.pdf"), "menu");
-    store->setSmsMessages(QStringLiteral("+111"), {menu});
-    SMSSessionInfo conversation;
-    conversation.key = QStringLiteral("+111");
-    conversation.count = 2;
-    store->setRecords(0, Messages, {QVariant::fromValue(conversation)});
+    storeMessagesChat(writeSourceFile(path("src/menu.pdf"), "menu"));
     // Asked for before WhatsApp is written, before Messages.
     ChatExportJobs::setOwnerNumberProvider([this](const std::atomic<bool> &) {
         const QString folder = m_manager->recoverPath() + "/Messages";
