@@ -3,6 +3,7 @@
 #include "kitaccessible.h"
 #include "kitbuttonaccessible.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
