@@ -80,6 +80,16 @@ int CategoryTableModel::dateColumn() const
     return -1;
 }
 
+qint64 CategoryTableModel::recordSize(const QVariant &) const
+{
+    return 0;
+}
+
+int CategoryTableModel::sizeColumn() const
+{
+    return -1;
+}
+
 bool CategoryTableModel::rowContains(int row, const QString &keyword) const
 {
     if (keyword.isEmpty())
@@ -111,6 +121,11 @@ int CategoryTableModel::rowCheckState(int row) const
 qint64 CategoryTableModel::rowTime(int row) const
 {
     return recordTime(records().at(row));
+}
+
+qint64 CategoryTableModel::rowSize(int row) const
+{
+    return recordSize(records().at(row));
 }
 
 QVariant CategoryTableModel::data(const QModelIndex &index, int role) const

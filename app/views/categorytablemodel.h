@@ -47,6 +47,9 @@ public:
     // The record's time (TimeRole), and the column it is shown in (-1 none).
     virtual qint64 recordTime(const QVariant &record) const;
     virtual int dateColumn() const;
+    // The record's size in bytes, and the column that shows it (-1 none).
+    virtual qint64 recordSize(const QVariant &record) const;
+    virtual int sizeColumn() const;
     virtual QString headerText(int section) const = 0;
 
     // Read straight from the list, for proxies and counts.
@@ -55,6 +58,7 @@ public:
     bool isRowCheckable(int row) const;
     int rowCheckState(int row) const;
     qint64 rowTime(int row) const;
+    qint64 rowSize(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

@@ -33,8 +33,8 @@ bool DocsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right)
     const bool rightDeleted = docs->isRowDeleted(right.row());
     if (leftDeleted != rightDeleted)
         return sortOrder() == Qt::AscendingOrder ? leftDeleted : rightDeleted;
-    // The size of the row, whichever column is sorted.
-    if (leftDeleted || left.column() == DocsTableModel::SizeColumn)
+    // Two deleted rows by their size, whichever column is sorted.
+    if (leftDeleted)
         return docs->rowSize(left.row()) > docs->rowSize(right.row());
-    return CSortFilterProxyModel::lessThan(left, right);
+    return CategorySortModel::lessThan(left, right);
 }
