@@ -25,7 +25,9 @@ class AbsenceMarks;
 // - DeletedRole in every column.
 // - In the column a subclass names with markAbsentFiles, for a record whose
 //   file the backup does not hold: AbsentRole, and Qt::AccessibleDescription
-//   AbsentFileMark::description().
+//   AbsentFileMark::description(); the size column of that row shows no size
+//   ("—", nothing to assistive tools): the size a missing file was given is
+//   none of the file's.
 // - anything else: recordData() of the subclass.
 class CategoryTableModel : public PagedRecordModel<QAbstractTableModel>
 {
@@ -59,6 +61,9 @@ public:
     int rowCheckState(int row) const;
     qint64 rowTime(int row) const;
     qint64 rowSize(int row) const;
+    // Whether the row's cell in column shows no size: its file is not in
+    // the backup (as found so far). Search passes such a cell by.
+    bool showsNoSize(int row, int column) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

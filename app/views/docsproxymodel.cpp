@@ -21,7 +21,8 @@ bool DocsProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePa
         return true;
     const QVariant &record = docs->records().at(sourceRow);
     return docs->cellText(record, DocsTableModel::NameColumn).contains(pattern, Qt::CaseInsensitive)
-           || docs->cellText(record, DocsTableModel::SizeColumn).contains(pattern, Qt::CaseInsensitive);
+           || (!docs->showsNoSize(sourceRow, DocsTableModel::SizeColumn)
+               && docs->cellText(record, DocsTableModel::SizeColumn).contains(pattern, Qt::CaseInsensitive));
 }
 
 bool DocsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
