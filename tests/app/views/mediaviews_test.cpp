@@ -214,10 +214,11 @@ private slots:
             QTest::newRow(id + ": deleted") << type << 2 << QString() << 0 << QStringList{"Party.HEIC", "cat.jpg"};
             QTest::newRow(id + ": the keyword does nothing") << type << 0 << "dog" << 0 << all;
             QTest::newRow(id + ": another mode, none") << type << 3 << QString() << 0 << QStringList{};
-            // Seven days in, eight out, the future out.
+            // Seven days in, eight out, the future in (as taken now).
             QTest::newRow(id + ": last 7 days") << type << 0 << QString() << 1
-                                                << QStringList{"Beach.JPG", "Party.HEIC", "Clip.MOV"};
-            QTest::newRow(id + ": last 7 days, deleted") << type << 2 << QString() << 1 << QStringList{"Party.HEIC"};
+                                                << QStringList{"Beach.JPG", "Party.HEIC", "cat.jpg", "Clip.MOV"};
+            QTest::newRow(id + ": last 7 days, deleted") << type << 2 << QString() << 1
+                                                         << QStringList{"Party.HEIC", "cat.jpg"};
             QTest::newRow(id + ": 3 to 10 days") << type << 0 << QString() << 8
                                                  << QStringList{"Party.HEIC", "Dog.png", "Clip.MOV", "Tape.m4a"};
         }
@@ -249,6 +250,38 @@ private slots:
         view.applyTimeSpan(choice, 3, 10, reference);
         view.setFilterMode(mode);
         view.search(keyword);
+        QCOMPARE(shownNames(view.proxyModel()), names);
+    }
+
+    void aPhotoDatedAfterNowIsInTheMostRecentSpan_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("names");
+        // A phone whose clock or zone runs ahead: an hour, a day, a year.
+        const QStringList recent{"Ahead.JPG", "Tomorrow.JPG", "NextYear.JPG", "Now.JPG"};
+        for (int choice = 1; choice <= 5; ++choice)
+            QTest::newRow(QByteArray::number(choice)) << choice << 0 << 0 << recent + QStringList{"Past.JPG"};
+        QTest::newRow("0 to 0 days") << int(FiltrationDialog::CustomRange) << 0 << 0 << recent;
+        QTest::newRow("0 to 2 days") << int(FiltrationDialog::CustomRange) << 0 << 2 << recent + QStringList{"Past.JPG"};
+        QTest::newRow("2 to 9 days") << int(FiltrationDialog::CustomRange) << 2 << 9 << QStringList{"Past.JPG"};
+    }
+
+    // It counts as taken at the moment of choosing, never in no span at all.
+    void aPhotoDatedAfterNowIsInTheMostRecentSpan()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, names);
+        MediaTableView view(0, DeviceData::Photos);
+        view.setDataList({media("Ahead.JPG", DeviceData::ImageKind, QString(), reference.toSecsSinceEpoch() + 3600),
+                          media("Tomorrow.JPG", DeviceData::ImageKind, QString(), daysBefore(-1)),
+                          media("NextYear.JPG", DeviceData::ImageKind, QString(), daysBefore(-365)),
+                          media("Now.JPG", DeviceData::ImageKind, QString(), reference.toSecsSinceEpoch()),
+                          media("Past.JPG", DeviceData::ImageKind, QString(), daysBefore(2))});
+        view.applyTimeSpan(choice, from, to, reference);
         QCOMPARE(shownNames(view.proxyModel()), names);
     }
 
