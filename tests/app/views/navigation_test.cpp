@@ -1,23 +1,41 @@
+#include "categorytable.h"
 #include "devicedata.h"
 #include "itemroles.h"
 #include "markingtranslator.h"
 #include "navigationitemdelegate.h"
 #include "navigationitemmodel.h"
 #include "navigationitemview.h"
+#include "paintedtexts.h"
 #include "shots.h"
 #include "widgetkit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
 #include <QListView>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
+// At global scope, as Q_INIT_RESOURCE requires.
+static void registerTranslations()
+{
+    Q_INIT_RESOURCE(quenrow_translations);
+}
+
 namespace
 {
+    // The languages a person can choose (the hidden "remix" ones show English).
+    QStringList languageFiles()
+    {
+        registerTranslations();
+        return QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("?\?-?\?.qm")});
+    }
+
     QVariant category(const QString &name, int id, bool hasData = true, int count = 3)
     {
         Vx::DataItemInfo info;
@@ -474,6 +492,110 @@ private slots:
         QCOMPARE(shown.contains(QChar(0x2026)), elided);
         QCOMPARE(shown == name + QStringLiteral("(250)"), !elided);
         QVERIFY(metrics.horizontalAdvance(shown) <= width);
+    }
+
+    // A name too long for one line goes on to the next, whole, the count
+    // with its end; only past three lines does it end in "…".
+    void longNamesWrapWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits") << "Contacts" << 1;
+        QTest::newRow("two words") << "Pièces jointes des calendriers" << 2;
+        QTest::newRow("wide characters, no spaces") << QString::fromUtf8("メッセージの添付ファイルとメモ") << 2;
+        QTest::newRow("one word longer than a line") << "Kalendereintragsanhangsverzeichnis" << 2;
+        QTest::newRow("too long for three lines") << QString("Attachments of calendars ").repeated(4).trimmed() << 3;
+    }
+
+    void longNamesWrapWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        QFont font;
+        font.setPixelSize(NavigationItemDelegate::FontPixelSize);
+        const QFontMetrics metrics(font);
+        const int width = 290 - NavigationItemDelegate::TextLeft;
+        const QStringList shown = NavigationItemDelegate::rowLines(font, name, 7, width);
+        QCOMPARE(shown.size(), lines);
+        for (const QString &line : shown)
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        QVERIFY(shown.last().endsWith(QStringLiteral("(7)")));
+        const QString joined = shown.join(QString()).remove(QLatin1Char(' '));
+        const bool whole = lines < NavigationItemDelegate::MaxLines;
+        QString expected = name + QStringLiteral("(7)");
+        QCOMPARE(joined == expected.remove(QLatin1Char(' ')), whole);
+        QCOMPARE(shown.last().contains(QChar(0x2026)), !whole);
+        if (lines > 1)
+            QVERIFY(NavigationItemDelegate::rowHeight(font, lines) >= lines * metrics.lineSpacing());
+    }
+
+    // At the list's width in the window, every category's name and count
+    // are drawn whole in every language, on rows as tall as their lines.
+    void categoryNamesAreWholeInEveryLanguage()
+    {
+        const QList<int> ids{DeviceData::Contacts,        DeviceData::Messages,        DeviceData::Voicemails,
+                             DeviceData::VoiceMemos,      DeviceData::Photos,          DeviceData::AlbumVideos,
+                             DeviceData::FaceTime,        DeviceData::SafariBookmarks, DeviceData::SafariHistory,
+                             DeviceData::Notes,           DeviceData::CallHistory,     DeviceData::Calendars,
+                             DeviceData::Reminders,       DeviceData::AppPhotos,       DeviceData::AppVideos,
+                             DeviceData::AppAudios,       DeviceData::AppDocuments,    DeviceData::WhatsApp,
+                             DeviceData::Line};
+        NavigationItemView view;
+        view.setCategories(ids);
+        for (int row = 0; row < view.model()->count(); ++row) {
+            const Vx::DataItemInfo info = rowOf(view, row);
+            // Counts of one to five digits.
+            if (!info.isHeading)
+                view.setCategoryCount(info.category, QString(QStringLiteral("1234567")).left(row % 5 + 1).toInt());
+        }
+        view.setCategoryFailed(DeviceData::CalendarsAttachment);
+        view.enableChecking();
+        view.resize(290, 1240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QStringList languages = languageFiles();
+        QCOMPARE(languages.size(), 10);
+        QImage strip(view.width() * languages.size(), view.height(), QImage::Format_ARGB32);
+        strip.fill(Qt::white);
+        QPainter painter(&strip);
+        int wrapped = 0;
+        for (int i = 0; i < languages.size(); ++i) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::processEvents(); // the change of language, then the new layout
+            QCoreApplication::processEvents();
+            QString drawn;
+            for (const QString &piece : paintedTexts(&view)) {
+                QVERIFY2(!piece.contains(QChar(0x2026)), qPrintable(languages.at(i) + ": " + piece));
+                drawn += piece;
+            }
+            drawn.remove(QLatin1Char(' '));
+            painter.drawPixmap(i * view.width(), 0, view.grab());
+            for (int row = 0; row < view.model()->count(); ++row) {
+                const Vx::DataItemInfo info = rowOf(view, row);
+                QString text = CategoryTable::translated(info.name);
+                if (!info.isHeading)
+                    text += QStringLiteral("(%1)").arg(info.value);
+                text.remove(QLatin1Char(' '));
+                QVERIFY2(drawn.contains(text), qPrintable(languages.at(i) + ": " + text));
+                // A row too narrow for its text on one line is taller.
+                QFont font = view.listView()->font();
+                font.setPixelSize(NavigationItemDelegate::FontPixelSize);
+                const QRect rect = view.listView()->visualRect(view.model()->index(row));
+                const int lines = int(view.delegate()->linesOf(view.model()->index(row), font, rect.width()).size());
+                QCOMPARE(rect.height(), NavigationItemDelegate::rowHeight(font, lines, info.isHeading));
+                wrapped += lines > 1 ? 1 : 0;
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
+        painter.end();
+        // Some languages need the second line.
+        QVERIFY(wrapped > 0);
+        QLabel shot;
+        shot.setPixmap(QPixmap::fromImage(strip));
+        shot.resize(strip.size());
+        saveShot(&shot, QStringLiteral("categories-in-every-language"));
     }
 
     void rowsGiveTheirNameAsToolTip()
