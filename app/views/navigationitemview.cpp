@@ -52,6 +52,9 @@ NavigationItemView::NavigationItemView(QWidget *parent)
     d->selectAll->setEnabled(false);
     d->selectAll->setFixedSize(270, 32);
     d->selectAll->setText(tr("Select ALL"));
+    //: Spoken name of the box above the category list that ticks every category (the tool bar's box
+    //: ticks a category's records).
+    d->selectAll->setAccessibleName(tr("Select all categories"));
     d->selectAll->setStyleSheet(ViewStyle::checkPictureSheet());
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -321,6 +324,7 @@ void NavigationItemView::changeEvent(QEvent *event)
     // know it.
     if (event->type() == QEvent::LanguageChange) {
         d->list->setAccessibleName(tr("Categories"));
+        d->selectAll->setAccessibleName(tr("Select all categories"));
         // Names of another length take other lines.
         d->list->doItemsLayout();
     }

@@ -1,4 +1,5 @@
 #include "categorytable.h"
+#include "ctoolbar.h"
 #include "devicedata.h"
 #include "itemroles.h"
 #include "markingtranslator.h"
@@ -596,6 +597,33 @@ private slots:
         shot.setPixmap(QPixmap::fromImage(strip));
         shot.resize(strip.size());
         saveShot(&shot, QStringLiteral("categories-in-every-language"));
+    }
+
+    // The category list's box ticks categories, the tool bar's a view's
+    // records: a screen reader tells them apart in every language.
+    void theTwoSelectAllBoxesAreNamedApart()
+    {
+        NavigationItemView view;
+        CToolBar bar;
+        bar.setBarType(3);
+        auto *records = bar.findChild<QCheckBox *>();
+        QVERIFY(records);
+        auto nameOf = [](QWidget *box) { return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name); };
+        QCOMPARE(nameOf(view.selectAllBox()), QStringLiteral("Select all categories"));
+        QCOMPARE(nameOf(records), QStringLiteral("Select all records"));
+        for (const QString &language : languageFiles()) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::processEvents();
+            bar.resetUI(); // as the page does on a change of language
+            const QString categories = nameOf(view.selectAllBox());
+            const QString ticks = nameOf(records);
+            QCoreApplication::removeTranslator(&translator);
+            QVERIFY2(!categories.isEmpty() && categories != ticks, qPrintable(language + ": " + categories));
+            QVERIFY2(language.startsWith(QLatin1String("en")) || categories != QStringLiteral("Select all categories"),
+                     qPrintable(language));
+        }
     }
 
     void rowsGiveTheirNameAsToolTip()
