@@ -11,6 +11,7 @@
 #include "docstablemodel.h"
 #include "docstableview.h"
 #include "docsv1tableview.h"
+#include "everylanguage.h"
 #include "itemroles.h"
 #include "medialistmodel.h"
 #include "mediatableview.h"
@@ -28,8 +29,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
 #include <QListView>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -37,7 +36,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
-#include <QTranslator>
 #include <QtTest>
 
 #include <idbexecutor.h>
@@ -47,12 +45,6 @@
 #include <mutex>
 
 using namespace ViewFixtures;
-
-// At global scope, as Q_INIT_RESOURCE requires.
-static void registerTranslations()
-{
-    Q_INIT_RESOURCE(quenrow_translations);
-}
 
 namespace
 {
@@ -584,7 +576,6 @@ private slots:
     {
         QFETCH(int, category);
         QFETCH(bool, manifestDamaged);
-        registerTranslations();
         if (manifestDamaged)
             DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_NOTES,
                                                        DBERROR_MANIFEST_DAMAGED, nullptr);
@@ -625,22 +616,22 @@ private slots:
             view->search(QString());
         }
 
-        const QStringList languages = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("?\?-?\?.qm")});
+        const QStringList languages = languageFiles();
         QCOMPARE(languages.size(), 10);
-        const QSize shot = view->size();
-        QImage strip(shot.width(), shot.height() * languages.size(), QImage::Format_ARGB32);
-        strip.fill(Qt::white);
-        QPainter painter(&strip);
+        LanguageStrip strip(view->size(), languages.size(), Qt::Vertical);
         for (int i = 0; i < languages.size(); ++i) {
-            QTranslator translator;
-            QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
-            QCoreApplication::installTranslator(&translator);
-            QString words = AbsentFileMark::text();
-            const QStringList painted = paintedTexts(view.get());
-            painter.drawPixmap(0, i * shot.height(), view->grab());
-            CheckableTableView *table = view->tableView();
-            const QImage cell = table->viewport()->grab(table->visualRect(proxy->index(1, 1))).toImage();
-            QCoreApplication::removeTranslator(&translator);
+            QString words;
+            QStringList painted;
+            QImage cell;
+            {
+                LoadedLanguage language(languages.at(i));
+                QVERIFY(language.isLoaded());
+                words = AbsentFileMark::text();
+                painted = paintedTexts(view.get());
+                strip.draw(i, view->grab().toImage());
+                CheckableTableView *table = view->tableView();
+                cell = table->viewport()->grab(table->visualRect(proxy->index(1, 1))).toImage();
+            }
             const QString all = painted.join(QLatin1Char('|'));
             // The runs of the words, in the order drawn (a line, or a part
             // of one in another script's font), make them whole.
@@ -657,11 +648,7 @@ private slots:
                          && amberPixels(cell.copy(0, cell.height() - 3, cell.width(), 3)) == 0,
                      qPrintable(languages.at(i) + ": " + all));
         }
-        painter.end();
-        QLabel label;
-        label.setPixmap(QPixmap::fromImage(strip));
-        label.resize(strip.size());
-        saveShot(&label, QStringLiteral("cell-mark-%1-%2").arg(category).arg(manifestDamaged ? "damaged" : "absent"));
+        strip.save(QStringLiteral("cell-mark-%1-%2").arg(category).arg(manifestDamaged ? "damaged" : "absent"));
     }
 
     void nothingIsMarkedWhileADeviceIsCurrent_data()

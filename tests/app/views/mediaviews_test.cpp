@@ -1,6 +1,7 @@
 #include "absentfilemark.h"
 #include "filtrationdialog.h"
 #include "itemroles.h"
+#include "everylanguage.h"
 #include "markingtranslator.h"
 #include "mediaitemdelegate.h"
 #include "medialistmodel.h"
@@ -29,12 +30,6 @@
 #include <memory>
 
 using namespace ViewFixtures;
-
-// At global scope, as Q_INIT_RESOURCE requires.
-static void registerTranslations()
-{
-    Q_INIT_RESOURCE(quenrow_translations);
-}
 
 namespace
 {
@@ -462,7 +457,6 @@ private slots:
     void theAbsentTileReadsInEveryLanguage()
     {
         QFETCH(bool, manifestDamaged);
-        registerTranslations();
         if (manifestDamaged)
             DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_3RD_IMAGE,
                                                        DBERROR_MANIFEST_DAMAGED, nullptr);
@@ -474,17 +468,13 @@ private slots:
         QFont font = view.listView()->font();
         font.setPixelSize(12);
         const QFontMetrics metrics(font);
-        // The hidden "remix" languages show the English texts.
-        const QStringList languages = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("?\?-?\?.qm")});
+        const QStringList languages = languageFiles();
         QCOMPARE(languages.size(), 10);
-        QImage strip(MediaItemDelegate::TileSide * languages.size(), MediaItemDelegate::TileSide,
-                     QImage::Format_ARGB32);
-        strip.fill(Qt::white);
-        QPainter painter(&strip);
+        LanguageStrip strip(QSize(MediaItemDelegate::TileSide, MediaItemDelegate::TileSide), languages.size(),
+                            Qt::Horizontal);
         for (int i = 0; i < languages.size(); ++i) {
-            QTranslator translator;
-            QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
-            QCoreApplication::installTranslator(&translator);
+            LoadedLanguage language(languages.at(i));
+            QVERIFY(language.isLoaded());
             const QString words = AbsentFileMark::text();
             QVERIFY2(languages.at(i).startsWith(QLatin1String("en")) || words != english, qPrintable(languages.at(i)));
             const QRect needed = metrics.boundingRect(QRect(0, 0, MediaItemDelegate::TileSide - 8, 1000),
@@ -492,15 +482,10 @@ private slots:
             QVERIFY2(needed.height() <= 2 * metrics.lineSpacing() + metrics.height()
                          && needed.width() <= MediaItemDelegate::TileSide - 8,
                      qPrintable(languages.at(i) + ": " + words));
-            painter.drawImage(i * MediaItemDelegate::TileSide, 0, paintTile(*view.itemDelegate(), tile));
-            QCoreApplication::removeTranslator(&translator);
+            strip.draw(i, paintTile(*view.itemDelegate(), tile));
         }
-        painter.end();
-        QLabel shot;
-        shot.setPixmap(QPixmap::fromImage(strip));
-        shot.resize(strip.size());
-        saveShot(&shot, manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
-                                        : QStringLiteral("absent-in-every-language"));
+        strip.save(manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
+                                   : QStringLiteral("absent-in-every-language"));
     }
 
     // The grid.

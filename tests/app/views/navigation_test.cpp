@@ -1,6 +1,7 @@
 #include "categorytable.h"
 #include "ctoolbar.h"
 #include "devicedata.h"
+#include "everylanguage.h"
 #include "itemroles.h"
 #include "markingtranslator.h"
 #include "navigationitemdelegate.h"
@@ -13,30 +14,16 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
-#include <QDir>
-#include <QLabel>
-#include <QPainter>
 #include <QListView>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
-// At global scope, as Q_INIT_RESOURCE requires.
-static void registerTranslations()
-{
-    Q_INIT_RESOURCE(quenrow_translations);
-}
+using namespace ViewFixtures;
 
 namespace
 {
-    // The languages a person can choose (the hidden "remix" ones show English).
-    QStringList languageFiles()
-    {
-        registerTranslations();
-        return QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("?\?-?\?.qm")});
-    }
-
     QVariant category(const QString &name, int id, bool hasData = true, int count = 3)
     {
         Vx::DataItemInfo info;
@@ -556,14 +543,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QStringList languages = languageFiles();
         QCOMPARE(languages.size(), 10);
-        QImage strip(view.width() * languages.size(), view.height(), QImage::Format_ARGB32);
-        strip.fill(Qt::white);
-        QPainter painter(&strip);
+        LanguageStrip strip(view.size(), languages.size(), Qt::Horizontal);
         int wrapped = 0;
         for (int i = 0; i < languages.size(); ++i) {
-            QTranslator translator;
-            QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
-            QCoreApplication::installTranslator(&translator);
+            LoadedLanguage language(languages.at(i));
+            QVERIFY(language.isLoaded());
             QCoreApplication::processEvents(); // the change of language, then the new layout
             QCoreApplication::processEvents();
             QString drawn;
@@ -572,7 +556,7 @@ private slots:
                 drawn += piece;
             }
             drawn.remove(QLatin1Char(' '));
-            painter.drawPixmap(i * view.width(), 0, view.grab());
+            strip.draw(i, view.grab().toImage());
             for (int row = 0; row < view.model()->count(); ++row) {
                 const Vx::DataItemInfo info = rowOf(view, row);
                 QString text = CategoryTable::translated(info.name);
@@ -588,15 +572,10 @@ private slots:
                 QCOMPARE(rect.height(), NavigationItemDelegate::rowHeight(font, lines, info.isHeading));
                 wrapped += lines > 1 ? 1 : 0;
             }
-            QCoreApplication::removeTranslator(&translator);
         }
-        painter.end();
         // Some languages need the second line.
         QVERIFY(wrapped > 0);
-        QLabel shot;
-        shot.setPixmap(QPixmap::fromImage(strip));
-        shot.resize(strip.size());
-        saveShot(&shot, QStringLiteral("categories-in-every-language"));
+        strip.save(QStringLiteral("categories-in-every-language"));
     }
 
     // The category list's box ticks categories, the tool bar's a view's
@@ -612,14 +591,16 @@ private slots:
         QCOMPARE(nameOf(view.selectAllBox()), QStringLiteral("Select all categories"));
         QCOMPARE(nameOf(records), QStringLiteral("Select all records"));
         for (const QString &language : languageFiles()) {
-            QTranslator translator;
-            QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
-            QCoreApplication::installTranslator(&translator);
-            QCoreApplication::processEvents();
-            bar.resetUI(); // as the page does on a change of language
-            const QString categories = nameOf(view.selectAllBox());
-            const QString ticks = nameOf(records);
-            QCoreApplication::removeTranslator(&translator);
+            QString categories;
+            QString ticks;
+            {
+                LoadedLanguage loaded(language);
+                QVERIFY(loaded.isLoaded());
+                QCoreApplication::processEvents();
+                bar.resetUI(); // as the page does on a change of language
+                categories = nameOf(view.selectAllBox());
+                ticks = nameOf(records);
+            }
             QVERIFY2(!categories.isEmpty() && categories != ticks, qPrintable(language + ": " + categories));
             QVERIFY2(language.startsWith(QLatin1String("en")) || categories != QStringLiteral("Select all categories"),
                      qPrintable(language));
