@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The call table of the main program on a store of a million calls, drawn
 # offscreen: setting the list, a search, showing deleted records only,
-# ticking every shown row and sorting by date, each against a plain loop
+# ticking every shown row, sorting by date and by name, each against a plain loop
 # doing the same over the same records (or std::stable_sort of the same
 # list) in the same run; and the view's memory per call above the store.
 # bench/views-table.sh BUILD_DIR

@@ -20,6 +20,10 @@ namespace
     constexpr int CellMarkSide = 18;
     constexpr int Gap = 6;
     constexpr int PlaceholderSide = 52;
+    // In a table cell: what the cell's own text keeps at least, and the
+    // words' size when they do not fit on one line in the cell's font.
+    constexpr int CellTextRoom = 120;
+    constexpr int SmallPixelSize = 12;
 
     AbsentFileMark::Listener listener = nullptr;
 }
@@ -83,18 +87,35 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
 
 int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell)
 {
-    const QFontMetrics metrics(painter->font());
+    // The words whole: the cell's own text gives way first (its tool tip
+    // and accessible text hold it whole) down to a little room of its own;
+    // words too long for one line then go smaller, on two lines.
     const QString words = text();
-    const int width = std::min(cell.width() / 2, CellMarkSide + Gap + metrics.horizontalAdvance(words) + Gap);
+    const int room = std::max(cell.width() / 2, cell.width() - CellTextRoom);
+    const int wordsRoom = std::max(0, room - CellMarkSide - 2 * Gap);
+    QFont font = painter->font();
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    int wordsWidth = QFontMetrics(font).horizontalAdvance(words);
+    if (wordsWidth > wordsRoom) {
+        font.setPixelSize(SmallPixelSize);
+        const QFontMetrics small(font);
+        wordsWidth = small.horizontalAdvance(words);
+        if (wordsWidth > wordsRoom) {
+            flags |= Qt::TextWordWrap;
+            wordsWidth = std::min(wordsRoom, small.boundingRect(QRect(0, 0, wordsRoom, 4 * cell.height()), flags,
+                                                                words).width());
+        }
+    }
+    const int width = CellMarkSide + Gap + wordsWidth + Gap;
     const QRect area(cell.right() - width + 1, cell.y(), width, cell.height());
     painter->save();
+    painter->setClipRect(area.intersected(cell));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(QRect(area.x(), area.y() + (area.height() - CellMarkSide) / 2, CellMarkSide, CellMarkSide),
                         picture());
     painter->setPen(TextColour);
-    const QRect textArea = area.adjusted(CellMarkSide + Gap, 0, -Gap, 0);
-    painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(words, Qt::ElideRight, textArea.width()));
+    painter->setFont(font);
+    painter->drawText(area.adjusted(CellMarkSide + Gap, 0, -Gap, 0), flags, words);
     painter->restore();
     return width + Gap;
 }

@@ -31,8 +31,9 @@ public:
     // In a tile's picture area: the file kind's placeholder faded, the mark
     // on its corner, the words under it on up to three lines.
     static void paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder);
-    // At the right end of a table cell, in the painter's font; returns the
-    // width it took, so the cell's own text stops short of it.
+    // At the right end of a table cell, whole: in the painter's font, else
+    // smaller and on up to two lines, the cell's own text keeping some room;
+    // returns the width it took, so the cell's own text stops short of it.
     static int paintInCell(QPainter *painter, const QRect &cell);
 
     // From now on, each item of view whose description changes in the

@@ -1,11 +1,17 @@
 #include "categorysortmodel.h"
 
 #include "categorytablemodel.h"
+#include "recordorder.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
 
 CategorySortModel::CategorySortModel(int group, int typeId, QObject *parent)
     : CSortFilterProxyModel(parent)
     , m_group(group)
     , m_typeId(typeId)
+    , m_collator(RecordOrder::nameCollator())
 {
     // Text columns sort on what they show, without the highlight markup.
     setSortRole(Qt::AccessibleTextRole);
@@ -24,8 +30,22 @@ int CategorySortModel::typeId() const
 
 void CategorySortModel::setSourceModel(QAbstractItemModel *model)
 {
+    if (sourceModel())
+        disconnect(sourceModel(), nullptr, this, nullptr);
+    dropSortKeys();
     m_table = qobject_cast<CategoryTableModel *>(model);
     CSortFilterProxyModel::setSourceModel(model);
+    if (!model)
+        return;
+    // Keys made before a change of the rows or their texts (an edit, a new
+    // language) would order by what is no longer shown.
+    auto drop = [this] { dropSortKeys(); };
+    connect(model, &QAbstractItemModel::modelReset, this, drop);
+    connect(model, &QAbstractItemModel::rowsInserted, this, drop);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, drop);
+    connect(model, &QAbstractItemModel::rowsMoved, this, drop);
+    connect(model, &QAbstractItemModel::layoutChanged, this, drop);
+    connect(model, &QAbstractItemModel::dataChanged, this, drop);
 }
 
 void CategorySortModel::setKeyword(const QString &keyword)
@@ -65,7 +85,45 @@ bool CategorySortModel::lessThan(const QModelIndex &left, const QModelIndex &rig
         // Deleted rows first whichever way the column is sorted.
         return sortOrder() == Qt::AscendingOrder ? leftDeleted : rightDeleted;
     }
-    if (leftDeleted || left.column() == m_table->dateColumn())
+    const int column = left.column();
+    if (leftDeleted || column == m_table->dateColumn())
         return m_table->rowTime(left.row()) > m_table->rowTime(right.row());
-    return CSortFilterProxyModel::lessThan(left, right);
+    if (column == m_table->sizeColumn())
+        return m_table->rowSize(left.row()) > m_table->rowSize(right.row());
+    return textLessThan(left.row(), right.row(), column);
+}
+
+bool CategorySortModel::textLessThan(int leftRow, int rightRow, int column) const
+{
+    if (!m_table)
+        return false;
+    const QList<QVariant> &records = m_table->records();
+    const int last = std::max(leftRow, rightRow);
+    if (std::min(leftRow, rightRow) < 0 || last >= records.size())
+        return false;
+    if (m_keyColumn != column || m_keys.size() <= size_t(last)) {
+        m_keys.clear();
+        // Every row the proxy sees: one sort asks for most of them.
+        const int rows = std::max(m_table->rowCount(), last + 1);
+        m_keys.reserve(size_t(rows));
+        for (int row = 0; row < rows; ++row)
+            m_keys.push_back(m_collator.sortKey(m_table->cellText(records.at(row), column)));
+        m_keyColumn = column;
+        if (!m_dropQueued) {
+            // Kept for the sorts of this turn only: a million keys weigh a
+            // hundred megabytes.
+            m_dropQueued = true;
+            QMetaObject::invokeMethod(
+                const_cast<CategorySortModel *>(this), [this] { dropSortKeys(); }, Qt::QueuedConnection);
+        }
+    }
+    return m_keys[size_t(leftRow)].compare(m_keys[size_t(rightRow)]) < 0;
+}
+
+void CategorySortModel::dropSortKeys() const
+{
+    m_keys.clear();
+    m_keys.shrink_to_fit();
+    m_keyColumn = -1;
+    m_dropQueued = false;
 }

@@ -2,6 +2,10 @@
 
 #include "csortfilterproxymodel.h"
 
+#include <QCollator>
+
+#include <vector>
+
 class CategoryTableModel;
 
 // The proxy of the category tables. Its source is a CategoryTableModel.
@@ -12,7 +16,10 @@ class CategoryTableModel;
 //
 // Order: deleted rows come first in both orders; two deleted rows go newer
 // first in every column; in the model's date column other rows go newer
-// first too; other columns compare the cells' plain texts.
+// first too, in its size column larger first; other columns compare the
+// cells' plain texts in the program's name collation
+// (RecordOrder::nameCollator: accents and case folded as people read,
+// numbers by their value), never by character code.
 class CategorySortModel : public CSortFilterProxyModel
 {
     Q_OBJECT
@@ -33,9 +40,23 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
+    // Whether the left source row's text in column goes before the right
+    // one's in the name collation.
+    bool textLessThan(int leftRow, int rightRow, int column) const;
+
 private:
+    void dropSortKeys() const;
+
     int m_group = 0;
     int m_typeId = 0;
     CategoryTableModel *m_table = nullptr;
     QString m_keyword;
+    QCollator m_collator;
+    // The collation keys of one column's cells by source row, made once for
+    // a sort (a comparison through the collator costs several times a key
+    // comparison) and dropped at the next turn of the event loop or at any
+    // change of the rows.
+    mutable std::vector<QCollatorSortKey> m_keys;
+    mutable int m_keyColumn = -1;
+    mutable bool m_dropQueued = false;
 };

@@ -35,15 +35,27 @@ void CategoryTableModel::changeAbsentRows(const QVector<int> &rows)
 {
     // One change per run of rows: only they are painted again.
     const QVector<int> roles{AbsentRole, Qt::AccessibleDescriptionRole};
+    const QVector<int> sizeRoles{Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole};
+    const int sizeAt = sizeColumn();
     for (int first = 0; first < rows.size();) {
         int last = first;
         while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
             ++last;
-        if (rows.at(first) < rowCount())
-            emit dataChanged(index(rows.at(first), m_absentColumn),
-                             index(std::min(rows.at(last), rowCount() - 1), m_absentColumn), roles);
+        if (rows.at(first) < rowCount()) {
+            const int top = rows.at(first);
+            const int bottom = std::min(rows.at(last), rowCount() - 1);
+            emit dataChanged(index(top, m_absentColumn), index(bottom, m_absentColumn), roles);
+            if (sizeAt > 0)
+                emit dataChanged(index(top, sizeAt), index(bottom, sizeAt), sizeRoles);
+        }
         first = last + 1;
     }
+}
+
+bool CategoryTableModel::showsNoSize(int row, int column) const
+{
+    // Read without asking: the rows read or painted have asked already.
+    return m_marks && column == sizeColumn() && m_marks->isAbsent(row);
 }
 
 QString CategoryTableModel::keyword() const
@@ -80,6 +92,16 @@ int CategoryTableModel::dateColumn() const
     return -1;
 }
 
+qint64 CategoryTableModel::recordSize(const QVariant &) const
+{
+    return 0;
+}
+
+int CategoryTableModel::sizeColumn() const
+{
+    return -1;
+}
+
 bool CategoryTableModel::rowContains(int row, const QString &keyword) const
 {
     if (keyword.isEmpty())
@@ -87,7 +109,7 @@ bool CategoryTableModel::rowContains(int row, const QString &keyword) const
     const QVariant &record = records().at(row);
     const int columns = columnCount();
     for (int column = 1; column < columns; ++column) {
-        if (cellText(record, column).contains(keyword, Qt::CaseInsensitive))
+        if (!showsNoSize(row, column) && cellText(record, column).contains(keyword, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -113,12 +135,29 @@ qint64 CategoryTableModel::rowTime(int row) const
     return recordTime(records().at(row));
 }
 
+qint64 CategoryTableModel::rowSize(int row) const
+{
+    return recordSize(records().at(row));
+}
+
 QVariant CategoryTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= recordCount())
         return QVariant();
     const QVariant &record = records().at(index.row());
     const int column = index.column();
+    if (column == sizeColumn() && m_marks && isAbsent(index.row())) {
+        switch (role) {
+        case Qt::DisplayRole:
+            // A sign, not a word: the same in every language.
+            return QString(QChar(0x2014));
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return QString();
+        default:
+            break;
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
         return column == 0 ? QVariant() : QVariant(ViewText::marked(cellText(record, column), m_keyword));

@@ -25,7 +25,9 @@ class AbsenceMarks;
 // - DeletedRole in every column.
 // - In the column a subclass names with markAbsentFiles, for a record whose
 //   file the backup does not hold: AbsentRole, and Qt::AccessibleDescription
-//   AbsentFileMark::description().
+//   AbsentFileMark::description(); the size column of that row shows no size
+//   ("—", nothing to assistive tools): the size a missing file was given is
+//   none of the file's.
 // - anything else: recordData() of the subclass.
 class CategoryTableModel : public PagedRecordModel<QAbstractTableModel>
 {
@@ -47,6 +49,9 @@ public:
     // The record's time (TimeRole), and the column it is shown in (-1 none).
     virtual qint64 recordTime(const QVariant &record) const;
     virtual int dateColumn() const;
+    // The record's size in bytes, and the column that shows it (-1 none).
+    virtual qint64 recordSize(const QVariant &record) const;
+    virtual int sizeColumn() const;
     virtual QString headerText(int section) const = 0;
 
     // Read straight from the list, for proxies and counts.
@@ -55,6 +60,10 @@ public:
     bool isRowCheckable(int row) const;
     int rowCheckState(int row) const;
     qint64 rowTime(int row) const;
+    qint64 rowSize(int row) const;
+    // Whether the row's cell in column shows no size: its file is not in
+    // the backup (as found so far). Search passes such a cell by.
+    bool showsNoSize(int row, int column) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

@@ -21,7 +21,8 @@ bool DocsProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePa
         return true;
     const QVariant &record = docs->records().at(sourceRow);
     return docs->cellText(record, DocsTableModel::NameColumn).contains(pattern, Qt::CaseInsensitive)
-           || docs->cellText(record, DocsTableModel::SizeColumn).contains(pattern, Qt::CaseInsensitive);
+           || (!docs->showsNoSize(sourceRow, DocsTableModel::SizeColumn)
+               && docs->cellText(record, DocsTableModel::SizeColumn).contains(pattern, Qt::CaseInsensitive));
 }
 
 bool DocsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
@@ -33,8 +34,8 @@ bool DocsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right)
     const bool rightDeleted = docs->isRowDeleted(right.row());
     if (leftDeleted != rightDeleted)
         return sortOrder() == Qt::AscendingOrder ? leftDeleted : rightDeleted;
-    // The size of the row, whichever column is sorted.
-    if (leftDeleted || left.column() == DocsTableModel::SizeColumn)
+    // Two deleted rows by their size, whichever column is sorted.
+    if (leftDeleted)
         return docs->rowSize(left.row()) > docs->rowSize(right.row());
-    return CSortFilterProxyModel::lessThan(left, right);
+    return CategorySortModel::lessThan(left, right);
 }

@@ -9,7 +9,7 @@
 //
 // Order: deleted rows first in both orders; two deleted rows by size,
 // larger first, in every column; other rows by size in the Size column and
-// by their plain text elsewhere.
+// by their text in the name collation elsewhere (CategorySortModel).
 class DocsProxyModel : public CategorySortModel
 {
     Q_OBJECT

@@ -85,9 +85,14 @@ QVariant DocsTableModel::data(const QModelIndex &index, int role) const
     return CategoryTableModel::data(index, role);
 }
 
-qint64 DocsTableModel::rowSize(int row) const
+qint64 DocsTableModel::recordSize(const QVariant &record) const
 {
-    return documentOf(records().at(row)).size;
+    return documentOf(record).size;
+}
+
+int DocsTableModel::sizeColumn() const
+{
+    return SizeColumn;
 }
 
 QVariant DocsTableModel::recordData(const QVariant &record, int column, int role) const

@@ -38,8 +38,8 @@ public:
     QString headerText(int section) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    // The record's size in bytes.
-    qint64 rowSize(int row) const;
+    qint64 recordSize(const QVariant &record) const override;
+    int sizeColumn() const override;
 
 protected:
     QVariant recordData(const QVariant &record, int column, int role) const override;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using DeviceData::MediaInfo;
 
 namespace
@@ -72,8 +74,11 @@ int MediaProxyModel::rangeIndex() const
 
 bool MediaProxyModel::insideSpan(qint64 time) const
 {
-    const qint64 days = QDateTime::fromSecsSinceEpoch(time).daysTo(m_referenceTime);
-    return days >= 0 && m_minDays <= days && days <= m_maxDays;
+    // A photo dated after the moment of choosing (a phone whose clock or
+    // zone runs ahead) counts as taken then: in the most recent span of
+    // every filter, never in none.
+    const qint64 days = std::max<qint64>(0, QDateTime::fromSecsSinceEpoch(time).daysTo(m_referenceTime));
+    return m_minDays <= days && days <= m_maxDays;
 }
 
 bool MediaProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -13,7 +13,7 @@
 // ignoring case) and the mode (any other mode passes every row).
 //
 // A time span keeps the records taken minDays to maxDays whole days before
-// the reference time; one dated after it is outside.
+// the reference time; one dated after it counts as taken at it (0 days).
 //
 // Order, should a view sort: HEIC records after the others; among the
 // others deleted ones first, then the later first; among HEIC records the

@@ -52,6 +52,9 @@ NavigationItemView::NavigationItemView(QWidget *parent)
     d->selectAll->setEnabled(false);
     d->selectAll->setFixedSize(270, 32);
     d->selectAll->setText(tr("Select ALL"));
+    //: Spoken name of the box above the category list that ticks every category (the tool bar's box
+    //: ticks a category's records).
+    d->selectAll->setAccessibleName(tr("Select all categories"));
     d->selectAll->setStyleSheet(ViewStyle::checkPictureSheet());
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +76,8 @@ NavigationItemView::NavigationItemView(QWidget *parent)
     d->list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d->list->setDragEnabled(false);
     d->list->setMouseTracking(true);
+    // A wrapped name makes its row taller for the list's width.
+    d->list->setResizeMode(QListView::Adjust);
     d->list->setProperty("style", QStringLiteral("transparent"));
     d->list->setModel(d->model);
     d->list->setItemDelegate(d->delegate);
@@ -152,7 +157,7 @@ void NavigationItemView::setCategoryCount(int id, int count)
     info.value = count;
     if (!info.flagA)
         info.flagA = count >= 1;
-    d->model->setData(index, QVariant::fromValue(info), Qt::DisplayRole);
+    changeRow(index, info);
 }
 
 void NavigationItemView::setCategoryFailed(int id)
@@ -162,7 +167,19 @@ void NavigationItemView::setCategoryFailed(int id)
         return;
     Vx::DataItemInfo info = infoAt(d->model, index.row());
     info.failed = true;
+    changeRow(index, info);
+}
+
+void NavigationItemView::changeRow(const QModelIndex &index, const Vx::DataItemInfo &info)
+{
+    // A longer count or the warning mark may move the name onto another line.
+    QFont font = d->list->font();
+    font.setPixelSize(NavigationItemDelegate::FontPixelSize);
+    const int width = d->list->viewport()->width();
+    const int before = int(d->delegate->linesOf(index, font, width).size());
     d->model->setData(index, QVariant::fromValue(info), Qt::DisplayRole);
+    if (d->delegate->linesOf(index, font, width).size() != before)
+        emit d->delegate->sizeHintChanged(index);
 }
 
 void NavigationItemView::enableChecking()
@@ -305,8 +322,12 @@ void NavigationItemView::changeEvent(QEvent *event)
 {
     // The list's name was set in code: the window's retranslation does not
     // know it.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         d->list->setAccessibleName(tr("Categories"));
+        d->selectAll->setAccessibleName(tr("Select all categories"));
+        // Names of another length take other lines.
+        d->list->doItemsLayout();
+    }
     QWidget::changeEvent(event);
 }
 

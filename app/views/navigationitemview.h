@@ -10,6 +10,9 @@ class NavigationItemModel;
 class NavigationItemViewPrivate;
 class QCheckBox;
 class QListView;
+namespace Vx {
+struct DataItemInfo;
+}
 
 // The category column of the scan-result page: a "Select ALL" box above the
 // list of the scanned categories in their groups ("System Data",
@@ -66,6 +69,9 @@ protected:
 private:
     void addCategory(int id, const QString &name, const QString &icon);
     void makeCurrent(int row);
+    // Stores a category row's record, laying the list out again when its
+    // name takes another number of lines.
+    void changeRow(const QModelIndex &index, const Vx::DataItemInfo &info);
     void refreshSelectAll();
     void onRowClicked(const QModelIndex &index);
     void onRowBoxClicked(const QModelIndex &index);

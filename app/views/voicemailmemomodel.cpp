@@ -62,6 +62,16 @@ int VoiceMailMemoModel::dateColumn() const
     return isMemo() ? 2 : 3;
 }
 
+qint64 VoiceMailMemoModel::recordSize(const QVariant &record) const
+{
+    return recordOf(record).size;
+}
+
+int VoiceMailMemoModel::sizeColumn() const
+{
+    return isMemo() ? 4 : -1;
+}
+
 QString VoiceMailMemoModel::headerText(int section) const
 {
     if (isMemo()) {

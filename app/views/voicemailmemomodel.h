@@ -8,7 +8,7 @@
 //
 // Beside the base's roles: Qt::ForegroundRole "#e73e28" for a deleted
 // record, else RGB (51, 51, 51); TimeRole in the date column (the record's
-// date); the absent mark in column 1 for a record whose audio the backup
+// date); a memo's Size column sorts by its bytes; the absent mark in column 1 for a record whose audio the backup
 // does not hold (CategoryTableModel::markAbsentFiles). setData takes the
 // text of columns 1 to 4 as Qt::DisplayRole.
 class VoiceMailMemoModel : public CategoryTableModel
@@ -24,6 +24,8 @@ public:
     QString cellText(const QVariant &record, int column) const override;
     qint64 recordTime(const QVariant &record) const override;
     int dateColumn() const override;
+    qint64 recordSize(const QVariant &record) const override;
+    int sizeColumn() const override;
     QString headerText(int section) const override;
 
 protected:

@@ -258,9 +258,13 @@ void CToolBarPrivate::dropPage()
 // Also names the controls, so that a new language reaches assistive tools.
 void CToolBarPrivate::refresh()
 {
-    if (checkAll)
+    if (checkAll) {
         //: Check box above a list of records that ticks every record shown.
         checkAll->setText(QObject::tr("Select All"));
+        //: Spoken name of the tool bar's box that ticks every record the view shows (the box above the
+        //: category list ticks whole categories).
+        checkAll->setAccessibleName(QObject::tr("Select all records"));
+    }
     if (typeSelector)
         typeSelector->clear();
     if (searchBox)

@@ -864,6 +864,11 @@
         <source>Categories</source>
         <translation>Categorías</translation>
     </message>
+    <message>
+        <source>Select all categories</source>
+        <extracomment>Spoken name of the box above the category list that ticks every category (the tool bar&apos;s box ticks a category&apos;s records).</extracomment>
+        <translation>Seleccionar todas las categorías</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2073,6 +2078,11 @@
         <source>This attachment could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
         <extracomment>Said of a message&apos;s attachment (photo, video, file) that was not found because the backup&apos;s list of files, Manifest.db, is damaged, in the chat panes and pages: the backup may hold it all the same.</extracomment>
         <translation>No se ha podido buscar este adjunto: el archivo Manifest.db de la copia de seguridad está dañado.</translation>
+    </message>
+    <message>
+        <source>Select all records</source>
+        <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
+        <translation>Seleccionar todos los registros</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,11 @@
         <source>Categories</source>
         <translation>カテゴリ</translation>
     </message>
+    <message>
+        <source>Select all categories</source>
+        <extracomment>Spoken name of the box above the category list that ticks every category (the tool bar&apos;s box ticks a category&apos;s records).</extracomment>
+        <translation>すべてのカテゴリを選択</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2070,6 +2075,11 @@
         <source>This attachment could not be looked up: the backup&apos;s Manifest.db is damaged.</source>
         <extracomment>Said of a message&apos;s attachment (photo, video, file) that was not found because the backup&apos;s list of files, Manifest.db, is damaged, in the chat panes and pages: the backup may hold it all the same.</extracomment>
         <translation>この添付ファイルを検索できませんでした: バックアップの Manifest.db が破損しています。</translation>
+    </message>
+    <message>
+        <source>Select all records</source>
+        <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
+        <translation>すべての項目を選択</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,11 @@ def body(session):
     names = sorted(rows_of(documents))
     check(names == sorted(["handbook.pdf", "atlas.pdf", "todo.txt", "Budget 2024.xlsx"]), "documents: %r" % names)
     session.shot("app-documents")
+    # By name as people read them: "atlas" before "Budget", whatever the case.
+    session.click(app.find(documents, "table column header", "Name"))
+    by_name = ["atlas.pdf", "Budget 2024.xlsx", "handbook.pdf", "todo.txt"]
+    wait_until(lambda: rows_of(documents) == by_name, 10, "the documents sorted by name (%r)" % rows_of(documents))
+    session.shot("app-documents-by-name")
 
     open_category(session, app, window, "Safari History")
     history = app.find(window, "table", "Safari History", timeout=20)

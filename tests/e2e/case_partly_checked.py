@@ -64,7 +64,7 @@ def body(session):
 
     categories = app.find(window, "list", "Categories")
     row = app.find(categories, "list item", "Call History")
-    select_rows = app.find(window, "check box", "Select ALL")
+    select_rows = app.find(window, "check box", "Select all categories")
     check(reads(row) == "", "Call History reads %r before a tick" % reads(row))
     session.do_action(row, "Press")
     table = app.find(window, "table", "Call History", timeout=20)

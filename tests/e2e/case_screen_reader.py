@@ -89,7 +89,7 @@ def body(session):
     wait_until(lambda: len(focused(app)) <= 1, 10, "one focused object after the menu (%r)" % focused_names(app))
 
     # Recover with no Desktop: the notice's link leads to the settings.
-    session.do_action(app.find(window, "check box", "Select ALL"), "Toggle")
+    session.do_action(app.find(window, "check box", "Select all categories"), "Toggle")
     app.press(app.find(window, "push button", "Recover"))
     notice, link = frame_with(app, "link")
     check(link.name == "Change the data export path", "the link is named %r" % link.name)

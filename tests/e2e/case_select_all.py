@@ -51,7 +51,8 @@ def body(session):
     with_records = {name for name, (_, count) in rows.items() if count > 0}
     check(len(with_records) > 10, "only %r hold records" % sorted(with_records))
     check(not any(has_state(row, "checked") for row, _ in rows.values()), "a category is ticked before Select ALL")
-    select_all = app.find(window, "check box", "Select ALL")
+    # The box above the categories, named apart from the records' own.
+    select_all = app.find(window, "check box", "Select all categories")
     changes = session.state_changes(app)
     session.do_action(select_all, "Toggle")
 
@@ -109,7 +110,7 @@ def body(session):
     # The shown category's own "Select All", by its Toggle too: the photos
     # and their category are unticked.
     photos = app.find(window, "list", "Photos")
-    session.do_action(app.find(window, "check box", "Select All"), "Toggle")
+    session.do_action(app.find(window, "check box", "Select all records"), "Toggle")
     wait_until(lambda: not has_state(rows["Photos"][0], "checked"), 10, "Photos unticked")
     check(not any(has_state(tile, "checked") for tile in app.find_all(photos, "list item")), "a photo stays ticked")
     check(has_state(select_all, "indeterminate"), "\"Select ALL\" does not read partly checked")

@@ -11,6 +11,7 @@
 #include "docstablemodel.h"
 #include "docstableview.h"
 #include "docsv1tableview.h"
+#include "everylanguage.h"
 #include "itemroles.h"
 #include "medialistmodel.h"
 #include "mediatableview.h"
@@ -340,6 +341,7 @@ private slots:
             view = std::make_unique<DocsTableView>(0, DeviceData::AppDocuments);
         }
         Changes changes(view->tableModel(), AbsentRole);
+        Changes sizes(view->tableModel(), Qt::AccessibleTextRole);
         view->setDataList(records);
         QAbstractItemModel *proxy = view->proxyModel();
         QCOMPARE(proxy->rowCount(), 90);
@@ -364,12 +366,23 @@ private slots:
         }
         marked.sort();
         QCOMPARE(marked, missing);
-        // Only the missing rows changed, in the Name column.
+        // Only the missing rows changed, in the Name column, and in the Size
+        // column, which shows them without a size.
         std::sort(changes.rows.begin(), changes.rows.end());
         QCOMPARE(changes.rows, (QVector<int>{3, 4, 5, 70}));
         QCOMPARE(QSet<int>(changes.columns.cbegin(), changes.columns.cend()), QSet<int>({DocsTableModel::NameColumn}));
         QVERIFY(changes.descriptionNamed);
-        QCOMPARE(changes.others, 0);
+        const int sizeColumn = view->tableModel()->sizeColumn();
+        QCOMPARE(sizeColumn > 0, category != DeviceData::Voicemails);
+        QCOMPARE(changes.others, sizeColumn > 0 ? 2 : 0);
+        std::sort(sizes.rows.begin(), sizes.rows.end());
+        QCOMPARE(sizes.rows, sizeColumn > 0 ? (QVector<int>{3, 4, 5, 70}) : QVector<int>());
+        for (int column : qAsConst(sizes.columns))
+            QCOMPARE(column, sizeColumn);
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            if (sizeColumn > 0 && proxy->index(row, 1).data(AbsentRole).toBool())
+                QCOMPARE(proxy->index(row, sizeColumn).data().toString(), QString(QChar(0x2014)));
+        }
         QCOMPARE(namesHeard(view->tableView(), QStringLiteral("not in the backup")), missing);
         QCOMPARE(heard.size(), missing.size());
         // Asked again, nothing is looked for again.
@@ -543,6 +556,99 @@ private slots:
         QCOMPARE(grid->mediaModel()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), description);
         QCOMPARE(namesHeard(grid->listView(), description), QStringList {"IMG_0001.JPG"});
         QVERIFY(!saveShot(&window, QStringLiteral("absent-%1").arg(error)).isEmpty());
+    }
+
+    void theCellMarkReadsWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("manifestDamaged");
+        for (int category : {int(DeviceData::AppDocuments), int(DeviceData::Voicemails), int(DeviceData::VoiceMemos)}) {
+            const QByteArray name = QByteArray::number(category);
+            QTest::newRow(name + ": not in the backup") << category << false;
+            QTest::newRow(name + ": not looked up") << category << true;
+        }
+    }
+
+    // At the table's width in the window, the mark's words are drawn whole,
+    // on at most two lines, in every language; a file the backup lacks shows
+    // no size.
+    void theCellMarkReadsWholeInEveryLanguage()
+    {
+        QFETCH(int, category);
+        QFETCH(bool, manifestDamaged);
+        if (manifestDamaged)
+            DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_NOTES,
+                                                       DBERROR_MANIFEST_DAMAGED, nullptr);
+        const bool audio = category != DeviceData::AppDocuments;
+        const QString kept = touch(m_dir, QStringLiteral("kept.m4a"));
+        // Names as long as the column shows whole without a mark.
+        const QString name = audio ? QStringLiteral("Voicemail from Anna") : QStringLiteral("Quarterly report.pdf");
+        QList<QVariant> records;
+        for (const QString &path : {kept, QString()}) {
+            records << withPath(audio ? voice(name, "+49 30 1234567", 1600000000, "0KB")
+                                      : document(name, "pdf", 0),
+                                path);
+        }
+        std::unique_ptr<TableDataView> view;
+        if (audio)
+            view = std::make_unique<VoiceMailMemoView>(0, category);
+        else
+            view = std::make_unique<DocsTableView>(0, category);
+        view->setDataList(records);
+        // The views' room in the main window: its width less the category list's.
+        view->resize(1240 - 290, 130);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QAbstractItemModel *proxy = view->proxyModel();
+        description(proxy, 0, 1);
+        description(proxy, 1, 1);
+        waitForLookups();
+        QTRY_VERIFY(proxy->index(1, 1).data(AbsentRole).toBool());
+        const int sizeColumn = view->tableModel()->sizeColumn();
+        if (sizeColumn > 0) {
+            QCOMPARE(proxy->index(1, sizeColumn).data(Qt::DisplayRole).toString(), QString(QChar(0x2014)));
+            QCOMPARE(proxy->index(1, sizeColumn).data(Qt::AccessibleTextRole).toString(), QString());
+            const QString size = proxy->index(0, sizeColumn).data(Qt::AccessibleTextRole).toString();
+            QVERIFY(size.startsWith(QLatin1Char('0')));
+            // Search reads what is shown.
+            view->search(size);
+            QCOMPARE(proxy->rowCount(), 1);
+            view->search(QString());
+        }
+
+        const QStringList languages = languageFiles();
+        QCOMPARE(languages.size(), 10);
+        LanguageStrip strip(view->size(), languages.size(), Qt::Vertical);
+        for (int i = 0; i < languages.size(); ++i) {
+            QString words;
+            QStringList painted;
+            QImage cell;
+            {
+                LoadedLanguage language(languages.at(i));
+                QVERIFY(language.isLoaded());
+                words = AbsentFileMark::text();
+                painted = paintedTexts(view.get());
+                strip.draw(i, view->grab().toImage());
+                CheckableTableView *table = view->tableView();
+                cell = table->viewport()->grab(table->visualRect(proxy->index(1, 1))).toImage();
+            }
+            const QString all = painted.join(QLatin1Char('|'));
+            // The runs of the words, in the order drawn (a line, or a part
+            // of one in another script's font), make them whole.
+            QString drawn;
+            for (const QString &piece : painted) {
+                if (!piece.trimmed().isEmpty() && words.contains(piece.trimmed()))
+                    drawn += piece.trimmed();
+            }
+            words.remove(QLatin1Char(' '));
+            QVERIFY2(drawn.remove(QLatin1Char(' ')) == words, qPrintable(languages.at(i) + ": " + all));
+            // No line cut by the row's edges: nothing amber at its top or bottom.
+            QVERIFY(amberPixels(cell) > 100);
+            QVERIFY2(amberPixels(cell.copy(0, 0, cell.width(), 3)) == 0
+                         && amberPixels(cell.copy(0, cell.height() - 3, cell.width(), 3)) == 0,
+                     qPrintable(languages.at(i) + ": " + all));
+        }
+        strip.save(QStringLiteral("cell-mark-%1-%2").arg(category).arg(manifestDamaged ? "damaged" : "absent"));
     }
 
     void nothingIsMarkedWhileADeviceIsCurrent_data()

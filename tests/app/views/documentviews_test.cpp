@@ -5,11 +5,13 @@
 #include "checkabletableview.h"
 #include "docstableview.h"
 #include "docsv1tableview.h"
+#include "facetimecallhistorview.h"
 #include "formatutils.h"
 #include "itemroles.h"
 #include "safariview.h"
 #include "shots.h"
 #include "viewfixtures.h"
+#include "voicemailmemoview.h"
 #include "widgetkit.h"
 
 #include <QCheckBox>
@@ -321,6 +323,94 @@ private slots:
         view->setDataList(fiveRecords(type));
         view->proxyModel()->sort(column, Qt::SortOrder(order));
         QCOMPARE(shownNames(*view), names);
+    }
+
+    void textColumnsSortAsPeopleReadThem_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("given"); // the first one deleted
+        QTest::addColumn<QStringList>("ascending");
+        // Accents, case and scripts as people read them; numbers in names by
+        // their value; the deleted row still first.
+        QTest::newRow("App Documents by Name")
+            << int(DeviceData::AppDocuments) << 1
+            << QStringList{"old.txt", "Apple", "Zürich", "apple2", "file10", "file9", "zebra",
+                           "Ängel", "Émile", "éclair", "ørsted", "бета", "日本語"}
+            << QStringList{"old.txt", "Ängel", "Apple", "apple2", "éclair", "Émile", "file9",
+                           "file10", "ørsted", "zebra", "Zürich", "бета", "日本語"};
+        QTest::newRow("App Audios by Name") << int(DeviceData::AppAudios) << 1
+                                            << QStringList{"Zz", "track 12", "Track 2", "Ölfass", "olive"}
+                                            << QStringList{"Zz", "Ölfass", "olive", "Track 2", "track 12"};
+        QTest::newRow("Safari Bookmarks by Title") << int(DeviceData::SafariBookmarks) << 1
+                                                   << QStringList{"Zz", "zoo", "Éditions", "ebay", "Amazon"}
+                                                   << QStringList{"Zz", "Amazon", "ebay", "Éditions", "zoo"};
+        QTest::newRow("Call History by Name") << int(DeviceData::CallHistory) << 1
+                                              << QStringList{"Zz", "Zoë", "Bob 10", "émile", "Bob 9", "Adam"}
+                                              << QStringList{"Zz", "Adam", "Bob 9", "Bob 10", "émile", "Zoë"};
+        QTest::newRow("Voicemails by Name") << int(DeviceData::Voicemails) << 1
+                                            << QStringList{"Zz", "Ärztin", "zahnarzt", "Bank"}
+                                            << QStringList{"Zz", "Ärztin", "Bank", "zahnarzt"};
+        // Sizes by their bytes, larger first as in the documents' Size column:
+        // "957KB" (980000) before "9.8KB" (10000) before "8.8KB" (9000).
+        QTest::newRow("Voice Memos by Size") << int(DeviceData::VoiceMemos) << 4
+                                             << QStringList{"Zz", "small", "large", "medium", "tiny"}
+                                             << QStringList{"Zz", "large", "medium", "small", "tiny"};
+    }
+
+    // Every text column sorts in the program's name collation, whichever
+    // table; the deleted rows stay first in both orders.
+    void textColumnsSortAsPeopleReadThem()
+    {
+        QFETCH(int, type);
+        QFETCH(int, column);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, ascending);
+        // The memos' sizes in bytes, with their texts as the intake makes them.
+        const QMap<QString, qint64> memoBytes{{"Zz", 5}, {"small", 10}, {"large", 1258}, {"medium", 980}, {"tiny", 9}};
+        QList<QVariant> records;
+        std::unique_ptr<TableDataView> view;
+        for (int i = 0; i < given.size(); ++i) {
+            const QString &name = given.at(i);
+            const bool deleted = i == 0;
+            switch (type) {
+            case DeviceData::CallHistory:
+                records << call(name, "+4930123", 1600000000 + i, false, 0, deleted);
+                break;
+            case DeviceData::Voicemails:
+                records << voice(name, "+4930123", 1600000000 + i, "1KB", deleted);
+                break;
+            case DeviceData::VoiceMemos: {
+                const qint64 date = memoBytes.value(name);
+                records << voice(name, QString(), date, formatFileSize(quint64(date * 1000), 1), deleted);
+                break;
+            }
+            case DeviceData::SafariBookmarks:
+                records << page(name, "https://example.org/", "Reading", 1672531200 + i, deleted);
+                break;
+            default:
+                records << document(name, "pdf", 1024 * (i + 1), deleted);
+                break;
+            }
+        }
+        if (type == DeviceData::CallHistory)
+            view = std::make_unique<FaceTimeCallHistorView>(0, type);
+        else if (type == DeviceData::Voicemails || type == DeviceData::VoiceMemos)
+            view = std::make_unique<VoiceMailMemoView>(0, type);
+        else
+            view = viewFor(type);
+        view->setDataList(records);
+        view->proxyModel()->sort(column, Qt::AscendingOrder);
+        QCOMPARE(shownNames(*view), ascending);
+        QStringList descending = ascending.mid(1);
+        std::reverse(descending.begin(), descending.end());
+        descending.prepend(ascending.first());
+        view->proxyModel()->sort(column, Qt::DescendingOrder);
+        QCOMPARE(shownNames(*view), descending);
+        // A record that changes its text takes its new place at the next sort.
+        view->tableModel()->setData(view->tableModel()->index(1, 1), QStringLiteral("0 first"), Qt::DisplayRole);
+        view->proxyModel()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(shownNames(*view).at(1), QStringLiteral("0 first"));
     }
 
     void theNameToolTipWrapsAt300Pixels_data()

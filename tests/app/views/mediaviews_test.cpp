@@ -1,6 +1,7 @@
 #include "absentfilemark.h"
 #include "filtrationdialog.h"
 #include "itemroles.h"
+#include "everylanguage.h"
 #include "markingtranslator.h"
 #include "mediaitemdelegate.h"
 #include "medialistmodel.h"
@@ -29,12 +30,6 @@
 #include <memory>
 
 using namespace ViewFixtures;
-
-// At global scope, as Q_INIT_RESOURCE requires.
-static void registerTranslations()
-{
-    Q_INIT_RESOURCE(quenrow_translations);
-}
 
 namespace
 {
@@ -214,10 +209,11 @@ private slots:
             QTest::newRow(id + ": deleted") << type << 2 << QString() << 0 << QStringList{"Party.HEIC", "cat.jpg"};
             QTest::newRow(id + ": the keyword does nothing") << type << 0 << "dog" << 0 << all;
             QTest::newRow(id + ": another mode, none") << type << 3 << QString() << 0 << QStringList{};
-            // Seven days in, eight out, the future out.
+            // Seven days in, eight out, the future in (as taken now).
             QTest::newRow(id + ": last 7 days") << type << 0 << QString() << 1
-                                                << QStringList{"Beach.JPG", "Party.HEIC", "Clip.MOV"};
-            QTest::newRow(id + ": last 7 days, deleted") << type << 2 << QString() << 1 << QStringList{"Party.HEIC"};
+                                                << QStringList{"Beach.JPG", "Party.HEIC", "cat.jpg", "Clip.MOV"};
+            QTest::newRow(id + ": last 7 days, deleted") << type << 2 << QString() << 1
+                                                         << QStringList{"Party.HEIC", "cat.jpg"};
             QTest::newRow(id + ": 3 to 10 days") << type << 0 << QString() << 8
                                                  << QStringList{"Party.HEIC", "Dog.png", "Clip.MOV", "Tape.m4a"};
         }
@@ -249,6 +245,38 @@ private slots:
         view.applyTimeSpan(choice, 3, 10, reference);
         view.setFilterMode(mode);
         view.search(keyword);
+        QCOMPARE(shownNames(view.proxyModel()), names);
+    }
+
+    void aPhotoDatedAfterNowIsInTheMostRecentSpan_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("names");
+        // A phone whose clock or zone runs ahead: an hour, a day, a year.
+        const QStringList recent{"Ahead.JPG", "Tomorrow.JPG", "NextYear.JPG", "Now.JPG"};
+        for (int choice = 1; choice <= 5; ++choice)
+            QTest::newRow(QByteArray::number(choice)) << choice << 0 << 0 << recent + QStringList{"Past.JPG"};
+        QTest::newRow("0 to 0 days") << int(FiltrationDialog::CustomRange) << 0 << 0 << recent;
+        QTest::newRow("0 to 2 days") << int(FiltrationDialog::CustomRange) << 0 << 2 << recent + QStringList{"Past.JPG"};
+        QTest::newRow("2 to 9 days") << int(FiltrationDialog::CustomRange) << 2 << 9 << QStringList{"Past.JPG"};
+    }
+
+    // It counts as taken at the moment of choosing, never in no span at all.
+    void aPhotoDatedAfterNowIsInTheMostRecentSpan()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, names);
+        MediaTableView view(0, DeviceData::Photos);
+        view.setDataList({media("Ahead.JPG", DeviceData::ImageKind, QString(), reference.toSecsSinceEpoch() + 3600),
+                          media("Tomorrow.JPG", DeviceData::ImageKind, QString(), daysBefore(-1)),
+                          media("NextYear.JPG", DeviceData::ImageKind, QString(), daysBefore(-365)),
+                          media("Now.JPG", DeviceData::ImageKind, QString(), reference.toSecsSinceEpoch()),
+                          media("Past.JPG", DeviceData::ImageKind, QString(), daysBefore(2))});
+        view.applyTimeSpan(choice, from, to, reference);
         QCOMPARE(shownNames(view.proxyModel()), names);
     }
 
@@ -429,7 +457,6 @@ private slots:
     void theAbsentTileReadsInEveryLanguage()
     {
         QFETCH(bool, manifestDamaged);
-        registerTranslations();
         if (manifestDamaged)
             DeviceParser::instance()->onEngineCallback(DeviceData::DeviceGroup, DBSTATUS_ERROR, DBAPP_3RD_IMAGE,
                                                        DBERROR_MANIFEST_DAMAGED, nullptr);
@@ -441,17 +468,13 @@ private slots:
         QFont font = view.listView()->font();
         font.setPixelSize(12);
         const QFontMetrics metrics(font);
-        // The hidden "remix" languages show the English texts.
-        const QStringList languages = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("?\?-?\?.qm")});
+        const QStringList languages = languageFiles();
         QCOMPARE(languages.size(), 10);
-        QImage strip(MediaItemDelegate::TileSide * languages.size(), MediaItemDelegate::TileSide,
-                     QImage::Format_ARGB32);
-        strip.fill(Qt::white);
-        QPainter painter(&strip);
+        LanguageStrip strip(QSize(MediaItemDelegate::TileSide, MediaItemDelegate::TileSide), languages.size(),
+                            Qt::Horizontal);
         for (int i = 0; i < languages.size(); ++i) {
-            QTranslator translator;
-            QVERIFY(translator.load(QStringLiteral(":/translations/") + languages.at(i)));
-            QCoreApplication::installTranslator(&translator);
+            LoadedLanguage language(languages.at(i));
+            QVERIFY(language.isLoaded());
             const QString words = AbsentFileMark::text();
             QVERIFY2(languages.at(i).startsWith(QLatin1String("en")) || words != english, qPrintable(languages.at(i)));
             const QRect needed = metrics.boundingRect(QRect(0, 0, MediaItemDelegate::TileSide - 8, 1000),
@@ -459,15 +482,10 @@ private slots:
             QVERIFY2(needed.height() <= 2 * metrics.lineSpacing() + metrics.height()
                          && needed.width() <= MediaItemDelegate::TileSide - 8,
                      qPrintable(languages.at(i) + ": " + words));
-            painter.drawImage(i * MediaItemDelegate::TileSide, 0, paintTile(*view.itemDelegate(), tile));
-            QCoreApplication::removeTranslator(&translator);
+            strip.draw(i, paintTile(*view.itemDelegate(), tile));
         }
-        painter.end();
-        QLabel shot;
-        shot.setPixmap(QPixmap::fromImage(strip));
-        shot.resize(strip.size());
-        saveShot(&shot, manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
-                                        : QStringLiteral("absent-in-every-language"));
+        strip.save(manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
+                                   : QStringLiteral("absent-in-every-language"));
     }
 
     // The grid.

@@ -1,9 +1,13 @@
+#include "categorytable.h"
+#include "ctoolbar.h"
 #include "devicedata.h"
+#include "everylanguage.h"
 #include "itemroles.h"
 #include "markingtranslator.h"
 #include "navigationitemdelegate.h"
 #include "navigationitemmodel.h"
 #include "navigationitemview.h"
+#include "paintedtexts.h"
 #include "shots.h"
 #include "widgetkit.h"
 
@@ -15,6 +19,8 @@
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
+
+using namespace ViewFixtures;
 
 namespace
 {
@@ -474,6 +480,131 @@ private slots:
         QCOMPARE(shown.contains(QChar(0x2026)), elided);
         QCOMPARE(shown == name + QStringLiteral("(250)"), !elided);
         QVERIFY(metrics.horizontalAdvance(shown) <= width);
+    }
+
+    // A name too long for one line goes on to the next, whole, the count
+    // with its end; only past three lines does it end in "…".
+    void longNamesWrapWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits") << "Contacts" << 1;
+        QTest::newRow("two words") << "Pièces jointes des calendriers" << 2;
+        QTest::newRow("wide characters, no spaces") << QString::fromUtf8("メッセージの添付ファイルとメモ") << 2;
+        QTest::newRow("one word longer than a line") << "Kalendereintragsanhangsverzeichnis" << 2;
+        QTest::newRow("too long for three lines") << QString("Attachments of calendars ").repeated(4).trimmed() << 3;
+    }
+
+    void longNamesWrapWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        QFont font;
+        font.setPixelSize(NavigationItemDelegate::FontPixelSize);
+        const QFontMetrics metrics(font);
+        const int width = 290 - NavigationItemDelegate::TextLeft;
+        const QStringList shown = NavigationItemDelegate::rowLines(font, name, 7, width);
+        QCOMPARE(shown.size(), lines);
+        for (const QString &line : shown)
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        QVERIFY(shown.last().endsWith(QStringLiteral("(7)")));
+        const QString joined = shown.join(QString()).remove(QLatin1Char(' '));
+        const bool whole = lines < NavigationItemDelegate::MaxLines;
+        QString expected = name + QStringLiteral("(7)");
+        QCOMPARE(joined == expected.remove(QLatin1Char(' ')), whole);
+        QCOMPARE(shown.last().contains(QChar(0x2026)), !whole);
+        if (lines > 1)
+            QVERIFY(NavigationItemDelegate::rowHeight(font, lines) >= lines * metrics.lineSpacing());
+    }
+
+    // At the list's width in the window, every category's name and count
+    // are drawn whole in every language, on rows as tall as their lines.
+    void categoryNamesAreWholeInEveryLanguage()
+    {
+        const QList<int> ids{DeviceData::Contacts,        DeviceData::Messages,        DeviceData::Voicemails,
+                             DeviceData::VoiceMemos,      DeviceData::Photos,          DeviceData::AlbumVideos,
+                             DeviceData::FaceTime,        DeviceData::SafariBookmarks, DeviceData::SafariHistory,
+                             DeviceData::Notes,           DeviceData::CallHistory,     DeviceData::Calendars,
+                             DeviceData::Reminders,       DeviceData::AppPhotos,       DeviceData::AppVideos,
+                             DeviceData::AppAudios,       DeviceData::AppDocuments,    DeviceData::WhatsApp,
+                             DeviceData::Line};
+        NavigationItemView view;
+        view.setCategories(ids);
+        for (int row = 0; row < view.model()->count(); ++row) {
+            const Vx::DataItemInfo info = rowOf(view, row);
+            // Counts of one to five digits.
+            if (!info.isHeading)
+                view.setCategoryCount(info.category, QString(QStringLiteral("1234567")).left(row % 5 + 1).toInt());
+        }
+        view.setCategoryFailed(DeviceData::CalendarsAttachment);
+        view.enableChecking();
+        view.resize(290, 1240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QStringList languages = languageFiles();
+        QCOMPARE(languages.size(), 10);
+        LanguageStrip strip(view.size(), languages.size(), Qt::Horizontal);
+        int wrapped = 0;
+        for (int i = 0; i < languages.size(); ++i) {
+            LoadedLanguage language(languages.at(i));
+            QVERIFY(language.isLoaded());
+            QCoreApplication::processEvents(); // the change of language, then the new layout
+            QCoreApplication::processEvents();
+            QString drawn;
+            for (const QString &piece : paintedTexts(&view)) {
+                QVERIFY2(!piece.contains(QChar(0x2026)), qPrintable(languages.at(i) + ": " + piece));
+                drawn += piece;
+            }
+            drawn.remove(QLatin1Char(' '));
+            strip.draw(i, view.grab().toImage());
+            for (int row = 0; row < view.model()->count(); ++row) {
+                const Vx::DataItemInfo info = rowOf(view, row);
+                QString text = CategoryTable::translated(info.name);
+                if (!info.isHeading)
+                    text += QStringLiteral("(%1)").arg(info.value);
+                text.remove(QLatin1Char(' '));
+                QVERIFY2(drawn.contains(text), qPrintable(languages.at(i) + ": " + text));
+                // A row too narrow for its text on one line is taller.
+                QFont font = view.listView()->font();
+                font.setPixelSize(NavigationItemDelegate::FontPixelSize);
+                const QRect rect = view.listView()->visualRect(view.model()->index(row));
+                const int lines = int(view.delegate()->linesOf(view.model()->index(row), font, rect.width()).size());
+                QCOMPARE(rect.height(), NavigationItemDelegate::rowHeight(font, lines, info.isHeading));
+                wrapped += lines > 1 ? 1 : 0;
+            }
+        }
+        // Some languages need the second line.
+        QVERIFY(wrapped > 0);
+        strip.save(QStringLiteral("categories-in-every-language"));
+    }
+
+    // The category list's box ticks categories, the tool bar's a view's
+    // records: a screen reader tells them apart in every language.
+    void theTwoSelectAllBoxesAreNamedApart()
+    {
+        NavigationItemView view;
+        CToolBar bar;
+        bar.setBarType(3);
+        auto *records = bar.findChild<QCheckBox *>();
+        QVERIFY(records);
+        auto nameOf = [](QWidget *box) { return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name); };
+        QCOMPARE(nameOf(view.selectAllBox()), QStringLiteral("Select all categories"));
+        QCOMPARE(nameOf(records), QStringLiteral("Select all records"));
+        for (const QString &language : languageFiles()) {
+            QString categories;
+            QString ticks;
+            {
+                LoadedLanguage loaded(language);
+                QVERIFY(loaded.isLoaded());
+                QCoreApplication::processEvents();
+                bar.resetUI(); // as the page does on a change of language
+                categories = nameOf(view.selectAllBox());
+                ticks = nameOf(records);
+            }
+            QVERIFY2(!categories.isEmpty() && categories != ticks, qPrintable(language + ": " + categories));
+            QVERIFY2(language.startsWith(QLatin1String("en")) || categories != QStringLiteral("Select all categories"),
+                     qPrintable(language));
+        }
     }
 
     void rowsGiveTheirNameAsToolTip()

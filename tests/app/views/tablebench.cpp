@@ -157,6 +157,24 @@ int main(int argc, char **argv)
     ratio("Date sort", sort, sortLoop, 10);
     app.processEvents();
 
+    // Names in the name collation, against a sort of the same list by the
+    // names' character codes.
+    sorted = DeviceParser::instance()->records(0, Calls);
+    const double nameLoop = seconds([&] {
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QVariant &l, const QVariant &r) {
+            const CHFTInfo &a = callOf(l);
+            const CHFTInfo &b = callOf(r);
+            if (a.deleted != b.deleted)
+                return a.deleted;
+            return a.displayName < b.displayName;
+        });
+    });
+    sorted.clear();
+    const double nameSort = seconds([&] { view->tableView()->sortByColumn(1, Qt::AscendingOrder); });
+    ratio("Name sort", nameSort, nameLoop, 10);
+    // The sort's keys go at the next turn: the memory below is the view's.
+    app.processEvents();
+
     const double perRecord = (double(allocatedBytes()) - double(before)) / count;
     const bool small = perRecord <= 64;
     std::printf("views memory: %.1f bytes per call above the store (target <= 64) %s\n", perRecord,

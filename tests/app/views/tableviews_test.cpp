@@ -101,15 +101,18 @@ private slots:
         QTest::addColumn<QList<int>>("widths");
         const QStringList callHeaders{"Name", "Phone Number", "Date", "Call Type", "Duration"};
         const QList<int> callWidths{50, 190, 190, 190, 160};
-        const QList<int> voiceWidths{50, 260, 260, 260};
+        // The name's column holds a name and the mark of an audio the backup
+        // lacks, whole (absentfiles_test); the dates' columns a whole date.
+        const QList<int> mailWidths{50, 380, 180, 210};
+        const QList<int> memoWidths{50, 380, 210, 180};
         QTest::newRow("FaceTime") << int(DeviceData::FaceTime) << callHeaders << "FaceTime" << callWidths;
         QTest::newRow("Call History") << int(DeviceData::CallHistory) << callHeaders << "Call History" << callWidths;
         QTest::newRow("Voicemails") << int(DeviceData::Voicemails)
                                     << QStringList{"mailName", "Number", "Date", "Duration"} << "Voicemails"
-                                    << voiceWidths;
+                                    << mailWidths;
         QTest::newRow("Voice Memos") << int(DeviceData::VoiceMemos)
                                      << QStringList{"memoName", "Date", "Duration", "Size"} << "Voice Memos"
-                                     << voiceWidths;
+                                     << memoWidths;
     }
 
     void headersAndNames()

@@ -90,7 +90,8 @@ private slots:
         const Control progress(QAccessible::ProgressBar, QString());
         const Control stop(QAccessible::Button, "Stop");
         const Control show(QAccessible::ComboBox, "Show");
-        const Control selectAll(QAccessible::CheckBox, "Select All");
+        // Told apart from the category list's "Select ALL" (navigation_test).
+        const Control selectAll(QAccessible::CheckBox, "Select all records");
         const Control filter(QAccessible::Button, "Filter");
         const Control searchField(QAccessible::EditableText, "Search");
         const Control searchButton(QAccessible::Button, "Search");
