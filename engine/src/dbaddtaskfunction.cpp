@@ -122,12 +122,14 @@ namespace
         L"SELECT z1.ZNOTE,z1.ZFILESIZE,z2.ZIDENTIFIER,z2.ZFILENAME FROM ZICCLOUDSYNCINGOBJECT AS z1 LEFT JOIN (SELECT z1.Z_PK AS at,\t\tz1.ZIDENTIFIER,z1.ZFILENAME FROM ZICCLOUDSYNCINGOBJECT AS z1 WHERE z1.ZFILENAME IS NOT NULL) AS z2 ON z1.ZMEDIA = z2.at WHERE z1.ZFILESIZE > 0;";
     // Whether an event takes whole days and the zone it was kept in follow
     // the attachment's columns; an all-day or floating event is a wall clock.
+    // Newer calendars also record where they keep an attachment's file.
     const wchar_t *const CalendarOld =
         L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz FROM CalendarItem AS c LEFT JOIN Attachment AS at ON c.ROWID = at.owner_id WHERE c.entity_type = 2;";
     const wchar_t *const CalendarNew =
-        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
+        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id, at.local_path FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
+    // Where a store lies tells where the reminders keep its attachments.
     const wchar_t *const ReminderStores =
-        L"SELECT fileID FROM Files WHERE relativePath LIKE '%Container_v1/Stores/Data-%.sqlite' AND flags = 1;";
+        L"SELECT fileID, domain, relativePath FROM Files WHERE relativePath LIKE '%Container_v1/Stores/Data-%.sqlite' AND flags = 1;";
     const wchar_t *const RemindersOld =
         L"SELECT c.summary,c.description,c.due_date, c.creation_date, (0) AS 'is_deleted' FROM CalendarItem AS c WHERE c.entity_type = 3;";
     const wchar_t *const PhotosOld =
@@ -176,6 +178,7 @@ namespace
     // through these, for what it holds.
     const StatementReads ManifestAllReads = {{"Files", "fileID domain relativePath flags", ""}};
     const StatementReads FileListReads = {{"Files", "fileID relativePath flags", ""}};
+    const StatementReads ReminderStoresReads = {{"Files", "fileID relativePath flags", "domain"}};
     // A message needs its text, its date, its handle and its direction;
     // chats, the recently-deleted marks and the rest may be missing.
     const StatementReads SmsTextReadsA = {
@@ -278,7 +281,7 @@ namespace
     const StatementReads CalendarNewReads = {
         {"CalendarItem", "entity_type", "ROWID summary start_date end_date description all_day start_tz"},
         {"Attachment", "", "owner_id file_id"},
-        {"AttachmentFile", "", "ROWID filename file_size"},
+        {"AttachmentFile", "", "ROWID filename file_size local_path"},
     };
     const StatementReads RemindersOldReads = {
         {"CalendarItem", "entity_type", "summary description due_date creation_date"},
@@ -669,7 +672,7 @@ void AddCalendarTask(const std::wstring &backupPath, DBTaskList &tasks)
 void AddRemindersTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     appendTask(tasks, DBAPP_REMINDERS,
-               {{0, backupPath + ManifestDb, ReminderStores, FileListReads},
+               {{0, backupPath + ManifestDb, ReminderStores, ReminderStoresReads},
                 {1, backupPath + CalendarDb, RemindersOld, RemindersOldReads}},
                std::make_unique<CDBScanReminder>());
     VARDEX_LOG("Add scan task:Reminders");
@@ -823,7 +826,7 @@ std::vector<ReadStatement> TaskStatements()
         {NotesAttachments, NotesAttachmentsReads},
         {CalendarOld, CalendarOldReads},
         {CalendarNew, CalendarNewReads},
-        {ReminderStores, FileListReads},
+        {ReminderStores, ReminderStoresReads},
         {RemindersOld, RemindersOldReads},
         {LineGroups, LineGroupsReads},
         {LineGroupMembers, LineGroupMembersReads},

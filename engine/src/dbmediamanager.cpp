@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -33,6 +34,11 @@ namespace
     const char *const NameInSql =
         "SELECT fileID FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
         "AND (relativePath GLOB ?3 OR relativePath GLOB ?4) AND flags = 1";
+    // The same for a name with any extension: "stem" or "stem.*", the
+    // extension holding no folder.
+    const char *const StemInSql =
+        "SELECT fileID FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
+        "AND (relativePath GLOB ?3 OR (relativePath GLOB ?4 AND relativePath NOT GLOB ?5)) AND flags = 1";
     const char *const DomainAndPathSql =
         "SELECT fileID FROM Files WHERE domain LIKE ?1 ESCAPE '\\' AND relativePath LIKE ?2 ESCAPE '\\' "
         "AND flags = 1";
@@ -232,6 +238,12 @@ std::wstring DBMediaManager::FileIdPath(const std::wstring &backupDir, const std
     return backupDir + L"/" + fileID.substr(0, 2) + L"/" + fileID;
 }
 
+std::wstring DBMediaManager::HeldFilePath(const std::wstring &fileID) const
+{
+    const std::wstring path = FileIdPath(GetBackupDir(), fileID);
+    return isRegularFile(path) ? path : std::wstring();
+}
+
 bool DBMediaManager::CopyLocalFile(const std::wstring &source, const std::wstring &destination)
 {
     // The copy is the person's alone (0600), whatever the backup's file allows.
@@ -368,6 +380,22 @@ std::wstring DBMediaManager::FindFileIdByNameIn(const std::wstring &domain, cons
     });
 }
 
+std::wstring DBMediaManager::FindFileIdByStemIn(const std::wstring &domain, const std::wstring &folder,
+                                               const std::wstring &stem) const
+{
+    if (domain.empty() || stem.empty() || stem.find(L'/') != std::wstring::npos)
+        return {};
+    const std::string inDomain = globEscaped(domain);
+    const std::string below = globEscaped(folder) + "*";
+    const std::string bare = "*/" + globEscaped(stem);
+    const std::string extended = bare + ".*";
+    const std::string deeper = extended + "/*";
+    return FirstFileId(StemInSql, {inDomain, below, bare, extended, deeper}, &stem, [&](const Row &row) {
+        return Glob(row.domain, inDomain) && Glob(row.path, below) &&
+               (Glob(row.path, bare) || (Glob(row.path, extended) && !Glob(row.path, deeper)));
+    });
+}
+
 std::wstring DBMediaManager::FindFileIdByDomainAndPath(const std::wstring &domainPart,
                                                        const std::wstring &pathPart) const
 {
@@ -416,6 +444,15 @@ std::wstring DBMediaManager::GetExtension(const std::wstring &path)
     if (dot == std::wstring::npos || dot < nameStart)
         return {};
     return path.substr(dot);
+}
+
+std::wstring DBMediaManager::HomeRelativePath(const std::wstring &path)
+{
+    for (std::wstring_view home : {std::wstring_view(L"~/"), std::wstring_view(L"/var/mobile/")}) {
+        if (std::wstring_view(path).substr(0, home.size()) == home)
+            return path.substr(home.size());
+    }
+    return path;
 }
 
 std::wstring DBMediaManager::CopyBackupFile(const std::wstring &fileID, const std::wstring &extension) const
