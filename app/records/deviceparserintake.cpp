@@ -470,7 +470,7 @@ void Intake::notes(int subType, const void *record)
     const QString path = fromWide(r->file);
     MediaInfo media;
     // Named as the note names it; the copy is named by its backup file id.
-    if (!buildBackupAttachment(path, fromWide(r->fileName), media))
+    if (!buildBackupAttachment(path, fromWide(r->fileName), 0, media))
         return;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];
@@ -496,7 +496,8 @@ void Intake::calendar(const STCalender &r)
     event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
     event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
     MediaInfo media;
-    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
+    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName),
+                                                      unixSecondsOfAppleSeconds(event.start), media);
     if (withAttachment)
         event.attachments.append(media);
     store(Calendars, QVariant::fromValue(event), false);
@@ -510,18 +511,25 @@ void Intake::reminders(int subType, const void *record)
         auto r = recordOrLog<STReminderAttachment>(record, "reinterpret_cast<pSTReminderAttachment>(data) nullptr");
         if (!r)
             return;
-        MediaInfo media;
-        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), media))
-            return;
+        // Dated by its reminder, which its store gave before its attachments.
         const QString reminderId = fromWide(r->reminderId);
         QList<QVariant> &reminders = d->store[DeviceGroup][Reminders];
+        QVariant *owner = nullptr;
+        CalenderReminderInfo reminder;
         for (QVariant &entry : reminders) {
-            CalenderReminderInfo reminder = entry.value<CalenderReminderInfo>();
+            reminder = entry.value<CalenderReminderInfo>();
             if (reminder.id == reminderId) {
-                reminder.attachments.append(media);
-                entry = QVariant::fromValue(reminder);
+                owner = &entry;
                 break;
             }
+        }
+        MediaInfo media;
+        const qint64 time = owner ? unixSecondsOfAppleSeconds(reminder.start) : 0;
+        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), time, media))
+            return;
+        if (owner) {
+            reminder.attachments.append(media);
+            *owner = QVariant::fromValue(reminder);
         }
         store(RemindersAttachment, QVariant::fromValue(media), media.deleted);
         return;

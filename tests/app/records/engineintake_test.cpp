@@ -988,10 +988,12 @@ void EngineIntakeTest::calendarsRemindersAndTheirAttachments()
     STCalender plain;
     plain.summary = L"Later";
     plain.startDate = 800000000;
+    plain.attachmentName = L"slides.key"; // one the backup lacks
     STReminder first;
     first.id = L"store-1";
     first.title = L"Buy milk";
     first.dueDate = 700000000;
+    first.creationDate = 690000000;
     first.priority = 65536 + 5;
     STReminder gone = first;
     gone.id = L"store-2";
@@ -1019,17 +1021,24 @@ void EngineIntakeTest::calendarsRemindersAndTheirAttachments()
     QCOMPARE(events.at(1).start, qint64(700000000));
     QCOMPARE(events.at(1).startText, QStringLiteral("2023-03-08 20:26:40"));
     QCOMPARE(events.at(1).attachments.size(), 1);
+    // Each file is dated by its event, not by when the backup wrote it.
+    const qint64 appleEpoch = 978307200;
+    QCOMPARE(events.at(1).attachments.first().time, 700000000 + appleEpoch);
+    QCOMPARE(events.at(0).attachments.first().time, 800000000 + appleEpoch);
     const QList<MediaInfo> eventFiles = recordsOf<MediaInfo>(CalendarsAttachment);
-    QCOMPARE(eventFiles.size(), 1);
-    QCOMPARE(eventFiles.first().suffix, QStringLiteral("pdf"));
-    QCOMPARE(eventFiles.first().mediaKind, quint16(PdfKind));
-    QVERIFY(eventFiles.first().isAttachment && !eventFiles.first().deleted);
+    QCOMPARE(eventFiles.size(), 2);
+    const MediaInfo plan = eventFiles.at(eventFiles.at(0).name == "plan.pdf" ? 0 : 1);
+    QCOMPARE(plan.suffix, QStringLiteral("pdf"));
+    QCOMPARE(plan.mediaKind, quint16(PdfKind));
+    QCOMPARE(plan.time, 700000000 + appleEpoch);
+    QVERIFY(plan.isAttachment && !plan.deleted);
 
     const QList<CalenderReminderInfo> reminders = recordsOf<CalenderReminderInfo>(Reminders);
     QCOMPARE(reminders.size(), 2);
     QCOMPARE(reminders.at(0).id, QStringLiteral("store-2"));
     QCOMPARE(reminders.at(1).attachments.size(), 1);
     QCOMPARE(reminders.at(1).attachments.first().name, QStringLiteral("list.jpg"));
+    QCOMPARE(reminders.at(1).attachments.first().time, 690000000 + appleEpoch);
     QCOMPARE(reminders.at(1).priority, quint16(5));
     QVERIFY(reminders.at(1).finished);
     QCOMPARE(parser()->records(0, RemindersAttachment).size(), 2);
