@@ -601,14 +601,15 @@ void Intake::document(int type, const STFiles &r)
     DocumentInfo info;
     info.name = fromWide(r.name);
     info.path = fromWide(r.filePath);
+    // A live file the backup lacks is still a live file, never a deleted
+    // record: the views mark it as not in the backup by its path.
     const QFileInfo file(info.path);
-    info.deleted = !file.exists();
-    info.size = info.deleted ? 0 : file.size();
+    info.size = file.exists() ? file.size() : 0;
     info.sizeText = formatFileSize(quint64(info.size), 1);
     info.time = fileTime(r.date, info.path);
     info.dateText = dateTimeTextOf(info.time);
     info.suffix = QFileInfo(info.name).suffix();
-    store(type, QVariant::fromValue(info), info.deleted);
+    store(type, QVariant::fromValue(info), false);
 }
 
 // The parts of a postal address; a "CountryCode" pair also gives the

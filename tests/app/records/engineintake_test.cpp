@@ -114,7 +114,7 @@ private slots:
     void messageAttachments_data();
     void messageAttachments();
     void mediaListsAndTheirOrders();
-    void documentsMissingOnDiskAreFirst();
+    void documentsMissingOnDiskAreNoDeletedRecords();
     void appFilesWithoutABackupFileAreCountedOnce();
     void calendarsRemindersAndTheirAttachments();
     void voiceSafariAndTheirOrders();
@@ -870,7 +870,7 @@ void EngineIntakeTest::mediaListsAndTheirOrders()
     QTRY_COMPARE(m_received.finished, QList<int>({Photos, AppVideos}));
 }
 
-void EngineIntakeTest::documentsMissingOnDiskAreFirst()
+void EngineIntakeTest::documentsMissingOnDiskAreNoDeletedRecords()
 {
     STFiles small;
     small.name = L"small.txt";
@@ -887,19 +887,22 @@ void EngineIntakeTest::documentsMissingOnDiskAreFirst()
             record(DBAPP_3RD_DOCUMENT, 0, f);
     });
     QTRY_COMPARE(m_received.data.size(), 3);
-    // The announced record is the one stored, also when it went to the front.
+    // The announced record is the one stored.
     QCOMPARE(m_received.data.at(1).second.value<DocumentInfo>().name, QStringLiteral("gone.docx"));
     onWorker([] { categoryEnd(DBAPP_3RD_DOCUMENT); });
     const QList<DocumentInfo> documents = recordsOf<DocumentInfo>(AppDocuments);
     QCOMPARE(documents.size(), 3);
-    QCOMPARE(documents.at(0).name, QStringLiteral("gone.docx"));
-    QVERIFY(documents.at(0).deleted);
-    QCOMPARE(documents.at(1).name, QStringLiteral("large.pdf"));
-    QCOMPARE(documents.at(1).sizeText, QStringLiteral("2.9KB"));
-    QCOMPARE(documents.at(1).dateText, QStringLiteral("2020-09-13 12:26:40"));
-    QCOMPARE(documents.at(1).suffix, QStringLiteral("pdf"));
-    QCOMPARE(documents.at(2).size, qint64(2));
-    QVERIFY(documents.at(2).finished);
+    // Larger first; a file the backup lacks is no deleted record, of no size.
+    QCOMPARE(documents.at(0).name, QStringLiteral("large.pdf"));
+    QCOMPARE(documents.at(0).sizeText, QStringLiteral("2.9KB"));
+    QCOMPARE(documents.at(0).dateText, QStringLiteral("2020-09-13 12:26:40"));
+    QCOMPARE(documents.at(0).suffix, QStringLiteral("pdf"));
+    QCOMPARE(documents.at(1).size, qint64(2));
+    QVERIFY(documents.at(1).finished);
+    QCOMPARE(documents.at(2).name, QStringLiteral("gone.docx"));
+    QCOMPARE(documents.at(2).size, qint64(0));
+    for (const DocumentInfo &document : documents)
+        QVERIFY2(!document.deleted, qPrintable(document.name));
 }
 
 namespace {
@@ -966,7 +969,7 @@ void EngineIntakeTest::appFilesWithoutABackupFileAreCountedOnce()
     const QList<DocumentInfo> documents = recordsOf<DocumentInfo>(AppDocuments);
     QCOMPARE(documents.size(), 3);
     for (const DocumentInfo &info : documents)
-        QCOMPARE(info.deleted, info.name != "kept.txt");
+        QVERIFY(!info.deleted);
 
     // A new category starts its count afresh.
     onWorker([&] {
