@@ -49,8 +49,9 @@ LabelledValues splitValues(const std::wstring &text)
     return values;
 }
 
-// The record's own date, else the picture's EXIF date, else the file's
-// last-modified time; 0 without either.
+// The record's own date, else the picture's EXIF date (when it was taken,
+// else when it was changed), else the file's last-modified time; 0 without
+// either.
 qint64 fileTime(int64_t engineDate, const QString &path)
 {
     // Already Unix seconds: a picture of the 1990s has nine digits, no
@@ -59,7 +60,7 @@ qint64 fileTime(int64_t engineDate, const QString &path)
         return engineDate;
     if (path.isEmpty())
         return 0;
-    const QDateTime exif = ExifReader::toDateTime(ExifReader::readExifDateTime(path));
+    const QDateTime exif = ExifReader::readTakenDateTime(path);
     if (exif.isValid())
         return exif.toSecsSinceEpoch();
     const QDateTime modified = QFileInfo(path).lastModified();

@@ -3,8 +3,11 @@
 
 #include "backupbuilder.h"
 #include "chatstoragebuilder.h"
+#include "encodedpictures.h"
 #include "iosschemas.h"
+#include "jpegbuilder.h"
 #include "linebackup.h"
+#include "photolibrary.h"
 #include "realdata.h"
 #include "scanrecorder.h"
 #include "systemschemas.h"
@@ -216,6 +219,7 @@ private slots:
     void countsOnly();
     void roomsWithoutChatTablesStayApart();
     void attachmentsKeepTheirNames();
+    void aPhotoWithoutALibraryDateIsDatedWhenItWasTaken();
     void messageAttachmentsWithOrWithoutTheirFiles_data();
     void messageAttachmentsWithOrWithoutTheirFiles();
     void damagedInput_data();
@@ -388,6 +392,46 @@ void StoreDumpTest::attachmentsKeepTheirNames()
             QVERIFY(attachment.value("path").toString().isEmpty());
         }
     }
+}
+
+// A photo the library gives no date (its sort token never set) is dated
+// when it was taken, as its JPEG's or HEIC's EXIF says, not when the backup
+// wrote its file; one the library dates keeps the library's date.
+void StoreDumpTest::aPhotoWithoutALibraryDateIsDatedWhenItWasTaken()
+{
+    QTemporaryDir pictures;
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const auto encoded = [&](const char *name, const QByteArray &taken) {
+        JpegBuilder exif(true);
+        exif.add(JpegBuilder::Ifd0, 271, 2, 6, exif.ascii("Maker"));
+        exif.add(JpegBuilder::ExifIfd, 36867, 2, 20, exif.ascii(taken));
+        const QString path = pictures.filePath(name);
+        const QString made = path.endsWith(".HEIC") ? EncodedPictures::heic(image, path, exif.exifPayload())
+                                                    : EncodedPictures::jpegWithExif(image, path, exif.exifPayload());
+        return made.isEmpty() ? std::string() : readFile(made.toStdString());
+    };
+    const std::string jpeg = encoded("a.JPG", "2019:07:14 08:30:00");
+    const std::string heic = encoded("b.HEIC", "2020:02:03 04:05:06");
+    QVERIFY2(!jpeg.empty() && !heic.empty(), qPrintable(EncodedPictures::lastError()));
+    BackupBuilder backup(freshFolder("undated-photos"));
+    addPhotoLibrary(backup, PhotoSchema::Newer,
+                    {{"DCIM/100APPLE", "IMG_0100.JPG", 0, 0, jpeg, std::nullopt},
+                     {"DCIM/100APPLE", "IMG_0101.HEIC", 0, 0, heic, std::nullopt},
+                     {"DCIM/100APPLE", "IMG_0102.JPG", 600000000, 0, jpeg, std::nullopt}});
+    backup.write();
+    const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "16", "--out",
+                               QString::fromStdString(freshFolder("undated-photos-out"))});
+    QCOMPARE(dump.exitCode, 0);
+    QMap<QString, qint64> times;
+    for (const QJsonObject &line : dump.records(16)) {
+        const QJsonObject photo = line.value("record").toObject();
+        times.insert(photo.value("name").toString(), photo.value("time").toVariant().toLongLong());
+    }
+    QCOMPARE(times, (QMap<QString, qint64>{
+                        {"IMG_0100.JPG", QDateTime(QDate(2019, 7, 14), QTime(8, 30)).toSecsSinceEpoch()},
+                        {"IMG_0101.HEIC", QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6)).toSecsSinceEpoch()},
+                        {"IMG_0102.JPG", 600000000 + 978307200}}));
 }
 
 // A text with a photo and a photo alone, as phones that keep their messages
