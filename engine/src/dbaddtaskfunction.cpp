@@ -27,6 +27,7 @@
 #include "dbscanvoicememo.h"
 #include "dbscanwhatsapp.h"
 #include "dbtaskmanifest.h"
+#include "manifestsalvage.h"
 
 #include <sqlite3.h>
 
@@ -402,25 +403,18 @@ namespace
 
     using ManifestRows = std::vector<std::pair<std::wstring, std::wstring>>;
 
-    // Rows of a statement on Manifest.db, as (first column, second column)
-    // texts. 0 also for a missing file list (no rows); else the
-    // DBExecutorError of a file list that stays locked, or is damaged
-    // (DBERROR_MANIFEST_DAMAGED).
-    int manifestRows(const std::wstring &backupPath, const wchar_t *statementText, bool firstOnly, ManifestRows &rows)
+    // The rows of a statement on an open file list, as (first column,
+    // second column) texts; the SQLite result that ended it, or the one
+    // that refused it (with prepared false).
+    int readManifestRows(sqlite3 *db, const wchar_t *statementText, bool firstOnly, ManifestRows &rows,
+                         bool &prepared)
     {
         rows.clear();
-        const std::wstring path = backupPath + ManifestDb;
-        if (!PathExists(path))
-            return 0;
-        sqlite3 *db = nullptr;
-        int result = OpenBackupDatabase(path, &db);
-        if (result != SQLITE_OK)
-            return ManifestErrorOf(DBERROR_UNREADABLE);
         BusyWait wait {nullptr, BuildWaitMs};
         WaitWhileBusy(db, &wait);
         sqlite3_stmt *statement = nullptr;
-        result = sqlite3_prepare_v2(db, utf8(statementText).c_str(), -1, &statement, nullptr);
-        const bool prepared = result == SQLITE_OK;
+        int result = sqlite3_prepare_v2(db, utf8(statementText).c_str(), -1, &statement, nullptr);
+        prepared = result == SQLITE_OK;
         if (prepared) {
             while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
                 auto text = [&](int column) {
@@ -435,13 +429,45 @@ namespace
             }
         }
         sqlite3_finalize(statement);
+        return result;
+    }
+
+    // Rows of a statement on Manifest.db, as (first column, second column)
+    // texts. 0 also for a missing file list (no rows); else the
+    // DBExecutorError of a file list that stays locked, or is damaged
+    // (DBERROR_MANIFEST_DAMAGED). A damaged list is read for what SQLite
+    // reaches of it: its rows are given, and lookupError is set when it
+    // lost some, among which those asked for may be.
+    int manifestRows(const std::wstring &backupPath, const wchar_t *statementText, bool firstOnly, ManifestRows &rows,
+                     int &lookupError)
+    {
+        rows.clear();
+        const std::wstring path = backupPath + ManifestDb;
+        if (!PathExists(path))
+            return 0;
+        sqlite3 *db = nullptr;
+        int result = OpenBackupDatabase(path, &db);
+        if (result != SQLITE_OK)
+            return ManifestErrorOf(DBERROR_UNREADABLE);
+        bool prepared = false;
+        result = readManifestRows(db, statementText, firstOnly, rows, prepared);
         sqlite3_close_v2(db);
         if (isLocked(result)) {
             VARDEX_LOGW(L"Manifest.db stays locked: %ls", backupPath.c_str());
             return DBERROR_LOCKED;
         }
-        if (const int error = CategoryErrorOf(result))
-            return ManifestErrorOf(error);
+        if (const int error = ManifestErrorOf(CategoryErrorOf(result))) {
+            const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(path);
+            if (error != DBERROR_MANIFEST_DAMAGED || copy.path.empty() ||
+                OpenBackupDatabase(copy.path, &db) != SQLITE_OK)
+                return error;
+            result = readManifestRows(db, statementText, firstOnly, rows, prepared);
+            sqlite3_close_v2(db);
+            if (CategoryErrorOf(result))
+                return error;
+            if (!copy.complete)
+                lookupError = DBERROR_MANIFEST_DAMAGED;
+        }
         return prepared ? 0 : DBERROR_NO_TABLES;
     }
 
@@ -459,12 +485,14 @@ namespace
     // The recordings database to read. Its newer copy and write-ahead log,
     // when the file list names them, are copied into scratch so that the log
     // is applied to our copy: nothing is ever created in the backup. Returns
-    // the file list's DBExecutorError, 0 when it could be read.
-    int prepareVoiceMemoDatabase(const std::wstring &backupPath, const ScratchFolder &scratch, std::wstring &database)
+    // the file list's DBExecutorError, 0 when it could be read (lookupError
+    // set when only in part).
+    int prepareVoiceMemoDatabase(const std::wstring &backupPath, const ScratchFolder &scratch, std::wstring &database,
+                                 int &lookupError)
     {
         database = backupPath + VoiceMemoDb;
         ManifestRows rows;
-        if (const int error = manifestRows(backupPath, VoiceMemoFiles, false, rows))
+        if (const int error = manifestRows(backupPath, VoiceMemoFiles, false, rows, lookupError))
             return error;
         if (scratch.Path().empty())
             return 0;
@@ -499,13 +527,14 @@ namespace
     }
 
     // The database the file list names for a statement, else defaultDb.
-    // Returns the file list's DBExecutorError, 0 when it could be read.
+    // Returns the file list's DBExecutorError, 0 when it could be read
+    // (lookupError set when only in part).
     int manifestDatabase(const std::wstring &backupPath, const wchar_t *statementText, const wchar_t *defaultDb,
-                         std::wstring &database)
+                         std::wstring &database, int &lookupError)
     {
         database = backupPath + defaultDb;
         ManifestRows rows;
-        if (const int error = manifestRows(backupPath, statementText, true, rows))
+        if (const int error = manifestRows(backupPath, statementText, true, rows, lookupError))
             return error;
         if (!rows.empty()) {
             const std::wstring path = DBMediaManager::FileIdPath(backupPath, rows.front().first);
@@ -635,7 +664,8 @@ void AddVoiceMemoTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     auto scratch = std::make_unique<ScratchFolder>();
     std::wstring db;
-    if (const int error = prepareVoiceMemoDatabase(backupPath, *scratch, db))
+    int lookupError = 0;
+    if (const int error = prepareVoiceMemoDatabase(backupPath, *scratch, db, lookupError))
         return appendFailedTask(tasks, DBAPP_VOICEMEMO, error);
     const std::optional<bool> sortingLabel = probe(db, VoiceMemoProbe);
     if (!sortingLabel)
@@ -645,6 +675,7 @@ void AddVoiceMemoTask(const std::wstring &backupPath, DBTaskList &tasks)
                                  *sortingLabel ? VoiceMemoReadsA : VoiceMemoReadsB}},
                                std::make_unique<CDBScanVoicememo>());
     task.scratch = std::move(scratch);
+    task.lookupError = lookupError;
     VARDEX_LOG("Add scan task:VoiceMemo");
 }
 
@@ -732,18 +763,20 @@ void Add3rdDocumentTask(const std::wstring &backupPath, DBTaskList &tasks)
 void AddLineTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     std::wstring groupDb, chatDb;
-    int error = manifestDatabase(backupPath, LineGroupDbFile, LineGroupDb, groupDb);
+    int lookupError = 0;
+    int error = manifestDatabase(backupPath, LineGroupDbFile, LineGroupDb, groupDb, lookupError);
     if (!error)
-        error = manifestDatabase(backupPath, LineChatDbFile, LineChatDb, chatDb);
+        error = manifestDatabase(backupPath, LineChatDbFile, LineChatDb, chatDb, lookupError);
     if (error)
         return appendFailedTask(tasks, DBAPP_LINE, error);
-    appendTask(tasks, DBAPP_LINE,
-               {{0, groupDb, LineGroups, LineGroupsReads},
-                {1, groupDb, LineGroupMembers, LineGroupMembersReads},
-                {2, chatDb, LineUsers, LineUsersReads},
-                {3, chatDb, LineChats, LineChatsReads},
-                {4, chatDb, LineMessages, LineMessagesReads}},
-               std::make_unique<CDBScanLINE>());
+    CDBTask &task = appendTask(tasks, DBAPP_LINE,
+                               {{0, groupDb, LineGroups, LineGroupsReads},
+                                {1, groupDb, LineGroupMembers, LineGroupMembersReads},
+                                {2, chatDb, LineUsers, LineUsersReads},
+                                {3, chatDb, LineChats, LineChatsReads},
+                                {4, chatDb, LineMessages, LineMessagesReads}},
+                               std::make_unique<CDBScanLINE>());
+    task.lookupError = lookupError;
     VARDEX_LOG("Add scan task: Line");
 }
 

@@ -4,6 +4,7 @@
 #include "enginelog.h"
 #include "engineutil.h"
 #include "manifestindex.h"
+#include "manifestsalvage.h"
 #include "picturedownload.h"
 #include "privatefolder.h"
 #include "sha1.h"
@@ -182,6 +183,8 @@ void DBMediaManager::DropFileList()
     std::lock_guard<std::mutex> lock(m_fileListMutex);
     m_fileList.reset();
     m_fileListPath.clear();
+    m_fileListIncomplete = false;
+    m_fileListSalvaged = false;
 }
 
 void DBMediaManager::UseFileListIndex(bool use)
@@ -262,23 +265,54 @@ const std::atomic<bool> *DBMediaManager::currentStopFlag() const
     return m_stopFlag;
 }
 
-std::shared_ptr<CManifestIndex> DBMediaManager::FileList() const
+std::shared_ptr<CManifestIndex> DBMediaManager::FileList(bool *incomplete) const
 {
     const std::wstring manifest = GetManifestPath();
     std::lock_guard<std::mutex> lock(m_fileListMutex);
+    *incomplete = false;
     if (manifest.empty())
         return nullptr;
-    if (m_fileList && m_fileListPath == manifest)
+    if (m_fileList && m_fileListPath == manifest) {
+        *incomplete = m_fileListIncomplete;
         return m_fileList;
+    }
     m_fileList.reset();
+    m_fileListIncomplete = false;
+    m_fileListSalvaged = false;
     sqlite3 *db = nullptr;
     if (OpenBackupDatabase(manifest, &db) != SQLITE_OK)
         return nullptr; // tried again next time: the file may yet appear
+    m_fileList = std::make_shared<CManifestIndex>(db, FileListWait());
+    m_fileListPath = manifest;
+    return m_fileList;
+}
+
+BusyWait DBMediaManager::FileListWait() const
+{
     // A locked file list is waited for like the scan's own reads: until it is
     // released or the scan stops; without a scan, for half a minute at most.
     const std::atomic<bool> *stopFlag = currentStopFlag();
-    m_fileList = std::make_shared<CManifestIndex>(db, BusyWait {stopFlag, stopFlag ? -1 : 30000});
-    m_fileListPath = manifest;
+    return BusyWait {stopFlag, stopFlag ? -1 : 30000};
+}
+
+std::shared_ptr<CManifestIndex> DBMediaManager::SalvagedFileList(const std::shared_ptr<CManifestIndex> &failed,
+                                                                 bool *incomplete) const
+{
+    std::lock_guard<std::mutex> lock(m_fileListMutex);
+    *incomplete = m_fileListIncomplete;
+    // Another look-up may have turned to the copy already.
+    if (m_fileList != failed)
+        return m_fileList;
+    if (m_fileListSalvaged)
+        return nullptr;
+    const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(m_fileListPath, currentStopFlag());
+    sqlite3 *db = nullptr;
+    if (copy.path.empty() || OpenBackupDatabase(copy.path, &db) != SQLITE_OK)
+        return nullptr; // damaged beyond reading, or locked: asked again next time
+    m_fileList = std::make_shared<CManifestIndex>(db, FileListWait());
+    m_fileListSalvaged = true;
+    m_fileListIncomplete = !copy.complete;
+    *incomplete = m_fileListIncomplete;
     return m_fileList;
 }
 
@@ -297,7 +331,8 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
     };
     if (unreadable)
         *unreadable = false;
-    const std::shared_ptr<CManifestIndex> fileList = FileList();
+    bool incomplete = false;
+    std::shared_ptr<CManifestIndex> fileList = FileList(&incomplete);
     if (!fileList) {
         // No list at all is no answer either way (a device's scan has none).
         const std::wstring manifest = GetManifestPath();
@@ -311,10 +346,21 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
     const std::string text = contained && useIndex ? WideToUtf8(*contained) : std::string();
     std::string fileID, path;
     const bool indexed = !text.empty() && test;
+    const auto look = [&](CManifestIndex &list, bool &failed) {
+        return list.First(sql, arguments, indexed ? &text : nullptr, indexed ? &test : nullptr, fileID,
+                          relativePath ? &path : nullptr, &failed);
+    };
     bool listFailed = false;
-    if (!fileList->First(sql, arguments, indexed ? &text : nullptr, indexed ? &test : nullptr, fileID,
-                         relativePath ? &path : nullptr, &listFailed))
-        return listFailed ? cannotAnswer() : std::wstring();
+    bool found = look(*fileList, listFailed);
+    if (!found && listFailed) {
+        // A damaged list is read for what SQLite reaches of it.
+        fileList = SalvagedFileList(fileList, &incomplete);
+        if (fileList)
+            found = look(*fileList, listFailed);
+    }
+    // A list that lost rows cannot tell that a file is not there.
+    if (!found)
+        return listFailed || incomplete ? cannotAnswer() : std::wstring();
     if (relativePath)
         *relativePath = Utf8ToWide(path);
     return Utf8ToWide(fileID);

@@ -117,8 +117,15 @@ private:
                              const std::function<bool(const CManifestIndex::Row &)> &test = nullptr,
                              std::wstring *relativePath = nullptr, bool *unreadable = nullptr) const;
     // The file list of the current backup, opened on first use for the
-    // whole scan; null when it cannot be opened.
-    std::shared_ptr<CManifestIndex> FileList() const;
+    // whole scan; null when it cannot be opened. incomplete tells whether it
+    // is what could be read of a damaged list.
+    std::shared_ptr<CManifestIndex> FileList(bool *incomplete) const;
+    // After a look-up in failed could not read it: the list read from what
+    // SQLite reaches of it, for the rest of the scan; null when nothing of
+    // it can be read.
+    std::shared_ptr<CManifestIndex> SalvagedFileList(const std::shared_ptr<CManifestIndex> &failed,
+                                                     bool *incomplete) const;
+    BusyWait FileListWait() const;
     void DropFileList();
 
     mutable std::mutex m_mutex;
@@ -135,6 +142,8 @@ private:
     mutable std::mutex m_fileListMutex;
     mutable std::shared_ptr<CManifestIndex> m_fileList;
     mutable std::wstring m_fileListPath; // the Manifest.db it reads
+    mutable bool m_fileListSalvaged = false;   // the list is a copy of what could be read of it
+    mutable bool m_fileListIncomplete = false; // and that copy lacks rows
     bool m_useFileListIndex = true;
     mutable std::atomic<uint64_t> m_unreadable {0};
 };
