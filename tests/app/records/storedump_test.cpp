@@ -550,10 +550,14 @@ void StoreDumpTest::damagedInput_data()
     QTest::newRow("sms.db without its attachments")
         << "drop sms attachments" << "1,2" << 3
         << QStringList {"category 2 could not be read in full: a database it needs lacks its table attachment"};
-    QTest::newRow("truncated Manifest.db, LINE looks into it")
-        << "truncate manifest" << "1,2,262144" << 3
+    // The file list's table on one page, which is gone: nothing of it can
+    // be read. Cut short after that page, the list loses no file.
+    QTest::newRow("Manifest.db's file table zeroed, LINE looks into it")
+        << "zero manifest table" << "1,2,262144" << 3
         << QStringList {"category 262144 could not be read: the backup's Manifest.db is damaged: files it lists could "
                         "not be looked up"};
+    QTest::newRow("Manifest.db cut after its file table, LINE looks into it")
+        << "truncate manifest" << "1,2,262144" << 0 << QStringList();
     QTest::newRow("missing folder") << "remove folder" << "1,2" << 4
                                     << QStringList {"category 1 could not be read: the backup folder does not exist or "
                                                     "cannot be read",
@@ -591,6 +595,11 @@ void StoreDumpTest::damagedInput()
         execSql(smsPath, "DROP TABLE attachment;");
     } else if (damage == "truncate manifest") {
         fs::resize_file(manifest, fs::file_size(manifest) / 2);
+    } else if (damage == "zero manifest table") {
+        // Page 2 of 4096 bytes is where a new database's first table lies.
+        std::string bytes = readFile(manifest);
+        bytes.replace(4096, 4096, std::string(4096, '\0'));
+        writeFile(manifest, bytes);
     } else if (damage == "remove folder") {
         fs::remove_all(backup.toStdString());
     } else if (damage == "remove manifest") {
