@@ -597,21 +597,16 @@ private slots:
                        "photo");
         backup.write();
         QTemporaryDir out;
-        QProcess run;
-        run.start(QUENROW_EXPORT_PATH, {"--backup", m_dir.filePath("lacking"), "--categories", "4,2048", "--out",
-                                        out.path()});
-        QVERIFY(run.waitForFinished(120000));
-        QCOMPARE(run.exitCode(), 3);
-        const QList<QJsonObject> lines = jsonLines(run.readAllStandardOutput());
-        QVERIFY(!lines.isEmpty());
-        const QJsonObject summary = lines.last();
+        QJsonObject summary;
+        QList<QByteArray> told;
+        exportWithFilesLacking(m_dir.filePath("lacking"), "4,2048", out.path(), summary, told);
+        if (QTest::currentTestFailed())
+            return;
         // Two voicemails and their two files; two events, the one file
         // their writer copies and the two of the attachment list.
         QCOMPARE(summary.value("total").toInt(), 9);
         QCOMPARE(summary.value("processed").toInt(), 9);
         QCOMPARE(summary.value("succeeded").toInt(), 7);
-        QList<QByteArray> told = run.readAllStandardError().trimmed().split('\n');
-        std::sort(told.begin(), told.end());
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(0), QByteArray("not in the backup: Calendars Attachment/slides.key"));
         QVERIFY2(told.at(1).startsWith("not in the backup: Voicemails/resource/Attachment/"), told.at(1).constData());
@@ -673,20 +668,15 @@ private slots:
                        venue);
         backup.write();
         QTemporaryDir out;
-        QProcess run;
-        run.start(QUENROW_EXPORT_PATH, {"--backup", m_dir.filePath("others"), "--categories", "2048", "--out",
-                                        out.path()});
-        QVERIFY(run.waitForFinished(120000));
-        QCOMPARE(run.exitCode(), 3);
-        const QList<QJsonObject> lines = jsonLines(run.readAllStandardOutput());
-        QVERIFY(!lines.isEmpty());
-        const QJsonObject summary = lines.last();
+        QJsonObject summary;
+        QList<QByteArray> told;
+        exportWithFilesLacking(m_dir.filePath("others"), "2048", out.path(), summary, told);
+        if (QTest::currentTestFailed())
+            return;
         // Three events, the one file their writer copies and the three of
         // the attachment list.
         QCOMPARE(summary.value("total").toInt(), 7);
         QCOMPARE(summary.value("succeeded").toInt(), 5);
-        QList<QByteArray> told = run.readAllStandardError().trimmed().split('\n');
-        std::sort(told.begin(), told.end());
         const QList<QByteArray> lacking = {"not in the backup: Calendars Attachment/IMG_0177.JPG",
                                            "not in the backup: Calendars Attachment/Report.pdf"};
         QCOMPARE(told, lacking);
@@ -705,6 +695,22 @@ private slots:
     }
 
 private:
+    // quenrow-export of a backup's categories whose files are not all
+    // there: it ends with 3; its summary, and what it told, sorted.
+    void exportWithFilesLacking(const QString &backup, const QString &categories, const QString &out,
+                                QJsonObject &summary, QList<QByteArray> &told)
+    {
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", backup, "--categories", categories, "--out", out});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 3);
+        const QList<QJsonObject> lines = jsonLines(run.readAllStandardOutput());
+        QVERIFY(!lines.isEmpty());
+        summary = lines.last();
+        told = run.readAllStandardError().trimmed().split('\n');
+        std::sort(told.begin(), told.end());
+    }
+
     QTemporaryDir m_dir;
     QString m_root;
     QList<QJsonObject> m_contacts;
