@@ -49,8 +49,9 @@ LabelledValues splitValues(const std::wstring &text)
     return values;
 }
 
-// The record's own date, else the picture's EXIF date, else the file's
-// last-modified time; 0 without either.
+// The record's own date, else the picture's EXIF date (when it was taken,
+// else when it was changed), else the file's last-modified time; 0 without
+// either.
 qint64 fileTime(int64_t engineDate, const QString &path)
 {
     // Already Unix seconds: a picture of the 1990s has nine digits, no
@@ -59,7 +60,7 @@ qint64 fileTime(int64_t engineDate, const QString &path)
         return engineDate;
     if (path.isEmpty())
         return 0;
-    const QDateTime exif = ExifReader::toDateTime(ExifReader::readExifDateTime(path));
+    const QDateTime exif = ExifReader::readTakenDateTime(path);
     if (exif.isValid())
         return exif.toSecsSinceEpoch();
     const QDateTime modified = QFileInfo(path).lastModified();
@@ -470,7 +471,7 @@ void Intake::notes(int subType, const void *record)
     const QString path = fromWide(r->file);
     MediaInfo media;
     // Named as the note names it; the copy is named by its backup file id.
-    if (!buildBackupAttachment(path, fromWide(r->fileName), media))
+    if (!buildBackupAttachment(path, fromWide(r->fileName), 0, media))
         return;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];
@@ -496,7 +497,8 @@ void Intake::calendar(const STCalender &r)
     event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
     event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
     MediaInfo media;
-    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName), media);
+    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName),
+                                                      unixSecondsOfAppleSeconds(event.start), media);
     if (withAttachment)
         event.attachments.append(media);
     store(Calendars, QVariant::fromValue(event), false);
@@ -510,18 +512,25 @@ void Intake::reminders(int subType, const void *record)
         auto r = recordOrLog<STReminderAttachment>(record, "reinterpret_cast<pSTReminderAttachment>(data) nullptr");
         if (!r)
             return;
-        MediaInfo media;
-        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), media))
-            return;
+        // Dated by its reminder, which its store gave before its attachments.
         const QString reminderId = fromWide(r->reminderId);
         QList<QVariant> &reminders = d->store[DeviceGroup][Reminders];
+        QVariant *owner = nullptr;
+        CalenderReminderInfo reminder;
         for (QVariant &entry : reminders) {
-            CalenderReminderInfo reminder = entry.value<CalenderReminderInfo>();
+            reminder = entry.value<CalenderReminderInfo>();
             if (reminder.id == reminderId) {
-                reminder.attachments.append(media);
-                entry = QVariant::fromValue(reminder);
+                owner = &entry;
                 break;
             }
+        }
+        MediaInfo media;
+        const qint64 time = owner ? unixSecondsOfAppleSeconds(reminder.start) : 0;
+        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), time, media))
+            return;
+        if (owner) {
+            reminder.attachments.append(media);
+            *owner = QVariant::fromValue(reminder);
         }
         store(RemindersAttachment, QVariant::fromValue(media), media.deleted);
         return;
@@ -593,14 +602,15 @@ void Intake::document(int type, const STFiles &r)
     DocumentInfo info;
     info.name = fromWide(r.name);
     info.path = fromWide(r.filePath);
+    // A live file the backup lacks is still a live file, never a deleted
+    // record: the views mark it as not in the backup by its path.
     const QFileInfo file(info.path);
-    info.deleted = !file.exists();
-    info.size = info.deleted ? 0 : file.size();
+    info.size = file.exists() ? file.size() : 0;
     info.sizeText = formatFileSize(quint64(info.size), 1);
     info.time = fileTime(r.date, info.path);
     info.dateText = dateTimeTextOf(info.time);
     info.suffix = QFileInfo(info.name).suffix();
-    store(type, QVariant::fromValue(info), info.deleted);
+    store(type, QVariant::fromValue(info), false);
 }
 
 // The parts of a postal address; a "CountryCode" pair also gives the

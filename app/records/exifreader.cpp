@@ -210,6 +210,19 @@ QString ExifReader::readExifDateTime(const QString &path)
     return QString::fromUtf8(reader.dateTime);
 }
 
+QDateTime ExifReader::readTakenDateTime(const QString &path)
+{
+    ExifReader reader;
+    reader.readFile(path);
+    // A camera that kept no time writes blanks or zeros in place of one.
+    for (const QByteArray &text : {reader.dateTimeOriginal, reader.dateTime}) {
+        const QDateTime taken = toDateTime(QString::fromUtf8(text));
+        if (taken.isValid())
+            return taken;
+    }
+    return {};
+}
+
 int ExifReader::readFile(const QString &path)
 {
     clear();

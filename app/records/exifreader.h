@@ -27,6 +27,10 @@ public:
 
     // The DateTime text of the file, or an empty text.
     static QString readExifDateTime(const QString &path);
+    // When the picture was taken: its DateTimeOriginal, else its DateTime
+    // (when the file was last changed), as local time; invalid when the file
+    // has neither in EXIF's form.
+    static QDateTime readTakenDateTime(const QString &path);
     // Fills the record from a JPEG or HEIF file; a result code (NotJpeg for
     // a file that is neither, or cannot be opened).
     int readFile(const QString &path);

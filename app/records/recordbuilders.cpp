@@ -466,6 +466,12 @@ QString convertHeif(const QString &path)
 
 } // namespace
 
+qint64 unixSecondsOfAppleSeconds(qint64 seconds)
+{
+    constexpr qint64 AppleEpoch = 978307200; // 2001-01-01 in Unix seconds
+    return seconds == 0 ? 0 : seconds + AppleEpoch;
+}
+
 qint64 modifiedSeconds(const QFileInfo &info)
 {
     const QDateTime modified = info.lastModified();
@@ -596,14 +602,20 @@ DocumentInfo absentAttachmentDocument(const QString &name, qint64 time, const QS
     return document;
 }
 
-bool buildBackupAttachment(const QString &path, const QString &name, MediaInfo &media)
+bool buildBackupAttachment(const QString &path, const QString &name, qint64 recordTime, MediaInfo &media)
 {
-    if (!path.isEmpty())
-        return buildAttachmentMedia(path, name, media);
+    if (!path.isEmpty()) {
+        if (!buildAttachmentMedia(path, name, media))
+            return false;
+        // The backup's copy was written when the backup was made.
+        if (recordTime != 0)
+            media.time = recordTime;
+        return true;
+    }
     const QString given = QFileInfo(name).fileName();
     if (given.isEmpty() || given == QLatin1String(".") || given == QLatin1String(".."))
         return false;
-    media = absentAttachmentMedia(given, mediaKindOf(given), 0);
+    media = absentAttachmentMedia(given, mediaKindOf(given), recordTime);
     media.isAttachment = true;
     return true;
 }

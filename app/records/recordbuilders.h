@@ -59,6 +59,8 @@ QString dateTimeTextOf(qint64 seconds);
 // "hh:mm:ss" of whole seconds; "00:00:00" when not positive.
 QString durationTextOf(qint64 seconds);
 
+// Seconds since 2001 as Unix seconds; 0 (no date) stays 0.
+qint64 unixSecondsOfAppleSeconds(qint64 seconds);
 // The file's last-modified time in seconds; 0 when it is missing.
 qint64 modifiedSeconds(const QFileInfo &file);
 
@@ -100,8 +102,11 @@ bool buildAttachmentMedia(const QString &path, const QString &secondPath, Device
 // An attachment a backup's database names: its file, as above, or where the
 // backup lacks the file, the attachment by its name alone (no path, nothing
 // standing in), which the views mark and Recover counts as not in the
-// backup. False when neither the file nor a name is there.
-bool buildBackupAttachment(const QString &path, const QString &name, DeviceData::MediaInfo &media);
+// backup. Either is dated by recordTime (Unix seconds), the date of the
+// record it belongs to; where that is 0, a file by its last change and an
+// absent one not at all. False when neither the file nor a name is there.
+bool buildBackupAttachment(const QString &path, const QString &name, qint64 recordTime,
+                           DeviceData::MediaInfo &media);
 DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const DeviceData::SMSInfo &message);
 // Sets the contact's display name and sort key from its name parts: the
 // phone writes a name in Chinese, Japanese or Korean script surname first

@@ -27,6 +27,7 @@
 #include "dbscanvoicememo.h"
 #include "dbscanwhatsapp.h"
 #include "dbtaskmanifest.h"
+#include "manifestsalvage.h"
 
 #include <sqlite3.h>
 
@@ -122,12 +123,14 @@ namespace
         L"SELECT z1.ZNOTE,z1.ZFILESIZE,z2.ZIDENTIFIER,z2.ZFILENAME FROM ZICCLOUDSYNCINGOBJECT AS z1 LEFT JOIN (SELECT z1.Z_PK AS at,\t\tz1.ZIDENTIFIER,z1.ZFILENAME FROM ZICCLOUDSYNCINGOBJECT AS z1 WHERE z1.ZFILENAME IS NOT NULL) AS z2 ON z1.ZMEDIA = z2.at WHERE z1.ZFILESIZE > 0;";
     // Whether an event takes whole days and the zone it was kept in follow
     // the attachment's columns; an all-day or floating event is a wall clock.
+    // Newer calendars also record where they keep an attachment's file.
     const wchar_t *const CalendarOld =
         L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz FROM CalendarItem AS c LEFT JOIN Attachment AS at ON c.ROWID = at.owner_id WHERE c.entity_type = 2;";
     const wchar_t *const CalendarNew =
-        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
+        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id, at.local_path FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
+    // Where a store lies tells where the reminders keep its attachments.
     const wchar_t *const ReminderStores =
-        L"SELECT fileID FROM Files WHERE relativePath LIKE '%Container_v1/Stores/Data-%.sqlite' AND flags = 1;";
+        L"SELECT fileID, domain, relativePath FROM Files WHERE relativePath LIKE '%Container_v1/Stores/Data-%.sqlite' AND flags = 1;";
     const wchar_t *const RemindersOld =
         L"SELECT c.summary,c.description,c.due_date, c.creation_date, (0) AS 'is_deleted' FROM CalendarItem AS c WHERE c.entity_type = 3;";
     const wchar_t *const PhotosOld =
@@ -176,6 +179,7 @@ namespace
     // through these, for what it holds.
     const StatementReads ManifestAllReads = {{"Files", "fileID domain relativePath flags", ""}};
     const StatementReads FileListReads = {{"Files", "fileID relativePath flags", ""}};
+    const StatementReads ReminderStoresReads = {{"Files", "fileID relativePath flags", "domain"}};
     // A message needs its text, its date, its handle and its direction;
     // chats, the recently-deleted marks and the rest may be missing.
     const StatementReads SmsTextReadsA = {
@@ -278,7 +282,7 @@ namespace
     const StatementReads CalendarNewReads = {
         {"CalendarItem", "entity_type", "ROWID summary start_date end_date description all_day start_tz"},
         {"Attachment", "", "owner_id file_id"},
-        {"AttachmentFile", "", "ROWID filename file_size"},
+        {"AttachmentFile", "", "ROWID filename file_size local_path"},
     };
     const StatementReads RemindersOldReads = {
         {"CalendarItem", "entity_type", "summary description due_date creation_date"},
@@ -399,25 +403,18 @@ namespace
 
     using ManifestRows = std::vector<std::pair<std::wstring, std::wstring>>;
 
-    // Rows of a statement on Manifest.db, as (first column, second column)
-    // texts. 0 also for a missing file list (no rows); else the
-    // DBExecutorError of a file list that stays locked, or is damaged
-    // (DBERROR_MANIFEST_DAMAGED).
-    int manifestRows(const std::wstring &backupPath, const wchar_t *statementText, bool firstOnly, ManifestRows &rows)
+    // The rows of a statement on an open file list, as (first column,
+    // second column) texts; the SQLite result that ended it, or the one
+    // that refused it (with prepared false).
+    int readManifestRows(sqlite3 *db, const wchar_t *statementText, bool firstOnly, ManifestRows &rows,
+                         bool &prepared)
     {
         rows.clear();
-        const std::wstring path = backupPath + ManifestDb;
-        if (!PathExists(path))
-            return 0;
-        sqlite3 *db = nullptr;
-        int result = OpenBackupDatabase(path, &db);
-        if (result != SQLITE_OK)
-            return ManifestErrorOf(DBERROR_UNREADABLE);
         BusyWait wait {nullptr, BuildWaitMs};
         WaitWhileBusy(db, &wait);
         sqlite3_stmt *statement = nullptr;
-        result = sqlite3_prepare_v2(db, utf8(statementText).c_str(), -1, &statement, nullptr);
-        const bool prepared = result == SQLITE_OK;
+        int result = sqlite3_prepare_v2(db, utf8(statementText).c_str(), -1, &statement, nullptr);
+        prepared = result == SQLITE_OK;
         if (prepared) {
             while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
                 auto text = [&](int column) {
@@ -432,13 +429,45 @@ namespace
             }
         }
         sqlite3_finalize(statement);
+        return result;
+    }
+
+    // Rows of a statement on Manifest.db, as (first column, second column)
+    // texts. 0 also for a missing file list (no rows); else the
+    // DBExecutorError of a file list that stays locked, or is damaged
+    // (DBERROR_MANIFEST_DAMAGED). A damaged list is read for what SQLite
+    // reaches of it: its rows are given, and lookupError is set when it
+    // lost some, among which those asked for may be.
+    int manifestRows(const std::wstring &backupPath, const wchar_t *statementText, bool firstOnly, ManifestRows &rows,
+                     int &lookupError)
+    {
+        rows.clear();
+        const std::wstring path = backupPath + ManifestDb;
+        if (!PathExists(path))
+            return 0;
+        sqlite3 *db = nullptr;
+        int result = OpenBackupDatabase(path, &db);
+        if (result != SQLITE_OK)
+            return ManifestErrorOf(DBERROR_UNREADABLE);
+        bool prepared = false;
+        result = readManifestRows(db, statementText, firstOnly, rows, prepared);
         sqlite3_close_v2(db);
         if (isLocked(result)) {
             VARDEX_LOGW(L"Manifest.db stays locked: %ls", backupPath.c_str());
             return DBERROR_LOCKED;
         }
-        if (const int error = CategoryErrorOf(result))
-            return ManifestErrorOf(error);
+        if (const int error = ManifestErrorOf(CategoryErrorOf(result))) {
+            const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(path);
+            if (error != DBERROR_MANIFEST_DAMAGED || copy.path.empty() ||
+                OpenBackupDatabase(copy.path, &db) != SQLITE_OK)
+                return error;
+            result = readManifestRows(db, statementText, firstOnly, rows, prepared);
+            sqlite3_close_v2(db);
+            if (CategoryErrorOf(result))
+                return error;
+            if (!copy.complete)
+                lookupError = DBERROR_MANIFEST_DAMAGED;
+        }
         return prepared ? 0 : DBERROR_NO_TABLES;
     }
 
@@ -456,12 +485,14 @@ namespace
     // The recordings database to read. Its newer copy and write-ahead log,
     // when the file list names them, are copied into scratch so that the log
     // is applied to our copy: nothing is ever created in the backup. Returns
-    // the file list's DBExecutorError, 0 when it could be read.
-    int prepareVoiceMemoDatabase(const std::wstring &backupPath, const ScratchFolder &scratch, std::wstring &database)
+    // the file list's DBExecutorError, 0 when it could be read (lookupError
+    // set when only in part).
+    int prepareVoiceMemoDatabase(const std::wstring &backupPath, const ScratchFolder &scratch, std::wstring &database,
+                                 int &lookupError)
     {
         database = backupPath + VoiceMemoDb;
         ManifestRows rows;
-        if (const int error = manifestRows(backupPath, VoiceMemoFiles, false, rows))
+        if (const int error = manifestRows(backupPath, VoiceMemoFiles, false, rows, lookupError))
             return error;
         if (scratch.Path().empty())
             return 0;
@@ -496,13 +527,14 @@ namespace
     }
 
     // The database the file list names for a statement, else defaultDb.
-    // Returns the file list's DBExecutorError, 0 when it could be read.
+    // Returns the file list's DBExecutorError, 0 when it could be read
+    // (lookupError set when only in part).
     int manifestDatabase(const std::wstring &backupPath, const wchar_t *statementText, const wchar_t *defaultDb,
-                         std::wstring &database)
+                         std::wstring &database, int &lookupError)
     {
         database = backupPath + defaultDb;
         ManifestRows rows;
-        if (const int error = manifestRows(backupPath, statementText, true, rows))
+        if (const int error = manifestRows(backupPath, statementText, true, rows, lookupError))
             return error;
         if (!rows.empty()) {
             const std::wstring path = DBMediaManager::FileIdPath(backupPath, rows.front().first);
@@ -632,7 +664,8 @@ void AddVoiceMemoTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     auto scratch = std::make_unique<ScratchFolder>();
     std::wstring db;
-    if (const int error = prepareVoiceMemoDatabase(backupPath, *scratch, db))
+    int lookupError = 0;
+    if (const int error = prepareVoiceMemoDatabase(backupPath, *scratch, db, lookupError))
         return appendFailedTask(tasks, DBAPP_VOICEMEMO, error);
     const std::optional<bool> sortingLabel = probe(db, VoiceMemoProbe);
     if (!sortingLabel)
@@ -642,6 +675,7 @@ void AddVoiceMemoTask(const std::wstring &backupPath, DBTaskList &tasks)
                                  *sortingLabel ? VoiceMemoReadsA : VoiceMemoReadsB}},
                                std::make_unique<CDBScanVoicememo>());
     task.scratch = std::move(scratch);
+    task.lookupError = lookupError;
     VARDEX_LOG("Add scan task:VoiceMemo");
 }
 
@@ -669,7 +703,7 @@ void AddCalendarTask(const std::wstring &backupPath, DBTaskList &tasks)
 void AddRemindersTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     appendTask(tasks, DBAPP_REMINDERS,
-               {{0, backupPath + ManifestDb, ReminderStores, FileListReads},
+               {{0, backupPath + ManifestDb, ReminderStores, ReminderStoresReads},
                 {1, backupPath + CalendarDb, RemindersOld, RemindersOldReads}},
                std::make_unique<CDBScanReminder>());
     VARDEX_LOG("Add scan task:Reminders");
@@ -729,18 +763,20 @@ void Add3rdDocumentTask(const std::wstring &backupPath, DBTaskList &tasks)
 void AddLineTask(const std::wstring &backupPath, DBTaskList &tasks)
 {
     std::wstring groupDb, chatDb;
-    int error = manifestDatabase(backupPath, LineGroupDbFile, LineGroupDb, groupDb);
+    int lookupError = 0;
+    int error = manifestDatabase(backupPath, LineGroupDbFile, LineGroupDb, groupDb, lookupError);
     if (!error)
-        error = manifestDatabase(backupPath, LineChatDbFile, LineChatDb, chatDb);
+        error = manifestDatabase(backupPath, LineChatDbFile, LineChatDb, chatDb, lookupError);
     if (error)
         return appendFailedTask(tasks, DBAPP_LINE, error);
-    appendTask(tasks, DBAPP_LINE,
-               {{0, groupDb, LineGroups, LineGroupsReads},
-                {1, groupDb, LineGroupMembers, LineGroupMembersReads},
-                {2, chatDb, LineUsers, LineUsersReads},
-                {3, chatDb, LineChats, LineChatsReads},
-                {4, chatDb, LineMessages, LineMessagesReads}},
-               std::make_unique<CDBScanLINE>());
+    CDBTask &task = appendTask(tasks, DBAPP_LINE,
+                               {{0, groupDb, LineGroups, LineGroupsReads},
+                                {1, groupDb, LineGroupMembers, LineGroupMembersReads},
+                                {2, chatDb, LineUsers, LineUsersReads},
+                                {3, chatDb, LineChats, LineChatsReads},
+                                {4, chatDb, LineMessages, LineMessagesReads}},
+                               std::make_unique<CDBScanLINE>());
+    task.lookupError = lookupError;
     VARDEX_LOG("Add scan task: Line");
 }
 
@@ -823,7 +859,7 @@ std::vector<ReadStatement> TaskStatements()
         {NotesAttachments, NotesAttachmentsReads},
         {CalendarOld, CalendarOldReads},
         {CalendarNew, CalendarNewReads},
-        {ReminderStores, FileListReads},
+        {ReminderStores, ReminderStoresReads},
         {RemindersOld, RemindersOldReads},
         {LineGroups, LineGroupsReads},
         {LineGroupMembers, LineGroupMembersReads},

@@ -63,8 +63,9 @@ namespace
         // The merged copy of path, or "" when it cannot be made.
         std::string copyOf(const std::string &path)
         {
-            const std::string database = stampOf(path);
-            const std::string log = stampOf(path + "-wal");
+            // A changed file is merged again.
+            const std::string database = FileStateOf(path);
+            const std::string log = FileStateOf(path + "-wal");
             if (database.empty() || log.empty())
                 return {};
             const std::string key = path + '\n' + database + '\n' + log;
@@ -79,17 +80,6 @@ namespace
         }
 
     private:
-        // Size and modification time: a changed file is merged again.
-        static std::string stampOf(const std::string &file)
-        {
-            std::error_code ec;
-            const auto size = std::filesystem::file_size(file, ec);
-            if (ec)
-                return {};
-            const auto time = std::filesystem::last_write_time(file, ec);
-            return ec ? std::string() : std::to_string(size) + ':' + std::to_string(time.time_since_epoch().count());
-        }
-
         std::string merge(const std::string &path)
         {
             namespace fs = std::filesystem;
@@ -125,6 +115,16 @@ namespace
         std::string m_folder;
         std::map<std::string, std::string> m_copies;
     };
+}
+
+std::string FileStateOf(const std::string &file)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec)
+        return {};
+    const auto time = std::filesystem::last_write_time(file, ec);
+    return ec ? std::string() : std::to_string(size) + ':' + std::to_string(time.time_since_epoch().count());
 }
 
 void WaitWhileBusy(sqlite3 *db, BusyWait *wait)

@@ -15,6 +15,10 @@ struct sqlite3;
 // result; on failure *db is null and nothing stays open.
 int OpenBackupDatabase(const std::wstring &path, sqlite3 **db);
 
+// A file's size and modification time as one text, "" when it is missing:
+// a copy made of a file is made again when it changes.
+std::string FileStateOf(const std::string &file);
+
 // How long a connection waits for a locked database: until it is released,
 // until stopFlag (when given) is set, or until limitMs have passed (a
 // negative limit: no limit). Lives as long as the connection's statements.

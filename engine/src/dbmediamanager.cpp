@@ -4,6 +4,7 @@
 #include "enginelog.h"
 #include "engineutil.h"
 #include "manifestindex.h"
+#include "manifestsalvage.h"
 #include "picturedownload.h"
 #include "privatefolder.h"
 #include "sha1.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -33,6 +35,11 @@ namespace
     const char *const NameInSql =
         "SELECT fileID FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
         "AND (relativePath GLOB ?3 OR relativePath GLOB ?4) AND flags = 1";
+    // The same for a name with any extension: "stem" or "stem.*", the
+    // extension holding no folder.
+    const char *const StemInSql =
+        "SELECT fileID FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
+        "AND (relativePath GLOB ?3 OR (relativePath GLOB ?4 AND relativePath NOT GLOB ?5)) AND flags = 1";
     const char *const DomainAndPathSql =
         "SELECT fileID FROM Files WHERE domain LIKE ?1 ESCAPE '\\' AND relativePath LIKE ?2 ESCAPE '\\' "
         "AND flags = 1";
@@ -176,6 +183,8 @@ void DBMediaManager::DropFileList()
     std::lock_guard<std::mutex> lock(m_fileListMutex);
     m_fileList.reset();
     m_fileListPath.clear();
+    m_fileListIncomplete = false;
+    m_fileListSalvaged = false;
 }
 
 void DBMediaManager::UseFileListIndex(bool use)
@@ -232,6 +241,12 @@ std::wstring DBMediaManager::FileIdPath(const std::wstring &backupDir, const std
     return backupDir + L"/" + fileID.substr(0, 2) + L"/" + fileID;
 }
 
+std::wstring DBMediaManager::HeldFilePath(const std::wstring &fileID) const
+{
+    const std::wstring path = FileIdPath(GetBackupDir(), fileID);
+    return isRegularFile(path) ? path : std::wstring();
+}
+
 bool DBMediaManager::CopyLocalFile(const std::wstring &source, const std::wstring &destination)
 {
     // The copy is the person's alone (0600), whatever the backup's file allows.
@@ -250,23 +265,54 @@ const std::atomic<bool> *DBMediaManager::currentStopFlag() const
     return m_stopFlag;
 }
 
-std::shared_ptr<CManifestIndex> DBMediaManager::FileList() const
+std::shared_ptr<CManifestIndex> DBMediaManager::FileList(bool *incomplete) const
 {
     const std::wstring manifest = GetManifestPath();
     std::lock_guard<std::mutex> lock(m_fileListMutex);
+    *incomplete = false;
     if (manifest.empty())
         return nullptr;
-    if (m_fileList && m_fileListPath == manifest)
+    if (m_fileList && m_fileListPath == manifest) {
+        *incomplete = m_fileListIncomplete;
         return m_fileList;
+    }
     m_fileList.reset();
+    m_fileListIncomplete = false;
+    m_fileListSalvaged = false;
     sqlite3 *db = nullptr;
     if (OpenBackupDatabase(manifest, &db) != SQLITE_OK)
         return nullptr; // tried again next time: the file may yet appear
+    m_fileList = std::make_shared<CManifestIndex>(db, FileListWait());
+    m_fileListPath = manifest;
+    return m_fileList;
+}
+
+BusyWait DBMediaManager::FileListWait() const
+{
     // A locked file list is waited for like the scan's own reads: until it is
     // released or the scan stops; without a scan, for half a minute at most.
     const std::atomic<bool> *stopFlag = currentStopFlag();
-    m_fileList = std::make_shared<CManifestIndex>(db, BusyWait {stopFlag, stopFlag ? -1 : 30000});
-    m_fileListPath = manifest;
+    return BusyWait {stopFlag, stopFlag ? -1 : 30000};
+}
+
+std::shared_ptr<CManifestIndex> DBMediaManager::SalvagedFileList(const std::shared_ptr<CManifestIndex> &failed,
+                                                                 bool *incomplete) const
+{
+    std::lock_guard<std::mutex> lock(m_fileListMutex);
+    *incomplete = m_fileListIncomplete;
+    // Another look-up may have turned to the copy already.
+    if (m_fileList != failed)
+        return m_fileList;
+    if (m_fileListSalvaged)
+        return nullptr;
+    const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(m_fileListPath, currentStopFlag());
+    sqlite3 *db = nullptr;
+    if (copy.path.empty() || OpenBackupDatabase(copy.path, &db) != SQLITE_OK)
+        return nullptr; // damaged beyond reading, or locked: asked again next time
+    m_fileList = std::make_shared<CManifestIndex>(db, FileListWait());
+    m_fileListSalvaged = true;
+    m_fileListIncomplete = !copy.complete;
+    *incomplete = m_fileListIncomplete;
     return m_fileList;
 }
 
@@ -285,7 +331,8 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
     };
     if (unreadable)
         *unreadable = false;
-    const std::shared_ptr<CManifestIndex> fileList = FileList();
+    bool incomplete = false;
+    std::shared_ptr<CManifestIndex> fileList = FileList(&incomplete);
     if (!fileList) {
         // No list at all is no answer either way (a device's scan has none).
         const std::wstring manifest = GetManifestPath();
@@ -299,10 +346,21 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
     const std::string text = contained && useIndex ? WideToUtf8(*contained) : std::string();
     std::string fileID, path;
     const bool indexed = !text.empty() && test;
+    const auto look = [&](CManifestIndex &list, bool &failed) {
+        return list.First(sql, arguments, indexed ? &text : nullptr, indexed ? &test : nullptr, fileID,
+                          relativePath ? &path : nullptr, &failed);
+    };
     bool listFailed = false;
-    if (!fileList->First(sql, arguments, indexed ? &text : nullptr, indexed ? &test : nullptr, fileID,
-                         relativePath ? &path : nullptr, &listFailed))
-        return listFailed ? cannotAnswer() : std::wstring();
+    bool found = look(*fileList, listFailed);
+    if (!found && listFailed) {
+        // A damaged list is read for what SQLite reaches of it.
+        fileList = SalvagedFileList(fileList, &incomplete);
+        if (fileList)
+            found = look(*fileList, listFailed);
+    }
+    // A list that lost rows cannot tell that a file is not there.
+    if (!found)
+        return listFailed || incomplete ? cannotAnswer() : std::wstring();
     if (relativePath)
         *relativePath = Utf8ToWide(path);
     return Utf8ToWide(fileID);
@@ -368,6 +426,22 @@ std::wstring DBMediaManager::FindFileIdByNameIn(const std::wstring &domain, cons
     });
 }
 
+std::wstring DBMediaManager::FindFileIdByStemIn(const std::wstring &domain, const std::wstring &folder,
+                                               const std::wstring &stem) const
+{
+    if (domain.empty() || stem.empty() || stem.find(L'/') != std::wstring::npos)
+        return {};
+    const std::string inDomain = globEscaped(domain);
+    const std::string below = globEscaped(folder) + "*";
+    const std::string bare = "*/" + globEscaped(stem);
+    const std::string extended = bare + ".*";
+    const std::string deeper = extended + "/*";
+    return FirstFileId(StemInSql, {inDomain, below, bare, extended, deeper}, &stem, [&](const Row &row) {
+        return Glob(row.domain, inDomain) && Glob(row.path, below) &&
+               (Glob(row.path, bare) || (Glob(row.path, extended) && !Glob(row.path, deeper)));
+    });
+}
+
 std::wstring DBMediaManager::FindFileIdByDomainAndPath(const std::wstring &domainPart,
                                                        const std::wstring &pathPart) const
 {
@@ -416,6 +490,15 @@ std::wstring DBMediaManager::GetExtension(const std::wstring &path)
     if (dot == std::wstring::npos || dot < nameStart)
         return {};
     return path.substr(dot);
+}
+
+std::wstring DBMediaManager::HomeRelativePath(const std::wstring &path)
+{
+    for (std::wstring_view home : {std::wstring_view(L"~/"), std::wstring_view(L"/var/mobile/")}) {
+        if (std::wstring_view(path).substr(0, home.size()) == home)
+            return path.substr(home.size());
+    }
+    return path;
 }
 
 std::wstring DBMediaManager::CopyBackupFile(const std::wstring &fileID, const std::wstring &extension) const

@@ -38,6 +38,9 @@ public:
     // lies at <backup>/<first two digits>/<id>. Anything else gives "".
     static bool IsFileId(const std::wstring &fileID);
     static std::wstring FileIdPath(const std::wstring &backupDir, const std::wstring &fileID);
+    // The path of the current backup's file of that id, where the backup
+    // holds it; "" where it does not (a file the list names may be absent).
+    std::wstring HeldFilePath(const std::wstring &fileID) const;
     // The file id of a domain and relative path: SHA-1 of "domain-relativePath".
     static std::wstring FileIdOf(const std::wstring &domain, const std::wstring &relativePath);
 
@@ -56,6 +59,10 @@ public:
     // never another app's file of the same name.
     std::wstring FindFileIdByNameIn(const std::wstring &domain, const std::wstring &folder,
                                     const std::wstring &name) const;
+    // The same for a file named stem alone or stem with an extension
+    // ("stem.jpeg"), as a store keeps a file under its checksum.
+    std::wstring FindFileIdByStemIn(const std::wstring &domain, const std::wstring &folder,
+                                    const std::wstring &stem) const;
     std::wstring FindFileIdByDomainAndPath(const std::wstring &domainPart, const std::wstring &pathPart) const;
     std::wstring FindDocumentFileId(const std::wstring &name) const;
     // Finds a file whose path holds name (thumbnails only, or no thumbnails);
@@ -63,6 +70,10 @@ public:
     std::wstring FindFileWithExtension(std::wstring &name, bool thumbnail) const;
 
     static std::wstring GetExtension(const std::wstring &path);
+    // The relative path in the file list of a path the phone recorded in its
+    // user's home: home-relative ("~/Library/...") or absolute under the
+    // mobile user's home ("/var/mobile/Library/..."); others stay as given.
+    static std::wstring HomeRelativePath(const std::wstring &path);
 
     // Copies a backed-up file to <output>/<fileID><extension>; returns that path or "".
     std::wstring CopyBackupFile(const std::wstring &fileID, const std::wstring &extension) const;
@@ -106,8 +117,15 @@ private:
                              const std::function<bool(const CManifestIndex::Row &)> &test = nullptr,
                              std::wstring *relativePath = nullptr, bool *unreadable = nullptr) const;
     // The file list of the current backup, opened on first use for the
-    // whole scan; null when it cannot be opened.
-    std::shared_ptr<CManifestIndex> FileList() const;
+    // whole scan; null when it cannot be opened. incomplete tells whether it
+    // is what could be read of a damaged list.
+    std::shared_ptr<CManifestIndex> FileList(bool *incomplete) const;
+    // After a look-up in failed could not read it: the list read from what
+    // SQLite reaches of it, for the rest of the scan; null when nothing of
+    // it can be read.
+    std::shared_ptr<CManifestIndex> SalvagedFileList(const std::shared_ptr<CManifestIndex> &failed,
+                                                     bool *incomplete) const;
+    BusyWait FileListWait() const;
     void DropFileList();
 
     mutable std::mutex m_mutex;
@@ -124,6 +142,8 @@ private:
     mutable std::mutex m_fileListMutex;
     mutable std::shared_ptr<CManifestIndex> m_fileList;
     mutable std::wstring m_fileListPath; // the Manifest.db it reads
+    mutable bool m_fileListSalvaged = false;   // the list is a copy of what could be read of it
+    mutable bool m_fileListIncomplete = false; // and that copy lacks rows
     bool m_useFileListIndex = true;
     mutable std::atomic<uint64_t> m_unreadable {0};
 };

@@ -10,7 +10,14 @@ class CDBScanCalender : public IDBProcessor
 public:
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
 
+    // The relative path in the file list of the place where the calendar
+    // recorded an attachment's file (a path or a file address on the
+    // phone); "" for one outside the user's folders, or a web address.
+    static std::wstring RecordedRelativePath(const std::wstring &recorded);
+
 private:
-    // The attachment's file inside the backup, found by its name; "" when not there.
-    static std::wstring AttachmentPath(const std::wstring &name);
+    // The attachment's file inside the backup: at the path the calendar
+    // recorded for it, else by its exact name among the calendar's own
+    // attachments; "" when the backup does not hold it.
+    static std::wstring AttachmentPath(const std::wstring &name, const std::wstring &recordedPath);
 };

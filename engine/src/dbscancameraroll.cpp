@@ -21,12 +21,22 @@ namespace
     }
 }
 
+int64_t CDBScanCameraRoll::LibraryDate(sqlite3_stmt *row)
+{
+    // The statements shift the sort token to 1970: a token the library
+    // never set (NULL, or 0) is no date, and the intake dates the picture
+    // by its EXIF or its file instead.
+    constexpr int64_t UnsetToken = 978307200;
+    const int64_t date = Int64Column(row, 3);
+    return date == UnsetToken ? 0 : date;
+}
+
 void CDBScanCameraRoll::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t)
 {
     const std::wstring directory = TextColumn(row, 1);
     STFiles record;
     record.name = TextColumn(row, 2);
-    record.date = Int64Column(row, 3);
+    record.date = LibraryDate(row);
     record.filePath = existingCameraRollFile(L"Media/" + directory + L"/" + record.name);
     record.extraPath =
         existingCameraRollFile(L"Media/PhotoData/Thumbnails/V2/" + directory + L"/" + record.name + L"/5005.JPG");

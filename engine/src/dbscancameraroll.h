@@ -10,4 +10,8 @@ class CDBScanCameraRoll : public CDBFilesProcessor
 public:
     using CDBFilesProcessor::CDBFilesProcessor;
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
+
+private:
+    // The library's date of the row in seconds since 1970; 0 where it has none.
+    static int64_t LibraryDate(sqlite3_stmt *row);
 };

@@ -64,11 +64,29 @@ namespace
 
     // The rows of one statement on a store, counted so that the caller can
     // fall back to the next statement when one yields nothing.
+    // Where a store's attachments lie: in its domain, below the reminders'
+    // container that holds the store.
+    struct AttachmentPlace
+    {
+        std::wstring domain;
+        std::wstring folder;
+    };
+
+    AttachmentPlace attachmentPlaceOf(const std::wstring &domain, const std::wstring &storePath)
+    {
+        const std::wstring container = L"Container_v1/";
+        const size_t at = storePath.find(container);
+        if (domain.empty() || at == std::wstring::npos)
+            return {};
+        return {domain, storePath.substr(0, at + container.size())};
+    }
+
     class StoreRowProcessor : public IDBProcessor
     {
     public:
-        StoreRowProcessor(const std::wstring &storeId, StoreRows kind)
+        StoreRowProcessor(const std::wstring &storeId, const AttachmentPlace &place, StoreRows kind)
             : m_storeId(storeId)
+            , m_place(place)
             , m_kind(kind)
         {
         }
@@ -119,22 +137,26 @@ namespace
             attachment.fileSize = Int64Column(row, 3 + shift);
             attachment.height = IntColumn(row, 4 + shift);
             attachment.width = IntColumn(row, 5 + shift);
-            attachment.filePath = backupFileContaining(TextColumn(row, 2), m_kind == StoreRows::AttachmentsByName);
+            attachment.filePath = ownFile(m_kind == StoreRows::AttachmentsBySum ? TextColumn(row, 2) : std::wstring(),
+                                          attachment.fileName);
             if (m_kind == StoreRows::AttachmentsBySum)
                 trace(attachment);
             Deliver(callback, DBAPP_REMINDERS, REMINDER_ATTACHMENT_SUBTYPE, &attachment, user);
         }
 
-        // An empty search text would match any file: it finds none. A file
-        // name matches only a whole last path component: "photo.jpg" finds
-        // neither "myphoto.jpg" nor "photo.jpg.preview.png".
-        static std::wstring backupFileContaining(const std::wstring &text, bool wholeName)
+        // The reminders' own file of the attachment: the one named by its sum
+        // (with any extension), else by its exact name, in the store's
+        // place; another app's file of that name is never the reminder's.
+        // An empty sum or name finds nothing.
+        std::wstring ownFile(const std::wstring &sum, const std::wstring &name) const
         {
-            if (text.empty())
-                return {};
             const DBMediaManager &media = DBMediaManager::Instance();
-            const std::wstring fileId = wholeName ? media.FindFileIdByFileName(text) : media.FindFileIdLike(text);
-            return DBMediaManager::FileIdPath(media.GetBackupDir(), fileId);
+            std::wstring fileId;
+            if (!sum.empty())
+                fileId = media.FindFileIdByStemIn(m_place.domain, m_place.folder, sum);
+            if (fileId.empty() && !name.empty())
+                fileId = media.FindFileIdByNameIn(m_place.domain, m_place.folder, name);
+            return media.HeldFilePath(fileId);
         }
 
         static void trace(const STReminderAttachment &attachment)
@@ -153,6 +175,7 @@ namespace
         }
 
         std::wstring m_storeId;
+        AttachmentPlace m_place;
         StoreRows m_kind;
         int m_rows = 0;
     };
@@ -161,13 +184,15 @@ namespace
 void CDBScanReminder::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex)
 {
     if (queryIndex == StoreCatalogue)
-        ReadStore(TextColumn(row, 0), user, callback);
+        ReadStore(TextColumn(row, 0), TextColumn(row, 1), TextColumn(row, 2), user, callback);
     else if (queryIndex == CalendarReminders)
         DeliverCalendarReminder(row, user, callback);
 }
 
-void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback)
+void CDBScanReminder::ReadStore(const std::wstring &storeId, const std::wstring &domain,
+                                const std::wstring &relativePath, void *user, DBExecutorCallback callback)
 {
+    const AttachmentPlace place = attachmentPlaceOf(domain, relativePath);
     // Only a well-formed file id may name a file of the backup.
     const std::wstring path = DBMediaManager::FileIdPath(DBMediaManager::Instance().GetBackupDir(), storeId);
     if (path.empty())
@@ -196,7 +221,7 @@ void CDBScanReminder::ReadStore(const std::wstring &storeId, void *user, DBExecu
             [&](size_t variant) {
                 CMySqliteReader reader;
                 reader.SetStopFlag(StopFlag());
-                StoreRowProcessor rows(storeId, part[variant].rows);
+                StoreRowProcessor rows(storeId, place, part[variant].rows);
                 reader.Read(store, part[variant].sql, &rows, callback, StoreCatalogue, user);
                 if (const int error = CategoryErrorOf(reader.Result()))
                     NoteFailure({error, {}});

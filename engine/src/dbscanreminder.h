@@ -17,6 +17,8 @@ public:
     static std::vector<ReadStatement> StoreStatements();
 
 private:
-    void ReadStore(const std::wstring &storeId, void *user, DBExecutorCallback callback);
+    // The store of that file id, at relativePath of domain in the file list.
+    void ReadStore(const std::wstring &storeId, const std::wstring &domain, const std::wstring &relativePath,
+                   void *user, DBExecutorCallback callback);
     static void DeliverCalendarReminder(sqlite3_stmt *row, void *user, DBExecutorCallback callback);
 };

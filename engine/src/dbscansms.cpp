@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace
 {
@@ -22,11 +21,6 @@ namespace
     // Where the phone keeps the files of its messages.
     const wchar_t *const AttachmentsDomain = L"MediaDomain";
     const wchar_t *const AttachmentsFolder = L"Library/SMS/Attachments/";
-
-    bool startsWith(const std::wstring &text, std::wstring_view prefix)
-    {
-        return std::wstring_view(text).substr(0, prefix.size()) == prefix;
-    }
 }
 
 void CDBScanSMS::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex)
@@ -51,7 +45,7 @@ void CDBScanSMS::ProcessMessage(sqlite3_stmt *row, void *user, DBExecutorCallbac
     STSMS record;
     ReadMessageColumns(row, 9, record);
     record.text = std::move(text);
-    record.roomName = NamedColumn(row, TextBodyColumn, "cache_roomnames");
+    record.roomName = NamedTextColumn(row, TextBodyColumn, "cache_roomnames");
     Deliver(callback, DBAPP_SMS, queryIndex, &record, user);
 }
 
@@ -67,7 +61,7 @@ void CDBScanSMS::ProcessAttachmentMessage(sqlite3_stmt *row, void *user, DBExecu
     record.text = MessageText(row, AttachmentBodyColumn);
     record.attachmentFile = CopyAttachment(storedPath);
     record.attachmentName = AttachmentName(row, storedPath);
-    record.roomName = NamedColumn(row, AttachmentBodyColumn, "cache_roomnames");
+    record.roomName = NamedTextColumn(row, AttachmentBodyColumn, "cache_roomnames");
     // Delivered also when the backup does not hold the file.
     Deliver(callback, DBAPP_SMS, queryIndex, &record, user);
 }
@@ -117,22 +111,9 @@ std::wstring CDBScanSMS::MessageText(sqlite3_stmt *row, int bodyColumn)
     return body ? StreamTypedText(static_cast<const uint8_t *>(body), size_t(size)) : text;
 }
 
-// The optional columns follow the fixed ones, in an order that depends on
-// the table: found by name.
-std::wstring CDBScanSMS::NamedColumn(sqlite3_stmt *row, int firstOptional, const char *columnName)
-{
-    const int count = sqlite3_column_count(row);
-    for (int column = firstOptional; column < count; ++column) {
-        const char *name = sqlite3_column_name(row, column);
-        if (name && std::strcmp(name, columnName) == 0)
-            return TextColumn(row, column);
-    }
-    return {};
-}
-
 std::wstring CDBScanSMS::AttachmentName(sqlite3_stmt *row, const std::wstring &storedPath)
 {
-    std::wstring transferName = NamedColumn(row, AttachmentBodyColumn, "transfer_name");
+    std::wstring transferName = NamedTextColumn(row, AttachmentBodyColumn, "transfer_name");
     // A transfer name is a bare name; anything with a folder in it is not trusted as one.
     const size_t folder = transferName.find_last_of(L"/\\");
     if (folder != std::wstring::npos)
@@ -141,15 +122,6 @@ std::wstring CDBScanSMS::AttachmentName(sqlite3_stmt *row, const std::wstring &s
         return transferName;
     const size_t slash = storedPath.rfind(L'/');
     return slash == std::wstring::npos ? storedPath : storedPath.substr(slash + 1);
-}
-
-std::wstring CDBScanSMS::AttachmentRelativePath(const std::wstring &storedPath)
-{
-    for (std::wstring_view home : {L"~/", L"/var/mobile/"}) {
-        if (startsWith(storedPath, home))
-            return storedPath.substr(home.size());
-    }
-    return storedPath;
 }
 
 // Copies the attachment into the output folder: first by its exact relative
@@ -162,7 +134,7 @@ std::wstring CDBScanSMS::AttachmentRelativePath(const std::wstring &storedPath)
 std::wstring CDBScanSMS::CopyAttachment(const std::wstring &storedPath)
 {
     const DBMediaManager &media = DBMediaManager::Instance();
-    const std::wstring relativePath = AttachmentRelativePath(storedPath);
+    const std::wstring relativePath = DBMediaManager::HomeRelativePath(storedPath);
     std::wstring copy = media.ExportByDomainPath(AttachmentsDomain, relativePath);
     if (!copy.empty())
         return copy;

@@ -13,11 +13,6 @@ class CDBScanSMS : public IDBProcessor
 public:
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
 
-    // The relative path in the file list of an attachment's stored path,
-    // which is home-relative ("~/Library/...") or absolute under the
-    // mobile user's home ("/var/mobile/Library/...").
-    static std::wstring AttachmentRelativePath(const std::wstring &storedPath);
-
 protected:
     virtual void ProcessMessage(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex);
     virtual void ProcessChatMember(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex);
@@ -29,8 +24,6 @@ private:
     // The message's text: its text column, else its archived attributedBody.
     static std::wstring MessageText(sqlite3_stmt *row, int bodyColumn);
     static std::wstring CopyAttachment(const std::wstring &storedPath);
-    // The text of the column of that name from firstOptional on; "" without one.
-    static std::wstring NamedColumn(sqlite3_stmt *row, int firstOptional, const char *columnName);
     // The transfer name where the statement carries one, else the stored
     // path's last part.
     static std::wstring AttachmentName(sqlite3_stmt *row, const std::wstring &storedPath);

@@ -47,6 +47,10 @@ public:
     // Set by a builder that could not read what the category needs (a
     // DBExecutorError); such a task has no queries and is never run.
     int32_t error = 0;
+    // Set by a builder whose look-ups met such an error but went on (a
+    // damaged file list read for what it holds): the category is told it,
+    // as read in part where its statements were read.
+    int32_t lookupError = 0;
 };
 
 using DBTaskList = std::vector<std::unique_ptr<CDBTask>>;

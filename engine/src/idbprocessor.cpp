@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 void IDBProcessor::ProcessRow(sqlite3_stmt *, void *, DBExecutorCallback, int32_t)
 {
@@ -31,6 +32,17 @@ int64_t IDBProcessor::Int64Column(sqlite3_stmt *row, int column)
 double IDBProcessor::DoubleColumn(sqlite3_stmt *row, int column)
 {
     return sqlite3_column_double(row, column);
+}
+
+std::wstring IDBProcessor::NamedTextColumn(sqlite3_stmt *row, int firstOptional, const char *columnName)
+{
+    const int count = sqlite3_column_count(row);
+    for (int column = firstOptional; column < count; ++column) {
+        const char *name = sqlite3_column_name(row, column);
+        if (name && std::strcmp(name, columnName) == 0)
+            return TextColumn(row, column);
+    }
+    return {};
 }
 
 bool IsSchemaError(int error)

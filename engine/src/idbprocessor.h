@@ -68,6 +68,10 @@ protected:
     static int32_t IntColumn(sqlite3_stmt *row, int column);
     static int64_t Int64Column(sqlite3_stmt *row, int column);
     static double DoubleColumn(sqlite3_stmt *row, int column);
+    // The text of the column of that name from firstOptional on, where a
+    // statement adds optional columns in an order that depends on the
+    // table; "" without one.
+    static std::wstring NamedTextColumn(sqlite3_stmt *row, int firstOptional, const char *columnName);
 
     static void Deliver(DBExecutorCallback callback, int kind, int value, const void *record, void *user)
     {

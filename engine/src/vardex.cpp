@@ -4,7 +4,10 @@
 #include "dbmediamanager.h"
 #include "enginelog.h"
 #include "engineutil.h"
+#include "manifestsalvage.h"
 #include "statementvariants.h"
+
+#include <sqlite3.h>
 
 CVardex::CVardex(std::wstring backupPath, DBExecutorCallback callback)
     : m_backupPath(std::move(backupPath))
@@ -15,6 +18,31 @@ CVardex::CVardex(std::wstring backupPath, DBExecutorCallback callback)
 void CVardex::AddTask(std::unique_ptr<CDBTask> task)
 {
     m_tasks.push_back(std::move(task));
+}
+
+bool CVardex::ReadSalvagedList(const std::wstring &manifest, const std::string &sql, const DBQuery &query,
+                               CFileListRows &rows, bool &whole)
+{
+    const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(manifest, m_stopFlag);
+    if (copy.path.empty())
+        return false;
+    sqlite3 *db = nullptr;
+    if (OpenBackupDatabase(copy.path, &db) != SQLITE_OK)
+        return false;
+    // The copy has the list's tables as they are: what the list lacks, it
+    // lacks too, and is read through the same views.
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK &&
+        !query.reads.empty())
+        BridgeSchema(db, query.reads);
+    sqlite3_finalize(statement);
+    rows.LeaveOutDelivered(db, sql);
+    CMySqliteReader reader;
+    reader.SetStopFlag(m_stopFlag);
+    const bool read = reader.Read(db, sql, &rows, m_callback, query.queryIndex, m_user);
+    sqlite3_close_v2(db);
+    whole = read && copy.complete;
+    return read;
 }
 
 void CVardex::Run()
@@ -39,10 +67,26 @@ void CVardex::Run()
         };
         const auto read = [&](sqlite3 *connection, const DBQuery &query, CMySqliteReader &reader) {
             reader.SetStopFlag(m_stopFlag);
-            if (reader.Read(connection, WideToUtf8(query.sql), task->processor.get(), m_callback, query.queryIndex,
-                            m_user))
+            const std::string sql = WideToUtf8(query.sql);
+            const bool onFileList = query.dbPath == manifest;
+            CFileListRows listRows(task->processor.get());
+            IDBProcessor *processor = onFileList ? &listRows : task->processor.get();
+            if (reader.Read(connection, sql, processor, m_callback, query.queryIndex, m_user))
                 readWhole = true;
-            if (const int error = CategoryErrorOf(reader.Result()))
+            int error = CategoryErrorOf(reader.Result());
+            if (!error)
+                return;
+            // A damaged file list is read again from what SQLite reaches of
+            // it, for the rows not handed on yet.
+            if (onFileList && ManifestErrorOf(error) == DBERROR_MANIFEST_DAMAGED && !stopRequested()) {
+                bool whole = false;
+                if (ReadSalvagedList(manifest, sql, query, listRows, whole)) {
+                    readWhole = true;
+                    if (whole)
+                        error = 0;
+                }
+            }
+            if (error)
                 addFailure(query, {error, {}});
         };
 
@@ -89,6 +133,8 @@ void CVardex::Run()
             addFailure(queries[first], told);
             first = end;
         }
+        if (task->lookupError)
+            AddFailure(failure, {task->lookupError, {}});
         if (task->processor) {
             if (!stopRequested())
                 task->processor->Finish();

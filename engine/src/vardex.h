@@ -3,6 +3,9 @@
 #include "dbtask.h"
 
 #include <atomic>
+#include <string>
+
+class CFileListRows;
 
 // Runs the tasks of one scan in order and feeds their rows to the processors.
 class CVardex
@@ -18,6 +21,11 @@ public:
 
 private:
     bool stopRequested() const { return m_stopFlag && m_stopFlag->load(); }
+    // Reads the statement of a query on the file list again, on what SQLite
+    // reaches of the damaged list, into the rows that read left; true when
+    // it ran to its end, whole when the list lost no row of its table.
+    bool ReadSalvagedList(const std::wstring &manifest, const std::string &sql, const DBQuery &query,
+                          CFileListRows &rows, bool &whole);
 
     DBTaskList m_tasks;
     std::wstring m_backupPath;

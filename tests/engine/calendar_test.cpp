@@ -1,8 +1,11 @@
 #include "backupbuilder.h"
+#include "dbscancalender.h"
 #include "scanrecorder.h"
 #include "systemschemas.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace testsupport;
 
@@ -67,4 +70,80 @@ TEST(Calendar, EachEventOnceOnTheOldAndTheNewSchema)
         };
         EXPECT_EQ(recordLines(lines, DBAPP_CALENDAR), expected) << c.name;
     }
+}
+
+// An event's attachment is the calendar's own file, found by its exact name
+// among the calendar's attachments or where the calendar recorded it, or
+// one the backup lacks: never another app's file whose name holds it.
+TEST(Calendar, AnAttachmentIsTheCalendarsOwnFileOrOneTheBackupLacks)
+{
+    BackupBuilder backup(freshFolder("calendar-own-files"));
+    backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
+                       std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema +
+                           "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+                           " (1, 'Trip', 1, 2, 2), (2, 'Bank', 1, 2, 2), (3, 'Dinner', 1, 2, 2),"
+                           " (4, 'Review', 1, 2, 2), (5, 'Case', 1, 2, 2), (6, 'Listed', 1, 2, 2);"
+                           "INSERT INTO AttachmentFile (ROWID, filename, local_path) VALUES"
+                           " (1, 'IMG_0177.JPG', NULL), (2, 'Report.pdf', NULL), (3, 'venue.jpg', NULL),"
+                           " (4, 'plan.pdf', 'file:///var/mobile/Library/Calendar/Attachments/7F%203A/plan.pdf'),"
+                           " (5, 'Photo.JPG', NULL), (6, 'listed.pdf', NULL);"
+                           "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 1), (2, 2), (3, 3), (4, 4), (5, 5),"
+                           " (6, 6);");
+    // Other apps' files come first in the list, where a look-up by a part
+    // of the name in any app's documents would take them.
+    backup.addFile("AppDomain-com.example.photos", "Documents/IMG_0177.JPG", "another app's picture");
+    backup.addFile("AppDomain-com.example.bank", "Documents/statements/Old_Report.pdf.bak", "a bank's statement");
+    backup.addFile("AppDomain-com.example.photos", "Documents/venue.jpg", "another app's venue");
+    const std::string folder = schema::CalendarAttachmentsFolder;
+    const std::string venue = backup.addFile(schema::CalendarAttachmentsDomain, folder + "venue.jpg", "the venue");
+    const std::string plan =
+        backup.addFile(schema::HomeDomain, "Library/Calendar/Attachments/7F 3A/plan.pdf", "%PDF the plan");
+    backup.addFile(schema::CalendarAttachmentsDomain, folder + "photo.jpg", "another name");
+    backup.addManifestRow(fileIdOf(schema::CalendarAttachmentsDomain, folder + "listed.pdf"),
+                          schema::CalendarAttachmentsDomain, folder + "listed.pdf");
+    backup.write();
+
+    const std::string out = freshFolder("calendar-own-files-out");
+    const auto events = recordLines(scanEvents({backup.folder(), out, DBAPP_CALENDAR}), DBAPP_CALENDAR);
+    const std::map<std::string, std::string> expected = {
+        {"Trip", ""},
+        {"Bank", ""},
+        {"Dinner", backup.pathOf(venue)},
+        {"Review", backup.pathOf(plan)},
+        {"Case", ""},
+        {"Listed", ""},
+    };
+    ASSERT_EQ(events.size(), expected.size());
+    for (const std::string &event : events) {
+        const size_t at = event.find("\"summary\":\"") + 11;
+        const std::string summary = event.substr(at, event.find('"', at) - at);
+        ASSERT_TRUE(expected.count(summary)) << event;
+        EXPECT_NE(event.find("\"attachmentPath\":\"" + expected.at(summary) + "\""), std::string::npos) << event;
+    }
+    EXPECT_TRUE(snapshot(out).empty()) << "nothing is copied out while scanning";
+}
+
+TEST(Calendar, ARecordedPlaceIsReadAsAPathOfTheFileList)
+{
+    const struct
+    {
+        const wchar_t *recorded;
+        const wchar_t *relative;
+    } cases[] = {
+        {L"~/Library/Calendar/Attachments/a.pdf", L"Library/Calendar/Attachments/a.pdf"},
+        {L"/var/mobile/Library/Calendar/a.pdf", L"Library/Calendar/a.pdf"},
+        {L"/private/var/mobile/Library/Calendar/a.pdf", L"Library/Calendar/a.pdf"},
+        {L"file:///var/mobile/Library/Calendar/A%20B/%C3%A9t%C3%A9.pdf", L"Library/Calendar/A B/\u00e9t\u00e9.pdf"},
+        {L"file://localhost/var/mobile/Library/x.pdf", L"Library/x.pdf"},
+        {L"/var/mobile/Containers/Data/Application/0A1B-2C/Documents/Attachments/a.pdf",
+         L"Documents/Attachments/a.pdf"},
+        {L"Documents/Attachments/a.pdf", L"Documents/Attachments/a.pdf"},
+        {L"https://calendar.example.com/a.pdf", L""},
+        {L"/etc/passwd", L""},
+        {L"file:///etc/passwd", L""},
+        {L"%zz and 100%", L"%zz and 100%"},
+        {L"", L""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CDBScanCalender::RecordedRelativePath(c.recorded), c.relative) << narrow(c.recorded);
 }

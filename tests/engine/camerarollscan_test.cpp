@@ -72,6 +72,25 @@ TEST(CameraRollScan, BothSchemasGiveEachAssetOnceNewestFirst)
     }
 }
 
+// A sort token the library never set (0, or NULL) is no date: the record
+// carries none, for the picture's own date to stand in.
+TEST(CameraRollScan, AnAssetTheLibraryGivesNoDateHasNone)
+{
+    BackupBuilder backup(freshFolder("cameraroll-undated"));
+    const CameraRollAsset unset {"DCIM/100APPLE", "IMG_0010.JPG", 0, 0, "jpeg 10", std::nullopt};
+    const CameraRollAsset early {"DCIM/100APPLE", "IMG_0011.JPG", 1, 0, "jpeg 11", std::nullopt};
+    const std::string library = addPhotoLibrary(backup, PhotoSchema::Newer, {unset, early});
+    execSql(library, "INSERT INTO ZASSET (ZDIRECTORY, ZFILENAME, ZSORTTOKEN, ZKIND) VALUES"
+                     " ('DCIM/100APPLE', 'IMG_0012.JPG', NULL, 0);");
+    backup.write();
+    const auto photos = scanEvents({backup.folder(), freshFolder("cameraroll-undated-out"), DBAPP_PHOTOS});
+    const CameraRollAsset nullToken {"DCIM/100APPLE", "IMG_0012.JPG", 0, 0, std::nullopt, std::nullopt};
+    EXPECT_EQ(recordLines(photos, DBAPP_PHOTOS),
+              (std::vector<std::string> {backupRecord(backup, DBAPP_PHOTOS, early, 1 + Epoch2001),
+                                         backupRecord(backup, DBAPP_PHOTOS, unset, 0),
+                                         backupRecord(backup, DBAPP_PHOTOS, nullToken, 0)}));
+}
+
 TEST(CameraRollScan, NonAsciiNameResolvesToItsUtf8FileId)
 {
     // SHA-1 of the key's UTF-8 bytes, worked out apart from the fixture's hashing.

@@ -4,11 +4,14 @@
 // anything is scanned; what can be read still comes through in full.
 
 #include "backupbuilder.h"
+#include "dbmediamanager.h"
 #include "iosschemas.h"
+#include "linebackup.h"
 #include "scanrecorder.h"
 #include "systemschemas.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 
 using namespace testsupport;
 namespace fs = std::filesystem;
@@ -69,6 +73,17 @@ namespace
     }
 
     // A database in place of another: valid, but without the tables wanted.
+    // A page of a database overwritten with zeros, as a disk's bad sector
+    // leaves it; pages count from 1.
+    void zeroPage(const std::string &path, int page)
+    {
+        std::string bytes = readFile(path);
+        const size_t field = size_t(uint8_t(bytes[16])) << 8 | uint8_t(bytes[17]);
+        const size_t size = field == 1 ? 65536 : field;
+        bytes.replace(size * size_t(page - 1), size, std::string(size, '\0'));
+        writeFile(path, bytes);
+    }
+
     void replaceWithForeignDatabase(const std::string &path)
     {
         fs::remove(path);
@@ -138,8 +153,9 @@ TEST(DamagedBackup, EachDamageIsTheErrorOfItsCategoryAndTheRestComesThroughWhole
          },
          {{DBAPP_SMS, DBERROR_NO_TABLES, "message", false, {"message"}}}},
         // The file list is what the LINE task looks its databases up in:
-        // its damage is told as the file list's.
-        {"truncated Manifest.db", [](Backup &b) { truncateHalf(b.folder + "/Manifest.db"); },
+        // its damage is told as the file list's. Its table's one page is
+        // gone: nothing of it can be read.
+        {"Manifest.db's file table zeroed", [](Backup &b) { zeroPage(b.folder + "/Manifest.db", 2); },
          {{DBAPP_LINE, DBERROR_MANIFEST_DAMAGED}, {DBAPP_MANIFEST, DBERROR_MANIFEST_DAMAGED}}},
         {"no sms.db at all: no messages, no error", [](Backup &b) { fs::remove(b.sms); }, {}},
     };
@@ -251,9 +267,11 @@ TEST(DamagedBackup, ADamagedManifestIsNamedAndWhatLiesAtItsPathIsFound)
     {
         const char *name;
         std::function<void(const std::string &)> damage;
+        bool inPart; // what could be read of the list was
     } cases[] = {
-        {"scrambled whole", [](const std::string &manifest) { writeFile(manifest, noise(fs::file_size(manifest))); }},
-        {"truncated", [](const std::string &manifest) { truncateHalf(manifest); }},
+        {"scrambled whole", [](const std::string &manifest) { writeFile(manifest, noise(fs::file_size(manifest))); },
+         false},
+        {"truncated", [](const std::string &manifest) { truncateHalf(manifest); }, true},
     };
     {
         const std::string folder = build("manifest-intact");
@@ -279,15 +297,224 @@ TEST(DamagedBackup, ADamagedManifestIsNamedAndWhatLiesAtItsPathIsFound)
         EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                                 [&](const std::string &line) { return line.find(copy) != std::string::npos; }),
                   1);
-        // Messages was read in part (the list could not be asked); the app
-        // photos, which only the list names, are not read.
+        // Messages was read in part (the list could not be asked for the
+        // file it lacks); the app photos, which only the list names, are
+        // read as far as the list can be.
         const auto errors = errorLines(lines);
         EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_SMS, DBERROR_MANIFEST_DAMAGED, "", true)),
                   errors.end());
-        EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_3RD_IMAGE, DBERROR_MANIFEST_DAMAGED)),
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            errorLine(DBAPP_3RD_IMAGE, DBERROR_MANIFEST_DAMAGED, "", c.inPart)),
                   errors.end());
-        EXPECT_NE(std::find(errors.begin(), errors.end(), errorLine(DBAPP_MANIFEST, DBERROR_MANIFEST_DAMAGED)),
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            errorLine(DBAPP_MANIFEST, DBERROR_MANIFEST_DAMAGED, "", c.inPart)),
                   errors.end());
         EXPECT_EQ(errors.size(), 3u);
+        const size_t photos = recordLines(lines, DBAPP_3RD_IMAGE).size();
+        EXPECT_EQ(photos > 0, c.inPart);
+        EXPECT_LT(photos, 300u);
     }
+}
+
+namespace
+{
+    // The leaf pages of the file list's table, in the table's order, each
+    // with its bytes.
+    std::vector<std::pair<int, std::string>> fileTableLeaves(const std::string &manifest)
+    {
+        std::vector<std::pair<int, std::string>> leaves;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(manifest.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *pages = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'Files' AND pagetype = 'leaf' ORDER BY path", -1,
+                           &pages, nullptr);
+        const std::string bytes = readFile(manifest);
+        const size_t size = 4096;
+        while (sqlite3_step(pages) == SQLITE_ROW) {
+            const int page = sqlite3_column_int(pages, 0);
+            leaves.emplace_back(page, bytes.substr(size * size_t(page - 1), size));
+        }
+        sqlite3_finalize(pages);
+        sqlite3_close_v2(db);
+        return leaves;
+    }
+
+    // A field's texts in record lines.
+    std::multiset<std::string> fieldOf(const std::vector<std::string> &lines, const std::string &field)
+    {
+        std::multiset<std::string> values;
+        for (const std::string &line : lines) {
+            const size_t at = line.find("\"" + field + "\":\"");
+            if (at == std::string::npos)
+                continue;
+            const size_t start = at + field.size() + 4;
+            values.insert(line.substr(start, line.find('"', start) - start));
+        }
+        return values;
+    }
+
+    // Files of apps spread over many pages of the list among others, then
+    // the databases of LINE and Voice Memos, which the list names.
+    std::string appFilesBackup(const std::string &name)
+    {
+        BackupBuilder backup(freshFolder(name));
+        for (int i = 0; i < 84; ++i) {
+            const std::string n = std::to_string(i);
+            backup.addFile("AppDomain-com.example.camera", "Documents/photo" + n + ".jpg", "jpeg " + n);
+            backup.addFile("AppDomain-com.example.notes", "Library/Caches/cache" + n + ".dat", "cache");
+            if (i % 4 == 0) {
+                backup.addFile("AppDomain-com.example.reader", "Documents/book" + n + ".pdf", "%PDF " + n);
+                backup.addFile("AppDomain-com.example.tunes", "Documents/song" + n + ".m4a", "m4a " + n);
+                backup.addFile("AppDomain-com.example.clips", "Documents/clip" + n + ".mp4", "mp4 " + n);
+            }
+        }
+        LineBackup line;
+        line.addUser(1, "u1", "Anna", std::nullopt, std::nullopt, 1);
+        line.addChat(1, "u1", 0);
+        line.addMessage({1, 0, 1, 1, std::nullopt, 1500000000000, "m1", "hello", std::nullopt, std::nullopt,
+                         std::nullopt});
+        line.addTo(backup);
+        backup.addFile("MediaDomain", "Media/Recordings/20200101 101010.m4a", "memo audio");
+        backup.addDatabase(schema::CloudRecordingsDomain, "Recordings/CloudRecordings.db",
+                           std::string(schema::CloudRecordings) +
+                               "INSERT INTO ZCLOUDRECORDING VALUES (1, 5, 'Kitchen', 'Kitchen', 600000000, 12.5, "
+                               "'20200101 101010.m4a');");
+        backup.write();
+        return backup.folder();
+    }
+}
+
+// Pages of the file list zeroed, as bad sectors leave them: every category
+// reads each row SQLite reaches, those beyond a page too, and says that it
+// read in part; only the pages' own rows are lost, and no row comes twice.
+// LINE and Voice Memos find their databases, named after the pages.
+TEST(DamagedBackup, ZeroedPagesOfTheFileListLoseOnlyTheirRows)
+{
+    const int32_t mask = DBAPP_MANIFEST | DBAPP_VOICEMEMO | DBAPP_3RD_IMAGE | DBAPP_3RD_VIDEO | DBAPP_3RD_AUDIO |
+                         DBAPP_3RD_DOCUMENT | DBAPP_LINE;
+    const std::string intact = appFilesBackup("zeroed-page-intact");
+    const auto reference = scanEvents({intact, freshFolder("zeroed-page-intact-out"), mask});
+    ASSERT_TRUE(errorLines(reference).empty());
+    ASSERT_EQ(recordLines(reference, DBAPP_3RD_IMAGE).size(), 84u);
+
+    const struct
+    {
+        const char *name;
+        std::vector<size_t> leaves; // of the table's leaves, in its order
+    } cases[] = {
+        {"one page amid the table", {2}},
+        {"the table's first page", {0}},
+        {"two pages apart", {1, 3}},
+        {"two pages side by side", {2, 3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = appFilesBackup("zeroed-page");
+        const std::string manifest = folder + "/Manifest.db";
+        const auto leaves = fileTableLeaves(manifest);
+        ASSERT_GE(leaves.size(), 6u);
+        std::string lostPages;
+        for (size_t leaf : c.leaves) {
+            lostPages += leaves[leaf].second;
+            zeroPage(manifest, leaves[leaf].first);
+        }
+        const auto before = snapshot(folder);
+        const auto lines = scanEvents({folder, freshFolder("zeroed-page-out"), mask});
+        EXPECT_TRUE(snapshot(folder) == before);
+
+        // What the pages held is all that is lost.
+        const auto onPages = [&](const std::string &path) { return lostPages.find(path) != std::string::npos; };
+        size_t lost = 0;
+        for (int32_t category : {DBAPP_3RD_IMAGE, DBAPP_3RD_VIDEO, DBAPP_3RD_AUDIO, DBAPP_3RD_DOCUMENT}) {
+            std::multiset<std::string> expected;
+            for (const std::string &name : fieldOf(recordLines(reference, category), "name")) {
+                if (onPages("Documents/" + name))
+                    ++lost;
+                else
+                    expected.insert(name);
+            }
+            EXPECT_EQ(fieldOf(recordLines(lines, category), "name"), expected) << category;
+        }
+        EXPECT_GT(lost, 0u);
+        std::multiset<std::string> listed;
+        for (const std::string &path : fieldOf(recordLines(reference, DBAPP_MANIFEST), "relativePath"))
+            if (!onPages(path))
+                listed.insert(path);
+        EXPECT_EQ(fieldOf(recordLines(lines, DBAPP_MANIFEST), "relativePath"), listed);
+        EXPECT_LT(listed.size(), recordLines(reference, DBAPP_MANIFEST).size());
+        EXPECT_EQ(recordLines(lines, DBAPP_LINE).size(), recordLines(reference, DBAPP_LINE).size());
+        EXPECT_EQ(fieldOf(recordLines(lines, DBAPP_VOICEMEMO), "label"), std::multiset<std::string>{"Kitchen"});
+        EXPECT_FALSE(fieldOf(recordLines(lines, DBAPP_VOICEMEMO), "file").count(""));
+
+        // Each category that read the list, or looked its databases up in
+        // it, names it, as read in part.
+        std::vector<std::string> expectedErrors;
+        for (int32_t category : {DBAPP_MANIFEST, DBAPP_VOICEMEMO, DBAPP_3RD_IMAGE, DBAPP_3RD_VIDEO, DBAPP_3RD_AUDIO,
+                                 DBAPP_3RD_DOCUMENT, DBAPP_LINE})
+            expectedErrors.push_back(errorLine(category, DBERROR_MANIFEST_DAMAGED, "", true));
+        EXPECT_EQ(errorLines(lines), expectedErrors);
+    }
+}
+
+// Where only an index of the list is damaged, its table is read whole
+// through its own pages: nothing is lost and nothing is told.
+TEST(DamagedBackup, ADamagedIndexOfTheFileListLosesNothing)
+{
+    const int32_t mask = DBAPP_3RD_IMAGE | DBAPP_3RD_DOCUMENT | DBAPP_VOICEMEMO;
+    const std::string intact = appFilesBackup("zeroed-index-intact");
+    const auto reference = scanEvents({intact, freshFolder("zeroed-index-intact-out"), mask});
+    const std::string folder = appFilesBackup("zeroed-index");
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2((folder + "/Manifest.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *pages = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name IN ('FilesFlagsIdx', 'FilesRelativePathIdx')", -1,
+                       &pages, nullptr);
+    std::vector<int> indexPages;
+    while (sqlite3_step(pages) == SQLITE_ROW)
+        indexPages.push_back(sqlite3_column_int(pages, 0));
+    sqlite3_finalize(pages);
+    sqlite3_close_v2(db);
+    ASSERT_FALSE(indexPages.empty());
+    for (int page : indexPages)
+        zeroPage(folder + "/Manifest.db", page);
+
+    const auto lines = scanEvents({folder, freshFolder("zeroed-index-out"), mask});
+    EXPECT_TRUE(errorLines(lines).empty());
+    for (int32_t category : {DBAPP_3RD_IMAGE, DBAPP_3RD_DOCUMENT})
+        EXPECT_EQ(fieldOf(recordLines(lines, category), "name"), fieldOf(recordLines(reference, category), "name"));
+    EXPECT_EQ(fieldOf(recordLines(lines, DBAPP_VOICEMEMO), "label"), std::multiset<std::string>{"Kitchen"});
+}
+
+// Look-ups in a list with a zeroed page answer from every row SQLite
+// reaches; a file the page named is not found by a part of its name (the
+// look-up says it could not read the list), but at its known domain and
+// path by the name the backup stores it under.
+TEST(DamagedBackup, LookUpsInAListWithAZeroedPageFindWhatLiesBeyondIt)
+{
+    const std::string folder = appFilesBackup("zeroed-page-lookups");
+    const auto leaves = fileTableLeaves(folder + "/Manifest.db");
+    ASSERT_GE(leaves.size(), 4u);
+    const std::string lostPage = leaves[1].second;
+    zeroPage(folder + "/Manifest.db", leaves[1].first);
+    std::string lostPhoto, keptPhoto;
+    for (int i = 83; i >= 0; --i) {
+        const std::string name = "photo" + std::to_string(i) + ".jpg";
+        (lostPage.find("Documents/" + name) != std::string::npos ? lostPhoto : keptPhoto) = name;
+    }
+    ASSERT_FALSE(lostPhoto.empty());
+    ASSERT_FALSE(keptPhoto.empty());
+
+    DBMediaManager &media = DBMediaManager::Instance();
+    media.SetPaths(widen(folder), widen(freshFolder("zeroed-page-lookups-out")));
+    const std::string camera = "AppDomain-com.example.camera";
+    const uint64_t unreadable = media.UnreadableLookups();
+    EXPECT_EQ(narrow(media.FindFileIdLike(widen(keptPhoto))), fileIdOf(camera, "Documents/" + keptPhoto));
+    EXPECT_EQ(narrow(media.FindFileIdByNameIn(L"MediaDomain", L"Media/Recordings/", L"20200101 101010.m4a")),
+              fileIdOf("MediaDomain", "Media/Recordings/20200101 101010.m4a"));
+    EXPECT_EQ(media.UnreadableLookups(), unreadable);
+    EXPECT_EQ(media.FindFileIdLike(widen(lostPhoto)), L"");
+    EXPECT_EQ(media.UnreadableLookups(), unreadable + 1);
+    EXPECT_EQ(narrow(media.FindFileIdByDomainPath(widen(camera), widen("Documents/" + lostPhoto))),
+              fileIdOf(camera, "Documents/" + lostPhoto));
+    media.EndScan();
 }

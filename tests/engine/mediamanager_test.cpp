@@ -94,6 +94,15 @@ TEST_F(MediaManagerTest, LookupsMatchTheTextLiterally)
         {"part of a name", media().FindFileIdByNameIn(L"HomeDomain", L"", L"MG_0001.jpeg"), ""},
         {"a pattern is no pattern", media().FindFileIdByNameIn(L"HomeDomain", L"", L"IMG?0001.jpeg"), ""},
         {"a domain is no pattern", media().FindFileIdByNameIn(L"Home*", L"", L"IMG_0001.jpeg"), ""},
+        {"stem with its extension", media().FindFileIdByStemIn(L"HomeDomain", L"Media/", L"IMG_0001"), img},
+        {"stem of no extension", media().FindFileIdByStemIn(L"AppDomain-com.app.x", L"Library/", L"file"), bare},
+        {"stem that is a whole name", media().FindFileIdByStemIn(L"HomeDomain", L"Media/", L"IMG_0001.jpeg"), img},
+        {"stem of a longer name", media().FindFileIdByStemIn(L"HomeDomain", L"Media/", L"IMG_000"), ""},
+        {"stem ending a name", media().FindFileIdByStemIn(L"HomeDomain", L"Media/", L"MG_0001"), ""},
+        {"stem of another case", media().FindFileIdByStemIn(L"HomeDomain", L"Media/", L"img_0001"), ""},
+        {"stem in another domain", media().FindFileIdByStemIn(L"MediaDomain", L"", L"IMG_0001"), ""},
+        {"stem of a folder", media().FindFileIdByStemIn(L"AppDomain-com.app.x", L"", L"com.app"), ""},
+        {"stem is no pattern", media().FindFileIdByStemIn(L"HomeDomain", L"Media/", L"IMG?0001"), ""},
         {"folders are no files", media().FindFileIdLike(L"Folder.jpg"), ""},
         {"no such file", media().FindFileIdLike(L"nothing like this"), ""},
     };
@@ -271,7 +280,8 @@ namespace
                 {L"AppDomain-line", L""}, {L"AppDomainGroup-group.com.linecorp.line", L"Line/"}};
             for (const auto &place : places)
                 line += ", named in " + narrow(place.first) + "/" + narrow(place.second) + " " +
-                        narrow(media.FindFileIdByNameIn(place.first, place.second, text));
+                        narrow(media.FindFileIdByNameIn(place.first, place.second, text)) + ", stem " +
+                        narrow(media.FindFileIdByStemIn(place.first, place.second, text));
             results.push_back(line);
         }
         return results;

@@ -189,6 +189,44 @@ TEST(Reminders, AttachmentNameFindsOnlyAFileOfThatWholeName)
                                        attachmentLine(3, 0, 0, id, L"", L"x_y.jpg", L"att-x")}));
 }
 
+// A reminder's attachment is its store's own file, in the store's domain
+// below its reminders' container, or one the backup lacks: another app's
+// file of the same sum or name is never the reminder's.
+TEST(Reminders, AnAttachmentIsItsStoresOwnFileOrOneTheBackupLacks)
+{
+    BackupBuilder backup(freshFolder("reminder-own-files"));
+    const std::string domain = "AppDomainGroup-group.com.apple.reminders";
+    // Other apps' files of the same sum and names come first in the list.
+    backup.addFile("AppDomain-com.example.photos", "Documents/feedbeef.jpeg", "another app's picture");
+    backup.addFile("AppDomain-com.example.photos", "Documents/receipt.png", "another app's receipt");
+    backup.addFile("HomeDomain", std::string(StoreFolder) + "Files/cafe01.jpeg", "another store's place");
+    backup.addFile(domain, "Library/Notes/receipt.pdf", "outside the reminders' container");
+    const std::string own = backup.addFile(domain, "Container_v1/Stores/Files/0a0b.png", "the store's picture");
+    const std::string named = backup.addFile(domain, "Container_v1/Files/ticket.pdf", "the store's ticket");
+    const std::string store = backup.addDatabase(
+        domain, "Container_v1/Stores/Data-G.sqlite",
+        reminderStore("ZNAME2", true) +
+            "INSERT INTO ZREMCDOBJECT (Z_PK, ZREMINDER, ZCKIDENTIFIER, ZSHA512SUM, ZFILENAME) VALUES"
+            " (40, 1, 'a-1', 'feedbeef', 'photo.jpeg'), (41, 1, 'a-2', NULL, 'receipt.png'),"
+            " (42, 1, 'a-3', 'cafe01', 'lunch.jpeg'), (43, 1, 'a-4', '0a0b', 'shot.png'),"
+            " (44, 1, 'a-5', NULL, 'ticket.pdf'), (45, 1, 'a-6', 'nosuchsum', 'ticket.pdf'),"
+            " (46, 1, 'a-7', NULL, 'receipt.pdf');");
+    backup.write();
+
+    const auto records = recordLines(scanEvents({backup.folder(), freshFolder("out"), DBAPP_REMINDERS}),
+                                     DBAPP_REMINDERS);
+    const std::wstring id = widen(store) + L"-1";
+    const std::wstring ownPath = widen(backup.pathOf(own));
+    const std::wstring namedPath = widen(backup.pathOf(named));
+    EXPECT_EQ(sorted(records), sorted({attachmentLine(0, 0, 0, id, L"", L"photo.jpeg", L"a-1"),
+                                       attachmentLine(0, 0, 0, id, L"", L"receipt.png", L"a-2"),
+                                       attachmentLine(0, 0, 0, id, L"", L"lunch.jpeg", L"a-3"),
+                                       attachmentLine(0, 0, 0, id, ownPath, L"shot.png", L"a-4"),
+                                       attachmentLine(0, 0, 0, id, namedPath, L"ticket.pdf", L"a-5"),
+                                       attachmentLine(0, 0, 0, id, namedPath, L"ticket.pdf", L"a-6"),
+                                       attachmentLine(0, 0, 0, id, L"", L"receipt.pdf", L"a-7")}));
+}
+
 // A store of a shape none of the statements fits is read through the one
 // it fits best: a reminder needs its row and title, and what the store
 // lacks reads as empty and is told.

@@ -1,5 +1,6 @@
 #include "attributedbody.h"
 #include "backupbuilder.h"
+#include "dbmediamanager.h"
 #include "dbrecords.h"
 #include "dbscansms.h"
 #include "iosschemas.h"
@@ -374,7 +375,7 @@ TEST(SmsScan, AttachmentPathsFromEitherHomeNotation)
         {L"/var/mobileLibrary/x", L"/var/mobileLibrary/x"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CDBScanSMS::AttachmentRelativePath(c.stored), c.relative) << narrow(c.stored);
+        EXPECT_EQ(DBMediaManager::HomeRelativePath(c.stored), c.relative) << narrow(c.stored);
 }
 
 // A messages database of another schema is read for what it holds: the

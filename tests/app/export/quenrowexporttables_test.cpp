@@ -597,21 +597,16 @@ private slots:
                        "photo");
         backup.write();
         QTemporaryDir out;
-        QProcess run;
-        run.start(QUENROW_EXPORT_PATH, {"--backup", m_dir.filePath("lacking"), "--categories", "4,2048", "--out",
-                                        out.path()});
-        QVERIFY(run.waitForFinished(120000));
-        QCOMPARE(run.exitCode(), 3);
-        const QList<QJsonObject> lines = jsonLines(run.readAllStandardOutput());
-        QVERIFY(!lines.isEmpty());
-        const QJsonObject summary = lines.last();
+        QJsonObject summary;
+        QList<QByteArray> told;
+        exportWithFilesLacking(m_dir.filePath("lacking"), "4,2048", out.path(), summary, told);
+        if (QTest::currentTestFailed())
+            return;
         // Two voicemails and their two files; two events, the one file
         // their writer copies and the two of the attachment list.
         QCOMPARE(summary.value("total").toInt(), 9);
         QCOMPARE(summary.value("processed").toInt(), 9);
         QCOMPARE(summary.value("succeeded").toInt(), 7);
-        QList<QByteArray> told = run.readAllStandardError().trimmed().split('\n');
-        std::sort(told.begin(), told.end());
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(0), QByteArray("not in the backup: Calendars Attachment/slides.key"));
         QVERIFY2(told.at(1).startsWith("not in the backup: Voicemails/resource/Attachment/"), told.at(1).constData());
@@ -646,7 +641,76 @@ private slots:
         QCOMPARE(QDir(root + "/Calendars Attachment").entryList(QDir::Files), QStringList{"venue.jpg"});
     }
 
+    // Events whose attachments another app's documents only resemble (a
+    // name in any case, a part of a longer name) and one the calendar
+    // holds: the other apps' files are neither written nor counted, each
+    // event's file is named as not in the backup, and the calendar's own is
+    // written byte for byte.
+    void anotherAppsFileIsNeverAnEventsAttachment()
+    {
+        BackupBuilder backup(m_dir.filePath("others").toStdString());
+        backup.addDatabase(
+            schema::HomeDomain, schema::CalendarPath,
+            std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema
+                + "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+                  " (1, 'Trip', 700000000, 700003600, 2), (2, 'Bank', 700100000, 700103600, 2),"
+                  " (3, 'Dinner', 700200000, 700203600, 2);"
+                  "INSERT INTO AttachmentFile (ROWID, filename, file_size) VALUES (1, 'IMG_0177.JPG', 5),"
+                  " (2, 'Report.pdf', 9), (3, 'venue.jpg', 9);"
+                  "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 1), (2, 2), (3, 3);");
+        const std::string photo = "another app's picture";
+        const std::string statement = "a bank's old statement";
+        backup.addFile("AppDomain-com.example.photos", "Documents/img_0177.jpg", photo);
+        backup.addFile("AppDomain-com.example.photos", "Documents/IMG_0177.JPG", photo);
+        backup.addFile("AppDomain-com.example.bank", "Documents/statements/Old_Report.pdf.bak", statement);
+        const std::string venue = std::string("\xFF\xD8\xFF\xE0", 4) + "the calendar's venue";
+        backup.addFile(schema::CalendarAttachmentsDomain, std::string(schema::CalendarAttachmentsFolder) + "venue.jpg",
+                       venue);
+        backup.write();
+        QTemporaryDir out;
+        QJsonObject summary;
+        QList<QByteArray> told;
+        exportWithFilesLacking(m_dir.filePath("others"), "2048", out.path(), summary, told);
+        if (QTest::currentTestFailed())
+            return;
+        // Three events, the one file their writer copies and the three of
+        // the attachment list.
+        QCOMPARE(summary.value("total").toInt(), 7);
+        QCOMPARE(summary.value("succeeded").toInt(), 5);
+        const QList<QByteArray> lacking = {"not in the backup: Calendars Attachment/IMG_0177.JPG",
+                                           "not in the backup: Calendars Attachment/Report.pdf"};
+        QCOMPARE(told, lacking);
+        const QString root = summary.value("root").toString();
+        QList<QByteArray> logged = readAll(root + "/export-log.txt").trimmed().split('\n');
+        std::sort(logged.begin(), logged.end());
+        QCOMPARE(logged, lacking);
+
+        QCOMPARE(QDir(root + "/Calendars Attachment").entryList(QDir::Files), QStringList{"venue.jpg"});
+        QCOMPARE(readAll(root + "/Calendars Attachment/venue.jpg"), QByteArray::fromStdString(venue));
+        QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QByteArray bytes = readAll(files.next());
+            QVERIFY2(!bytes.contains(photo.c_str()) && !bytes.contains(statement.c_str()), qPrintable(files.filePath()));
+        }
+    }
+
 private:
+    // quenrow-export of a backup's categories whose files are not all
+    // there: it ends with 3; its summary, and what it told, sorted.
+    void exportWithFilesLacking(const QString &backup, const QString &categories, const QString &out,
+                                QJsonObject &summary, QList<QByteArray> &told)
+    {
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", backup, "--categories", categories, "--out", out});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 3);
+        const QList<QJsonObject> lines = jsonLines(run.readAllStandardOutput());
+        QVERIFY(!lines.isEmpty());
+        summary = lines.last();
+        told = run.readAllStandardError().trimmed().split('\n');
+        std::sort(told.begin(), told.end());
+    }
+
     QTemporaryDir m_dir;
     QString m_root;
     QList<QJsonObject> m_contacts;

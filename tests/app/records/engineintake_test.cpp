@@ -114,7 +114,7 @@ private slots:
     void messageAttachments_data();
     void messageAttachments();
     void mediaListsAndTheirOrders();
-    void documentsMissingOnDiskAreFirst();
+    void documentsMissingOnDiskAreNoDeletedRecords();
     void appFilesWithoutABackupFileAreCountedOnce();
     void calendarsRemindersAndTheirAttachments();
     void voiceSafariAndTheirOrders();
@@ -870,7 +870,7 @@ void EngineIntakeTest::mediaListsAndTheirOrders()
     QTRY_COMPARE(m_received.finished, QList<int>({Photos, AppVideos}));
 }
 
-void EngineIntakeTest::documentsMissingOnDiskAreFirst()
+void EngineIntakeTest::documentsMissingOnDiskAreNoDeletedRecords()
 {
     STFiles small;
     small.name = L"small.txt";
@@ -887,19 +887,22 @@ void EngineIntakeTest::documentsMissingOnDiskAreFirst()
             record(DBAPP_3RD_DOCUMENT, 0, f);
     });
     QTRY_COMPARE(m_received.data.size(), 3);
-    // The announced record is the one stored, also when it went to the front.
+    // The announced record is the one stored.
     QCOMPARE(m_received.data.at(1).second.value<DocumentInfo>().name, QStringLiteral("gone.docx"));
     onWorker([] { categoryEnd(DBAPP_3RD_DOCUMENT); });
     const QList<DocumentInfo> documents = recordsOf<DocumentInfo>(AppDocuments);
     QCOMPARE(documents.size(), 3);
-    QCOMPARE(documents.at(0).name, QStringLiteral("gone.docx"));
-    QVERIFY(documents.at(0).deleted);
-    QCOMPARE(documents.at(1).name, QStringLiteral("large.pdf"));
-    QCOMPARE(documents.at(1).sizeText, QStringLiteral("2.9KB"));
-    QCOMPARE(documents.at(1).dateText, QStringLiteral("2020-09-13 12:26:40"));
-    QCOMPARE(documents.at(1).suffix, QStringLiteral("pdf"));
-    QCOMPARE(documents.at(2).size, qint64(2));
-    QVERIFY(documents.at(2).finished);
+    // Larger first; a file the backup lacks is no deleted record, of no size.
+    QCOMPARE(documents.at(0).name, QStringLiteral("large.pdf"));
+    QCOMPARE(documents.at(0).sizeText, QStringLiteral("2.9KB"));
+    QCOMPARE(documents.at(0).dateText, QStringLiteral("2020-09-13 12:26:40"));
+    QCOMPARE(documents.at(0).suffix, QStringLiteral("pdf"));
+    QCOMPARE(documents.at(1).size, qint64(2));
+    QVERIFY(documents.at(1).finished);
+    QCOMPARE(documents.at(2).name, QStringLiteral("gone.docx"));
+    QCOMPARE(documents.at(2).size, qint64(0));
+    for (const DocumentInfo &document : documents)
+        QVERIFY2(!document.deleted, qPrintable(document.name));
 }
 
 namespace {
@@ -966,7 +969,7 @@ void EngineIntakeTest::appFilesWithoutABackupFileAreCountedOnce()
     const QList<DocumentInfo> documents = recordsOf<DocumentInfo>(AppDocuments);
     QCOMPARE(documents.size(), 3);
     for (const DocumentInfo &info : documents)
-        QCOMPARE(info.deleted, info.name != "kept.txt");
+        QVERIFY(!info.deleted);
 
     // A new category starts its count afresh.
     onWorker([&] {
@@ -988,10 +991,12 @@ void EngineIntakeTest::calendarsRemindersAndTheirAttachments()
     STCalender plain;
     plain.summary = L"Later";
     plain.startDate = 800000000;
+    plain.attachmentName = L"slides.key"; // one the backup lacks
     STReminder first;
     first.id = L"store-1";
     first.title = L"Buy milk";
     first.dueDate = 700000000;
+    first.creationDate = 690000000;
     first.priority = 65536 + 5;
     STReminder gone = first;
     gone.id = L"store-2";
@@ -1019,17 +1024,24 @@ void EngineIntakeTest::calendarsRemindersAndTheirAttachments()
     QCOMPARE(events.at(1).start, qint64(700000000));
     QCOMPARE(events.at(1).startText, QStringLiteral("2023-03-08 20:26:40"));
     QCOMPARE(events.at(1).attachments.size(), 1);
+    // Each file is dated by its event, not by when the backup wrote it.
+    const qint64 appleEpoch = 978307200;
+    QCOMPARE(events.at(1).attachments.first().time, 700000000 + appleEpoch);
+    QCOMPARE(events.at(0).attachments.first().time, 800000000 + appleEpoch);
     const QList<MediaInfo> eventFiles = recordsOf<MediaInfo>(CalendarsAttachment);
-    QCOMPARE(eventFiles.size(), 1);
-    QCOMPARE(eventFiles.first().suffix, QStringLiteral("pdf"));
-    QCOMPARE(eventFiles.first().mediaKind, quint16(PdfKind));
-    QVERIFY(eventFiles.first().isAttachment && !eventFiles.first().deleted);
+    QCOMPARE(eventFiles.size(), 2);
+    const MediaInfo plan = eventFiles.at(eventFiles.at(0).name == "plan.pdf" ? 0 : 1);
+    QCOMPARE(plan.suffix, QStringLiteral("pdf"));
+    QCOMPARE(plan.mediaKind, quint16(PdfKind));
+    QCOMPARE(plan.time, 700000000 + appleEpoch);
+    QVERIFY(plan.isAttachment && !plan.deleted);
 
     const QList<CalenderReminderInfo> reminders = recordsOf<CalenderReminderInfo>(Reminders);
     QCOMPARE(reminders.size(), 2);
     QCOMPARE(reminders.at(0).id, QStringLiteral("store-2"));
     QCOMPARE(reminders.at(1).attachments.size(), 1);
     QCOMPARE(reminders.at(1).attachments.first().name, QStringLiteral("list.jpg"));
+    QCOMPARE(reminders.at(1).attachments.first().time, 690000000 + appleEpoch);
     QCOMPARE(reminders.at(1).priority, quint16(5));
     QVERIFY(reminders.at(1).finished);
     QCOMPARE(parser()->records(0, RemindersAttachment).size(), 2);

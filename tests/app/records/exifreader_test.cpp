@@ -60,6 +60,8 @@ private slots:
     void heicBoxSizesBeyondTheFileAreRefused();
     void parsesExifDateText_data();
     void parsesExifDateText();
+    void takenDateComesBeforeChangedDate_data();
+    void takenDateComesBeforeChangedDate();
 };
 
 void ExifReaderTest::readsCameraPhoto_data()
@@ -320,6 +322,41 @@ void ExifReaderTest::parsesExifDateText()
     QCOMPARE(parsed.isValid(), expected.isValid());
     if (expected.isValid())
         QCOMPARE(parsed, expected);
+}
+
+void ExifReaderTest::takenDateComesBeforeChangedDate_data()
+{
+    QTest::addColumn<QByteArray>("taken");   // DateTimeOriginal, in the Exif IFD
+    QTest::addColumn<QByteArray>("changed"); // DateTime, in IFD0
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime takenAt(QDate(2019, 7, 14), QTime(8, 30, 0));
+    const QDateTime changedAt(QDate(2023, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("taken only") << QByteArray("2019:07:14 08:30:00") << QByteArray() << takenAt;
+    QTest::newRow("taken and changed") << QByteArray("2019:07:14 08:30:00") << QByteArray("2023:01:02 03:04:05")
+                                       << takenAt;
+    QTest::newRow("changed only") << QByteArray() << QByteArray("2023:01:02 03:04:05") << changedAt;
+    QTest::newRow("taken left blank") << QByteArray("    :  :     :  :  ") << QByteArray("2023:01:02 03:04:05")
+                                      << changedAt;
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QDateTime();
+}
+
+void ExifReaderTest::takenDateComesBeforeChangedDate()
+{
+    QFETCH(QByteArray, taken);
+    QFETCH(QByteArray, changed);
+    QFETCH(QDateTime, expected);
+    JpegBuilder b(true);
+    b.add(JpegBuilder::Ifd0, 271, 2, 6, b.ascii("Maker"));
+    if (!changed.isEmpty())
+        b.add(JpegBuilder::Ifd0, 306, 2, 20, b.ascii(changed));
+    if (!taken.isEmpty())
+        b.add(JpegBuilder::ExifIfd, 36867, 2, 20, b.ascii(taken));
+    QTemporaryDir dir;
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    const QString path = EncodedPictures::jpegWithExif(image, dir.filePath("photo.jpg"), b.exifPayload());
+    QVERIFY2(!path.isEmpty(), qPrintable(EncodedPictures::lastError()));
+    QCOMPARE(ExifReader::readTakenDateTime(path), expected);
 }
 
 QTEST_GUILESS_MAIN(ExifReaderTest)

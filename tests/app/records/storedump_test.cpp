@@ -3,8 +3,11 @@
 
 #include "backupbuilder.h"
 #include "chatstoragebuilder.h"
+#include "encodedpictures.h"
 #include "iosschemas.h"
+#include "jpegbuilder.h"
 #include "linebackup.h"
+#include "photolibrary.h"
 #include "realdata.h"
 #include "scanrecorder.h"
 #include "systemschemas.h"
@@ -216,6 +219,7 @@ private slots:
     void countsOnly();
     void roomsWithoutChatTablesStayApart();
     void attachmentsKeepTheirNames();
+    void aPhotoWithoutALibraryDateIsDatedWhenItWasTaken();
     void messageAttachmentsWithOrWithoutTheirFiles_data();
     void messageAttachmentsWithOrWithoutTheirFiles();
     void damagedInput_data();
@@ -390,6 +394,46 @@ void StoreDumpTest::attachmentsKeepTheirNames()
     }
 }
 
+// A photo the library gives no date (its sort token never set) is dated
+// when it was taken, as its JPEG's or HEIC's EXIF says, not when the backup
+// wrote its file; one the library dates keeps the library's date.
+void StoreDumpTest::aPhotoWithoutALibraryDateIsDatedWhenItWasTaken()
+{
+    QTemporaryDir pictures;
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const auto encoded = [&](const char *name, const QByteArray &taken) {
+        JpegBuilder exif(true);
+        exif.add(JpegBuilder::Ifd0, 271, 2, 6, exif.ascii("Maker"));
+        exif.add(JpegBuilder::ExifIfd, 36867, 2, 20, exif.ascii(taken));
+        const QString path = pictures.filePath(name);
+        const QString made = path.endsWith(".HEIC") ? EncodedPictures::heic(image, path, exif.exifPayload())
+                                                    : EncodedPictures::jpegWithExif(image, path, exif.exifPayload());
+        return made.isEmpty() ? std::string() : readFile(made.toStdString());
+    };
+    const std::string jpeg = encoded("a.JPG", "2019:07:14 08:30:00");
+    const std::string heic = encoded("b.HEIC", "2020:02:03 04:05:06");
+    QVERIFY2(!jpeg.empty() && !heic.empty(), qPrintable(EncodedPictures::lastError()));
+    BackupBuilder backup(freshFolder("undated-photos"));
+    addPhotoLibrary(backup, PhotoSchema::Newer,
+                    {{"DCIM/100APPLE", "IMG_0100.JPG", 0, 0, jpeg, std::nullopt},
+                     {"DCIM/100APPLE", "IMG_0101.HEIC", 0, 0, heic, std::nullopt},
+                     {"DCIM/100APPLE", "IMG_0102.JPG", 600000000, 0, jpeg, std::nullopt}});
+    backup.write();
+    const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "16", "--out",
+                               QString::fromStdString(freshFolder("undated-photos-out"))});
+    QCOMPARE(dump.exitCode, 0);
+    QMap<QString, qint64> times;
+    for (const QJsonObject &line : dump.records(16)) {
+        const QJsonObject photo = line.value("record").toObject();
+        times.insert(photo.value("name").toString(), photo.value("time").toVariant().toLongLong());
+    }
+    QCOMPARE(times, (QMap<QString, qint64>{
+                        {"IMG_0100.JPG", QDateTime(QDate(2019, 7, 14), QTime(8, 30)).toSecsSinceEpoch()},
+                        {"IMG_0101.HEIC", QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6)).toSecsSinceEpoch()},
+                        {"IMG_0102.JPG", 600000000 + 978307200}}));
+}
+
 // A text with a photo and a photo alone, as phones that keep their messages
 // in the cloud leave them: the database names files the backup may lack.
 const std::string PhotoMessages =
@@ -506,10 +550,14 @@ void StoreDumpTest::damagedInput_data()
     QTest::newRow("sms.db without its attachments")
         << "drop sms attachments" << "1,2" << 3
         << QStringList {"category 2 could not be read in full: a database it needs lacks its table attachment"};
-    QTest::newRow("truncated Manifest.db, LINE looks into it")
-        << "truncate manifest" << "1,2,262144" << 3
+    // The file list's table on one page, which is gone: nothing of it can
+    // be read. Cut short after that page, the list loses no file.
+    QTest::newRow("Manifest.db's file table zeroed, LINE looks into it")
+        << "zero manifest table" << "1,2,262144" << 3
         << QStringList {"category 262144 could not be read: the backup's Manifest.db is damaged: files it lists could "
                         "not be looked up"};
+    QTest::newRow("Manifest.db cut after its file table, LINE looks into it")
+        << "truncate manifest" << "1,2,262144" << 0 << QStringList();
     QTest::newRow("missing folder") << "remove folder" << "1,2" << 4
                                     << QStringList {"category 1 could not be read: the backup folder does not exist or "
                                                     "cannot be read",
@@ -547,6 +595,11 @@ void StoreDumpTest::damagedInput()
         execSql(smsPath, "DROP TABLE attachment;");
     } else if (damage == "truncate manifest") {
         fs::resize_file(manifest, fs::file_size(manifest) / 2);
+    } else if (damage == "zero manifest table") {
+        // Page 2 of 4096 bytes is where a new database's first table lies.
+        std::string bytes = readFile(manifest);
+        bytes.replace(4096, 4096, std::string(4096, '\0'));
+        writeFile(manifest, bytes);
     } else if (damage == "remove folder") {
         fs::remove_all(backup.toStdString());
     } else if (damage == "remove manifest") {
