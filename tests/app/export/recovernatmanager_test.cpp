@@ -249,14 +249,17 @@ private slots:
         QVERIFY2(run.progress.size() <= 3 + times.last() / 45, qPrintable(QString::number(run.progress.size())));
     }
 
-    void sameCategoryTwiceWritesTwice()
+    // A category chosen twice is written once: its files never go over
+    // those there, so a second job would only add copies beside them.
+    void sameCategoryTwiceWritesOnce()
     {
         const QString a = makeFile("backup/1", "one");
         DeviceParser::instance()->setRecords(DeviceGroup, AppPhotos, {media("a.png", a)});
         const Run run = runUntilOver([&] { m_manager->startRecover({AppPhotos, AppPhotos}); });
         QCOMPARE(run.overs, 1);
-        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "App Photos/a(1).png", "App Photos/a.png"}));
-        QCOMPARE(m_manager->successCount(), 2);
+        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "App Photos/a.png"}));
+        QCOMPARE(m_manager->totalCount(), 1);
+        QCOMPARE(m_manager->successCount(), 1);
     }
 
     // A category's folder is made as its first file goes in: none for a
@@ -469,7 +472,8 @@ private slots:
         QVERIFY(m_manager->wasStopped());
         QCOMPARE(m_manager->successCount(), 0);
         QVERIFY(m_manager->processedCount() < 20);
-        QCOMPARE(entriesUnder(onlyRoot()), QStringList{"App Documents"});
+        // Nothing was written: no folder stays, not even the run's own.
+        QCOMPARE(entriesUnder(path("out")), QStringList());
         QVERIFY(!CopyProxy::instance()->isRunning());
     }
 };
