@@ -88,8 +88,10 @@ private slots:
         row.insert("Zeta", QString("upper first"));
         row.insert("_under", qint64(-3));
         row.insert("local_path", QString("second"));
+        row.insertValue("attachments", QJsonArray {QJsonObject {{"name", "a(1).jpg"}, {"local_path", "x"}},
+                                                   QJsonObject {{"name", "b"}}});
         const QJsonObject object = row.toJsonObject();
-        QCOMPARE(object.size(), 6);
+        QCOMPARE(object.size(), 7);
         QCOMPARE(object.value("local_path").toString(), QString("second"));
         QByteArray text;
         row.appendIndented(text, 0);
