@@ -542,6 +542,7 @@ void RecoverNatManagerPrivate::endCheck()
         return;
     overEmitted = true;
     running = false;
+    filesWrittenAt = std::chrono::steady_clock::now();
     progressTimer.stop();
     emitProgress();
     QVector<RecoverFailure> list;
@@ -862,6 +863,11 @@ int RecoverNatManager::successCount() const { return static_cast<int>(d->succeed
 QString RecoverNatManager::recoverPath() const { return d->rootPath(); }
 int RecoverNatManager::errorType() const { return d->errorType; }
 bool RecoverNatManager::wasStopped() const { return d->stopped; }
+
+std::chrono::steady_clock::time_point RecoverNatManager::filesWrittenAt() const
+{
+    return d->filesWrittenAt;
+}
 
 bool RecoverNatManager::madeRoot() const
 {

@@ -105,6 +105,7 @@ public:
     std::atomic<int> errorType{0};
     std::atomic<bool> manifestDamaged{false}; // the scan met a damaged Manifest.db
     std::atomic<bool> progressPending{false}; // a report is due within the interval
+    std::atomic<std::chrono::steady_clock::time_point> filesWrittenAt{};
     bool overEmitted = true;
     quint64 oversReceived = 0; // sigCopyOver seen by the manager's thread
     quint64 runId = 0;

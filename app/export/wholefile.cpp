@@ -90,6 +90,9 @@ namespace
         {
             if (m_failure)
                 return -1;
+            // A large piece goes straight on; small ones gather first.
+            if (m_buffer.isEmpty() && size >= BufferBytes)
+                return writeOut(data, size) ? size : -1;
             m_buffer.append(data, int(size));
             if (m_buffer.size() >= BufferBytes && !flushBuffer())
                 return -1;
@@ -99,11 +102,11 @@ namespace
     private:
         static constexpr int BufferBytes = 1 << 14; // as QFile's
 
-        bool flushBuffer()
+        bool writeOut(const char *data, qint64 size)
         {
             qint64 done = 0;
-            while (!m_failure && done < m_buffer.size()) {
-                const ssize_t put = ::write(m_fd, m_buffer.constData() + done, size_t(m_buffer.size() - done));
+            while (!m_failure && done < size) {
+                const ssize_t put = ::write(m_fd, data + done, size_t(size - done));
                 if (put < 0 && errno == EINTR)
                     continue;
                 if (put <= 0)
@@ -111,8 +114,14 @@ namespace
                 else
                     done += put;
             }
-            m_buffer.clear();
             return !m_failure;
+        }
+
+        bool flushBuffer()
+        {
+            const bool written = writeOut(m_buffer.constData(), m_buffer.size());
+            m_buffer.clear();
+            return written;
         }
 
         int m_fd;
