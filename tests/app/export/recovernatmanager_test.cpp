@@ -441,6 +441,34 @@ private slots:
         QVERIFY2(log.startsWith("nicht im Backup: ") && log.endsWith("/missing.jpg\n"), log.constData());
     }
 
+    // While a Recover runs its folder says so first, in the person's
+    // language, beside a hidden marker; its end takes both away.
+    void theFolderSaysARunHasNotEnded()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+        QCoreApplication::installTranslator(&german);
+        auto restore = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        DeviceParser::instance()->setRecords(DeviceGroup, AppDocuments, {document("a.pdf", server.url("/a"))});
+        QString notice;
+        const Run run = runUntilOver([&] {
+            m_manager->startRecover({AppDocuments});
+            QVERIFY(server.waitForRequests(1, 10000));
+            notice = onlyRoot() + QStringLiteral("/WIEDERHERSTELLUNG NICHT ABGESCHLOSSEN.txt");
+            QVERIFY2(readAll(notice).startsWith("Diese Wiederherstellung wurde nicht abgeschlossen"),
+                     qPrintable(entriesUnder(path("out")).join(", ")));
+            QVERIFY(QFileInfo::exists(onlyRoot() + "/.quenrow-run"));
+            m_manager->stop();
+        });
+        QCOMPARE(run.overs, 1);
+        QVERIFY(!notice.isEmpty());
+        QVERIFY(!QFileInfo::exists(notice));
+        QCOMPARE(entriesUnder(path("out")), QStringList());
+    }
+
     void unusableFolderEndsWithFour()
     {
         const QString file = makeFile("plain", "keep me");
