@@ -1,4 +1,5 @@
 #include "exportleftovers.h"
+#include "exporttestfiles.h"
 #include "exporttestsupport.h"
 
 #include <QDirIterator>
@@ -6,21 +7,6 @@
 #include <QtTest>
 
 #include <unistd.h>
-
-namespace {
-
-QStringList entries(const QString &folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(folder).relativeFilePath(it.next());
-    names.sort();
-    return names;
-}
-
-} // namespace
 
 class ExportLeftoversTest : public QObject
 {
@@ -58,14 +44,14 @@ private slots:
         QVERIFY(QFile::link(over, dir.filePath("link-to-a-run")));
         makeFile(dir.filePath("no-marker"), part + "y", "not a run of ours");
 
-        const QStringList liveBefore = entries(live);
+        const QStringList liveBefore = entriesUnder(live);
         QVERIFY(ExportLeftovers::removeIn(dir.path()) >= 5);
-        QCOMPARE(entries(over), (QStringList {".persons-own", "App Photos", "App Photos/shot.jpg",
+        QCOMPARE(entriesUnder(over), (QStringList {".persons-own", "App Photos", "App Photos/shot.jpg",
                                               "RECOVER NOT FINISHED.txt", "WhatsApp", "WhatsApp/resource",
                                               "WhatsApp/resource/Attachment", "linked"}));
-        QCOMPARE(entries(live), liveBefore);
-        QCOMPARE(entries(elsewhere), QStringList {part + "behind-a-link"});
-        QCOMPARE(entries(dir.filePath("no-marker")), QStringList {part + "y"});
+        QCOMPARE(entriesUnder(live), liveBefore);
+        QCOMPARE(entriesUnder(elsewhere), QStringList {part + "behind-a-link"});
+        QCOMPARE(entriesUnder(dir.filePath("no-marker")), QStringList {part + "y"});
 
         // Its end lets it go: the next look takes what it left.
         ExportLeftovers::releaseRun(running, live);

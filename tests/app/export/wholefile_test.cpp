@@ -1,3 +1,4 @@
+#include "exporttestfiles.h"
 #include "exporttestsupport.h"
 #include "fulldisk.h"
 #include "wholefile.h"
@@ -6,21 +7,6 @@
 #include <QtTest>
 
 #include <cerrno>
-
-namespace {
-
-QStringList entries(const QString &folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(folder).relativeFilePath(it.next());
-    names.sort();
-    return names;
-}
-
-} // namespace
 
 class WholeFileTest : public QObject
 {
@@ -37,14 +23,14 @@ private slots:
         QVERIFY(file.open());
         QCOMPARE(file.file().write("half"), qint64(4));
         QVERIFY(!QFileInfo::exists(path));
-        const QStringList writing = entries(dir.path());
+        const QStringList writing = entriesUnder(dir.path());
         QCOMPARE(writing.size(), 1);
         QVERIFY(writing.first().startsWith(ExportLeftovers::partPrefix()));
         QCOMPARE(file.file().write(" and whole"), qint64(10));
         QVERIFY(file.commit());
         QCOMPARE(file.path(), path);
         QCOMPARE(readBytes(path), QByteArray("half and whole"));
-        QCOMPARE(entries(dir.path()), QStringList {"Notes.csv"});
+        QCOMPARE(entriesUnder(dir.path()), QStringList {"Notes.csv"});
     }
 
     // A name taken moves on by the export's rule; asked not to, the commit
@@ -73,7 +59,7 @@ private slots:
         } else {
             QCOMPARE(file.error(), EEXIST);
         }
-        QCOMPARE(entries(dir.path()).size(), renumber ? 3 : 2);
+        QCOMPARE(entriesUnder(dir.path()).size(), renumber ? 3 : 2);
     }
 
     // Below a run's root, a missing folder comes with the file's name: the
@@ -87,11 +73,11 @@ private slots:
         WholeFile file(root + "/WhatsApp/resource/Attachment/a.jpg", root);
         QVERIFY(file.open());
         file.file().write("photo");
-        QStringList writing = entries(root);
+        QStringList writing = entriesUnder(root);
         QCOMPARE(writing.size(), 1);
         QVERIFY(writing.first().startsWith(ExportLeftovers::partPrefix()));
         QVERIFY(file.commit());
-        QCOMPARE(entries(root), (QStringList {"WhatsApp", "WhatsApp/resource", "WhatsApp/resource/Attachment",
+        QCOMPARE(entriesUnder(root), (QStringList {"WhatsApp", "WhatsApp/resource", "WhatsApp/resource/Attachment",
                                               "WhatsApp/resource/Attachment/a.jpg"}));
 
         WholeFile gone(root + "/Photos/b.jpg", root);
@@ -117,7 +103,7 @@ private slots:
         file.file().write(QByteArray(1 << 17, 'x'));
         QVERIFY(!file.commit());
         QCOMPARE(file.error(), ENOSPC);
-        QCOMPARE(entries(dir.path()), QStringList());
+        QCOMPARE(entriesUnder(dir.path()), QStringList());
     }
 };
 
