@@ -92,7 +92,8 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
 
     // resource/Attachment is made as the first file goes in.
     if (category == Contacts)
-        ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"));
+        ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/ATIcon"),
+                                       folder + QStringLiteral("/resource/ATIcon"));
     ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"));
 
     if (const VoiceWriter writer = voiceWriter(category)) {

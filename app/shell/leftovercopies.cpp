@@ -56,7 +56,9 @@ void LeftoverCopies::removeInBackground()
         const QString exportFolder =
             settings->value(SettingsKey::RecoverPath, SettingsEntry::UserScope, settings->desktopPath()).toString();
         if (const int removed = ExportLeftovers::removeIn(exportFolder))
-            vlogInfo(QStringLiteral("what unfinished Recovers left in %1 went: %2 entries").arg(exportFolder).arg(removed));
+            vlogInfo(QStringLiteral("what unfinished Recovers left in %1 went: %2 entries")
+                         .arg(exportFolder)
+                         .arg(removed));
         const QStringList roots = settings->knownBackupFolders();
         QStringList found = find(roots) + MediaCache::setAsideFolders();
         // Asked after the look: what this run writes there is told before it

@@ -546,7 +546,8 @@ private slots:
         for (const QJsonValue &link : readLinks(notesFolder + "/json/links.js").toObject().value("links").toArray()) {
             const QJsonObject note = link.toObject();
             const QString name = note.value("appendix").toString();
-            QCOMPARE(readAll(notesFolder + "/resource/Attachment/" + name), bytesOfNote.value(note.value("title").toString()));
+            QCOMPARE(readAll(notesFolder + "/resource/Attachment/" + name),
+                     bytesOfNote.value(note.value("title").toString()));
             const QJsonArray files = note.value("attachments").toArray();
             QCOMPARE(files.size(), 1);
             QCOMPARE(files.first().toObject().value("name").toString(), name);
