@@ -11,11 +11,13 @@
 #include "exportsink.h"
 #include "recordaccess.h"
 #include "vlog.h"
+#include "wholefile.h"
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QObject>
+
+#include <cstring>
 
 using namespace DeviceData;
 
@@ -34,26 +36,29 @@ QByteArray openHead(const QJsonObject &head)
     return text;
 }
 
-bool openList(QFile &file)
+// Written whole or not at all (WholeFile).
+bool openList(WholeFile &file)
 {
-    // Truncating: a longer file of an earlier run must not leave its tail.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open()) {
+        vlogError(QStringLiteral("chat export: cannot write %1: %2")
+                      .arg(file.path(), QString::fromLocal8Bit(std::strerror(file.error()))));
         return false;
-    file.write(kListStart);
+    }
+    file.file().write(kListStart);
     return true;
 }
 
 // Ends the list; a write that failed anywhere in the file counts, so a full
-// disk is not taken for a finished page.
-RecoverError::ErrorType closeList(QFile &file)
+// disk is not taken for a finished page: the file then takes no name.
+RecoverError::ErrorType closeList(WholeFile &file)
 {
-    file.write("]");
-    const bool whole = file.flush() && file.error() == QFileDevice::NoError;
-    file.close();
-    if (whole)
+    file.file().write("]");
+    if (file.commit())
         return RecoverError::NoError;
-    vlogError(QStringLiteral("chat export: cannot write %1: %2").arg(file.fileName(), file.errorString()));
-    return file.exists() ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound;
+    vlogError(QStringLiteral("chat export: cannot write %1: %2")
+                  .arg(file.path(), QString::fromLocal8Bit(std::strerror(file.error()))));
+    return QFileInfo(QFileInfo(file.path()).path()).isDir() ? RecoverError::NotEnoughSpace
+                                                            : RecoverError::DiskNotFound;
 }
 
 QString avatarFor(int block)
@@ -155,16 +160,14 @@ RecoverError::ErrorType writeBlocks(const ChatApp<Session> &app, const QString &
             continue;
         const Block &block = app.blocks[b];
         const QString blockFolder = QStringLiteral("%1/json/%2").arg(folder, QLatin1String(block.subFolder));
-        QDir().mkpath(blockFolder);
-        QFile file(QStringLiteral("%1/contacts.js").arg(blockFolder));
-        if (!openList(file)) {
-            vlogError(QStringLiteral("chat export: cannot write %1: %2").arg(file.fileName(), file.errorString()));
-            return ExportTextFile::openFailureCode(file.fileName());
-        }
+        WholeFile file(QStringLiteral("%1/contacts.js").arg(blockFolder));
+        if (!openList(file))
+            return ExportTextFile::openFailureCode(file.path());
+        QIODevice &out = file.file();
         int id = 0;
         for (const Session &session : qAsConst(blocks[b])) {
             if (id > 0)
-                file.write(",");
+                out.write(",");
             QJsonObject head;
             head.insert(QStringLiteral("avatar"), avatarFor(b));
             head.insert(QStringLiteral("grpMembers"), app.recipients(session, owner));
@@ -173,10 +176,10 @@ RecoverError::ErrorType writeBlocks(const ChatApp<Session> &app, const QString &
             head.insert(QStringLiteral("latest_msg"), app.summary(session.lastMessage));
             head.insert(QStringLiteral("name"), session.title);
             head.insert(QStringLiteral("timer"), app.timer(session.lastMessage));
-            file.write(openHead(head));
-            file.write(kMessagesStart);
-            app.messages(folder, &session.id, file);
-            file.write(kMessagesEnd);
+            out.write(openHead(head));
+            out.write(kMessagesStart);
+            app.messages(folder, &session.id, out);
+            out.write(kMessagesEnd);
             ChatCount::chatWritten();
             written.insert(session.id);
             if (!running)
@@ -254,10 +257,14 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         if (i > 0)
             chunk.append(',');
         bool queued = false;
-        appendSmsMessageJson(chunk, folder, message, ++i, &queued);
-        // An attachment is counted when its copy ends; one not there, now.
+        bool reused = false;
+        appendSmsMessageJson(chunk, folder, message, ++i, &queued, &reused);
+        // An attachment is counted when its copy ends; one not there, and
+        // one another message's copy writes, now.
         RecordFile attachment;
-        if (!queued && smsMessageFile(message, attachment))
+        if (reused)
+            countWrittenRecord();
+        else if (!queued && smsMessageFile(message, attachment))
             ChatCount::attachmentNotWritten(Messages, folder, attachment);
         else if (!queued)
             countWrittenRecord();
@@ -274,14 +281,13 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
                                          const std::atomic<bool> &running)
 {
     const QString jsonFolder = QStringLiteral("%1/json").arg(folder);
-    QDir().mkpath(jsonFolder);
-    QFile file(QStringLiteral("%1/message.js").arg(jsonFolder));
-    if (!openList(file)) {
-        vlogError(QStringLiteral("chat export: cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    WholeFile list(QStringLiteral("%1/message.js").arg(jsonFolder));
+    if (!openList(list)) {
         // The run stops here: the files of the chats are named from the store.
         ExportSink::current()->recordsNotReached(Messages, folder, conversations, 0);
-        return ExportTextFile::openFailureCode(file.fileName());
+        return ExportTextFile::openFailureCode(list.path());
     }
+    QIODevice &file = list.file();
     DeviceParser *store = DeviceParser::instance();
     int written = 0;
     for (int i = 0; i < conversations.size(); ++i) {
@@ -325,7 +331,7 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
         smsChatToJson(folder, messages, file);
         ChatCount::chatWritten();
     }
-    return closeList(file);
+    return closeList(list);
 }
 
 void forEachChatFile(int category, const QList<QVariant> &chats, const std::function<void(const RecordFile &)> &visit)

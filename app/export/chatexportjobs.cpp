@@ -30,10 +30,9 @@ bool prepareChatFolder(RecoverNatManagerPrivate *d, int id, const QString &folde
     initChatPageResources();
     ExportJobs::installManagerSink();
     // resource/Attachment is made as the first file goes in.
-    QDir().mkpath(folder + QStringLiteral("/resource"));
     const QString data = ProgramFolders::data();
-    copyDirectory(data + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"), false);
-    copyDirectory(data + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
+    ExportPages::copyProgramFolder(data + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"));
+    ExportPages::copyProgramFolder(data + QStringLiteral("/assets"), folder + QStringLiteral("/assets"));
     return true;
 }
 

@@ -67,8 +67,14 @@ RecordFile lineFile(const LineInfo &message)
 // downloaded asks for that.
 void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info)
 {
-    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message)))
+    // A starred copy or a quote of a message links its original's file,
+    // copied once: the copy counts its own message now.
+    bool reused = false;
+    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message), &reused)) {
+        if (reused)
+            countWrittenRecord();
         return;
+    }
     const bool absent = message.mediaAbsent();
     item.insert(kMessage, absent ? absentNote() : downloadHint());
     if (absent)
@@ -83,8 +89,12 @@ void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &it
 bool attachLine(const QString &folder, const LineInfo &message, QJsonObject &item, QJsonObject &info)
 {
     const RecordFile file = lineFile(message);
-    if (ExportPages::addAttachment(folder, file.source, info, file.name))
+    bool reused = false;
+    if (ExportPages::addAttachment(folder, file.source, info, file.name, &reused)) {
+        if (reused)
+            countWrittenRecord();
         return true;
+    }
     item.insert(kMessage, downloadHint());
     ChatCount::attachmentNotWritten(Line, folder, file);
     return false;
@@ -182,8 +192,11 @@ void appendText(QByteArray &out, const char *key, const QString &value)
 
 } // namespace
 
-void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo &message, int id, bool *queued)
+void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo &message, int id, bool *queued,
+                          bool *reused)
 {
+    if (reused)
+        *reused = false;
     int messageType = 6;
     switch (message.mediaKind) {
     case NoAttachmentKind: messageType = 2; break;
@@ -196,7 +209,8 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     const bool absent = message.attachmentAbsent();
     if (message.mediaKind != NoAttachmentKind && !absent) {
         // Named as it was sent; the copy lies under its backup file id.
-        copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, plainMessageText(message.text));
+        copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, plainMessageText(message.text),
+                                             reused);
         if (message.mediaKind == VideoKind)
             ExportPages::copyThumbnail(folder, message.attachmentPreview, paths);
     }

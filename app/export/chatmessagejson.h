@@ -28,10 +28,11 @@ void appendJsonString(QByteArray &out, const QString &text);
 
 // Appends one Messages message with its "id" as compact JSON (members in
 // sorted order, as QJsonDocument writes them); queued tells whether its
-// attachment went to the copy queue. Written directly: a message export
-// holds millions of these.
+// attachment is there to link: its copy queued, or (reused) queued already
+// for another message of the run. Written directly: a message export holds
+// millions of these.
 void appendSmsMessageJson(QByteArray &out, const QString &folder, const DeviceData::SMSInfo &message, int id,
-                          bool *queued);
+                          bool *queued, bool *reused = nullptr);
 
 // "name", "grpMembers" and "avatar" of a Messages chat head.
 void chatMembersToJson(QJsonObject &head, const DeviceData::SMSSessionInfo &chat,

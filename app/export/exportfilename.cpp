@@ -58,6 +58,22 @@ QString ExportFileName::numbered(const QString &name, int n)
     return cutToBytes(stem, MaxNameBytes - utf8Size(number) - utf8Size(suffix)) + number + suffix;
 }
 
+QString ExportFileName::renumbered(const QString &name, int n)
+{
+    const int dot = name.lastIndexOf('.');
+    QString stem = dot > 0 ? name.left(dot) : name;
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    if (stem.endsWith(')')) {
+        const int open = stem.lastIndexOf('(');
+        bool isNumber = false;
+        if (open > 0)
+            stem.mid(open + 1, stem.size() - open - 2).toInt(&isNumber);
+        if (isNumber)
+            stem.truncate(open);
+    }
+    return numbered(stem + suffix, n);
+}
+
 QString ExportFileName::safe(const QString &name)
 {
     QString safe = name;

@@ -14,6 +14,9 @@ namespace ExportFileName
     // "stem(n).suffix" ("name(n)" without a suffix), cut in the stem so that
     // the number stays and the whole still fits.
     QString numbered(const QString &name, int n);
+    // numbered, with a "(k)" already at the end of the stem replaced: the
+    // next name the export tries where one is taken on disk.
+    QString renumbered(const QString &name, int n);
     // Made safe (sanitizeFileName), then fitted.
     QString safe(const QString &name);
 }

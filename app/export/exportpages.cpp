@@ -7,6 +7,7 @@
 #include "jsondatafile.h"
 #include "settingsentry.h"
 #include "tablerow.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,23 +28,32 @@ namespace {
 const QString AttachmentFolder = QStringLiteral("resource/Attachment");
 
 // A new file of the export, made as every exported file is (the umask
-// decides its modes), never over one there: QFile::copy would take the
-// source's modes, and the media cache's files are the person's alone.
-bool copyAsNewFile(const QString &source, const QString &target)
+// decides its modes), whole or not at all and never over one there
+// (WholeFile): QFile::copy would take the source's modes, and the media
+// cache's files are the person's alone. The name it took, empty when none.
+QString copyAsNewFile(const QString &source, const QString &target, bool renumber = true)
 {
     QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+    WholeFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open())
+        return QString();
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     bool ok = true;
     for (qint64 got; ok && (got = in.read(buffer.data(), buffer.size())) != 0;)
-        ok = got > 0 && out.write(buffer.constData(), got) == got;
-    ok = out.flush() && ok;
-    out.close();
-    if (!ok)
-        out.remove();
-    return ok;
+        ok = got > 0 && out.file().write(buffer.constData(), got) == got;
+    if (!ok || !out.commit(renumber))
+        return QString();
+    return out.path();
+}
+
+// A file of the program's own (the icon) where none is there yet.
+void writeOnce(const QString &target, const QByteArray &bytes)
+{
+    if (QFileInfo::exists(target))
+        return;
+    WholeFile out(target);
+    if (out.open() && out.file().write(bytes) == bytes.size())
+        out.commit(false);
 }
 
 QString templateOf(int category)
@@ -75,7 +85,29 @@ struct NameRegistry
     QMutex mutex;
     // Attachment folder (as given) -> reserved names in lower case.
     QHash<QString, QSet<QString>> taken;
+    // One file of the backup put in one folder under one name, by
+    // sourceKey: the name it was given (a starred copy or a quote of a
+    // message uses its original's file).
+    QHash<QString, QString> bySource;
 };
+
+QString sourceKey(const QString &target, const QString &source, const QString &name)
+{
+    return target + QChar(0) + source + QChar(0) + name.toLower();
+}
+
+// A free name in target for name, reserved; the registry's lock is held.
+QString reserveLocked(NameRegistry &names, const QString &target, const QString &name)
+{
+    QSet<QString> &taken = names.taken[target];
+    QString candidate = name;
+    for (int n = 1; taken.contains(candidate.toLower()) || QFileInfo(target + '/' + candidate).exists()
+                    || QFileInfo(target + '/' + candidate).isSymLink();
+         ++n)
+        candidate = ExportFileName::numbered(name, n);
+    taken.insert(candidate.toLower());
+    return candidate;
+}
 
 NameRegistry &registry()
 {
@@ -114,12 +146,6 @@ QJsonObject chatPageTexts(int category)
                      //: Column of the exported chat page's table of chats: who takes part in it.
                      QCoreApplication::translate("ChatPage", "Members")});
     return texts;
-}
-
-bool existsOnDisk(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -177,14 +203,16 @@ bool ExportPages::writeHtmlPage(const QString &folder, const QString &pageName, 
             page.replace(QStringLiteral("<script src=\"./json/common.js\"></script>"),
                          QStringLiteral("<script src=\"./json/%1/common.js\"></script>").arg(subFolder));
         }
-        writeTextFile(QStringLiteral("%1/%2.html").arg(folder, pageName), page);
+        // Whole or not at all, never over a page there.
+        WholeFile out(QStringLiteral("%1/%2.html").arg(folder, pageName));
+        const QByteArray bytes = page.toUtf8();
+        if (out.open() && out.file().write(bytes) == bytes.size())
+            out.commit();
     }
+    // One icon for the pages of a folder.
     QFile icon(QStringLiteral(":/Images/app_logo_64.ico"));
-    if (icon.open(QIODevice::ReadOnly)) {
-        QFile out(folder + QStringLiteral("/favicon.ico"));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            out.write(icon.readAll());
-    }
+    if (icon.open(QIODevice::ReadOnly))
+        writeOnce(folder + QStringLiteral("/favicon.ico"), icon.readAll());
     return true;
 }
 
@@ -248,16 +276,10 @@ QString ExportPages::reserveAttachmentName(const QString &folder, const QString 
 {
     // Named as the copy worker will write it: a longer name would be cut
     // there and the page would link a file that is not there.
-    const QString name = ExportFileName::safe(wanted);
     const QString target = folder + '/' + AttachmentFolder;
     NameRegistry &names = registry();
     QMutexLocker locker(&names.mutex);
-    QSet<QString> &taken = names.taken[target];
-    QString candidate = name;
-    for (int n = 1; taken.contains(candidate.toLower()) || existsOnDisk(target + '/' + candidate); ++n)
-        candidate = ExportFileName::numbered(name, n);
-    taken.insert(candidate.toLower());
-    return candidate;
+    return reserveLocked(names, target, ExportFileName::safe(wanted));
 }
 
 QString ExportPages::attachmentTarget(const QString &folder, const QString &name)
@@ -270,28 +292,55 @@ void ExportPages::resetAttachmentNames()
     NameRegistry &names = registry();
     QMutexLocker locker(&names.mutex);
     names.taken.clear();
+    names.bySource.clear();
 }
 
 namespace {
 
-// The attachment's place under the folder, its copy queued; empty, and
-// nothing queued, when the source is not there. The copy makes the folder.
-QString queueAttachment(const QString &folder, const QString &source, const QString &targetName)
+// The name of source's file in folder's resource/Attachment for the wanted
+// name: reserved anew (*fresh true), or the one it was given before in this
+// run.
+QString attachmentName(const QString &folder, const QString &source, const QString &wanted, bool *fresh)
 {
+    const QString target = folder + '/' + AttachmentFolder;
+    const QString name = ExportFileName::safe(wanted);
+    NameRegistry &names = registry();
+    QMutexLocker locker(&names.mutex);
+    const QString key = sourceKey(target, source, name);
+    const auto given = names.bySource.constFind(key);
+    *fresh = given == names.bySource.cend();
+    if (!*fresh)
+        return given.value();
+    const QString reserved = reserveLocked(names, target, name);
+    names.bySource.insert(key, reserved);
+    return reserved;
+}
+
+// The attachment's place under the folder, its copy queued (or queued
+// already: *reused); empty, and nothing queued, when the source is not
+// there. The copy makes the folder.
+QString queueAttachment(const QString &folder, const QString &source, const QString &targetName, bool *reused)
+{
+    if (reused)
+        *reused = false;
     if (source.isEmpty() || !QFileInfo(source).isFile())
         return QString();
+    bool fresh = false;
     const QString name =
-        ExportPages::reserveAttachmentName(folder, targetName.isEmpty() ? QFileInfo(source).fileName() : targetName);
-    ExportSink::current()->queueCopy(source, folder + '/' + AttachmentFolder + '/' + name);
+        attachmentName(folder, source, targetName.isEmpty() ? QFileInfo(source).fileName() : targetName, &fresh);
+    if (fresh)
+        ExportSink::current()->queueCopy(source, folder + '/' + AttachmentFolder + '/' + name);
+    else if (reused)
+        *reused = true;
     return AttachmentFolder + '/' + name;
 }
 
 } // namespace
 
 bool ExportPages::addAttachment(const QString &folder, const QString &source, QJsonObject &object,
-                                const QString &targetName)
+                                const QString &targetName, bool *reused)
 {
-    const QString path = queueAttachment(folder, source, targetName);
+    const QString path = queueAttachment(folder, source, targetName, reused);
     // A page links to nothing that is not there.
     if (path.isEmpty())
         object.remove(QStringLiteral("local_path"));
@@ -301,9 +350,9 @@ bool ExportPages::addAttachment(const QString &folder, const QString &source, QJ
 }
 
 bool ExportPages::addAttachment(const QString &folder, const QString &source, TableRow &row,
-                                const QString &targetName)
+                                const QString &targetName, bool *reused)
 {
-    const QString path = queueAttachment(folder, source, targetName);
+    const QString path = queueAttachment(folder, source, targetName, reused);
     if (!path.isEmpty())
         row.insert("local_path", path);
     return !path.isEmpty();
@@ -317,14 +366,35 @@ bool ExportPages::copyAttachment(const QString &folder, const QString &source, Q
         return false;
     }
     const QString target = folder + '/' + AttachmentFolder;
-    QDir().mkpath(target);
-    const QString name = reserveAttachmentName(folder, QFileInfo(source).fileName());
-    if (!copyAsNewFile(source, target + '/' + name)) {
+    bool fresh = false;
+    const QString name = attachmentName(folder, source, QFileInfo(source).fileName(), &fresh);
+    if (!fresh) {
+        object.insert(key, AttachmentFolder + '/' + name);
+        return true;
+    }
+    // Named as it was written: a file that took the name first moves it on.
+    const QString written = copyAsNewFile(source, target + '/' + name);
+    if (written.isEmpty()) {
         object.insert(key, QString());
         return false;
     }
-    object.insert(key, AttachmentFolder + '/' + name);
+    object.insert(key, AttachmentFolder + '/' + QFileInfo(written).fileName());
     return true;
+}
+
+void ExportPages::copyProgramFolder(const QString &source, const QString &target)
+{
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString to = target + '/' + entry.fileName();
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir())
+            copyProgramFolder(entry.filePath(), to);
+        else if (entry.isFile() && !QFileInfo::exists(to))
+            copyAsNewFile(entry.filePath(), to, false);
+    }
 }
 
 bool ExportPages::copyThumbnail(const QString &folder, const QString &source, QJsonObject &object)

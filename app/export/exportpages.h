@@ -52,12 +52,21 @@ namespace ExportPages
     // sets "local_path" to its place there; true when it exists. Otherwise
     // the object holds no "local_path" (the row keeps an earlier one): a page
     // links to nothing that is not there. An empty targetName keeps the
-    // source's own name.
+    // source's own name. One file of the backup goes to a folder once per
+    // run: asked again for the same source and name (a starred copy or a
+    // quote of a message), the place of the first is set, nothing is
+    // queued, and *reused tells so.
     bool addAttachment(const QString &folder, const QString &source, QJsonObject &object,
-                       const QString &targetName);
-    bool addAttachment(const QString &folder, const QString &source, TableRow &row, const QString &targetName);
-    // Copies at once and sets key to the copy's place; an empty key value
-    // and false when the source is missing or the copy fails.
+                       const QString &targetName, bool *reused = nullptr);
+    bool addAttachment(const QString &folder, const QString &source, TableRow &row, const QString &targetName,
+                       bool *reused = nullptr);
+    // Copies at once (once per source, as above) and sets key to the copy's
+    // place, as it was written; an empty key value and false when the source
+    // is missing or the copy fails.
     bool copyAttachment(const QString &folder, const QString &source, QJsonObject &object, const QString &key);
     bool copyThumbnail(const QString &folder, const QString &source, QJsonObject &object);
+
+    // The program's own files for the pages (styles, icons) copied into
+    // target, each whole; a file there stays. Links are not followed.
+    void copyProgramFolder(const QString &source, const QString &target);
 }

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
 constexpr quint64 MinimumFreeBytes = 10485760;
@@ -26,13 +28,14 @@ RecoverError::ErrorType ExportTextFile::openFailureCode(const QString &path)
 bool ExportTextFile::open(const QString &path, RecoverError::ErrorType &error)
 {
     close();
-    m_file.reset(new QFile(path));
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_path = path;
+    m_file.reset(new WholeFile(path));
+    if (!m_file->open()) {
         m_file.reset();
         error = openFailureCode(path);
         return false;
     }
-    m_stream.setDevice(m_file.data());
+    m_stream.setDevice(&m_file->file());
     m_stream.setCodec("UTF-8");
     m_stream.setGenerateByteOrderMark(false);
     m_stream.resetStatus();
@@ -44,7 +47,9 @@ RecoverError::ErrorType ExportTextFile::writeError() const
 {
     if (m_stream.status() == QTextStream::Ok)
         return RecoverError::NoError;
-    return m_file && m_file->exists() ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound;
+    // The temporary's folder still there: the disk filled up.
+    return m_file && QFileInfo(QFileInfo(m_path).path()).isDir() ? RecoverError::NotEnoughSpace
+                                                                  : RecoverError::DiskNotFound;
 }
 
 RecoverError::ErrorType ExportTextFile::close()
@@ -52,12 +57,15 @@ RecoverError::ErrorType ExportTextFile::close()
     if (!m_file)
         return RecoverError::NoError;
     m_stream.flush();
-    const RecoverError::ErrorType error = writeError();
-    const QString path = m_file->fileName();
+    RecoverError::ErrorType error = writeError();
     m_stream.setDevice(nullptr);
+    // A table cut short (a full disk) never passes for the whole one: it
+    // takes no name.
+    if (error == RecoverError::NoError && !m_file->commit())
+        error = m_file->error() == ENOSPC || m_file->error() == EDQUOT ? RecoverError::NotEnoughSpace
+                                                                        : RecoverError::DiskNotFound;
+    if (error == RecoverError::NoError)
+        m_path = m_file->path();
     m_file.reset();
-    // A table cut short (a full disk) must not pass for the whole one.
-    if (error != RecoverError::NoError)
-        QFile::remove(path);
     return error;
 }

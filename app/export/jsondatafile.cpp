@@ -1,5 +1,7 @@
 #include "jsondatafile.h"
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -148,12 +150,9 @@ bool JsonDataFile::writeDocument(QIODevice &device, const QByteArray &prefix, co
 bool JsonDataFile::writeFile(const QString &folder, const QString &fileName, const QByteArray &prefix,
                              const QJsonValue &document)
 {
-    if (!QDir().mkpath(folder))
+    // Whole or not at all, never over a file that is there.
+    WholeFile file(folder + '/' + fileName);
+    if (!file.open())
         return false;
-    QFile file(folder + '/' + fileName);
-    // Truncating: an older, longer file must not leave its tail behind.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = writeDocument(file, prefix, document);
-    return file.flush() && written;
+    return writeDocument(file.file(), prefix, document) && file.commit();
 }

@@ -24,8 +24,8 @@ namespace JsonDataFile
     // write fails.
     bool writeDocument(QIODevice &device, const QByteArray &prefix, const QJsonValue &document);
 
-    // Opens folder/fileName write-only and truncating (the folder is made
-    // when missing) and writes the document; false when either fails.
+    // Writes the document as folder/fileName (the folder is made when
+    // missing), whole or not at all (WholeFile); false when that fails.
     bool writeFile(const QString &folder, const QString &fileName, const QByteArray &prefix,
                    const QJsonValue &document);
 }

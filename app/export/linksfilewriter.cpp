@@ -2,7 +2,6 @@
 
 #include "jsondatafile.h"
 
-#include <QDir>
 #include <QJsonValue>
 
 TableObjectSink::~TableObjectSink()
@@ -29,12 +28,13 @@ void LinksFileWriter::setHeader(const QString &header)
 
 bool LinksFileWriter::openFile()
 {
-    if (m_file.isOpen())
+    if (m_file)
         return true;
-    if (m_failed || !QDir().mkpath(m_folder))
+    if (m_failed)
         return false;
-    m_file.setFileName(m_folder + '/' + m_fileName);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_file.reset(new WholeFile(m_folder + '/' + m_fileName));
+    if (!m_file->open()) {
+        m_file.reset();
         m_failed = true;
         return false;
     }
@@ -51,7 +51,7 @@ bool LinksFileWriter::openFile()
 void LinksFileWriter::put(const QByteArray &bytes)
 {
     flushBuffer();
-    if (!m_failed && m_file.write(bytes) != bytes.size())
+    if (!m_failed && m_file->file().write(bytes) != bytes.size())
         m_failed = true;
 }
 
@@ -59,7 +59,7 @@ void LinksFileWriter::flushBuffer()
 {
     if (m_buffer.isEmpty())
         return;
-    if (!m_failed && m_file.write(m_buffer) != m_buffer.size())
+    if (!m_failed && m_file->file().write(m_buffer) != m_buffer.size())
         m_failed = true;
     m_buffer.clear();
 }
@@ -110,8 +110,9 @@ bool LinksFileWriter::finish()
         put("\n    ]\n}\n");
     else
         put("\n]\n");
-    if (!m_file.flush())
+    // A file cut short never takes its name.
+    if (m_failed || !m_file->commit())
         m_failed = true;
-    m_file.close();
+    m_file.reset();
     return !m_failed;
 }

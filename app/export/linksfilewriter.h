@@ -6,6 +6,9 @@
 #include <QString>
 
 #include "tablerow.h"
+#include "wholefile.h"
+
+#include <QScopedPointer>
 
 // Where a table writer puts its heading and rows.
 class TableRowSink
@@ -36,7 +39,8 @@ private:
 // Writes links.js as the rows come, in the same bytes as the table object
 // (or, as a list, the contacts array) written whole by the page writer, so
 // that a table of a million rows never stands in memory. A list of no rows
-// writes no file; a table always has its file.
+// writes no file; a table always has its file, which takes its name only
+// when finished whole (WholeFile).
 class LinksFileWriter : public TableRowSink
 {
 public:
@@ -70,7 +74,7 @@ private:
     QByteArray m_prefix;
     Form m_form;
     QString m_header;
-    QFile m_file;
+    QScopedPointer<WholeFile> m_file;
     QByteArray m_buffer;
     qint64 m_rows = 0;
     bool m_failed = false;

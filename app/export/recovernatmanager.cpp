@@ -7,7 +7,9 @@
 #include "copyproxy.h"
 #include "devicedata.h"
 #include "deviceparser.h"
+#include "exportfilename.h"
 #include "exportjobs.h"
+#include "exportleftovers.h"
 #include "exportpages.h"
 #include "exportsink.h"
 #include "fileutils.h"
@@ -17,6 +19,7 @@
 #include "systemawake.h"
 #include "tabledatawriters.h"
 #include "tableexportjob.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,7 +27,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -149,6 +151,11 @@ bool RecoverNatManagerPrivate::ensureRoot()
         if (::mkdir(QFile::encodeName(candidate).constData(), 0755) == 0) {
             recoverPath = candidate;
             rootCreated = true;
+            // Marked as a run that has not ended, for the person (the
+            // notice, first) and for the clean-up of what a crash leaves.
+            runFolder.root = candidate;
+            runFolder.notice = writeNotice(candidate);
+            runFolder.marker = ExportLeftovers::claimRun(candidate);
             // Files go into folders below the root, made as the first file
             // goes in; the root itself is never made again.
             CopyProxy::instance()->setFolderRoot(candidate);
@@ -196,21 +203,32 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     total = count;
     running = true;
     finished = false;
-    stopped = false;
     producing = true;
     errorType = 0;
     overEmitted = false;
+    const bool previousStopped = stopped;
+    stopped = false;
     ++runId;
     manifestDamaged = DeviceParser::instance()->manifestDamaged();
+    QString previousReserve;
     {
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();
         stoppedFiles.clear();
         logPath.clear();
-        // A run that never came to its end leaves no room taken behind.
-        if (!logReserve.isEmpty())
-            QFile::remove(std::exchange(logReserve, QString()));
+        previousReserve = std::exchange(logReserve, QString());
     }
+    // A run that never came to its end (stopped, its end not awaited)
+    // leaves no room taken, notice or marker behind.
+    const RunFolder previous = takeRunFolder();
+    if (!previous.root.isEmpty() || !previousReserve.isEmpty()) {
+        QtConcurrent::run(QThreadPool::globalInstance(), [previous, previousReserve, previousStopped] {
+            if (!previousReserve.isEmpty())
+                ::unlink(QFile::encodeName(previousReserve).constData());
+            closeRunFolder(previous, previousStopped);
+        });
+    }
+    ExportPages::resetAttachmentNames();
     {
         std::lock_guard<std::mutex> locker(notReachedMutex);
         notReached.clear();
@@ -343,8 +361,17 @@ void RecoverNatManagerPrivate::noteListedAbsentFiles(const QVector<int> &categor
     listedAbsent = listed;
 }
 
-void RecoverNatManagerPrivate::run(const QVector<int> &categoryIds)
+void RecoverNatManagerPrivate::run(const QVector<int> &chosenIds)
 {
+    // A category once: its files are never written over, so a second job
+    // into its folder would only write its pages again beside the first.
+    QVector<int> categoryIds;
+    for (int id : chosenIds) {
+        if (!categoryIds.contains(id))
+            categoryIds.append(id);
+    }
+    // What runs that did not end left in the export folder goes first.
+    ExportLeftovers::removeIn(QFileInfo(rootPath()).path());
     noteListedAbsentFiles(categoryIds);
     total = countTotal(categoryIds);
     emit q->sigRecoverProgress(processed, total, succeeded);
@@ -354,7 +381,8 @@ void RecoverNatManagerPrivate::run(const QVector<int> &categoryIds)
     bool needsRoot = false;
     for (int id : categoryIds)
         needsRoot = needsRoot || ExportJobs::writesFolder(id);
-    if (needsRoot && !ensureRoot())
+    // Stopped before it began (a signal during the scan): no folder.
+    if (needsRoot && running && !ensureRoot())
         fail(RecoverError::DiskNotFound);
 
     for (int id : categoryIds) {
@@ -472,6 +500,9 @@ void RecoverNatManagerPrivate::addFailure(const QString &source, const QString &
 
 void RecoverNatManagerPrivate::exportOneFile(const QString &localPath, const QString &strFilename)
 {
+    ExportLeftovers::removeIn(QFileInfo(rootPath()).path());
+    if (running && !ensureRoot())
+        fail(RecoverError::DiskNotFound);
     QString name = strFilename;
     if (!name.isEmpty())
         name = ExportJobs::safeFileName(name);
@@ -511,17 +542,96 @@ void RecoverNatManagerPrivate::endCheck()
         return;
     overEmitted = true;
     running = false;
+    filesWrittenAt = std::chrono::steady_clock::now();
     progressTimer.stop();
     emitProgress();
-    writeFailureLog();
-    const int delay = s_overDelay;
-    if (delay > 0) {
-        QEventLoop loop;
-        QTimer::singleShot(delay, &loop, &QEventLoop::quit);
-        loop.exec();
+    QVector<RecoverFailure> list;
+    QString reserve;
+    {
+        std::lock_guard<std::mutex> locker(failureMutex);
+        list = failures;
+        reserve = std::exchange(logReserve, QString());
     }
-    SystemAwake::instance()->setRunning(SystemAwake::Recover, false);
-    emit q->sigRecoverOver();
+    const RunFolder folder = takeRunFolder();
+    const quint64 id = runId;
+    const bool byPerson = stopped;
+    // The log and the disk's flush are file work: off this thread.
+    QtConcurrent::run(QThreadPool::globalInstance(),
+                      [this, id, list, folder, reserve, byPerson] { finishRun(id, list, folder, reserve, byPerson); });
+}
+
+void RecoverNatManagerPrivate::finishRun(quint64 id, const QVector<RecoverFailure> &list, const RunFolder &folder,
+                                         const QString &reserve, bool stoppedByPerson)
+{
+    // A stopped run's copies fail by being stopped: nothing to tell.
+    QString log;
+    if (stoppedByPerson) {
+        if (!reserve.isEmpty())
+            ::unlink(QFile::encodeName(reserve).constData());
+    } else {
+        log = writeFailureLog(list, folder.root, reserve);
+    }
+    closeRunFolder(folder, stoppedByPerson);
+    QMetaObject::invokeMethod(q, [this, id, log] {
+        if (id != runId)
+            return;
+        {
+            std::lock_guard<std::mutex> locker(failureMutex);
+            logPath = log;
+        }
+        const int delay = s_overDelay;
+        if (delay > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(delay, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        SystemAwake::instance()->setRunning(SystemAwake::Recover, false);
+        emit q->sigRecoverOver();
+    }, Qt::QueuedConnection);
+}
+
+RecoverNatManagerPrivate::RunFolder RecoverNatManagerPrivate::takeRunFolder()
+{
+    std::unique_lock<std::mutex> locker(rootMutex);
+    return std::exchange(runFolder, RunFolder());
+}
+
+QString RecoverNatManagerPrivate::writeNotice(const QString &root)
+{
+    //: Name of the file a Recover writes first into its folder and removes once it ends: a Recover that a crash
+    //: or a kill cut short leaves it there. A file name: no "/", ":", "?" or "*".
+    const QString name = QCoreApplication::translate("RecoverNatManager", "RECOVER NOT FINISHED.txt");
+    //: The text of that file, for the person who opens the folder.
+    const QString text = QCoreApplication::translate(
+        "RecoverNatManager",
+        "This Recover did not finish: Quenrow (iOS) ended before it was done (it was closed, it crashed or the "
+        "computer stopped).\n\nEvery file in this folder is whole, but some of what was chosen may be missing. "
+        "Recover again to get everything; this folder can then be deleted.\n");
+    WholeFile file(root + '/' + ExportFileName::safe(name));
+    const QByteArray bytes = text.toUtf8();
+    // On the disk before any file of the run: a power cut leaves it too.
+    if (!file.open() || file.file().write(bytes) != bytes.size() || !file.commit(true, true))
+        return QString();
+    return file.path();
+}
+
+void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool removeIfEmpty)
+{
+    if (folder.root.isEmpty())
+        return;
+    // What the run wrote is on the disk before the notice goes: a power
+    // cut never leaves an empty file under a name without it.
+    const int fd = ::open(QFile::encodeName(folder.root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    if (!folder.notice.isEmpty())
+        ::unlink(QFile::encodeName(folder.notice).constData());
+    ExportLeftovers::releaseRun(folder.marker, folder.root);
+    // Only a folder left empty goes.
+    if (removeIfEmpty)
+        ::rmdir(QFile::encodeName(folder.root).constData());
 }
 
 void RecoverNatManagerPrivate::reserveLog(const QString &root)
@@ -530,7 +640,7 @@ void RecoverNatManagerPrivate::reserveLog(const QString &root)
     // written must fit whatever is left by the end. A line is about a
     // hundred bytes; the room is given back as the list is written.
     const qint64 bytes = qBound<qint64>(16 * 1024, qint64(total.load()) * 256, 8 * 1024 * 1024);
-    const QString path = root + QStringLiteral("/.export-log.txt.part");
+    const QString path = root + '/' + ExportLeftovers::logRoomName();
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -545,30 +655,23 @@ void RecoverNatManagerPrivate::reserveLog(const QString &root)
     logReserve = path;
 }
 
-void RecoverNatManagerPrivate::writeFailureLog()
+QString RecoverNatManagerPrivate::writeFailureLog(const QVector<RecoverFailure> &list, const QString &root,
+                                                  const QString &reserve)
 {
-    QVector<RecoverFailure> list;
-    QString reserve;
-    {
-        std::lock_guard<std::mutex> locker(failureMutex);
-        list = failures;
-        reserve = std::exchange(logReserve, QString());
-    }
-    const QString root = rootPath();
     const QString path = root + QStringLiteral("/export-log.txt");
-    // A stopped run's copies fail by being stopped: nothing to tell.
-    if (list.isEmpty() || stopped || !QFileInfo(root).isDir()) {
+    if (list.isEmpty() || root.isEmpty() || !QFileInfo(root).isDir()) {
         if (!reserve.isEmpty())
             ::unlink(QFile::encodeName(reserve).constData());
-        return;
+        return QString();
     }
     QByteArray text;
     for (const RecoverFailure &failure : list)
         text += RecoverNatManager::failureLine(failure, root).toUtf8() + '\n';
-    bool written = false;
     if (!reserve.isEmpty()) {
-        // Into the room taken at the start, then cut to the list's length.
+        // Into the room taken at the start, cut to the list's length; it
+        // takes its name whole, never over a file there.
         const QByteArray name = QFile::encodeName(reserve);
+        bool written = false;
         const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
         if (fd >= 0) {
             qint64 done = 0;
@@ -583,18 +686,15 @@ void RecoverNatManagerPrivate::writeFailureLog()
             written = done == text.size() && ::ftruncate(fd, done) == 0;
             written = ::close(fd) == 0 && written;
         }
-        written = written && ::rename(name.constData(), QFile::encodeName(path).constData()) == 0;
-        if (!written)
-            ::unlink(name.constData());
+        QString placed;
+        if (written && WholeFile::place(reserve, path, QString(), true, &placed) == 0)
+            return placed;
+        ::unlink(name.constData());
     }
-    if (!written) {
-        QSaveFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-    }
-    if (!written)
-        return;
-    std::lock_guard<std::mutex> locker(failureMutex);
-    logPath = path;
+    WholeFile file(path);
+    if (file.open() && file.file().write(text) == text.size() && file.commit())
+        return file.path();
+    return QString();
 }
 
 RecoverError::ErrorType RecoverNatManagerPrivate::notWrittenAs(RecoverError::ErrorType err) const
@@ -683,8 +783,6 @@ void RecoverNatManager::exportFile(const QString &localPath, const QString &strF
 {
     d->resetRun(1);
     emit sigRecoverProgress(0, 1, 0);
-    if (!d->ensureRoot())
-        d->fail(RecoverError::DiskNotFound);
     QtConcurrent::run(QThreadPool::globalInstance(),
                       [this, localPath, strFilename] { d->exportOneFile(localPath, strFilename); });
 }
@@ -765,6 +863,11 @@ int RecoverNatManager::successCount() const { return static_cast<int>(d->succeed
 QString RecoverNatManager::recoverPath() const { return d->rootPath(); }
 int RecoverNatManager::errorType() const { return d->errorType; }
 bool RecoverNatManager::wasStopped() const { return d->stopped; }
+
+std::chrono::steady_clock::time_point RecoverNatManager::filesWrittenAt() const
+{
+    return d->filesWrittenAt;
+}
 
 bool RecoverNatManager::madeRoot() const
 {

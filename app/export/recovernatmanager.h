@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <chrono>
 #include <functional>
 
 class RecoverNatManagerPrivate;
@@ -52,6 +53,9 @@ public:
     bool wasStopped() const;
     // Whether the last run made its root folder.
     bool madeRoot() const;
+    // When the last run's last file took its name: its end but for the
+    // flush to the disk that comes before sigRecoverOver.
+    std::chrono::steady_clock::time_point filesWrittenAt() const;
     // The files the last run did not write, in the order they failed.
     QVector<RecoverFailure> failures() const;
     // The last run's list of them, one line each (failureLine), in the

@@ -70,8 +70,27 @@ public:
     void addFailure(const QString &source, const QString &destination, RecoverError::ErrorType error);
     // Takes the room for the log in a new root; dropped at the run's end.
     void reserveLog(const QString &root);
-    // Writes the run's failures beside what was exported.
-    void writeFailureLog();
+    // Writes the run's failures beside what was exported; the log's path,
+    // empty when none was written.
+    static QString writeFailureLog(const QVector<RecoverFailure> &list, const QString &root, const QString &reserve);
+    // What a run keeps in its folder until it ends: the marker it holds
+    // (ExportLeftovers::claimRun) and the notice that it has not ended.
+    struct RunFolder
+    {
+        QString root;
+        int marker = -1;
+        QString notice;
+    };
+    // The notice, first in a new root, in the person's language.
+    static QString writeNotice(const QString &root);
+    // The run's end: once what it wrote is on the disk, its notice and
+    // marker go, and a folder a stop left empty goes too.
+    static void closeRunFolder(const RunFolder &folder, bool removeIfEmpty);
+    // The run's end, on a pool thread: the log, the run folder; then
+    // sigRecoverOver on the manager's thread, unless a new run began.
+    void finishRun(quint64 id, const QVector<RecoverFailure> &list, const RunFolder &folder, const QString &reserve,
+                   bool stoppedByPerson);
+    RunFolder takeRunFolder();
     // From any thread: a progress report within the interval.
     void requestProgress();
 
@@ -86,6 +105,7 @@ public:
     std::atomic<int> errorType{0};
     std::atomic<bool> manifestDamaged{false}; // the scan met a damaged Manifest.db
     std::atomic<bool> progressPending{false}; // a report is due within the interval
+    std::atomic<std::chrono::steady_clock::time_point> filesWrittenAt{};
     bool overEmitted = true;
     quint64 oversReceived = 0; // sigCopyOver seen by the manager's thread
     quint64 runId = 0;
@@ -119,6 +139,7 @@ public:
     mutable std::mutex rootMutex;
     QString recoverPath;
     bool rootCreated = false;
+    RunFolder runFolder;
     QString sourceName;
 
     QTimer progressTimer;

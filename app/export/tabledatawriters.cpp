@@ -33,18 +33,29 @@ void countRecord()
 
 // A record's file, one more file of the run: its copy queued, or, where the
 // backup lacks it, counted and named as not written (once, where the run
-// also recovers it from the category's attachment list: file.key).
-void attachFile(int category, const QString &folder, const RecordFile &file, TableRow &row)
+// also recovers it from the category's attachment list: file.key). A file
+// the run has queued already for this folder is that file again. Returns
+// the file's entry: the name it is written under and its "local_path", or
+// its own name alone when it is not written.
+QJsonObject attachFile(int category, const QString &folder, const RecordFile &file, TableRow &row)
 {
     ExportSink *sink = ExportSink::current();
-    if (ExportPages::addAttachment(folder, file.source, row, file.name)) {
-        sink->increaseTotal();
-        return;
+    QJsonObject entry;
+    bool reused = false;
+    if (ExportPages::addAttachment(folder, file.source, entry, file.name, &reused)) {
+        if (!reused)
+            sink->increaseTotal();
+        const QString path = entry.value(QStringLiteral("local_path")).toString();
+        row.insert("local_path", path);
+        entry.insert(QStringLiteral("name"), path.mid(path.lastIndexOf('/') + 1));
+        return entry;
     }
+    entry.insert(QStringLiteral("name"), file.fileName());
     if (!sink->claimAbsentFile(category, file.key, false))
-        return;
+        return entry;
     sink->increaseTotal();
     sink->fileNotWritten(file.source, ExportPages::attachmentTarget(folder, file.fileName()));
+    return entry;
 }
 
 RecordFile attachmentFile(const MediaInfo &media)
@@ -69,15 +80,20 @@ RecordFile voicemailFile(const VMMInfo &mail)
     return {mail.path, mail.fileName.isEmpty() && mail.path.isEmpty() ? mail.title : mail.fileName, QString()};
 }
 
-// The attachments' names, one a line with none after the last, and their
-// copies queued; "local_path" ends as the last copied one's.
+// The attachments' names as they are written, one a line with none after
+// the last, and their copies queued; "attachments" lists each with its
+// place for the page to link, "local_path" ends as the last copied one's.
 QString addAttachments(int category, const QString &folder, const QList<MediaInfo> &attachments, TableRow &row)
 {
     QStringList names;
+    QJsonArray entries;
     for (const MediaInfo &media : attachments) {
-        attachFile(category, folder, attachmentFile(media), row);
-        names << media.name;
+        const QJsonObject entry = attachFile(category, folder, attachmentFile(media), row);
+        names << entry.value(QStringLiteral("name")).toString();
+        entries.append(entry);
     }
+    if (!entries.isEmpty())
+        row.insertValue("attachments", entries);
     return names.join('\n');
 }
 

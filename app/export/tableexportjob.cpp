@@ -91,12 +91,10 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
     QDir().mkpath(folder);
 
     // resource/Attachment is made as the first file goes in.
-    if (category == Contacts) {
-        QDir().mkpath(folder + QStringLiteral("/resource"));
-        copyDirectory(dataFolder + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"),
-                      false);
-    }
-    copyDirectory(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"), false);
+    if (category == Contacts)
+        ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/ATIcon"),
+                                       folder + QStringLiteral("/resource/ATIcon"));
+    ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"));
 
     if (const VoiceWriter writer = voiceWriter(category)) {
         QScopedPointer<LinksFileWriter> links(linksFile(folder, LinksFileWriter::TableForm));

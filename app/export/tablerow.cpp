@@ -14,7 +14,7 @@ TableRow::Field &TableRow::slot(const char *key)
         if (order > 0)
             break;
     }
-    m_fields.insert(i, Field {key, QString(), 0, false});
+    m_fields.insert(i, Field {key, QString(), 0, false, QJsonValue(QJsonValue::Undefined)});
     return m_fields[i];
 }
 
@@ -23,6 +23,7 @@ void TableRow::insert(const char *key, const QString &text)
     Field &field = slot(key);
     field.text = text;
     field.isNumber = false;
+    field.value = QJsonValue(QJsonValue::Undefined);
 }
 
 void TableRow::insert(const char *key, qint64 number)
@@ -31,6 +32,15 @@ void TableRow::insert(const char *key, qint64 number)
     field.text.clear();
     field.number = number;
     field.isNumber = true;
+    field.value = QJsonValue(QJsonValue::Undefined);
+}
+
+void TableRow::insertValue(const char *key, const QJsonValue &value)
+{
+    Field &field = slot(key);
+    field.text.clear();
+    field.isNumber = false;
+    field.value = value;
 }
 
 QString TableRow::text(const char *key) const
@@ -48,6 +58,8 @@ QJsonObject TableRow::toJsonObject() const
     for (const Field &field : m_fields) {
         if (field.isNumber)
             object.insert(QLatin1String(field.key), double(field.number));
+        else if (!field.value.isUndefined())
+            object.insert(QLatin1String(field.key), field.value);
         else
             object.insert(QLatin1String(field.key), field.text);
     }
@@ -71,6 +83,8 @@ void TableRow::appendIndented(QByteArray &out, int depth) const
         out += "\": ";
         if (field.isNumber)
             out += QByteArray::number(field.number);
+        else if (!field.value.isUndefined())
+            JsonDataFile::appendIndented(out, field.value, depth + 1);
         else
             JsonDataFile::appendString(out, field.text);
         out += i + 1 < m_fields.size() ? ",\n" : "\n";

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -14,6 +15,8 @@ public:
     // key must outlive the row (a literal). A key set twice keeps the last.
     void insert(const char *key, const QString &text);
     void insert(const char *key, qint64 number);
+    // Any JSON value (a list of a record's files).
+    void insertValue(const char *key, const QJsonValue &value);
 
     QString text(const char *key) const;
     QJsonObject toJsonObject() const;
@@ -27,6 +30,7 @@ private:
         QString text;
         qint64 number;
         bool isNumber;
+        QJsonValue value = QJsonValue(QJsonValue::Undefined); // set by insertValue
     };
     Field &slot(const char *key);
 

@@ -1,7 +1,9 @@
 #include "taskworker.h"
 
 #include "exportfilename.h"
+#include "exportleftovers.h"
 #include "vlog.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -75,8 +77,12 @@ qint64 taskWorker::freeSpace(const QString &folder)
         if (s_freeSpace)
             return s_freeSpace(folder);
     }
+    // A folder not made yet has the room of the nearest one there.
+    QString there = folder;
+    while (!there.isEmpty() && !QFileInfo(there).isDir() && QFileInfo(there).path() != there)
+        there = QFileInfo(there).path();
     struct statvfs info;
-    if (::statvfs(encoded(folder).constData(), &info) != 0)
+    if (::statvfs(encoded(there).constData(), &info) != 0)
         return 0;
     return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
 }
@@ -91,18 +97,7 @@ QString taskWorker::fitFileName(const QString &name)
 
 QString taskWorker::numberedName(const QString &name, int n)
 {
-    const int dot = name.lastIndexOf('.');
-    QString stem = dot > 0 ? name.left(dot) : name;
-    const QString suffix = dot > 0 ? name.mid(dot) : QString();
-    if (stem.endsWith(')')) {
-        const int open = stem.lastIndexOf('(');
-        bool isNumber = false;
-        if (open > 0)
-            stem.mid(open + 1, stem.size() - open - 2).toInt(&isNumber);
-        if (isNumber)
-            stem.truncate(open);
-    }
-    return ExportFileName::numbered(stem + suffix, n);
+    return ExportFileName::renumbered(name, n);
 }
 
 void taskWorker::stop()
@@ -141,13 +136,19 @@ void taskWorker::copy(const QString &source, const QString &destination, Progres
     m_done = std::move(done);
     m_destination = destination;
     m_source = source;
-    m_fileName = QFileInfo(destination).fileName();
+    m_folder = QFileInfo(destination).path();
+    // Written under a name the file systems take (ExportFileName::fit).
+    setWritten(m_folder + '/' + fitFileName(QFileInfo(destination).fileName()));
     if (m_progress)
         m_progress(m_fileName, QString());
-    m_folder = QFileInfo(destination).path();
 
     if (source.isEmpty()) {
         finish(RecoverError::EmptySource);
+        return;
+    }
+    // Handed over after the run stopped: nothing is made, not even a folder.
+    if (m_stop) {
+        finish(RecoverError::RunStopped);
         return;
     }
     const bool driveForm = source.size() >= 3 && source.at(1) == ':' && (source.at(2) == '\\' || source.at(2) == '/');
@@ -189,19 +190,11 @@ bool taskWorker::underRoot() const
     return !m_root.isEmpty() && m_folder.startsWith(m_root + '/') && QFileInfo(m_root).isDir();
 }
 
-bool taskWorker::makeFolder(int &errorNumber)
+QString taskWorker::folderRoot() const
 {
-    if (!underRoot())
-        return false;
-    QString path = m_root;
-    for (const QString &part : m_folder.mid(m_root.size() + 1).split('/', Qt::SkipEmptyParts)) {
-        path += '/' + part;
-        if (::mkdir(encoded(path).constData(), 0755) != 0 && errno != EEXIST) {
-            errorNumber = errno;
-            return false;
-        }
-    }
-    return true;
+    // Outside the run's root (or with none) nothing is made: the folder
+    // must be there.
+    return underRoot() ? m_root : m_folder;
 }
 
 RecoverError::ErrorType taskWorker::classify(Kind kind, qint64 sourceSize, int errorNumber)
@@ -215,7 +208,7 @@ RecoverError::ErrorType taskWorker::classify(Kind kind, qint64 sourceSize, int e
         vlogError(QStringLiteral("[%1][Failed - Hard disk not found] %2").arg(tag, folder));
         return RecoverError::DiskNotFound;
     }
-    if (errorNumber == ENOSPC || errorNumber == EDQUOT || freeSpace(there) < sourceSize) {
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT || freeSpace(m_folder) < sourceSize) {
         vlogError(QStringLiteral("[%1][Failed - Not enough space] %2").arg(tag, folder));
         return RecoverError::NotEnoughSpace;
     }
@@ -223,32 +216,30 @@ RecoverError::ErrorType taskWorker::classify(Kind kind, qint64 sourceSize, int e
     return RecoverError::CopyFailed;
 }
 
-RecoverError::ErrorType taskWorker::reserveDestination(Kind kind, qint64 sourceSize, int &fd)
+RecoverError::ErrorType taskWorker::openTemporary(Kind kind, qint64 sourceSize, WholeFile &file)
 {
-    fd = -1;
-    int made = 0;
-    if (!QDir(m_folder).exists() && !makeFolder(made))
-        return classify(kind, sourceSize, made);
+    const QString there = WholeFile::temporaryFolder(m_destination, folderRoot());
+    if (!QFileInfo(there).isDir())
+        return classify(kind, sourceSize, ENOENT);
     if (freeSpace(m_folder) < sourceSize)
         return classify(kind, sourceSize, 0);
-    const QString name = fitFileName(m_fileName);
-    QString candidate = m_folder + '/' + name;
-    for (int n = 1; n < 100000; ++n) {
-        fd = ::open(encoded(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            m_destination = candidate;
-            m_fileName = QFileInfo(candidate).fileName();
-            return RecoverError::NoError;
-        }
-        if (errno == EINTR) {
-            --n;
-            continue;
-        }
-        if (errno != EEXIST)
-            return classify(kind, sourceSize, errno);
-        candidate = m_folder + '/' + numberedName(name, n);
-    }
-    return classify(kind, sourceSize, 0);
+    if (!file.open())
+        return classify(kind, sourceSize, file.error());
+    return RecoverError::NoError;
+}
+
+RecoverError::ErrorType taskWorker::takeName(Kind kind, qint64 sourceSize, WholeFile &file)
+{
+    if (!file.commit())
+        return classify(kind, sourceSize, file.error());
+    setWritten(file.path());
+    return RecoverError::NoError;
+}
+
+void taskWorker::setWritten(const QString &path)
+{
+    m_destination = path;
+    m_fileName = QFileInfo(path).fileName();
 }
 
 void taskWorker::report(qint64 done, qint64 total)
@@ -278,13 +269,14 @@ void taskWorker::copyLocal()
         return;
     }
     const qint64 size = info.st_size;
-    int out = -1;
-    RecoverError::ErrorType err = reserveDestination(Kind::Local, size, out);
+    WholeFile file(m_destination, folderRoot());
+    RecoverError::ErrorType err = openTemporary(Kind::Local, size, file);
     if (err != RecoverError::NoError) {
         ::close(in);
         finish(err);
         return;
     }
+    const int out = file.handle();
 
     int errorNumber = 0;
     bool ok = true;
@@ -327,18 +319,13 @@ void taskWorker::copyLocal()
         report(copied, size);
     }
     ::close(in);
-    if (::close(out) != 0 && ok) {
-        errorNumber = errno;
-        ok = false;
-    }
-    if (ok) {
-        finish(RecoverError::NoError);
+    // A copy the run's stop ended is no failure of the disk; the
+    // temporary goes with the file object.
+    if (!ok) {
+        finish(m_stop ? RecoverError::RunStopped : classify(Kind::Local, size, errorNumber));
         return;
     }
-    // A copy the run's stop ended is no failure of the disk.
-    err = m_stop ? RecoverError::RunStopped : classify(Kind::Local, size, errorNumber);
-    ::unlink(encoded(m_destination).constData());
-    finish(err);
+    finish(takeName(Kind::Local, size, file));
 }
 
 void taskWorker::copyFromDevice()
@@ -352,43 +339,50 @@ void taskWorker::copyFromDevice()
         finish(m_stop ? RecoverError::RunStopped : RecoverError::CopyFailed);
         return;
     }
-    int out = -1;
-    RecoverError::ErrorType err = reserveDestination(Kind::Device, 0, out);
-    if (err != RecoverError::NoError) {
-        finish(err);
+    const QString root = folderRoot();
+    const QString there = WholeFile::temporaryFolder(m_destination, root);
+    if (!QFileInfo(there).isDir()) {
+        finish(classify(Kind::Device, 0, ENOENT));
         return;
     }
-    ::close(out);
-    // The engine names the file after the device's; it writes into a
-    // private folder, and the file then takes the reserved name.
-    QTemporaryDir staging(m_folder + QStringLiteral("/.quenrow-part-XXXXXX"));
-    int result = -1;
-    if (staging.isValid())
-        result = executor->ExportFromDevice(staging.path().toStdWString(), m_source.toStdWString(), m_userValue);
-    bool ok = false;
-    if (result == 0 && !m_stop) {
+    // The engine names the file after the device's: it writes into a
+    // hidden folder of ours, and the file then takes its name.
+    QTemporaryDir staging(there + '/' + ExportLeftovers::partPrefix() + QStringLiteral("XXXXXX"));
+    if (!staging.isValid()) {
+        finish(classify(Kind::Device, 0, errno));
+        return;
+    }
+    const int result =
+        executor->ExportFromDevice(staging.path().toStdWString(), m_source.toStdWString(), m_userValue);
+    if (m_stop) {
+        finish(RecoverError::RunStopped);
+        return;
+    }
+    int errorNumber = 0;
+    if (result == 0) {
         const QFileInfoList produced = QDir(staging.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        if (produced.size() == 1)
-            ok = ::rename(encoded(produced.first().absoluteFilePath()).constData(),
-                          encoded(m_destination).constData()) == 0;
+        if (produced.size() == 1) {
+            QString written;
+            errorNumber = WholeFile::place(produced.first().absoluteFilePath(), m_destination, root, true, &written);
+            if (errorNumber == 0) {
+                setWritten(written);
+                finish(RecoverError::NoError);
+                return;
+            }
+        }
     }
-    if (ok) {
-        finish(RecoverError::NoError);
-        return;
-    }
-    err = m_stop ? RecoverError::RunStopped : classify(Kind::Device, 0, 0);
-    ::unlink(encoded(m_destination).constData());
-    finish(err);
+    finish(classify(Kind::Device, 0, errorNumber));
 }
 
 void taskWorker::download()
 {
-    int out = -1;
-    RecoverError::ErrorType err = reserveDestination(Kind::Network, 0, out);
+    WholeFile file(m_destination, folderRoot());
+    RecoverError::ErrorType err = openTemporary(Kind::Network, 0, file);
     if (err != RecoverError::NoError) {
         finish(err);
         return;
     }
+    const int out = file.handle();
 
     QEventLoop loop;
     QNetworkAccessManager manager;
@@ -443,10 +437,6 @@ void taskWorker::download()
     const QNetworkReply::NetworkError replyError = reply->error();
     const QString errorText = reply->errorString();
     delete reply;
-    if (::close(out) != 0 && !writeFailed) {
-        errorNumber = errno;
-        writeFailed = true;
-    }
 
     if (m_stop) {
         err = RecoverError::RunStopped;
@@ -458,9 +448,7 @@ void taskWorker::download()
                                                                              : errorText));
         err = RecoverError::DownloadFailed;
     } else {
-        finish(RecoverError::NoError);
-        return;
+        err = takeName(Kind::Network, 0, file);
     }
-    ::unlink(encoded(m_destination).constData());
     finish(err);
 }

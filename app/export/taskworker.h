@@ -26,9 +26,13 @@ struct ExportUserValueOf<R (C::*)(A, B, U)>
 // calling thread. The source decides how: a local file, an http(s) address,
 // or else a path on the connected device read through the engine.
 //
-// The destination is never overwritten: it is created exclusively, and a
-// name already taken on disk moves on to "name(1).ext", "name(2).ext", ...
-// A failed copy leaves no partial file behind.
+// The destination is never overwritten: the file is written under a hidden
+// temporary name and takes its name only when whole (WholeFile); a name
+// already taken on disk moves on to "name(1).ext", "name(2).ext", ... A
+// failed or stopped copy leaves nothing behind, and a crash nothing under a
+// name a person opens.
+class WholeFile;
+
 class taskWorker : public QObject
 {
     Q_OBJECT
@@ -86,8 +90,13 @@ private:
     RecoverError::ErrorType classify(Kind kind, qint64 sourceSize, int errorNumber);
     // Whether the destination's folder is below the root, which is there.
     bool underRoot() const;
-    bool makeFolder(int &errorNumber);
-    RecoverError::ErrorType reserveDestination(Kind kind, qint64 sourceSize, int &fd);
+    // The root the destination's missing folders are made below (the
+    // destination's folder itself where nothing is made).
+    QString folderRoot() const;
+    RecoverError::ErrorType openTemporary(Kind kind, qint64 sourceSize, WholeFile &file);
+    // The temporary takes its name: the destination, or the next free one.
+    RecoverError::ErrorType takeName(Kind kind, qint64 sourceSize, WholeFile &file);
+    void setWritten(const QString &path);
     void report(qint64 done, qint64 total);
     void copyLocal();
     void copyFromDevice();

@@ -1,5 +1,6 @@
 #include "leftovercopies.h"
 
+#include "exportleftovers.h"
 #include "fileutils.h"
 #include "mediacache.h"
 #include "mobiledevicebackupmanager.h"
@@ -50,6 +51,14 @@ void LeftoverCopies::removeInBackground()
     const MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
     QtConcurrent::run([backups] {
         SettingsEntry *settings = SettingsEntry::instance();
+        // What a Recover that did not end left in its run folder: only its
+        // hidden files of its own, where its run is over.
+        const QString exportFolder =
+            settings->value(SettingsKey::RecoverPath, SettingsEntry::UserScope, settings->desktopPath()).toString();
+        if (const int removed = ExportLeftovers::removeIn(exportFolder))
+            vlogInfo(QStringLiteral("what unfinished Recovers left in %1 went: %2 entries")
+                         .arg(exportFolder)
+                         .arg(removed));
         const QStringList roots = settings->knownBackupFolders();
         QStringList found = find(roots) + MediaCache::setAsideFolders();
         // Asked after the look: what this run writes there is told before it

@@ -19,6 +19,8 @@ namespace LeftoverCopies
     // aside (MediaCache::setAsideFolders; main sets the last run's aside
     // before anything of this run can write there), and hands what it finds
     // to the deletion program, as the quit does. What this run's backups,
-    // downloads and decryptions write is left alone.
+    // downloads and decryptions write is left alone. In the export folder
+    // ("RecoverPath", else the desktop) the hidden files of Recovers that
+    // did not end go too (ExportLeftovers::removeIn).
     void removeInBackground();
 }

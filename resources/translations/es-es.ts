@@ -2478,6 +2478,22 @@
         <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
         <translation>no escrito: la recuperación se detuvo</translation>
     </message>
+    <message>
+        <source>RECOVER NOT FINISHED.txt</source>
+        <extracomment>Name of the file a Recover writes first into its folder and removes once it ends: a Recover that a crash or a kill cut short leaves it there. A file name: no &quot;/&quot;, &quot;:&quot;, &quot;?&quot; or &quot;*&quot;.</extracomment>
+        <translation>RECUPERACIÓN NO TERMINADA.txt</translation>
+    </message>
+    <message>
+        <source>This Recover did not finish: Quenrow (iOS) ended before it was done (it was closed, it crashed or the computer stopped).
+
+Every file in this folder is whole, but some of what was chosen may be missing. Recover again to get everything; this folder can then be deleted.
+</source>
+        <extracomment>The text of that file, for the person who opens the folder.</extracomment>
+        <translation>Esta recuperación no terminó: Quenrow (iOS) se cerró antes de acabar (se cerró, falló o el ordenador se apagó).
+
+Cada archivo de esta carpeta está completo, pero puede faltar parte de lo que se eligió. Recupere de nuevo para obtenerlo todo; después puede eliminar esta carpeta.
+</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>

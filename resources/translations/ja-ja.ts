@@ -2475,6 +2475,22 @@
         <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
         <translation>書き込まれていません: 復元が停止しました</translation>
     </message>
+    <message>
+        <source>RECOVER NOT FINISHED.txt</source>
+        <extracomment>Name of the file a Recover writes first into its folder and removes once it ends: a Recover that a crash or a kill cut short leaves it there. A file name: no &quot;/&quot;, &quot;:&quot;, &quot;?&quot; or &quot;*&quot;.</extracomment>
+        <translation>復元は完了していません.txt</translation>
+    </message>
+    <message>
+        <source>This Recover did not finish: Quenrow (iOS) ended before it was done (it was closed, it crashed or the computer stopped).
+
+Every file in this folder is whole, but some of what was chosen may be missing. Recover again to get everything; this folder can then be deleted.
+</source>
+        <extracomment>The text of that file, for the person who opens the folder.</extracomment>
+        <translation>この復元は完了していません。Quenrow (iOS) が処理を終える前に終了しました（閉じられた、異常終了した、またはコンピューターが停止した）。
+
+このフォルダー内の各ファイルは完全ですが、選択したものの一部が欠けている可能性があります。すべてを取得するには、もう一度復元してください。その後、このフォルダーは削除できます。
+</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>

@@ -2481,6 +2481,22 @@
         <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
         <translation>не записан: восстановление остановлено</translation>
     </message>
+    <message>
+        <source>RECOVER NOT FINISHED.txt</source>
+        <extracomment>Name of the file a Recover writes first into its folder and removes once it ends: a Recover that a crash or a kill cut short leaves it there. A file name: no &quot;/&quot;, &quot;:&quot;, &quot;?&quot; or &quot;*&quot;.</extracomment>
+        <translation>ВОССТАНОВЛЕНИЕ НЕ ЗАВЕРШЕНО.txt</translation>
+    </message>
+    <message>
+        <source>This Recover did not finish: Quenrow (iOS) ended before it was done (it was closed, it crashed or the computer stopped).
+
+Every file in this folder is whole, but some of what was chosen may be missing. Recover again to get everything; this folder can then be deleted.
+</source>
+        <extracomment>The text of that file, for the person who opens the folder.</extracomment>
+        <translation>Это восстановление не завершилось: Quenrow (iOS) закрылся раньше, чем закончил (его закрыли, произошёл сбой или компьютер выключился).
+
+Каждый файл в этой папке цел, но части выбранного может не хватать. Запустите восстановление снова, чтобы получить всё; после этого эту папку можно удалить.
+</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>

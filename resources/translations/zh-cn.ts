@@ -2475,6 +2475,22 @@
         <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
         <translation>未写入：恢复已停止</translation>
     </message>
+    <message>
+        <source>RECOVER NOT FINISHED.txt</source>
+        <extracomment>Name of the file a Recover writes first into its folder and removes once it ends: a Recover that a crash or a kill cut short leaves it there. A file name: no &quot;/&quot;, &quot;:&quot;, &quot;?&quot; or &quot;*&quot;.</extracomment>
+        <translation>恢复未完成.txt</translation>
+    </message>
+    <message>
+        <source>This Recover did not finish: Quenrow (iOS) ended before it was done (it was closed, it crashed or the computer stopped).
+
+Every file in this folder is whole, but some of what was chosen may be missing. Recover again to get everything; this folder can then be deleted.
+</source>
+        <extracomment>The text of that file, for the person who opens the folder.</extracomment>
+        <translation>此次恢复未完成：Quenrow (iOS) 在完成之前就结束了（被关闭、崩溃或电脑停止运行）。
+
+此文件夹中的每个文件都是完整的，但所选内容可能有部分缺失。请再次恢复以获取全部内容；之后可以删除此文件夹。
+</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>

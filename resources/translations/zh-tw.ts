@@ -2475,6 +2475,22 @@
         <extracomment>Why a file of a Recover was not written, before the file&apos;s name in export-log.txt: the Recover was stopped before it.</extracomment>
         <translation>未寫入：復原已停止</translation>
     </message>
+    <message>
+        <source>RECOVER NOT FINISHED.txt</source>
+        <extracomment>Name of the file a Recover writes first into its folder and removes once it ends: a Recover that a crash or a kill cut short leaves it there. A file name: no &quot;/&quot;, &quot;:&quot;, &quot;?&quot; or &quot;*&quot;.</extracomment>
+        <translation>復原未完成.txt</translation>
+    </message>
+    <message>
+        <source>This Recover did not finish: Quenrow (iOS) ended before it was done (it was closed, it crashed or the computer stopped).
+
+Every file in this folder is whole, but some of what was chosen may be missing. Recover again to get everything; this folder can then be deleted.
+</source>
+        <extracomment>The text of that file, for the person who opens the folder.</extracomment>
+        <translation>此次復原未完成：Quenrow (iOS) 在完成之前就結束了（被關閉、當機或電腦停止運作）。
+
+此資料夾中的每個檔案都是完整的，但所選內容可能有部分缺少。請再次復原以取得全部內容；之後可以刪除此資料夾。
+</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>

@@ -3,7 +3,8 @@
 next start, wherever it lies: a decrypted copy and a device backup on volume
 A, though volume B now has more room (the data root is on B), a copy on B, and
 the media cache, moved aside at once. A copy another program keeps elsewhere
-and what is not the program's in its backup folder stay."""
+and what is not the program's in its backup folder stay. In the export folder
+a killed Recover's hidden files go, its whole files and its notice stay."""
 import os
 import sys
 
@@ -30,6 +31,17 @@ def body(session):
         plant(folder)
     cache = session.media_cache()
     plant(cache, "3.png")
+    # A Recover killed in the export folder the settings name.
+    exports = os.path.join(session.work, "exports")
+    killed = os.path.join(exports, "iPhone 8_20260101120000")
+    plant(os.path.join(killed, "App Photos"), "shot_000.jpg")
+    for name in (".quenrow-run", ".quenrow-part-a1b2c3d4", ".export-log.txt.part", "RECOVER NOT FINISHED.txt"):
+        with open(os.path.join(killed, name), "wb") as file:
+            file.write(b"left by the kill")
+    config = os.path.join(session.env["XDG_CONFIG_HOME"], "Brandle")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "Quenrow(iOS).conf"), "a", encoding="utf-8") as file:
+        file.write('[General]\nRecoverPath="%s"\n' % exports)
 
     session.start_quenrow(env={"QUENROW_VOLUMES": volume_a + ":" + volume_b, "QUENROW_DATA_ROOT": volume_b})
     handed = wait_until(session.rubbish_arguments, 20, "the deletion program's folders")
@@ -38,6 +50,11 @@ def body(session):
     check(len(aside) == 1 and os.path.basename(aside[0]).startswith("cache_media.left-")
           and os.path.exists(os.path.join(aside[0], "3.png")), "handed %s" % handed)
     check(sorted(handed) == sorted([copy_a, device_backup_a, copy_b] + aside), "handed %s" % handed)
+    wait_until(lambda: not os.path.exists(os.path.join(killed, ".quenrow-run")), 20, "the killed Recover's marker gone")
+    left = sorted(os.path.relpath(os.path.join(top, name), killed)
+                  for top, folders, names in os.walk(killed) for name in folders + names)
+    check(left == ["App Photos", "App Photos/shot_000.jpg", "RECOVER NOT FINISHED.txt"],
+          "the killed Recover left %s" % left)
 
 
 if __name__ == "__main__":

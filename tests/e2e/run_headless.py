@@ -173,6 +173,10 @@ def step_recovered(session, app, window):
           "the opener got %r, not a folder below %s" % (urls, Places.recovered))
     written = [name for _, _, names in os.walk(folder) for name in names]
     check(written, "nothing was written into " + folder)
+    # Ended well: no notice that it did not, nothing hidden of the program's.
+    leftovers = [name for name in written if name == "RECOVER NOT FINISHED.txt" or name.startswith(".quenrow-")
+                 or name == ".export-log.txt.part"]
+    check(not leftovers, "the Recover that ended left %s in %s" % (leftovers, folder))
     print("recovered into %s (%d files)" % (folder, len(written)))
     return None
 

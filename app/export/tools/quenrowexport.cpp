@@ -20,7 +20,6 @@
 #include <thumbnailsessionmanager.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -28,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -249,24 +249,36 @@ int main(int argc, char **argv)
     RecoverNatManager::setOverDelay(0);
     manager = RecoverNatManager::instance();
 
-    QEventLoop loop;
-    QObject::connect(manager, &RecoverNatManager::sigRecoverOver, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    QElapsedTimer clock;
-    clock.start();
-    manager->startRecover(withAttachments(options.categories));
-    if (stopRequested)
-        manager->stop();
-    loop.exec();
-    const double seconds = clock.nsecsElapsed() / 1e9;
-
     QJsonObject line;
-    line.insert("root", manager->recoverPath());
-    line.insert("total", manager->totalCount());
-    line.insert("processed", manager->processedCount());
-    line.insert("succeeded", manager->successCount());
-    line.insert("error", manager->errorType());
-    line.insert("stopped", manager->wasStopped());
-    line.insert("seconds", seconds);
+    if (stopRequested) {
+        // Stopped during the scan: the export never begins, and no folder
+        // is made for it.
+        line.insert("root", QString());
+        line.insert("total", 0);
+        line.insert("processed", 0);
+        line.insert("succeeded", 0);
+        line.insert("error", 0);
+        line.insert("stopped", true);
+        line.insert("seconds", 0.0);
+    } else {
+        QEventLoop loop;
+        QObject::connect(manager, &RecoverNatManager::sigRecoverOver, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        const auto begun = std::chrono::steady_clock::now();
+        manager->startRecover(withAttachments(options.categories));
+        loop.exec();
+        // To its last file's name: the flush to the disk that follows, as
+        // a sync after cp, is not the export's.
+        const double seconds = std::chrono::duration<double>(manager->filesWrittenAt() - begun).count();
+        line.insert("root", manager->recoverPath());
+        line.insert("total", manager->totalCount());
+        line.insert("processed", manager->processedCount());
+        line.insert("succeeded", manager->successCount());
+        line.insert("error", manager->errorType());
+        // Every run that ended early: the person, a signal, the disk, the folder.
+        line.insert("stopped", manager->wasStopped() || manager->errorType() != 0);
+        line.insert("seconds", seconds);
+    }
     const QByteArray text = QJsonDocument(line).toJson(QJsonDocument::Compact);
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
@@ -285,7 +297,7 @@ int main(int argc, char **argv)
     if (manager->errorType() != 0) {
         std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager->errorType(), manager->madeRoot())));
         status = 1;
-    } else if (manager->wasStopped()) {
+    } else if (stopRequested || manager->wasStopped()) {
         std::fputs("quenrow-export: stopped\n", stderr);
         status = 1;
     }

@@ -1,6 +1,7 @@
 #include "chatdatafiles.h"
 #include "chatscript.h"
 #include "chatexportrecorder.h"
+#include "fulldisk.h"
 #include "deviceparser.h"
 #include "markingtranslator.h"
 
@@ -110,7 +111,7 @@ private slots:
     void smsFileBytes();
     void smsAttachmentsNotWrittenAreNamed();
     void smsStopsBetweenChats();
-    void smsReplacesLongerFile();
+    void smsNeverWritesOverAFile();
     void unwritableDataFilesAreErrors();
     void lineBlocks();
     void lineStopAfterChat();
@@ -243,31 +244,33 @@ void ChatDataFilesTest::smsStopsBetweenChats()
     QCOMPARE(m_recorder->notReached.first().second.first().value<SMSSessionInfo>().key, QStringLiteral("b"));
 
     running = false;
-    writeSmsDataFile(folder(), {smsChat("a", "A", 1, true)}, running);
-    QCOMPARE(readAll(folder() + "/json/message.js"), QByteArray("window.dict=[]"));
+    writeSmsDataFile(folder() + "/stopped", {smsChat("a", "A", 1, true)}, running);
+    QCOMPARE(readAll(folder() + "/stopped/json/message.js"), QByteArray("window.dict=[]"));
     QCOMPARE(m_recorder->notReached.size(), 2);
 }
 
-void ChatDataFilesTest::smsReplacesLongerFile()
+void ChatDataFilesTest::smsNeverWritesOverAFile()
 {
     writeSourceFile(folder() + "/json/message.js", QByteArray(4096, 'x'));
     const std::atomic<bool> running{true};
     QCOMPARE(writeSmsDataFile(folder(), {}, running), RecoverError::NoError);
-    QCOMPARE(readAll(folder() + "/json/message.js"), QByteArray("window.dict=[]"));
+    QCOMPARE(readAll(folder() + "/json/message.js"), QByteArray(4096, 'x'));
+    QCOMPARE(readAll(folder() + "/json/message(1).js"), QByteArray("window.dict=[]"));
 }
 
 // A data file that cannot be written whole is an error, never a finished page.
 void ChatDataFilesTest::unwritableDataFilesAreErrors()
 {
     const std::atomic<bool> running{true};
-    QDir().mkpath(folder() + "/json/message.js"); // a folder where the file goes
+    writeSourceFile(folder() + "/json", "a file where the folder goes");
     QCOMPARE(writeSmsDataFile(folder(), {}, running), RecoverError::DiskNotFound);
 
-    // Every write fails as on a full disk.
-    QDir().mkpath(folder() + "/full/json/single");
-    QVERIFY(QFile::link("/dev/full", folder() + "/full/json/single/contacts.js"));
+    // Every write fails as on a full disk: nothing takes the file's name,
+    // and nothing is left behind.
+    const FullDiskAt full({folder() + "/full/json/single/contacts.js"});
     QCOMPARE(writeWhatsAppDataFiles(folder() + "/full", "1", {waChat(1, 0, QVariant())}, running),
              RecoverError::NotEnoughSpace);
+    QCOMPARE(QDir(folder() + "/full/json/single").entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void ChatDataFilesTest::lineBlocks()
@@ -432,7 +435,7 @@ void ChatDataFilesTest::titlesWithAndWithoutOwner()
 
 void ChatDataFilesTest::unopenableBlockEndsWriter()
 {
-    QVERIFY(QDir().mkpath(folder() + "/json/single/contacts.js")); // a folder where the file belongs
+    writeSourceFile(folder() + "/json/single", "a file where the block's folder belongs");
     const std::atomic<bool> running{true};
     QCOMPARE(writeWhatsAppDataFiles(folder(), "1", {waChat(1, 0, QVariant()), waChat(2, 2, QVariant())}, running),
              RecoverError::DiskNotFound);

@@ -4,6 +4,7 @@
 #include "copyproxy.h"
 #include "deviceparser.h"
 #include "recovernatmanager.h"
+#include "wholefile.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -400,13 +401,13 @@ void ChatExportJobsTest::aFullDiskNamesTheFilesOfChatsNeverReached()
             m_manager->stop();
             return QString();
         }
-        const QString block = m_manager->recoverPath() + "/WhatsApp/json/single";
-        QDir().mkpath(block);
-        QFile::link("/dev/full", block + "/contacts.js");
+        const QString data = m_manager->recoverPath() + "/WhatsApp/json/single/contacts.js";
+        WholeFile::setDeviceFor([data](const QString &file) { return file == data ? "/dev/full" : QString(); });
         return QString();
     });
     const QString root = run({WhatsApp, Messages, Notes});
     ChatExportJobs::setOwnerNumberProvider(nullptr);
+    WholeFile::setDeviceFor(nullptr);
     QVERIFY(!root.isEmpty());
     QCOMPARE(m_manager->errorType(), diskFull ? int(RecoverError::NotEnoughSpace) : 0);
     QCOMPARE(m_manager->wasStopped(), !diskFull);
@@ -455,13 +456,13 @@ void ChatExportJobsTest::aTableTheDiskStopsNamesTheRecordsAfter()
                        note("menu.pdf", "missing.jpg", 2)});
     // The owner is asked for just before WhatsApp is written, before Notes.
     ChatExportJobs::setOwnerNumberProvider([this](const std::atomic<bool> &) {
-        const QString folder = m_manager->recoverPath() + "/Notes";
-        QDir().mkpath(folder);
-        QFile::link("/dev/full", folder + "/Notes.csv");
+        const QString table = m_manager->recoverPath() + "/Notes/Notes.csv";
+        WholeFile::setDeviceFor([table](const QString &file) { return file == table ? "/dev/full" : QString(); });
         return QString();
     });
     const QString root = run({WhatsApp, Notes});
     ChatExportJobs::setOwnerNumberProvider(nullptr);
+    WholeFile::setDeviceFor(nullptr);
     QVERIFY(!root.isEmpty());
     QCOMPARE(m_manager->errorType(), int(RecoverError::NotEnoughSpace));
 

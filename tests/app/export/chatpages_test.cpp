@@ -75,6 +75,7 @@ private slots:
     void realWhatsAppPages();
     void reducedWhatsAppPagesNameChatsAsThePhone();
     void typedTextsShowAsTyped();
+    void messagesReadInTheirOwnDirection();
     void germanPagesWriteNoEnglish();
 
 private:
@@ -82,6 +83,9 @@ private:
     // without the page's own script; root replaces the test's folder. The
     // page's title as the browser has it is kept in m_title.
     QString render(const QString &page, const QString &route = QString(), const QString &root = QString());
+    // What probe (a script run once the page has drawn) leaves in the body's
+    // "data-probe", run on a copy of folder/page.
+    QString probe(const QString &page, const QString &script, const QString &route = QString());
     void writeMessagesPage();
     void seedMessages();
     // The WhatsApp folder quenrow-export writes from a backup holding the
@@ -143,6 +147,27 @@ QString ChatPagesTest::render(const QString &page, const QString &route, const Q
     return body < 0 || script < body ? dom : dom.mid(body, script - body);
 }
 
+QString ChatPagesTest::probe(const QString &page, const QString &script, const QString &route)
+{
+    QFile original(folder() + QLatin1Char('/') + page);
+    if (!original.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray html = original.readAll();
+    html.replace("</body>", "<script>\ntry { document.body.setAttribute('data-probe', (function () {\n"
+                                + script.toUtf8()
+                                + "\n})()); } catch (e) { document.body.setAttribute('data-probe', 'error: ' + e); }"
+                                  "\n</script>\n</body>");
+    const int slash = page.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString copy = page.left(slash) + QStringLiteral("probe-") + page.mid(slash);
+    QFile out(folder() + QLatin1Char('/') + copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(html) != html.size())
+        return QString();
+    out.close();
+    const QString dom = render(copy, route);
+    const QRegularExpression found(QStringLiteral("data-probe=\"([^\"]*)\""));
+    return found.match(dom).captured(1).replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
 // The header and the page as the Messages job writes them.
 void ChatPagesTest::writeMessagesPage()
 {
@@ -197,7 +222,7 @@ void ChatPagesTest::messagesPage()
     QVERIFY2(newer >= 0 && older > newer, qPrintable(dom));
     QVERIFY(dom.contains(QLatin1String("<h1 id=\"page-title\">iPhone's Messages</h1>")));
     QVERIFY(dom.contains(QLatin1String("<p id=\"app-name\">from Quenrow (iOS)</p>")));
-    QVERIFY(dom.contains(QLatin1String("<div id=\"members\">To: +4915100001</div>")));
+    QVERIFY(dom.contains(QLatin1String("<div id=\"members\" dir=\"auto\">To: +4915100001</div>")));
 
     // The received text is shown as sent, and stays text.
     QVERIFY2(dom.contains(QLatin1String("&lt;img src=x onerror=\"document.title='pwned'\"&gt;")), qPrintable(dom));
@@ -222,13 +247,13 @@ void ChatPagesTest::messagesDetailRoute()
     seedMessages();
     const QString dom = render(QStringLiteral("Messages.html"), QStringLiteral("#/detail/1"));
     QVERIFY2(dom.contains(QLatin1String("data-route=\"/detail/1\" data-rendered=\"ok\"")), qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Chat old</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Chat old</h2>")));
     QVERIFY(dom.contains(QLatin1String("old chat")));
     QVERIFY(!dom.contains(QLatin1String("not sent")));
     QVERIFY(dom.contains(QLatin1String("<ul id=\"chat-list\" class=\"hidden\">")));
 
     const QString table = render(QStringLiteral("Messages.html"), QStringLiteral("#/table"));
-    QVERIFY(table.contains(QLatin1String("<td>Chat new</td>")));
+    QVERIFY(table.contains(QLatin1String("<td dir=\"auto\">Chat new</td>")));
 }
 
 void ChatPagesTest::whatsAppPage()
@@ -263,11 +288,11 @@ void ChatPagesTest::whatsAppPage()
     const QString dom = render(QStringLiteral("Group Messages.html"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"whatsApp\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
              qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Trip's WhatsApp Chat</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Trip's WhatsApp Chat</h2>")));
     QVERIFY(dom.contains(QLatin1String("<h1 id=\"page-title\">4917600009's Group Messages</h1>")));
-    QVERIFY(dom.contains(QLatin1String("<div id=\"members\">To: You(+4917600009), 4915100001(+4915100001)</div>")));
-    QVERIFY(dom.contains(QLatin1String("<div class=\"msg-sender\">Ann</div><div class=\"bubble\"><span class=\"msg-text\">hi &lt;3</span>")));
-    QVERIFY(dom.contains(QLatin1String("<span class=\"msg-call\">Ann started a video call</span>")));
+    QVERIFY(dom.contains(QLatin1String("<div id=\"members\" dir=\"auto\">To: You(+4917600009), 4915100001(+4915100001)</div>")));
+    QVERIFY(dom.contains(QLatin1String("<div class=\"msg-sender\" dir=\"auto\">Ann</div><div class=\"bubble\"><span class=\"msg-text\" dir=\"auto\">hi &lt;3</span>")));
+    QVERIFY(dom.contains(QLatin1String("<span class=\"msg-call\" dir=\"auto\">Ann started a video call</span>")));
     QVERIFY(dom.contains(QLatin1String("please download the file first!")));
     QVERIFY(dom.contains(QLatin1String("2023-11-14 22:13:20")));
     QVERIFY(dom.contains(QLatin1String("src=\"./resource/ATIcon/default_Group.png\"")));
@@ -299,10 +324,10 @@ void ChatPagesTest::ownerlessPagesReadWhole()
     const QString singles = render(QStringLiteral("Single Messages.html"));
     QVERIFY2(singles.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(singles));
     QVERIFY(singles.contains(QLatin1String("<h1 id=\"page-title\">Single Messages</h1>")));
-    QVERIFY(singles.contains(QLatin1String("<h2 id=\"chat-title\">WhatsApp Chat</h2>")));
+    QVERIFY(singles.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">WhatsApp Chat</h2>")));
     const QString groups = render(QStringLiteral("Group Messages.html"));
     QVERIFY(groups.contains(QLatin1String("<h1 id=\"page-title\">Group Messages</h1>")));
-    QVERIFY(groups.contains(QLatin1String("<h2 id=\"chat-title\">Trip's WhatsApp Chat</h2>")));
+    QVERIFY(groups.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Trip's WhatsApp Chat</h2>")));
     for (const QString &page : {singles, groups})
         QVERIFY2(!page.contains(QLatin1String(">'s ")), qPrintable(page));
 }
@@ -325,8 +350,8 @@ void ChatPagesTest::linePage()
     const QString dom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"line\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
              qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\">Aiko's LINE Chat</h2>")));
-    QVERIFY(dom.contains(QLatin1String("<span class=\"msg-text\">&lt;b&gt;bold?&lt;/b&gt;</span>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Aiko's LINE Chat</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<span class=\"msg-text\" dir=\"auto\">&lt;b&gt;bold?&lt;/b&gt;</span>")));
     QVERIFY(dom.contains(QLatin1String("<li class=\"msg system\" data-msg-id=\"2\">")));
     QVERIFY(dom.contains(QLatin1String("2023-11-14 22:13:20"))); // thirteen digits read as milliseconds
 }
@@ -355,11 +380,11 @@ void ChatPagesTest::emptyAndHostileData()
     QVERIFY(!writeSourceFile(folder() + "/json/message.js", hostile.toUtf8()).isEmpty());
     const QString fallback = render(QStringLiteral("Messages.html"));
     QVERIFY2(fallback.count(QLatin1String("src=\"./assets/nobody.svg\"")) == 2, qPrintable(fallback));
-    QVERIFY(fallback.contains(QLatin1String("<a class=\"msg-file\">up</a>")));
-    QVERIFY(fallback.contains(QLatin1String("<a class=\"msg-file\">js</a>")));
+    QVERIFY(fallback.contains(QLatin1String("<a class=\"msg-file\" dir=\"auto\">up</a>")));
+    QVERIFY(fallback.contains(QLatin1String("<a class=\"msg-file\" dir=\"auto\">js</a>")));
     QVERIFY(fallback.contains(QLatin1String("src=\"./resource/Attachment/a%20b%231.jpg\"")));
     // A picture from the network is only a link.
-    QVERIFY(fallback.contains(QLatin1String("<a class=\"msg-file\" href=\"http://127.0.0.1:")));
+    QVERIFY(fallback.contains(QLatin1String("<a class=\"msg-file\" dir=\"auto\" href=\"http://127.0.0.1:")));
 
     // No data file at all still renders an empty page.
     QFile::remove(folder() + "/json/message.js");
@@ -430,7 +455,7 @@ void ChatPagesTest::realWhatsAppPages()
     // quotes, never shown as the owner's own message.
     const QString single = render(QStringLiteral("Single Messages.html"), QString(), root);
     QVERIFY2(single.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(single));
-    const int quote = single.indexOf(QLatin1String("<div class=\"msg-quote\">Quote:\nDFIR Two</div>"));
+    const int quote = single.indexOf(QLatin1String("<div class=\"msg-quote\" dir=\"auto\">Quote:\nDFIR Two</div>"));
     QVERIFY2(quote > 0, qPrintable(single));
     const int item = single.lastIndexOf(QLatin1String("<li class=\"msg "), quote);
     QVERIFY(single.midRef(item, 40).contains(QLatin1String(" quote\"")));
@@ -447,7 +472,7 @@ void ChatPagesTest::realWhatsAppPages()
 
     // A member known only by WhatsApp's own id is no phone number.
     const QString groups = render(QStringLiteral("Group Messages.html"), QString(), root);
-    QVERIFY2(groups.contains(QLatin1String("<div id=\"members\">To: ")), qPrintable(groups));
+    QVERIFY2(groups.contains(QLatin1String("<div id=\"members\" dir=\"auto\">To: ")), qPrintable(groups));
     QVERIFY2(groups.contains(QLatin1String("19195794674(+19195794674), Unknown member")), qPrintable(groups));
     QVERIFY(!groups.contains(QLatin1String("205690463334636")));
     QFile data(root + QStringLiteral("/json/group/contacts.js"));
@@ -478,12 +503,12 @@ void ChatPagesTest::reducedWhatsAppPagesNameChatsAsThePhone()
     const QString groups = render(QStringLiteral("Group Messages.html"), QStringLiteral("#/table"), root);
     QVERIFY2(groups.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(groups));
     for (const char *name : {"Our Test Group", "Med Report Review", "Med Report 2", "Working Group"})
-        QVERIFY2(groups.contains(QStringLiteral("<td>To: %1</td>").arg(QLatin1String(name))), name);
+        QVERIFY2(groups.contains(QStringLiteral("<td dir=\"auto\">To: %1</td>").arg(QLatin1String(name))), name);
     QVERIFY2(!groups.contains(QLatin1String("Unknown member")), qPrintable(groups));
 
     const QString single = render(QStringLiteral("Single Messages.html"), QString(), root);
-    QVERIFY2(single.contains(QLatin1String("<div class=\"msg-sender\">This Is DFIR Two</div>")), qPrintable(single));
-    QVERIFY2(!single.contains(QLatin1String("<div class=\"msg-sender\">19198887386</div>")), qPrintable(single));
+    QVERIFY2(single.contains(QLatin1String("<div class=\"msg-sender\" dir=\"auto\">This Is DFIR Two</div>")), qPrintable(single));
+    QVERIFY2(!single.contains(QLatin1String("<div class=\"msg-sender\" dir=\"auto\">19198887386</div>")), qPrintable(single));
 }
 
 // What was typed, entities and markup included, is what each page shows: the
@@ -544,11 +569,84 @@ void ChatPagesTest::typedTextsShowAsTyped()
     const QString lineDom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
 
     for (const QString &text : typed) {
-        const QString shown = QStringLiteral("<span class=\"msg-text\">%1</span>").arg(text.toHtmlEscaped());
+        const QString shown = QStringLiteral("<span class=\"msg-text\" dir=\"auto\">%1</span>").arg(text.toHtmlEscaped());
         QVERIFY2(smsDom.contains(shown), qPrintable(text + " / " + smsDom));
         QVERIFY2(waDom.contains(shown), qPrintable(text + " / " + waDom));
         QVERIFY2(lineDom.contains(shown), qPrintable(text + " / " + lineDom));
     }
+}
+
+// Hebrew and Arabic messages, names and previews are laid out right to
+// left, as the window lays them out, a Latin one left to right: the
+// question mark of a Hebrew question stands left of its words, not after
+// them on the right.
+void ChatPagesTest::messagesReadInTheirOwnDirection()
+{
+    const QString hebrew = QString::fromUtf8("שלום! מה שלומך? 👍");
+    const QString arabic = QString::fromUtf8("مرحبا! كيف حالك? 👍");
+    const QString latin = QStringLiteral("Hello! How are you? 👍");
+    const QStringList texts{hebrew, arabic, latin};
+    ChatExportRecorder recorder;
+    const std::atomic<bool> running{true};
+
+    QList<SMSInfo> sms;
+    QList<QVariant> wa;
+    QList<LineInfo> line;
+    for (int i = 0; i < texts.size(); ++i) {
+        SMSInfo m;
+        m.text = texts.at(i);
+        m.time = 1000 + i;
+        m.direction = 1;
+        m.participants = QStringLiteral("+4915100001");
+        sms << m;
+        WaMessageInfo w;
+        w.text = texts.at(i);
+        w.date = 1700000000 + i;
+        w.direction = 1;
+        w.senderName = hebrew;
+        wa << QVariant::fromValue(w);
+        LineInfo l;
+        l.text = texts.at(i);
+        l.time = 1700000000000 + i;
+        l.direction = 1;
+        line << l;
+    }
+    // The chat's name and latest message (its preview) are Hebrew too.
+    std::reverse(sms.begin(), sms.end());
+    DeviceParser::instance()->setSmsMessages("chat", sms);
+    SMSSessionInfo smsChat;
+    smsChat.key = QStringLiteral("chat");
+    smsChat.displayName = hebrew;
+    smsChat.time = 1000;
+    smsChat.count = 2; // checked
+    writeSmsDataFile(folder(), {QVariant::fromValue(smsChat)}, running);
+    writeMessagesPage();
+    std::reverse(wa.begin(), wa.end());
+    DeviceParser::instance()->setSessionRecords(WhatsApp, 7, wa);
+    writeWhatsAppDataFiles(folder() + "/wa", QStringLiteral("4917600009"),
+                           {QVariant::fromValue(waChat(7, hebrew, wa.last().value<WaMessageInfo>()))}, running);
+    std::reverse(line.begin(), line.end());
+    DeviceParser::instance()->setLineSessions(3, line);
+    writeLineDataFiles(folder() + "/line", QStringLiteral("iPhone"),
+                       {QVariant::fromValue(lineChat(3, hebrew, line.last()))}, running);
+
+    // Per message text, oldest first: its direction, and whether its "?"
+    // stands left or right of its first letter; then the directions of the
+    // chat's name, preview and heading.
+    const QString script = QStringLiteral(
+        "function x(node, at) { var r = document.createRange(); r.setStart(node, at); r.setEnd(node, at + 1);"
+        "  return r.getBoundingClientRect().left; }"
+        "var out = [];"
+        "document.querySelectorAll('.msg-text').forEach(function (e) {"
+        "  var t = e.firstChild; var q = t.data.indexOf('?');"
+        "  out.push(getComputedStyle(e).direction + (x(t, q) < x(t, 0) ? ' left' : ' right')); });"
+        "['.chat-name', '.chat-latest', '#chat-title'].forEach(function (s) {"
+        "  out.push(getComputedStyle(document.querySelector(s)).direction); });"
+        "return out.join(' ');");
+    const QString expected = QStringLiteral("ltr right rtl left rtl left rtl rtl rtl");
+    QCOMPARE(probe(QStringLiteral("Messages.html"), script), expected);
+    QCOMPARE(probe(QStringLiteral("wa/Single Messages.html"), script), expected);
+    QCOMPARE(probe(QStringLiteral("line/Single Messages.html"), script), expected);
 }
 
 // Written in German, the pages show no English of their own: what their
@@ -609,9 +707,9 @@ void ChatPagesTest::germanPagesWriteNoEnglish()
     QCOMPARE(m_title, QStringLiteral("Quenrow (iOS)"));
     QVERIFY2(wa.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(wa));
     QVERIFY(wa.contains(QLatin1String("<p id=\"app-name\">Erstellt mit Quenrow (iOS)</p>")));
-    QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
-    QVERIFY(wa.contains(QLatin1String("<div class=\"msg-quote\">Zitat:\nAnn</div>")));
-    QVERIFY2(line.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(lineChatTitle)), qPrintable(line));
+    QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\" dir=\"auto\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
+    QVERIFY(wa.contains(QLatin1String("<div class=\"msg-quote\" dir=\"auto\">Zitat:\nAnn</div>")));
+    QVERIFY2(line.contains(QStringLiteral("<h2 id=\"chat-title\" dir=\"auto\">%1</h2>").arg(lineChatTitle)), qPrintable(line));
     QVERIFY2(table.contains(QLatin1String("<th>Name</th><th>Zeit</th><th>Letzte Nachricht</th><th>Mitglieder</th>")),
              qPrintable(table));
     for (const QString &dom : {wa, line, table}) {

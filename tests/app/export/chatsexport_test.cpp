@@ -403,6 +403,13 @@ void ChatsExportTest::whatsAppFolders()
     const QJsonArray starred = evaluateDict(readAll(folder + "/json/star/contacts.js"));
     QCOMPARE(starred.size(), 1);
     QCOMPARE(starred.at(0).toObject().value("messages").toArray().size(), 1);
+    // The starred copy of the photo's message links the photo its message
+    // wrote: one file, copied once, and counted once beside the three chats
+    // and their four messages (and the attachment list's own copy).
+    const QJsonObject starredPhoto = starred.at(0).toObject().value("messages").toArray().at(0).toObject();
+    QCOMPARE(starredPhoto.value("info").toObject().value("local_path").toString(), local);
+    QCOMPARE(QDir(folder + "/resource/Attachment").entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
+    QCOMPARE(summary.value("total").toInt(), 8);
 }
 
 // Two chats whose messages the database does not give: their pages are

@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, category);
         QFETCH(QString, golden);
-        const QString folder = m_dir.filePath("json");
+        const QString folder = m_dir.filePath(QStringLiteral("%1/json").arg(QTest::currentDataTag()));
         QVERIFY(ExportPages::writeHeaderFile(folder, title, title, category, "links-common.js",
                                              "window.links_common=", "", ""));
         COMPARE_GOLDEN(folder + "/links-common.js", golden);
@@ -87,21 +87,29 @@ private slots:
 
     // Same-named files must not share one place: each gets its own name,
     // by the copy queue's "(n)" rule, also against files already there.
+    // One file asked for again (a starred copy of its message) is the same
+    // file, queued once.
     void attachmentNamesAreUnique()
     {
         RecordingSink sink;
         const QString folder = m_dir.filePath("Notes");
         const QString a = makeFile(m_dir.filePath("src/a"), "IMG.jpg", "one");
         const QString b = makeFile(m_dir.filePath("src/b"), "img.JPG", "two");
+        const QString c = makeFile(m_dir.filePath("src/c"), "IMG.jpg", "three");
         makeFile(folder + "/resource/Attachment", "IMG(1).jpg", "was there");
 
-        QJsonObject first, second, third;
-        QVERIFY(ExportPages::addAttachment(folder, a, first, ""));
+        QJsonObject first, second, third, again;
+        bool reused = true;
+        QVERIFY(ExportPages::addAttachment(folder, a, first, "", &reused));
+        QVERIFY(!reused);
         QVERIFY(ExportPages::addAttachment(folder, b, second, "IMG.jpg"));
-        QVERIFY(ExportPages::addAttachment(folder, b, third, "IMG.jpg"));
+        QVERIFY(ExportPages::addAttachment(folder, c, third, "IMG.jpg"));
+        QVERIFY(ExportPages::addAttachment(folder, b, again, "IMG.jpg", &reused));
+        QVERIFY(reused);
         QCOMPARE(first.value("local_path").toString(), QString("resource/Attachment/IMG.jpg"));
         QCOMPARE(second.value("local_path").toString(), QString("resource/Attachment/IMG(2).jpg"));
         QCOMPARE(third.value("local_path").toString(), QString("resource/Attachment/IMG(3).jpg"));
+        QCOMPARE(again.value("local_path").toString(), QString("resource/Attachment/IMG(2).jpg"));
         QCOMPARE(sink.copies.size(), 3);
         QCOMPARE(sink.copies.at(1), qMakePair(b, folder + "/resource/Attachment/IMG(2).jpg"));
     }
@@ -135,18 +143,22 @@ private slots:
     void copyAttachmentCopiesAtOnce()
     {
         const QString source = makeFile(m_dir.filePath("src"), "face.jpg", "jpeg bytes");
+        const QString other = makeFile(m_dir.filePath("src/other"), "face.jpg", "other bytes");
         QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner));
         const QString folder = m_dir.filePath("Contacts");
-        QJsonObject first, second, missing;
+        QJsonObject first, again, second, missing;
         const mode_t savedMask = ::umask(022);
         auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
         QVERIFY(ExportPages::copyAttachment(folder, source, first, "avatar"));
-        QVERIFY(ExportPages::copyAttachment(folder, source, second, "avatar"));
+        QVERIFY(ExportPages::copyAttachment(folder, source, again, "avatar"));
+        QVERIFY(ExportPages::copyAttachment(folder, other, second, "avatar"));
         QCOMPARE(QFile::permissions(folder + "/resource/Attachment/face.jpg") & (QFile::ReadGroup | QFile::ReadOther),
                  QFile::ReadGroup | QFile::ReadOther);
         QCOMPARE(first.value("avatar").toString(), QString("resource/Attachment/face.jpg"));
+        QCOMPARE(again.value("avatar").toString(), QString("resource/Attachment/face.jpg"));
         QCOMPARE(second.value("avatar").toString(), QString("resource/Attachment/face(1).jpg"));
-        QCOMPARE(readBytes(folder + "/resource/Attachment/face(1).jpg"), QByteArray("jpeg bytes"));
+        QCOMPARE(readBytes(folder + "/resource/Attachment/face(1).jpg"), QByteArray("other bytes"));
+        QCOMPARE(QDir(folder + "/resource/Attachment").entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(!ExportPages::copyThumbnail(folder, m_dir.filePath("none.jpg"), missing));
         QCOMPARE(missing.value("thumbnailPath"), QJsonValue(QString()));
     }

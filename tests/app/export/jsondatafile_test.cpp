@@ -55,7 +55,6 @@ private slots:
         QFETCH(int, rows);
         QTemporaryDir dir;
         const QString folder = dir.filePath("json");
-        makeFile(folder, "links.js", QByteArray(8192, 'x'));
         QJsonArray links;
         {
             LinksFileWriter writer(folder, "links.js", "window.links_dict=", LinksFileWriter::Form(form));
@@ -89,8 +88,10 @@ private slots:
         row.insert("Zeta", QString("upper first"));
         row.insert("_under", qint64(-3));
         row.insert("local_path", QString("second"));
+        row.insertValue("attachments", QJsonArray {QJsonObject {{"name", "a(1).jpg"}, {"local_path", "x"}},
+                                                   QJsonObject {{"name", "b"}}});
         const QJsonObject object = row.toJsonObject();
-        QCOMPARE(object.size(), 6);
+        QCOMPARE(object.size(), 7);
         QCOMPARE(object.value("local_path").toString(), QString("second"));
         QByteArray text;
         row.appendIndented(text, 0);
@@ -117,13 +118,16 @@ private slots:
         QVERIFY(!QFile::exists(folder + "/links.js"));
     }
 
-    void olderLongerFileIsReplaced()
+    // A file there keeps its bytes; the new one takes the next name.
+    void aFileThereIsNeverWrittenOver()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("json");
         makeFile(folder, "links.js", QByteArray(4096, 'x'));
         QVERIFY(ExportPages::writeJsonArrayFile(folder, QJsonArray {1}, "links.js", "window.links_dict="));
-        QCOMPARE(readBytes(folder + "/links.js"), QByteArray("window.links_dict=[\n    1\n]\n"));
+        QCOMPARE(readBytes(folder + "/links.js"), QByteArray(4096, 'x'));
+        QCOMPARE(readBytes(folder + "/links(1).js"), QByteArray("window.links_dict=[\n    1\n]\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void unwritableFolderFails()

@@ -5,6 +5,8 @@
 #include "photolibrary.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +71,32 @@ namespace
         return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
     }
 
+    // What the program may leave hidden in a run folder a kill ended: the
+    // files it was writing, the room for its log, its marker.
+    bool isLeftoverName(const QString &name)
+    {
+        return name.startsWith(".quenrow-part-") || name == ".export-log.txt.part" || name == ".quenrow-run";
+    }
+
+    // The hidden entries below folder, at any depth; what lies inside a
+    // hidden folder of the program's goes with it and is not listed.
+    QStringList hiddenBelow(const QString &folder)
+    {
+        QStringList hidden;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QStringList parts = QDir(folder).relativeFilePath(it.next()).split('/');
+            bool inside = false;
+            for (int i = 0; i + 1 < parts.size(); ++i)
+                inside = inside || parts.at(i).startsWith(".quenrow-part-");
+            if (!inside && parts.last().startsWith('.'))
+                hidden << parts.join('/');
+        }
+        hidden.sort();
+        return hidden;
+    }
+
     const QMap<int, QString> s_folders = {{0x2, "Videos"},        {0x2000, "Photos"},     {0x4000, "App Photos"},
                                           {0x8000, "App Videos"}, {0x10000, "App Audios"}, {0x20000, "App Documents"}};
 
@@ -110,6 +138,8 @@ class QuenrowExportTest : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_backup;
+    QString m_largeBackup;                  // app photos of some MiB, made on first use
+    QMap<QString, QByteArray> m_largeDigests; // their names and digests
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -358,6 +388,8 @@ private slots:
         const Outcome outcome = exportOnSmallVolume(mount, "128k", {"--backup", folder, "--categories", "8192"});
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("error").toInt(), 3);
+        // The disk ended the run early: stopped.
+        QCOMPARE(outcome.line.value("stopped").toBool(), true);
         QCOMPARE(outcome.line.value("total").toInt(), 40);
         QCOMPARE(outcome.line.value("processed").toInt(), 40);
         QVERIFY2(outcome.errors.endsWith("quenrow-export: the run stopped: the disk is full\n"),
@@ -487,9 +519,10 @@ private slots:
         chats.addTo(backup);
         backup.write();
 
-        // The volume's own folder, the export folder and the list's room.
+        // The volume's own folder, the run's folder, its marker, its notice
+        // and the list's room.
         const Outcome outcome =
-            exportOnSmallVolume(mount, "1m,nr_inodes=3", {"--backup", folder, "--categories", "131072"});
+            exportOnSmallVolume(mount, "1m,nr_inodes=5", {"--backup", folder, "--categories", "131072"});
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("error").toInt(), 3);
         QVERIFY2(outcome.errors.endsWith("quenrow-export: the run stopped: the disk is full\n"),
@@ -546,6 +579,7 @@ private slots:
         const Outcome outcome = run(exportArgs(path("plain")));
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("error").toInt(), 4);
+        QCOMPARE(outcome.line.value("stopped").toBool(), true);
         QVERIFY(!outcome.errors.isEmpty());
         QVERIFY(QFileInfo(path("plain")).isFile());
         QCOMPARE(digestOf(path("plain")), QCryptographicHash::hash("untouched", QCryptographicHash::Sha1).toHex());
@@ -575,15 +609,114 @@ private slots:
         const Outcome outcome = finish(*process);
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("stopped").toBool(), true);
+        // Stopped during its scan (the signal came at once) the run makes no
+        // folder; stopped later, whatever it wrote is whole. No folder is
+        // left empty either way, and nothing of its own, hidden or not.
         const QString root = outcome.line.value("root").toString();
-        QVERIFY(!root.isEmpty());
-        // Whatever was written is whole: each file matches one of the backup's.
+        QVERIFY(root.isEmpty() || QFileInfo(root).isDir());
         QSet<QByteArray> sources;
         for (const QByteArray &digest : folderSnapshot(m_backup))
             sources.insert(digest);
-        const auto written = folderSnapshot(root);
-        for (auto it = written.cbegin(); it != written.cend(); ++it)
-            QVERIFY2(it.value() == "<dir>" || sources.contains(it.value()), qPrintable(it.key()));
+        const auto written = folderSnapshot(path("stopped"));
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            QVERIFY2(!QFileInfo(it.key()).fileName().startsWith('.'), qPrintable(it.key()));
+            if (it.value() == "<dir>")
+                QVERIFY2(!QDir(path("stopped") + '/' + it.key()).isEmpty(), qPrintable(it.key()));
+            else
+                QVERIFY2(sources.contains(it.value()), qPrintable(it.key()));
+        }
+    }
+
+    // Killed (SIGKILL) in the middle of copying large app photos, at
+    // several points: no file under a name a person opens is cut short or
+    // other than its source, the run's folder says in words that it did
+    // not finish, and all else it left is hidden, of the program's own
+    // names. The next Recover into the same export folder takes those.
+    void aKillLeavesOnlyWholeFiles_data()
+    {
+        QTest::addColumn<int>("wholeBefore");
+        QTest::newRow("at its first copy") << 0;
+        QTest::newRow("after a few photos") << 3;
+        QTest::newRow("well into the photos") << 12;
+    }
+    void aKillLeavesOnlyWholeFiles()
+    {
+        QFETCH(int, wholeBefore);
+        if (m_largeBackup.isEmpty()) {
+            m_largeBackup = path("large-backup");
+            BackupBuilder backup(m_largeBackup.toStdString());
+            for (int i = 0; i < 24; ++i) {
+                const QString name = QStringLiteral("shot_%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+                std::string bytes = name.toStdString() + ' ';
+                bytes.resize(4 * 1024 * 1024 + i, char('a' + i));
+                m_largeDigests.insert(name, QCryptographicHash::hash(QByteArray::fromStdString(bytes),
+                                                                      QCryptographicHash::Sha1).toHex());
+                backup.addFile("AppDomain-com.example.camera", "Media/DCIM/" + name.toStdString(), bytes);
+            }
+            backup.write();
+        }
+        const QString out = path(QStringLiteral("killed-%1").arg(wholeBefore));
+        QDir().mkpath(out);
+        std::unique_ptr<QProcess> process(start({"--backup", m_largeBackup, "--categories", "8192", "--out", out}));
+        QVERIFY(process->waitForStarted());
+        // Watched closely: killed at its first temporary, or once enough
+        // photos took their names.
+        QString root;
+        bool caught = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!caught && process->state() == QProcess::Running && clock.elapsed() < 60000) {
+            const QStringList roots = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            if (!roots.isEmpty()) {
+                root = out + '/' + roots.first();
+                const QStringList whole = QDir(root + "/App Photos").entryList(QDir::Files);
+                // The copies begin once the run's folder is marked.
+                const bool copying = QFileInfo::exists(root + "/.quenrow-run")
+                                     && !hiddenBelow(root).filter(".quenrow-part-").isEmpty();
+                caught = wholeBefore == 0 ? copying : whole.size() >= wholeBefore;
+            }
+            if (!caught)
+                QThread::usleep(200);
+        }
+        QVERIFY2(caught, "the run ended before the kill");
+        ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+        QVERIFY(process->waitForFinished(30000));
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+
+        // Whole files or nothing; the notice; hidden leftovers only.
+        int photos = 0;
+        QDirIterator files(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = QDir(root).relativeFilePath(files.next());
+            if (file == "RECOVER NOT FINISHED.txt")
+                continue;
+            QVERIFY2(file.startsWith("App Photos/") && m_largeDigests.contains(files.fileName()), qPrintable(file));
+            QCOMPARE(digestOf(files.filePath()), m_largeDigests.value(files.fileName()));
+            ++photos;
+        }
+        QVERIFY(photos >= wholeBefore);
+        QVERIFY(photos < m_largeDigests.size());
+        QVERIFY2(bytesOf(root + "/RECOVER NOT FINISHED.txt").startsWith("This Recover did not finish"),
+                 bytesOf(root + "/RECOVER NOT FINISHED.txt").constData());
+        const QStringList left = hiddenBelow(root);
+        for (const QString &entry : left)
+            QVERIFY2(isLeftoverName(QFileInfo(entry).fileName()), qPrintable(entry));
+        QVERIFY(left.contains(".quenrow-run"));
+        if (wholeBefore == 0)
+            QVERIFY2(!left.filter(".quenrow-part-").isEmpty(), qPrintable(left.join(", ")));
+
+        // The next Recover into the same folder: the killed run's hidden
+        // files go, its photos and its notice stay; the new run ends whole,
+        // without a notice.
+        const Outcome next = run({"--backup", m_backup, "--categories", "16384", "--out", out});
+        QCOMPARE(next.exitCode, 0);
+        QCOMPARE(hiddenBelow(root), QStringList());
+        QVERIFY(QFileInfo::exists(root + "/RECOVER NOT FINISHED.txt"));
+        QCOMPARE(QDir(root + "/App Photos").entryList(QDir::Files).size(), photos);
+        const QString nextRoot = next.line.value("root").toString();
+        QVERIFY(QFileInfo(nextRoot).isDir() && nextRoot != root);
+        QCOMPARE(QDir(nextRoot).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"App Videos"});
     }
 
     // What cannot be read is told; the rest is still exported.

@@ -531,18 +531,28 @@ private slots:
         QCOMPARE(QSet<QByteArray>({readAll(notesFolder + "/resource/Attachment/plants.jpeg"),
                                    readAll(notesFolder + "/resource/Attachment/plants(1).jpeg")}),
                  QSet<QByteArray>({"garden", "balcony"}));
+        // Each note names its picture as it was written, in Notes.csv and on
+        // the page, and links it: the file so named holds that note's bytes.
+        const QMap<QString, QByteArray> bytesOfNote{{"Garden", "garden"}, {"Balcony", "balcony"}};
         const QList<QStringList> rows = readCsvWithPython(notesFolder + "/Notes.csv");
         QCOMPARE(rows.size(), 3);
-        QStringList linked;
+        QStringList named;
+        for (const QStringList &row : rows.mid(1)) {
+            named << row.last();
+            QCOMPARE(readAll(notesFolder + "/resource/Attachment/" + row.last()), bytesOfNote.value(row.first()));
+        }
+        named.sort();
+        QCOMPARE(named, (QStringList {"plants(1).jpeg", "plants.jpeg"}));
         for (const QJsonValue &link : readLinks(notesFolder + "/json/links.js").toObject().value("links").toArray()) {
             const QJsonObject note = link.toObject();
-            QVERIFY2(note.value("appendix").toString().contains("plants.jpeg"), qPrintable(note.value("appendix").toString()));
-            linked << note.value("local_path").toString();
+            const QString name = note.value("appendix").toString();
+            QCOMPARE(readAll(notesFolder + "/resource/Attachment/" + name),
+                     bytesOfNote.value(note.value("title").toString()));
+            const QJsonArray files = note.value("attachments").toArray();
+            QCOMPARE(files.size(), 1);
+            QCOMPARE(files.first().toObject().value("name").toString(), name);
+            QCOMPARE(files.first().toObject().value("local_path").toString(), "resource/Attachment/" + name);
         }
-        for (const QStringList &row : rows.mid(1))
-            QVERIFY2(row.last().contains("plants.jpeg"), qPrintable(row.join('|')));
-        linked.sort();
-        QCOMPARE(linked, (QStringList {"resource/Attachment/plants(1).jpeg", "resource/Attachment/plants.jpeg"}));
         // The note attachments' own category as well, and no file anywhere
         // named by a backup file id.
         QStringList attachments = QDir(root + "/Notes Attachment").entryList(QDir::Files);

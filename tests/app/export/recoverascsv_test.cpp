@@ -1,5 +1,6 @@
 #include "devicedata.h"
 #include "exporttestsupport.h"
+#include "fulldisk.h"
 #include "readback.h"
 #include "recoverascsv.h"
 
@@ -84,7 +85,7 @@ private slots:
     {
         QFETCH(QStringList, fields);
         QFETCH(QByteArray, bytes);
-        const QString path = m_dir.filePath("row.csv");
+        const QString path = m_dir.filePath(QStringLiteral("row-%1.csv").arg(QTest::currentDataTag()));
         {
             RecoverAsCsv csv;
             QVERIFY(csv.open(path));
@@ -122,14 +123,17 @@ private slots:
         QCOMPARE(rows.at(1).toVariant().toStringList(), QStringList {"second"});
     }
 
-    void openTruncatesOlderFile()
+    // A file there keeps its bytes: the table takes the next free name.
+    void neverWritesOverAFile()
     {
         const QString path = makeFile(m_dir.path(), "old.csv", QByteArray(200, 'x'));
         RecoverAsCsv csv;
         QVERIFY(csv.open(path));
         csv.writeRow({"a"});
         csv.close();
-        QCOMPARE(readBytes(path), QByteArray("\"a\"\r\n"));
+        QCOMPARE(readBytes(path), QByteArray(200, 'x'));
+        QCOMPARE(readBytes(m_dir.filePath("old(1).csv")), QByteArray("\"a\"\r\n"));
+        QVERIFY(temporariesBelow(m_dir.path()).isEmpty());
     }
 
     void fullDiskLeavesNoTable_data()
@@ -139,12 +143,14 @@ private slots:
         QTest::newRow("fails while writing") << 2000;
     }
 
-    // A table cut short by a full disk is removed, not left as if whole.
+    // A table cut short by a full disk never takes its name, and leaves
+    // nothing behind.
     void fullDiskLeavesNoTable()
     {
         QFETCH(int, rows);
-        const QString path = m_dir.filePath(QStringLiteral("full-%1.csv").arg(rows));
-        QVERIFY(QFile::link("/dev/full", path));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("full-%1.csv").arg(rows));
+        const FullDiskAt full({path});
         RecoverAsCsv csv;
         QSignalSpy errors(&csv, &RecoverAsCsv::sigError);
         QVERIFY(csv.open(path));
@@ -156,8 +162,7 @@ private slots:
         csv.close();
         QVERIFY(!errors.isEmpty());
         QCOMPARE(errors.last().at(0).value<RecoverError::ErrorType>(), RecoverError::NotEnoughSpace);
-        QVERIFY(!QFileInfo(path).exists());
-        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void openFailureIsReported()
@@ -274,7 +279,7 @@ private slots:
             c.addresses = {{"_$!<Work>!$_", "joined lines are not used"}};
             c.postalAddresses = {a};
         }
-        const QString path = m_dir.filePath("address.csv");
+        const QString path = m_dir.filePath(QStringLiteral("address-%1.csv").arg(QTest::currentDataTag()));
         {
             RecoverAsCsv csv;
             QVERIFY(csv.open(path));
@@ -292,7 +297,7 @@ private slots:
     {
         QFETCH(QVariantList, contacts);
         QFETCH(QString, golden);
-        const QString path = m_dir.filePath("Contacts.csv");
+        const QString path = m_dir.filePath(QStringLiteral("Contacts-%1.csv").arg(QTest::currentDataTag()));
         {
             RecoverAsCsv csv;
             QVERIFY(csv.open(path));

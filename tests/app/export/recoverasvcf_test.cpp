@@ -1,5 +1,6 @@
 #include "devicedata.h"
 #include "exporttestsupport.h"
+#include "fulldisk.h"
 #include "readback.h"
 #include "recoverasvcf.h"
 
@@ -159,13 +160,14 @@ private slots:
         QTest::newRow("fails while writing") << 300;
     }
 
-    // Cards cut short by a full disk are removed, not left as if whole.
+    // Cards cut short by a full disk never take their name, and leave
+    // nothing behind.
     void fullDiskLeavesNoAddressBook()
     {
         QFETCH(int, cards);
         QTemporaryDir dir;
         const QString path = dir.filePath("Contacts.vcf");
-        QVERIFY(QFile::link("/dev/full", path));
+        const FullDiskAt full({path});
         RecoverAsVcf vcf;
         QSignalSpy errors(&vcf, &RecoverAsVcf::sigError);
         QVERIFY(vcf.open(path));
@@ -180,8 +182,7 @@ private slots:
         vcf.close();
         QVERIFY(!errors.isEmpty());
         QCOMPARE(errors.last().at(0).value<RecoverError::ErrorType>(), RecoverError::NotEnoughSpace);
-        QVERIFY(!QFileInfo(path).exists());
-        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void missingPhotoWritesNoPhoto()

@@ -249,14 +249,17 @@ private slots:
         QVERIFY2(run.progress.size() <= 3 + times.last() / 45, qPrintable(QString::number(run.progress.size())));
     }
 
-    void sameCategoryTwiceWritesTwice()
+    // A category chosen twice is written once: its files never go over
+    // those there, so a second job would only add copies beside them.
+    void sameCategoryTwiceWritesOnce()
     {
         const QString a = makeFile("backup/1", "one");
         DeviceParser::instance()->setRecords(DeviceGroup, AppPhotos, {media("a.png", a)});
         const Run run = runUntilOver([&] { m_manager->startRecover({AppPhotos, AppPhotos}); });
         QCOMPARE(run.overs, 1);
-        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "App Photos/a(1).png", "App Photos/a.png"}));
-        QCOMPARE(m_manager->successCount(), 2);
+        QCOMPARE(entriesUnder(onlyRoot()), (QStringList{"App Photos", "App Photos/a.png"}));
+        QCOMPARE(m_manager->totalCount(), 1);
+        QCOMPARE(m_manager->successCount(), 1);
     }
 
     // A category's folder is made as its first file goes in: none for a
@@ -438,6 +441,34 @@ private slots:
         QVERIFY2(log.startsWith("nicht im Backup: ") && log.endsWith("/missing.jpg\n"), log.constData());
     }
 
+    // While a Recover runs its folder says so first, in the person's
+    // language, beside a hidden marker; its end takes both away.
+    void theFolderSaysARunHasNotEnded()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/de-de.qm")));
+        QCoreApplication::installTranslator(&german);
+        auto restore = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        DeviceParser::instance()->setRecords(DeviceGroup, AppDocuments, {document("a.pdf", server.url("/a"))});
+        QString notice;
+        const Run run = runUntilOver([&] {
+            m_manager->startRecover({AppDocuments});
+            QVERIFY(server.waitForRequests(1, 10000));
+            notice = onlyRoot() + QStringLiteral("/WIEDERHERSTELLUNG NICHT ABGESCHLOSSEN.txt");
+            QVERIFY2(readAll(notice).startsWith("Diese Wiederherstellung wurde nicht abgeschlossen"),
+                     qPrintable(entriesUnder(path("out")).join(", ")));
+            QVERIFY(QFileInfo::exists(onlyRoot() + "/.quenrow-run"));
+            m_manager->stop();
+        });
+        QCOMPARE(run.overs, 1);
+        QVERIFY(!notice.isEmpty());
+        QVERIFY(!QFileInfo::exists(notice));
+        QCOMPARE(entriesUnder(path("out")), QStringList());
+    }
+
     void unusableFolderEndsWithFour()
     {
         const QString file = makeFile("plain", "keep me");
@@ -469,7 +500,8 @@ private slots:
         QVERIFY(m_manager->wasStopped());
         QCOMPARE(m_manager->successCount(), 0);
         QVERIFY(m_manager->processedCount() < 20);
-        QCOMPARE(entriesUnder(onlyRoot()), QStringList{"App Documents"});
+        // Nothing was written: no folder stays, not even the run's own.
+        QCOMPARE(entriesUnder(path("out")), QStringList());
         QVERIFY(!CopyProxy::instance()->isRunning());
     }
 };

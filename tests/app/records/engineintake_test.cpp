@@ -101,6 +101,7 @@ private slots:
     void conversationsStartOverAfterTheResultsAreDiscarded();
     void aConversationSetFromOutsideIsContinued();
     void groupConversationsGetUniqueKeys();
+    void groupWithoutRoomOrMembersIsKeyedByItsChat();
     void memberIdsAreMatchedWhole();
     void membersJoinEachSendersListOnce();
     void contactsMatchOnTheWholeRowId();
@@ -433,6 +434,34 @@ void EngineIntakeTest::groupConversationsGetUniqueKeys()
     QCOMPARE(sessions.first().avatar, QStringLiteral(":/Images/default_Group.png"));
     QCOMPARE(sessions.first().displayName, QStringLiteral("B,C"));
     QTRY_COMPARE(m_received.finished, QList<int>({Messages}));
+}
+
+// A group chat whose messages name no room and whose members are not known
+// (the owner's messages alone) is keyed by its chat, "chat<N>", never by
+// the contact-label marker; a room of that very name then takes a number.
+void EngineIntakeTest::groupWithoutRoomOrMembersIsKeyedByItsChat()
+{
+    const STSMS mine = [] {
+        STSMS r = sms(L"", L"from me alone", 1000000100, 5, true);
+        r.isFromMe = 1;
+        return r;
+    }();
+    const STSMS named = [] {
+        STSMS r = sms(L"F", L"in a room named so", 1000000200, 6, true);
+        r.roomName = L"chat5";
+        return r;
+    }();
+    onWorker([&] {
+        record(DBAPP_SMS, 0, &mine);
+        record(DBAPP_SMS, 0, &named);
+        categoryEnd(DBAPP_SMS);
+    });
+    QSet<QString> keys;
+    for (const SMSSessionInfo &s : recordsOf<SMSSessionInfo>(Messages))
+        keys << s.key;
+    QCOMPARE(keys, QSet<QString>({"chat5", "chat5#2"}));
+    QCOMPARE(parser()->smsMessages("chat5").first().text, QStringLiteral("from me alone"));
+    QCOMPARE(parser()->smsMessages("chat5#2").first().text, QStringLiteral("in a room named so"));
 }
 
 void EngineIntakeTest::memberIdsAreMatchedWhole()

@@ -1,10 +1,13 @@
 #include "leftovercopies.h"
 
+#include "exportleftovers.h"
+
 #include "mediacache.h"
 #include "mobiledevicebackupmanager.h"
 #include "settingsentry.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -128,6 +131,44 @@ private slots:
         QVERIFY(QFileInfo(decrypting).isDir());
         QVERIFY(QFileInfo::exists(backingUp + "/UDID/Manifest.db"));
         QVERIFY(QFileInfo::exists(volumeA + "/Photos/kept.jpg"));
+    }
+
+    // At start, in the export folder the settings name, a Recover that a
+    // kill ended loses its hidden files (what it was writing, its log's
+    // room, its marker); its whole files and its notice stay, and so does
+    // what is not the program's, hidden or not.
+    void removesWhatAKilledRecoverLeftInTheExportFolder()
+    {
+        SettingsEntry *settings = SettingsEntry::instance();
+        QTemporaryDir dir;
+        settings->setValue(SettingsKey::RecoverPath, dir.path(), SettingsEntry::UserScope);
+        auto restore = qScopeGuard([settings] {
+            settings->setValue(SettingsKey::RecoverPath, QVariant(), SettingsEntry::UserScope);
+        });
+        const QString run = dir.filePath("iPhone 8_20260101120000");
+        const QString part = ExportLeftovers::partPrefix();
+        QVERIFY(makeFile(run + "/App Photos/shot_000.jpg"));
+        QVERIFY(makeFile(run + "/App Photos/" + part + "a1b2c3d4"));
+        QVERIFY(makeFile(run + "/" + part + "e5f6g7h8"));
+        QVERIFY(makeFile(run + "/RECOVER NOT FINISHED.txt"));
+        QVERIFY(makeFile(run + "/" + ExportLeftovers::logRoomName()));
+        QVERIFY(makeFile(run + "/" + ExportLeftovers::runMarkerName()));
+        QVERIFY(makeFile(run + "/.hidden-of-the-persons"));
+        QVERIFY(makeFile(dir.filePath("Holiday/" + part + "not-a-run")));
+
+        LeftoverCopies::removeInBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(run + "/" + ExportLeftovers::runMarkerName()), 10000);
+        QStringList left;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << QDir(dir.path()).relativeFilePath(it.next());
+        left.sort();
+        QCOMPARE(left, (QStringList {"Holiday", "Holiday/" + part + "not-a-run", "iPhone 8_20260101120000",
+                                     "iPhone 8_20260101120000/.hidden-of-the-persons",
+                                     "iPhone 8_20260101120000/App Photos",
+                                     "iPhone 8_20260101120000/App Photos/shot_000.jpg",
+                                     "iPhone 8_20260101120000/RECOVER NOT FINISHED.txt"}));
     }
 };
 
