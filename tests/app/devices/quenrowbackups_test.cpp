@@ -307,10 +307,7 @@ void QuenrowBackupsTest::aStopEndsWithWholeLines()
             writeManifestPlist(many + QString("/backup-%1").arg(i, 2, 10, QChar('0')), ManifestSpec());
         testsupport::BackupBuilder builder(QString(many + "/backup-00").toStdString());
         builder.addDatabase(testsupport::schema::HomeDomain, testsupport::schema::ContactsPath,
-                            std::string(testsupport::schema::ContactsSchema)
-                                + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
-                                  " INSERT INTO ABPerson (ROWID, First, Last, CreationDate)"
-                                  " SELECT i, 'First ' || i, 'Last ' || i, 700000000 + i FROM n;");
+                            testsupport::schema::manyContacts(3000));
         builder.write();
     }
     std::vector<std::string> arguments;

@@ -891,11 +891,7 @@ void StoreDumpTest::aStopPrintsOnlyWholeLines()
     static QString backup;
     if (backup.isEmpty()) {
         BackupBuilder builder(freshFolder("many-contacts"));
-        builder.addDatabase(schema::HomeDomain, schema::ContactsPath,
-                            std::string(schema::ContactsSchema)
-                                + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
-                                  " INSERT INTO ABPerson (ROWID, First, Last, CreationDate)"
-                                  " SELECT i, 'First ' || i, 'Last ' || i, 700000000 + i FROM n;");
+        builder.addDatabase(schema::HomeDomain, schema::ContactsPath, schema::manyContacts(3000));
         builder.write();
         backup = QString::fromStdString(builder.folder());
     }
