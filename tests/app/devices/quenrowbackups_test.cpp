@@ -301,18 +301,18 @@ void QuenrowBackupsTest::aStopEndsWithWholeLines()
     static QString many;
     if (many.isEmpty()) {
         many = m_dir.filePath("many");
-        // Backups enough to fill a page of output, the first with contacts
-        // enough to fill many.
-        for (int i = 0; i < 40; ++i)
-            writeManifestPlist(many + QString("/backup-%1").arg(i, 2, 10, QChar('0')), ManifestSpec());
-        testsupport::BackupBuilder builder(QString(many + "/backup-00").toStdString());
+        // Backups enough to fill a pipe of the usual size, the first with
+        // contacts enough to fill it too.
+        for (int i = 0; i < 300; ++i)
+            writeManifestPlist(many + QString("/backup-%1").arg(i, 3, 10, QChar('0')), ManifestSpec());
+        testsupport::BackupBuilder builder(QString(many + "/backup-000").toStdString());
         builder.addDatabase(testsupport::schema::HomeDomain, testsupport::schema::ContactsPath,
                             testsupport::schema::manyContacts(3000));
         builder.write();
     }
     std::vector<std::string> arguments;
     if (scan)
-        arguments = {"--scan", QString(many + "/backup-00").toStdString(), "--categories", "1"};
+        arguments = {"--scan", QString(many + "/backup-000").toStdString(), "--categories", "1"};
     // Its log in a folder of its own: stderr holds the tool's lines alone.
     QTemporaryDir log;
     testsupport::ChildProgram tool(program("quenrow-backups").toStdString(), arguments,
