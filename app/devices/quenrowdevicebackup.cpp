@@ -17,7 +17,8 @@
 
 namespace
 {
-    const char kUsage[] = "usage: quenrow-devicebackup --target DIR --udid UDID [--version V] [--categories N[,N...]]\n";
+    const char kUsage[] =
+        "usage: quenrow-devicebackup --target DIR --udid UDID [--version V] [--categories N[,N...]]\n";
 
     int usage(const QString &error)
     {

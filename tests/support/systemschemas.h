@@ -71,8 +71,8 @@ namespace testsupport::schema
     // prints more than a pipe holds.
     inline std::string manyContacts(int count)
     {
-        return std::string(ContactsSchema) + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-               std::to_string(count) +
+        return std::string(ContactsSchema) +
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
                ") INSERT INTO ABPerson (ROWID, First, Last, CreationDate)"
                " SELECT i, 'First ' || i, 'Last ' || i, 700000000 + i FROM n;";
     }

@@ -62,9 +62,10 @@ namespace
 
     int usage(bool helpAsked = false)
     {
-        return ToolUsage::print("usage: quenrow-export --backup DIR --categories N[,N...] --out DIR [--check TYPE:ROWS ...]\n"
-                                "       ROWS: store rows as quenrow-store-dump prints them (N[,N...]), or all\n",
-                                helpAsked);
+        return ToolUsage::print(
+            "usage: quenrow-export --backup DIR --categories N[,N...] --out DIR [--check TYPE:ROWS ...]\n"
+            "       ROWS: store rows as quenrow-store-dump prints them (N[,N...]), or all\n",
+            helpAsked);
     }
 
     bool isSessionStore(int type)

@@ -108,8 +108,9 @@ private slots:
         QTest::addColumn<QString>("told"); // MISSING, FILE and OUT stand for the paths
         const QString out = "OUT";
         const QString cannot = "the backup folder does not exist or cannot be read\n";
-        QTest::newRow("vardex-scan") << "vardex-scan" << QStringList {"--backup", "MISSING", "--mask", "4", "--out", out}
-                                     << 4 << "vardex-scan: category 0x4 could not be read: " + cannot;
+        QTest::newRow("vardex-scan") << "vardex-scan"
+                                     << QStringList {"--backup", "MISSING", "--mask", "4", "--out", out} << 4
+                                     << "vardex-scan: category 0x4 could not be read: " + cannot;
         QTest::newRow("quenrow-store-dump") << "quenrow-store-dump"
                                             << QStringList {"--backup", "MISSING", "--categories", "16", "--out", out}
                                             << 4 << "quenrow-store-dump: category 16 could not be read: " + cannot;
@@ -125,8 +126,9 @@ private slots:
         QTest::newRow("volsark-decrypt, a file")
             << "volsark-decrypt" << QStringList {"--backup", "FILE", "--out", out, "--password", "p"} << 1
             << "volsark-decrypt: cannot read FILE/Manifest.plist: Not a directory\n";
-        QTest::newRow("quenrow-backups --folder") << "quenrow-backups" << QStringList {"--folder", "MISSING"} << 1
-                                                  << "quenrow-backups: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("quenrow-backups --folder")
+            << "quenrow-backups" << QStringList {"--folder", "MISSING"} << 1
+            << "quenrow-backups: cannot read MISSING: No such file or directory\n";
         QTest::newRow("quenrow-backups --folder, a file") << "quenrow-backups" << QStringList {"--folder", "FILE"} << 1
                                                           << "quenrow-backups: cannot read FILE: Not a directory\n";
         QTest::newRow("quenrow-backups --scan")
