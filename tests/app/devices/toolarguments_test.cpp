@@ -1,7 +1,7 @@
 // Every command-line tool takes its arguments as command-line tools do:
 // --help and -h print the usage on stdout and end with 0, missing arguments
-// print it on stderr and end with 2, and a folder or file it cannot read is
-// named with the system's reason.
+// or an unknown option print it on stderr and end with 2, and a folder or
+// file it cannot read is named with the system's reason.
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +11,19 @@
 
 namespace
 {
-    const QStringList kTools {"vardex-scan",    "quenrow-store-dump", "quenrow-export", "volsark-decrypt",
+    const QStringList kTools {"vardex-scan",     "quenrow-store-dump",   "quenrow-export", "volsark-decrypt",
                               "quenrow-backups", "quenrow-devicebackup", "quenrow-icloud", "Harrowmoss",
-                              "simdevice",       "backup-encrypt"};
+                              "simdevice",       "backup-encrypt",       "quorlin-watch",  "idevicebackup2",
+                              "nimbrel",         "rubbish"};
+    // These run with no argument at all: the backups listed, devices
+    // watched, the relay served.
+    const QStringList kRunWithoutArguments {"quenrow-backups", "quorlin-watch", "nimbrel"};
+
+    // The usage's first line names the tool (nimbrel's takes no argument).
+    bool namesTheUsage(const QByteArray &text, const QString &tool)
+    {
+        return text.contains("usage: " + tool.toUtf8() + " ") || text.contains("usage: " + tool.toUtf8() + "\n");
+    }
 
     struct Run
     {
@@ -72,17 +82,16 @@ private slots:
         QFETCH(QString, option);
         const Run result = run(tool, {option});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.startsWith("usage: " + tool.toUtf8() + " "), result.out.constData());
+        QVERIFY2(result.out.startsWith("usage: ") && namesTheUsage(result.out, tool), result.out.constData());
         QVERIFY(result.out.endsWith('\n'));
         QCOMPARE(result.err, QByteArray());
     }
 
-    // quenrow-backups alone needs no argument: it lists the backups.
     void missingArgumentsPrintTheUsage_data()
     {
         QTest::addColumn<QString>("tool");
         for (const QString &tool : kTools) {
-            if (tool != "quenrow-backups")
+            if (!kRunWithoutArguments.contains(tool))
                 QTest::newRow(qPrintable(tool)) << tool;
         }
         QTest::newRow("vardex-scan without --out") << "vardex-scan";
@@ -97,7 +106,47 @@ private slots:
         const Run result = run(tool, arguments);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QByteArray());
-        QVERIFY2(result.err.contains("usage: " + tool.toUtf8() + " "), result.err.constData());
+        QVERIFY2(namesTheUsage(result.err, tool), result.err.constData());
+    }
+
+    void unknownOptionPrintsTheUsage_data()
+    {
+        QTest::addColumn<QString>("tool");
+        for (const QString &tool : kTools)
+            QTest::newRow(qPrintable(tool)) << tool;
+    }
+
+    // Also where no argument is needed: an option it does not know starts nothing.
+    void unknownOptionPrintsTheUsage()
+    {
+        QFETCH(QString, tool);
+        const Run result = run(tool, {"--no-such-option"});
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(namesTheUsage(result.err, tool), result.err.constData());
+    }
+
+    // The deletion program looks at every argument before it removes one.
+    void deletionRemovesNothingForHelpOrAnOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("--help after a folder") << QStringList {"FOLDER", "--help"} << 0;
+        QTest::newRow("-h before a folder") << QStringList {"-h", "FOLDER"} << 0;
+        QTest::newRow("an unknown option after a folder") << QStringList {"FOLDER", "--force"} << 2;
+    }
+
+    void deletionRemovesNothingForHelpOrAnOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QString folder = m_work.filePath("kept");
+        QVERIFY(QDir().mkpath(folder + "/inside"));
+        arguments.replaceInStrings(QRegularExpression("^FOLDER$"), folder);
+        const Run result = run("rubbish", arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY(namesTheUsage(exitCode == 0 ? result.out : result.err, "rubbish"));
+        QVERIFY(QFileInfo::exists(folder + "/inside"));
     }
 
     void unreadableInputIsNamed_data()
