@@ -4,14 +4,23 @@
 
 #include "jsonline.h"
 #include "scanitunesbackupmanage.h"
+#include "stopsignals.h"
+#include "toolusage.h"
 #include "vlog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <dirent.h>
 
 namespace
 {
@@ -30,13 +39,29 @@ namespace
         printLine(JsonLine().add("signal", std::string(name)).str());
     }
 
+    const char kUsage[] = "usage: quenrow-backups [--folder DIR]\n"
+                          "       quenrow-backups --scan DIR --categories N[,N...]\n";
+    const char kStopped[] = "quenrow-backups: stopped\n";
+
     int usage(const QString &error)
     {
-        std::fprintf(stderr,
-                     "%s\nusage: quenrow-backups [--folder DIR]\n"
-                     "       quenrow-backups --scan DIR --categories N[,N...]\n",
-                     qPrintable(error));
-        return 2;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return ToolUsage::print(kUsage, false);
+    }
+
+    // A folder named on the command line that cannot be read is told with
+    // the system's reason; false then.
+    bool readableFolder(const QString &folder)
+    {
+        errno = 0;
+        DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir) {
+            std::fprintf(stderr, "quenrow-backups: cannot read %s: %s\n", qPrintable(folder),
+                         std::strerror(errno ? errno : EIO));
+            return false;
+        }
+        ::closedir(dir);
+        return true;
     }
 
     bool parseCategories(const QString &text, QList<int> *out)
@@ -53,6 +78,12 @@ namespace
 
     int listBackups(QCoreApplication &app, const QString &folder)
     {
+        // The listing only reads: a stop ends it at once, between two lines.
+        StopSignals::onSignal(&app, [] {
+            outputMutex.lock();
+            std::fputs(kStopped, stderr);
+            std::_Exit(1);
+        });
         ScaniTunesBackupManage manager;
         QObject::connect(
             &manager, &ScaniTunesBackupManage::sigBackupsListInfo, &manager,
@@ -68,7 +99,11 @@ namespace
         manager.scanBackupsList(folder);
         const int code = app.exec();
         manager.quitScan();
-        return code;
+        // A stop the loop had no turn for before the listing ended.
+        if (!StopSignals::caught())
+            return code;
+        std::fputs(kStopped, stderr);
+        return 1;
     }
 
     int scanBackup(QCoreApplication &app, const QString &folder, const QList<int> &categories)
@@ -81,9 +116,22 @@ namespace
                          qPrintable(media.errorString()));
             return 1;
         }
-        ScaniTunesBackupManage manager([](int, int status, int kind, int value, const void *) {
+        // The scan stops as the stop button stops it; its end comes as ever.
+        // Asked at the next event too: the worker may print on while the
+        // loop has not yet turned.
+        static ScaniTunesBackupManage *scanning = nullptr;
+        static std::atomic<bool> stopAsked {false};
+        const auto stop = [] {
+            if (!stopAsked.exchange(true))
+                scanning->stopScanBackupsDb();
+        };
+        ScaniTunesBackupManage manager([stop](int, int status, int kind, int value, const void *) {
             printLine(JsonLine().add("status", status).add("kind", kind).add("value", value).str());
+            if (StopSignals::caught())
+                stop();
         });
+        scanning = &manager;
+        StopSignals::onSignal(&app, stop);
         QObject::connect(
             &manager, &ScaniTunesBackupManage::sigScanBackupsDbStart, &manager,
             [] { printSignal("sigScanBackupsDbStart"); }, Qt::DirectConnection);
@@ -95,20 +143,28 @@ namespace
         manager.scanBackupsDb(categories, folder, QString(), false, media.path());
         const int code = app.exec();
         manager.quitScan();
-        return code;
+        if (!StopSignals::caught())
+            return code;
+        std::fputs(kStopped, stderr);
+        return 1;
     }
 }
 
 int main(int argc, char **argv)
 {
+    // Caught from the start: a signal before the loop runs waits there.
+    StopSignals::catchSignals();
     QCoreApplication app(argc, argv);
     vlogInitCommandLine();
     QCommandLineParser parser;
+    parser.addOption({{"h", "help"}, "Print the usage."});
     parser.addOption({"folder", "Read only this backup folder.", "DIR"});
     parser.addOption({"scan", "Scan this backup folder.", "DIR"});
     parser.addOption({"categories", "Comma-separated category flags to scan.", "LIST"});
     if (!parser.parse(app.arguments()))
         return usage(parser.errorText());
+    if (parser.isSet("help"))
+        return ToolUsage::print(kUsage, true);
     if (!parser.positionalArguments().isEmpty())
         return usage("unexpected argument: " + parser.positionalArguments().first());
 
@@ -117,11 +173,15 @@ int main(int argc, char **argv)
         if (parser.isSet("folder") || !parser.isSet("categories") || parser.value("scan").isEmpty()
             || !parseCategories(parser.value("categories"), &categories))
             return usage("--scan needs a folder and --categories with decimal flags");
+        if (!readableFolder(parser.value("scan")))
+            return 1;
         return scanBackup(app, parser.value("scan"), categories);
     }
     if (parser.isSet("categories"))
         return usage("--categories goes with --scan");
     if (parser.isSet("folder") && parser.value("folder").isEmpty())
         return usage("--folder needs a folder");
+    if (parser.isSet("folder") && !readableFolder(parser.value("folder")))
+        return 1;
     return listBackups(app, parser.value("folder"));
 }

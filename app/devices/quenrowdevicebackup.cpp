@@ -3,6 +3,7 @@
 
 #include "mobiledevicebackupmanager.h"
 #include "stopsignals.h"
+#include "toolusage.h"
 #include "vlog.h"
 
 #include <QCommandLineParser>
@@ -16,13 +17,13 @@
 
 namespace
 {
+    const char kUsage[] =
+        "usage: quenrow-devicebackup --target DIR --udid UDID [--version V] [--categories N[,N...]]\n";
+
     int usage(const QString &error)
     {
-        std::fprintf(stderr,
-                     "%s\nusage: quenrow-devicebackup --target DIR --udid UDID [--version V] "
-                     "[--categories N[,N...]]\n",
-                     qPrintable(error));
-        return 2;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return ToolUsage::print(kUsage, false);
     }
 
     // The signal's parameters as a JSON array, trailing nulls left out.
@@ -60,13 +61,16 @@ int main(int argc, char **argv)
     StopSignals::catchSignals();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
+    const QCommandLineOption help({"h", "help"}, "print the usage");
     const QCommandLineOption target("target", "backup folder", "DIR");
     const QCommandLineOption udid("udid", "the device's identifier", "UDID");
     const QCommandLineOption version("version", "the device's product version", "V");
     const QCommandLineOption categories("categories", "data categories", "LIST");
-    parser.addOptions({target, udid, version, categories});
+    parser.addOptions({help, target, udid, version, categories});
     if (!parser.parse(app.arguments()))
         return usage(parser.errorText());
+    if (parser.isSet(help))
+        return ToolUsage::print(kUsage, true);
     if (!parser.positionalArguments().isEmpty())
         return usage("unexpected argument " + parser.positionalArguments().first());
     if (!parser.isSet(target) || parser.value(target).isEmpty() || !parser.isSet(udid)
@@ -83,7 +87,11 @@ int main(int argc, char **argv)
         manager->setVersionProvider([value] { return value; });
     }
 
-    StopSignals::onSignal(&app, [manager] { manager->stopBackup(); });
+    bool stopRequested = false;
+    StopSignals::onSignal(&app, [manager, &stopRequested] {
+        stopRequested = true;
+        manager->stopBackup();
+    });
 
     int exitCode = 1;
     bool ended = false;
@@ -111,5 +119,9 @@ int main(int argc, char **argv)
     manager->setBackupPath(parser.value(target));
     if (!manager->startBackup(parser.value(target), parser.value(udid), chosen))
         return 1;
-    return app.exec();
+    const int code = app.exec();
+    // A backup that ended well before the stop could take it stays whole.
+    if (stopRequested && code != 0)
+        std::fputs("quenrow-devicebackup: stopped\n", stderr);
+    return code;
 }

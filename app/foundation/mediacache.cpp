@@ -13,7 +13,6 @@
 #include <cstdlib>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -29,10 +28,10 @@ namespace
 
 QString MediaCache::setAside()
 {
-    const QByteArray cache = QFile::encodeName(SettingsEntry::instance()->cacheMediaPath());
-    struct stat info {};
-    if (::lstat(cache.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+    const QString cachePath = SettingsEntry::instance()->cacheMediaPath();
+    if (!isOwnFolder(QFileInfo(cachePath)))
         return QString();
+    const QByteArray cache = QFile::encodeName(cachePath);
     const QString prefix = cacheFolder() + '/' + kSetAsidePrefix;
     // A rename alone, to a name of its own: it needs no new folder, so a
     // full disk (where a Recover stopped) does not keep the cache.

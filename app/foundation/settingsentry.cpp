@@ -207,7 +207,10 @@ QString SettingsEntry::logPath() const
 {
     // Where the logging library writes, so that "app.txt" is found here.
     const QString folder = QString::fromUtf8(SpdLogFolder());
-    QDir().mkpath(folder);
+    // Made by the logging library, for the person alone; made so again
+    // where it went since.
+    if (!folder.isEmpty() && !QFileInfo::exists(folder))
+        makePrivateFolder(folder);
     return folder;
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
@@ -11,9 +12,11 @@
 namespace
 {
     int s_pair[2] = {-1, -1};
+    std::atomic<bool> s_caught {false};
 
     void onStopSignal(int)
     {
+        s_caught.store(true);
         const int saved = errno;
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(s_pair[1], &byte, 1);
@@ -45,5 +48,10 @@ namespace StopSignals
             [[maybe_unused]] const ssize_t got = ::read(s_pair[0], &byte, 1);
             work();
         });
+    }
+
+    bool caught()
+    {
+        return s_caught.load();
     }
 }

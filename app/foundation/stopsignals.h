@@ -15,4 +15,7 @@ namespace StopSignals
     // What each caught signal does, in the event loop of context's thread,
     // as long as context lives. Nothing without catchSignals().
     void onSignal(QObject *context, std::function<void()> work);
+    // Whether a signal was caught, for work that runs outside the event loop
+    // (printing a long list) and ends at a whole line when it was.
+    bool caught();
 }

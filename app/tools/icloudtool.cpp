@@ -9,10 +9,15 @@
 #include "cirrane.h"
 #include "deviceparser.h"
 #include "icloudhelp.h"
+#include "stopflag.h"
 #include "stopsignals.h"
+#include "toolusage.h"
 #include "vlog.h"
 
+#include <madefolders.h>
+
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <iostream>
@@ -27,13 +32,10 @@ namespace
         std::fflush(stdout);
     }
 
-    int usage()
-    {
-        std::fputs("usage: quenrow-icloud --apple-id ID [--categories LIST --folder DIR]\n"
-                   "       (the password is read from the first line of standard input)\n",
-                   stderr);
-        return 2;
-    }
+    const char kUsage[] = "usage: quenrow-icloud --apple-id ID [--categories LIST --folder DIR]\n"
+                          "       (the password is read from the first line of standard input)\n";
+
+    const char kStopped[] = "quenrow-icloud: stopped\n";
 
     bool readLine(std::string &line)
     {
@@ -47,6 +49,9 @@ namespace
 
 int main(int argc, char **argv)
 {
+    // Signing in makes nothing and waits on standard input, where nothing
+    // polls a flag: a signal ends it at once, with its line.
+    StopFlag::exitOnSignal(kStopped);
     QCoreApplication app(argc, argv);
     QString appleId, folder;
     QVector<int> categories;
@@ -54,8 +59,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
+        if (ToolUsage::isHelp(argv[i]))
+            return ToolUsage::print(kUsage, true);
         if (i + 1 >= args.size())
-            return usage();
+            return ToolUsage::print(kUsage, false);
         const QString value = args.at(++i);
         if (arg == QLatin1String("--apple-id")) {
             appleId = value;
@@ -67,19 +74,23 @@ int main(int argc, char **argv)
                 bool ok = false;
                 const int flag = part.trimmed().toInt(&ok, 10);
                 if (!ok)
-                    return usage();
+                    return ToolUsage::print(kUsage, false);
                 categories << flag;
             }
         } else {
-            return usage();
+            return ToolUsage::print(kUsage, false);
         }
     }
     if (appleId.isEmpty() || haveCategories != !folder.isEmpty())
-        return usage();
+        return ToolUsage::print(kUsage, false);
 
     vlogInitCommandLine();
     std::string password;
     readLine(password);
+    if (password.empty()) {
+        std::fputs("quenrow-icloud: no password was given\n", stderr);
+        return 2;
+    }
 
     iCloudHelp *help = iCloudHelp::instance();
     int result = help->login(appleId, QString::fromStdString(password));
@@ -114,6 +125,8 @@ int main(int argc, char **argv)
         stopped = true;
         help->stopPullBackups();
     });
+    // What a stopped pull made for its folder goes with it.
+    const MadeFolders made(QDir(folder).absolutePath().toStdString());
 
     DeviceParser *parser = DeviceParser::instance();
     parser->setScanCategories(0, categories);
@@ -137,5 +150,11 @@ int main(int argc, char **argv)
             writeLine("{\"type\":" + QByteArray::number(it.key()) + ",\"records\":" + QByteArray::number(it.value().size())
                       + "}");
     help->quit();
-    return stopped ? 1 : 0;
+    if (!stopped)
+        return 0;
+    if (made.madePath())
+        QDir(folder).removeRecursively();
+    made.removeEmpty();
+    std::fputs(kStopped, stderr);
+    return 1;
 }

@@ -13,9 +13,12 @@
 
 #include <cloudrecordline.h>
 #include <deviceparser.h>
+#include <scanitunesbackupmanage.h>
+#include <stopsignals.h>
 #include <thumbnailsessionmanager.h>
 
 #include <spdlogcore.h>
+#include <toolusage.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,23 +44,20 @@ struct Options
     bool count = false;
 };
 
-int usage()
-{
-    std::fputs("usage: quenrow-store-dump --backup DIR --categories N[,N...] --out DIR [--count]\n"
-               "       quenrow-store-dump --cloud SCRIPT [--count]\n",
-               stderr);
-    return 2;
-}
+const char kUsage[] = "usage: quenrow-store-dump --backup DIR --categories N[,N...] --out DIR [--count]\n"
+                      "       quenrow-store-dump --cloud SCRIPT [--count]\n";
 
-bool parse(int argc, char **argv, Options &options)
+ToolUsage::Parsed parse(int argc, char **argv, Options &options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--count") {
+        if (ToolUsage::isHelp(argv[i])) {
+            return ToolUsage::Parsed::Help;
+        } else if (arg == "--count") {
             options.count = true;
         } else if (!hasValue) {
-            return false;
+            return ToolUsage::Parsed::Bad;
         } else if (arg == "--backup") {
             options.backup = argv[++i];
         } else if (arg == "--cloud") {
@@ -66,14 +66,17 @@ bool parse(int argc, char **argv, Options &options)
             options.out = argv[++i];
         } else if (arg == "--categories") {
             if (!parseCategoryIds(QString::fromStdString(argv[++i]), &options.categories))
-                return false;
+                return ToolUsage::Parsed::Bad;
         } else {
-            return false;
+            return ToolUsage::Parsed::Bad;
         }
     }
+    bool complete = false;
     if (!options.cloud.empty())
-        return options.categories.isEmpty() && options.backup.empty() && options.out.empty();
-    return !options.categories.isEmpty() && !options.backup.empty() && !options.out.empty();
+        complete = options.categories.isEmpty() && options.backup.empty() && options.out.empty();
+    else
+        complete = !options.categories.isEmpty() && !options.backup.empty() && !options.out.empty();
+    return complete ? ToolUsage::Parsed::Run : ToolUsage::Parsed::Bad;
 }
 
 // One step of a download: a record, or the end of a kind.
@@ -99,7 +102,7 @@ bool readCloudScript(const std::string &path, std::vector<CloudStep> &steps, QVe
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "quenrow-store-dump: cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "quenrow-store-dump: cannot read %s: %s\n", path.c_str(), qPrintable(file.errorString()));
         return false;
     }
     int number = 0;
@@ -148,10 +151,22 @@ void writeLine(const QByteArray &line)
     std::fputc('\n', stdout);
 }
 
+// A stopped run says so once its whole lines are out, and ends with 1.
+[[noreturn]] void endStopped()
+{
+    std::fflush(stdout);
+    std::fputs("quenrow-store-dump: stopped\n", stderr);
+    ThumbnailSessionManager::instance()->stopAll();
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Caught from the start: a signal before the scan's loop runs waits
+    // there, and stops the scan as soon as it begins.
+    StopSignals::catchSignals();
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     // The store grows by millions of small records: let the heap grow in
@@ -159,10 +174,10 @@ int main(int argc, char **argv)
     mallopt(M_TOP_PAD, 64 << 20);
 
     QCoreApplication app(argc, argv);
-    SpdLogForCommandLineTool();
     Options options;
-    if (!parse(argc, argv, options))
-        return usage();
+    if (const ToolUsage::Parsed parsed = parse(argc, argv, options); parsed != ToolUsage::Parsed::Run)
+        return ToolUsage::print(kUsage, parsed == ToolUsage::Parsed::Help);
+    SpdLogForCommandLineTool();
 
     DeviceParser *parser = DeviceParser::instance();
     // Received here, queued, as the views receive it.
@@ -177,11 +192,17 @@ int main(int argc, char **argv)
         parser->setScanCategories(DeviceGroup, categories);
         runOnStoreWorker([&steps] { replayCloud(steps); });
     } else {
+        StopSignals::onSignal(&app, [] { ScaniTunesBackupManage::instance()->stopScanBackupsDb(); });
         scanBackupIntoStore(QString::fromStdString(options.backup), options.categories,
                             QString::fromStdString(options.out));
     }
+    // A store the stop cut short is not printed as if it were whole.
+    if (StopSignals::caught())
+        endStopped();
 
-    StoreJson::writeStore(options.count, writeLine);
+    StoreJson::writeStore(options.count, writeLine, StopSignals::caught);
+    if (StopSignals::caught())
+        endStopped();
     std::fflush(stdout);
     // Told after the store, which holds everything that could be read.
     const int status = reportScanErrors("quenrow-store-dump");

@@ -222,15 +222,21 @@ QByteArray quoted(const QString &text)
 namespace {
 
 // One list: each record on a line of its own, or one line with the count.
-// head is the line's opening, up to the list's own keys.
+// head is the line's opening, up to the list's own keys. False once the
+// writer stopped.
 template <typename List, typename Wrap>
-void writeList(const QByteArray &head, const List &list, bool count, Wrap wrap, const LineWriter &writeLine)
+bool writeList(const QByteArray &head, const List &list, bool count, Wrap wrap, const LineWriter &writeLine,
+               const std::function<bool()> &stopped)
 {
+    if (stopped && stopped())
+        return false;
     if (count) {
         writeLine(head + ",\"records\":" + QByteArray::number(list.size()) + "}");
-        return;
+        return true;
     }
     for (int row = 0; row < list.size(); ++row) {
+        if (stopped && stopped())
+            return false;
         QString typeName;
         const QJsonValue record = recordJson(wrap(list.at(row)), &typeName);
         const QByteArray body = record.isObject() ? QJsonDocument(record.toObject()).toJson(QJsonDocument::Compact)
@@ -238,36 +244,41 @@ void writeList(const QByteArray &head, const List &list, bool count, Wrap wrap, 
         writeLine(head + ",\"row\":" + QByteArray::number(row) + ",\"recordType\":" + quoted(typeName)
                   + ",\"record\":" + body + "}");
     }
+    return true;
 }
 
 } // namespace
 
-void writeStore(bool count, const LineWriter &writeLine)
+void writeStore(bool count, const LineWriter &writeLine, const std::function<bool()> &stopped)
 {
     DeviceParser *parser = DeviceParser::instance();
     const auto asIs = [](const QVariant &v) { return v; };
     const QMap<int, QList<QVariant>> lists = parser->recordMap(DeviceGroup);
     for (auto it = lists.constBegin(); it != lists.constEnd(); ++it)
-        writeList("{\"list\":\"records\",\"type\":" + QByteArray::number(it.key()), it.value(), count, asIs,
-                  writeLine);
+        if (!writeList("{\"list\":\"records\",\"type\":" + QByteArray::number(it.key()), it.value(), count, asIs,
+                       writeLine, stopped))
+            return;
 
     const QList<QString> smsKeys = parser->smsMessageKeys();
     const QList<int> scanTypes = parser->sessionScanTypes();
     const QList<int> lineChats = parser->lineSessionIds();
     for (const QString &key : smsKeys)
-        writeList("{\"list\":\"messages\",\"key\":" + quoted(key), parser->smsMessages(key), count,
-                  [](const SMSInfo &m) { return QVariant::fromValue(m); }, writeLine);
+        if (!writeList("{\"list\":\"messages\",\"key\":" + quoted(key), parser->smsMessages(key), count,
+                       [](const SMSInfo &m) { return QVariant::fromValue(m); }, writeLine, stopped))
+            return;
     for (int scanType : scanTypes) {
         const QMap<int, QList<QVariant>> sessions = parser->sessionMap(scanType);
         for (auto it = sessions.constBegin(); it != sessions.constEnd(); ++it)
-            writeList("{\"list\":\"sessions\",\"scanType\":" + QByteArray::number(scanType)
-                          + ",\"key\":" + QByteArray::number(it.key()),
-                      it.value(), count, asIs, writeLine);
+            if (!writeList("{\"list\":\"sessions\",\"scanType\":" + QByteArray::number(scanType)
+                               + ",\"key\":" + QByteArray::number(it.key()),
+                           it.value(), count, asIs, writeLine, stopped))
+                return;
     }
     for (int chatId : lineChats)
-        writeList("{\"list\":\"lineMessages\",\"chatId\":" + QByteArray::number(chatId),
-                  parser->lineSessions(chatId), count, [](const LineInfo &m) { return QVariant::fromValue(m); },
-                  writeLine);
+        if (!writeList("{\"list\":\"lineMessages\",\"chatId\":" + QByteArray::number(chatId),
+                       parser->lineSessions(chatId), count, [](const LineInfo &m) { return QVariant::fromValue(m); },
+                       writeLine, stopped))
+            return;
 }
 
 } // namespace StoreJson

@@ -23,6 +23,7 @@ using LineWriter = std::function<void(const QByteArray &line)>;
 // The store of group 0 as quenrow-store-dump prints it: every record of each
 // category list, types ascending, then the messages of each conversation, the
 // chat session lists and the LINE messages; with count, one line per list.
-void writeStore(bool count, const LineWriter &writeLine);
+// Once stopped (when given) answers true, no further line is written.
+void writeStore(bool count, const LineWriter &writeLine, const std::function<bool()> &stopped = {});
 
 } // namespace StoreJson

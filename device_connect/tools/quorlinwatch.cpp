@@ -4,11 +4,13 @@
 //   quorlin-watch [--query]
 //
 // Loads libQuorlin.so from its own folder, as the main program does, and runs
-// until SIGINT or SIGTERM. With --query it asks each trusted device for its
+// until SIGINT or SIGTERM: then "quorlin-watch: stopped" and exit 1, as every
+// tool that is stopped. With --query it asks each trusted device for its
 // backup encryption, Find My, free space, apps and passcode.
 
 #include "quorlin.h"
 #include "spdlogcore.h"
+#include "toolusage.h"
 #include "utf8codec.h"
 
 #include <cjson/cJSON.h>
@@ -146,13 +148,14 @@ namespace
 
 int main(int argc, char **argv)
 {
+    const char usage[] = "usage: quorlin-watch [--query]\n";
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--query") == 0) {
+        if (ToolUsage::isHelp(argv[i]))
+            return ToolUsage::print(usage, true);
+        if (std::strcmp(argv[i], "--query") == 0)
             g_query = true;
-        } else {
-            std::fputs("usage: quorlin-watch [--query]\n", stderr);
-            return 2;
-        }
+        else
+            return ToolUsage::print(usage, false);
     }
 
     sigset_t signals;
@@ -185,8 +188,11 @@ int main(int argc, char **argv)
     const timespec tick {0, 100 * 1000 * 1000};
     while (!g_failed) {
         if (sigtimedwait(&signals, nullptr, &tick) > 0) {
+            // Held to the end: no event line begins after the last whole one.
+            g_output.lock();
             std::fflush(stdout);
-            std::_Exit(0);
+            std::fputs("quorlin-watch: stopped\n", stderr);
+            std::_Exit(1);
         }
     }
     std::fputs("quorlin-watch: the device listener did not start\n", stderr);

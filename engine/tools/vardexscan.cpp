@@ -10,10 +10,11 @@
 #include "recordjson.h"
 #include "scanerror.h"
 #include "spdlogcore.h"
+#include "stopflag.h"
+#include "toolusage.h"
 #include "utf8codec.h"
 
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,13 @@ namespace
         bool count = false;
         bool owner = false;
         bool backupGiven = false; // an empty --backup is a valid (ownerless) answer
+        bool maskGiven = false;
+        bool outGiven = false;
     };
+
+    const char kUsage[] = "usage: vardex-scan --backup DIR --mask HEX [--mode 1|2] [--udid UDID] --out DIR [--count]\n"
+                          "       vardex-scan --owner --backup DIR\n"
+                          "       vardex-scan --udid UDID --export DEVICEPATH --out DIR\n";
 
     struct ScanState
     {
@@ -43,6 +50,7 @@ namespace
         std::map<int, long long> records;
         bool failed = false;
         bool backupFailed = false;
+        bool ended = false; // the scan's end event came
     };
 
     void writeLine(const std::string &line)
@@ -51,17 +59,27 @@ namespace
         std::fputc('\n', stdout);
     }
 
-    // SIGINT or SIGTERM stops a running export the way the program's stop button does.
+    // SIGINT or SIGTERM stops a running scan or export the way the program's
+    // stop button does: the engine ends at its next stop point, so every line
+    // it printed is whole. A stop that came before the engine cleared its
+    // flag at the start is given again at its next event.
     std::atomic<IDBExecutor *> g_running {nullptr};
 
-    void requestStop(int)
+    void requestStop()
     {
         if (IDBExecutor *executor = g_running.load())
             executor->Stop();
     }
 
+    void stopIfAsked()
+    {
+        if (StopFlag::raised())
+            requestStop();
+    }
+
     void printEvent(const int *status, int kind, int value, const void *record, void *)
     {
+        stopIfAsked();
         writeLine(EventToJson(*status, kind, value, record));
     }
 
@@ -70,6 +88,7 @@ namespace
     void scanEvent(const int *status, int kind, int value, const void *record, void *user)
     {
         auto *state = static_cast<ScanState *>(user);
+        stopIfAsked();
         if (*status == DBSTATUS_ERROR) {
             state->failed = true;
             state->backupFailed = state->backupFailed || ScanError::IsBackupError(value);
@@ -84,6 +103,8 @@ namespace
                                          error && error->inPart, lacking)
                              .c_str());
         }
+        if (*status == DBSTATUS_PROGRESS && kind == DBPROGRESS_SCAN_END)
+            state->ended = true;
         if (!state->count) {
             writeLine(EventToJson(*status, kind, value, record));
         } else if (*status == DBSTATUS_RECORD) {
@@ -93,31 +114,25 @@ namespace
         }
     }
 
-    int usage()
-    {
-        std::fputs("usage: vardex-scan --backup DIR --mask HEX [--mode 1|2] [--udid UDID] --out DIR [--count]\n"
-                   "       vardex-scan --owner --backup DIR\n"
-                   "       vardex-scan --udid UDID --export DEVICEPATH --out DIR\n",
-                   stderr);
-        return 2;
-    }
-
-    bool parse(int argc, char **argv, Options &options)
+    ToolUsage::Parsed parse(int argc, char **argv, Options &options)
     {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             const bool hasValue = i + 1 < argc;
-            if (arg == "--count") {
+            if (ToolUsage::isHelp(argv[i])) {
+                return ToolUsage::Parsed::Help;
+            } else if (arg == "--count") {
                 options.count = true;
             } else if (arg == "--owner") {
                 options.owner = true;
             } else if (!hasValue) {
-                return false;
+                return ToolUsage::Parsed::Bad;
             } else if (arg == "--backup") {
                 options.backup = argv[++i];
                 options.backupGiven = true;
             } else if (arg == "--out") {
                 options.out = argv[++i];
+                options.outGiven = true;
             } else if (arg == "--udid") {
                 options.udid = argv[++i];
             } else if (arg == "--export") {
@@ -127,16 +142,30 @@ namespace
                 char *end = nullptr;
                 options.mask = std::strtoll(argv[++i], &end, 16);
                 if (!end || *end)
-                    return false;
+                    return ToolUsage::Parsed::Bad;
+                options.maskGiven = true;
             } else if (arg == "--mode") {
                 options.mode = std::atoi(argv[++i]);
             } else {
-                return false;
+                return ToolUsage::Parsed::Bad;
             }
         }
-        if (options.exportGiven && options.owner)
-            return false;
-        return options.owner ? options.backupGiven : true;
+        bool complete = false;
+        if (options.owner)
+            complete = !options.exportGiven && options.backupGiven;
+        else if (options.exportGiven)
+            complete = options.outGiven;
+        else
+            complete = options.backupGiven && options.maskGiven && options.outGiven;
+        return complete ? ToolUsage::Parsed::Run : ToolUsage::Parsed::Bad;
+    }
+
+    // A stopped run says so, once its lines are out, and ends with 1.
+    int stopped()
+    {
+        std::fflush(stdout);
+        std::fputs("vardex-scan: stopped\n", stderr);
+        return 1;
     }
 }
 
@@ -146,8 +175,9 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
     Options options;
-    if (!parse(argc, argv, options))
-        return usage();
+    if (const ToolUsage::Parsed parsed = parse(argc, argv, options); parsed != ToolUsage::Parsed::Run)
+        return ToolUsage::print(kUsage, parsed == ToolUsage::Parsed::Help);
+    StopFlag::catchSignals(requestStop);
 
     SpdLogForCommandLineTool();
     IDBExecutor *raw = nullptr;
@@ -159,7 +189,10 @@ int main(int argc, char **argv)
 
     if (options.owner) {
         // A plain line: the owner, or nothing when there is none.
-        writeLine(utf8codec::encode(executor->GetWhatsAppOwner(utf8codec::decode(options.backup))));
+        const std::string owner = utf8codec::encode(executor->GetWhatsAppOwner(utf8codec::decode(options.backup)));
+        if (StopFlag::raised())
+            return stopped();
+        writeLine(owner);
         return 0;
     }
 
@@ -172,15 +205,13 @@ int main(int argc, char **argv)
             return 1;
         }
         g_running = executor.get();
-        struct sigaction action {};
-        action.sa_handler = requestStop;
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
         const int result = executor->ExportFromDevice(utf8codec::decode(options.out),
                                                       utf8codec::decode(options.exportPath), 0);
         g_running = nullptr;
         executor->DisconnectDevice();
         writeLine(JsonLine().add("export", result).str());
+        if (result != 0 && StopFlag::raised())
+            return stopped();
         std::fflush(stdout);
         return result == 0 ? 0 : 1;
     }
@@ -203,9 +234,15 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    executor->Start();
+    g_running = executor.get();
+    if (!StopFlag::raised())
+        executor->Start();
+    g_running = nullptr;
     if (!options.udid.empty())
         executor->DisconnectDevice();
+    // Only a scan that never reached its end event was stopped.
+    if (StopFlag::raised() && !state.ended)
+        return stopped();
     std::fflush(stdout);
     return ScanError::ExitCode(state.failed, state.backupFailed);
 }

@@ -15,9 +15,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -30,11 +32,12 @@ namespace
         return value ? value : "";
     }
 
-    // A child process with its stdin and stdout on pipes.
+    // A child process with its stdin and stdout on pipes, its stderr in a
+    // file when one is named.
     class Child
     {
     public:
-        explicit Child(std::vector<std::string> args)
+        explicit Child(std::vector<std::string> args, const std::string &errorFile = {})
         {
             int in[2], out[2];
             if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
@@ -43,6 +46,8 @@ namespace
             posix_spawn_file_actions_init(&actions);
             posix_spawn_file_actions_adddup2(&actions, in[0], 0);
             posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+            if (!errorFile.empty())
+                posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             std::vector<char *> argv;
             for (std::string &arg : args)
                 argv.push_back(arg.data());
@@ -92,10 +97,19 @@ namespace
 
         void send(const std::string &line) { (void)!::write(m_in, (line + "\n").data(), line.size() + 1); }
 
-        // The exit status after SIGTERM, -1 when it did not end normally.
-        int terminate()
+        // What it had not yet read of the output, to its end.
+        std::string rest()
         {
-            ::kill(m_pid, SIGTERM);
+            char chunk[4096];
+            for (ssize_t got; (got = ::read(m_out, chunk, sizeof chunk)) > 0;)
+                m_buffer.append(chunk, size_t(got));
+            return std::exchange(m_buffer, {});
+        }
+
+        // The exit status after the signal, -1 when it did not end normally.
+        int terminate(int signal = SIGTERM)
+        {
+            ::kill(m_pid, signal);
             int status = 0;
             waitpid(m_pid, &status, 0);
             m_pid = -1;
@@ -193,6 +207,8 @@ namespace
         {
             m_socket = env("TMPDIR") + "/watch-mux";
             setenv("USBMUXD_SOCKET_ADDRESS", ("UNIX:" + m_socket).c_str(), 1);
+            // The device library of the build, whatever a test before set.
+            unsetenv("QUENROW_MOBILEDEVICE");
             m_devices = devicesFile();
         }
 
@@ -331,7 +347,7 @@ TEST_F(WatchTest, ReportsDevicesAsTheyComeAreTrustedAndGo)
 
     EXPECT_EQ(sim->terminate(), 0);
     ASSERT_NE(await(watch, "removed", B), nullptr);
-    EXPECT_EQ(watch.terminate(), 0);
+    EXPECT_EQ(watch.terminate(), 1);
     for (std::string text = watch.readLine(std::chrono::milliseconds(200)); !text.empty();
          text = watch.readLine(std::chrono::milliseconds(200)))
         m_lines.push_back({text});
@@ -349,6 +365,37 @@ TEST_F(WatchTest, ReportsDevicesAsTheyComeAreTrustedAndGo)
     }
     EXPECT_EQ(trustedB, 1); // after the restart B was untrusted again
 }
+
+class WatchStop : public WatchTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// Stopped, it ends at a whole line and says so, as every tool does, while
+// the queries of a trusted phone may be printing.
+TEST_P(WatchStop, SaysSoAfterItsLastWholeLine)
+{
+    const std::string errorFile = env("TMPDIR") + "/watch-stop.err";
+    Child watch({env("QUENROW_BIN_DIR") + "/quorlin-watch", "--query"}, errorFile);
+    ASSERT_TRUE(watch.started());
+    auto sim = startDevices();
+    ASSERT_NE(watch.readLine(), "");
+    EXPECT_EQ(watch.terminate(GetParam()), 1);
+
+    const std::string rest = watch.rest();
+    EXPECT_TRUE(rest.empty() || rest.back() == '\n') << rest;
+    for (size_t begin = 0, end; (end = rest.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        cJSON *line = cJSON_Parse(rest.substr(begin, end - begin).c_str());
+        EXPECT_NE(line, nullptr) << rest.substr(begin, end - begin);
+        cJSON_Delete(line);
+    }
+    std::ifstream errors(errorFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errors), {}), "quorlin-watch: stopped\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WatchStop, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
+                         });
 
 TEST(WatchStartup, SaysSoAndFailsWithoutTheMobileDeviceLibrary)
 {

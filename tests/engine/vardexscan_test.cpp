@@ -1,4 +1,5 @@
 #include "backupbuilder.h"
+#include "childprogram.h"
 #include "lackedparts.h"
 #include "scanerror.h"
 #include "scanrecorder.h"
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <csignal>
 
 using namespace testsupport;
 
@@ -53,6 +55,45 @@ TEST(VardexScan, RejectsBadArguments)
         int exitCode = 0;
         vardexScan(arguments + " 2>/dev/null", &exitCode);
         EXPECT_EQ(exitCode, 2) << arguments;
+    }
+}
+
+// SIGINT and SIGTERM stop a scan where its output waits to be read, inside
+// a line: it prints that line whole and no more of the scan, then says it
+// stopped and ends with 1. Killed there, it left half a JSON line.
+TEST(VardexScan, AStoppedScanPrintsOnlyWholeLines)
+{
+    BackupBuilder builder(freshFolder("stop-many"));
+    for (int i = 0; i < 20000; ++i)
+        builder.addManifestRow(sha1Hex("row " + std::to_string(i)), "HomeDomain", "Library/row " + std::to_string(i));
+    builder.write();
+    const std::string out = freshFolder("stop-many-out");
+    const std::vector<std::string> whole = scanEvents({builder.folder(), out, DBAPP_MANIFEST, DBMODE_BACKUP});
+    ASSERT_EQ(recordLines(whole, DBAPP_MANIFEST).size(), 20000u);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        // Its log in a folder of its own: stderr holds the tool's lines alone.
+        ChildProgram program(VARDEX_SCAN_PATH, {"--backup", builder.folder(), "--mask", "0x1", "--out", out},
+                             {"QUENROW_LOG_DIR=" + freshFolder("stop-many-log")});
+        ASSERT_TRUE(program.waitUntilBlockedWriting());
+        program.signal(signal);
+        const ProgramEnd end = program.finish();
+        EXPECT_EQ(end.signal, 0);
+        EXPECT_EQ(end.exitCode, 1);
+        EXPECT_EQ(end.err, "vardex-scan: stopped\n");
+        ASSERT_FALSE(end.out.empty());
+        EXPECT_EQ(end.out.back(), '\n');
+        // The lines of the whole scan, from its start, up to where it
+        // stopped; then at most the end of the category it stopped in.
+        const std::vector<std::string> printed = splitLines(end.out);
+        size_t same = 0;
+        while (same < printed.size() && same < whole.size() && printed[same] == whole[same])
+            ++same;
+        EXPECT_GT(same, 2u);
+        EXPECT_LT(same, whole.size() - 2);
+        EXPECT_LE(printed.size(), same + 1);
+        for (size_t i = same; i < printed.size(); ++i)
+            EXPECT_EQ(printed[i], progressLine(DBPROGRESS_CATEGORY_END, DBAPP_MANIFEST));
     }
 }
 

@@ -86,6 +86,9 @@ private slots:
                                 << QByteArray("[-u][UDID-1][encryption][off][0ld \"pass\"]/dev/null");
         QTest::newRow("change") << "old" << "ñew" << QByteArray("[-u][UDID-1][changepw][old][ñew]/dev/null");
         QTest::newRow("verify") << "same" << "same" << QByteArray("[-u][UDID-1][changepw][same][same]/dev/null");
+        // Passwords are never options, --help neither.
+        QTest::newRow("passwords like options")
+            << "-h" << "--help" << QByteArray("[-u][UDID-1][changepw][-h][--help]/dev/null");
     }
 
     void mapsTheCommand()

@@ -1,6 +1,7 @@
 #include "backupbuilder.h"
 #include "backupdecrypter.h"
 #include "backupencrypter.h"
+#include "childprogram.h"
 #include "hostileplists.h"
 #include "iosschemas.h"
 #include "scanrecorder.h"
@@ -9,6 +10,8 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -350,7 +353,7 @@ TEST(VolsarkDecrypt, ReportsResultsAndCauses)
         {"wrong", fixture.encrypted, "not it", "volsark-decrypt: wrong password\n"},
         {"plain", fixture.plain, kPassword, "volsark-decrypt: not encrypted\n"},
         {"missing", fixture.plain + "/nowhere", kPassword,
-         "volsark-decrypt: cannot read " + fixture.plain + "/nowhere/Manifest.plist\n"},
+         "volsark-decrypt: cannot read " + fixture.plain + "/nowhere/Manifest.plist: No such file or directory\n"},
     };
     for (const Case &c : cases) {
         const std::string parent = freshFolder("cli-fail-" + c.name);
@@ -573,4 +576,119 @@ TEST(BackupDecrypter, IsBackupEncryptedReadsTheFlagThenTheDatabase)
         EXPECT_EQ(volsark::isBackupEncrypted(folder), c.expected) << c.name;
     }
     EXPECT_FALSE(volsark::isBackupEncrypted(freshFolder("enc-nothing")));
+}
+
+namespace
+{
+    // An encrypted backup of many files, so that a decryption has a middle.
+    std::string manyFilesBackup(int files)
+    {
+        static std::map<int, std::string> made;
+        if (made.count(files))
+            return made[files];
+        BackupBuilder backup(freshFolder("many-plain"));
+        for (int i = 0; i < files; ++i)
+            backup.addFile("HomeDomain", "Library/file" + std::to_string(i), std::string(2048, char('a' + i % 26)));
+        backup.write();
+        const std::string encrypted = freshFolder("many-encrypted");
+        EncryptionOptions options;
+        options.password = kPassword;
+        encryptBackup(backup.folder(), encrypted, options);
+        return made[files] = encrypted;
+    }
+
+    size_t filesBelow(const std::string &folder)
+    {
+        size_t count = 0;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            count += it->is_regular_file() ? 1 : 0;
+        return count;
+    }
+}
+
+// A stop takes back what the decryption made and nothing else: the output,
+// and a parent it made only while that is empty. Another run put its own
+// copy into that parent meanwhile; removing the whole parent lost it.
+TEST(BackupDecrypter, AStopTakesBackOnlyWhatItMade)
+{
+    const std::string encrypted = manyFilesBackup(200);
+    const std::string root = freshFolder("stop-made") + "/Quenrow(iOS)_Backup";
+    const std::string out = root + "/BackupDecrypt_a";
+    const std::string theirs = root + "/BackupDecrypt_b/Manifest.db";
+    volsark::BackupDecrypter decrypter(encrypted, out, kPassword);
+    std::atomic<bool> stop {false};
+    decrypter.setStopFlag(&stop);
+    decrypter.setProgress([&](int done, int) {
+        if (done > 1 && !stop) {
+            fs::create_directories(fs::path(theirs).parent_path());
+            writeFile(theirs, "another run's copy");
+            stop = true;
+        }
+    });
+    const volsark::DecryptResult result = decrypter.run();
+    EXPECT_EQ(result.error, volsark::DecryptError::Stopped);
+    EXPECT_FALSE(exists(out));
+    EXPECT_EQ(readFile(theirs), "another run's copy");
+}
+
+// SIGINT and SIGTERM stop volsark-decrypt wherever the decryption is:
+// before it begins, with only the plain Manifest.db written, and half-way
+// through the files. It says so in one line, ends with 1 and leaves no
+// output, nor the folders it made for it.
+class VolsarkDecryptStop : public testing::TestWithParam<std::tuple<int, int>>
+{
+};
+
+TEST_P(VolsarkDecryptStop, LeavesNothingAndSaysSo)
+{
+    const auto [signal, pauseAt] = GetParam();
+    const std::string encrypted = manyFilesBackup(200);
+    const std::string parent = freshFolder("signal-" + std::to_string(signal) + "-" + std::to_string(pauseAt));
+    const std::string out = parent + "/Quenrow(iOS)_Backup/BackupDecrypt_x";
+    ChildProgram program(VOLSARK_DECRYPT_PATH, {"--backup", encrypted, "--out", out, "--password", kPassword},
+                         {"QUENROW_TEST_PAUSE_AT=" + std::to_string(pauseAt)});
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.waitUntilPaused()) << program.finish().err;
+    const size_t written = filesBelow(out);
+    if (pauseAt == 0)
+        EXPECT_EQ(written, 0u);
+    else if (pauseAt == 1)
+        EXPECT_EQ(written, 1u); // the plain Manifest.db
+    else
+        EXPECT_GT(written, 2u);
+    EXPECT_LT(written, 200u);
+    program.signal(signal);
+    program.resume();
+    const ProgramEnd end = program.finish();
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(end.err, "volsark-decrypt: stopped\n");
+    EXPECT_EQ(end.out, "");
+    EXPECT_TRUE(snapshot(parent).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, VolsarkDecryptStop,
+                         testing::Combine(testing::Values(SIGINT, SIGTERM), testing::Values(0, 1, 100)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return std::string(std::get<0>(info.param) == SIGINT ? "SIGINT" : "SIGTERM") + "_at_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// A password read from standard input that is empty, or no line at all, is
+// no password: it says so, and nothing is tried with it.
+TEST(VolsarkDecrypt, AnEmptyPasswordIsNoPassword)
+{
+    const std::string encrypted = manyFilesBackup(200);
+    for (const std::string input : {"printf ''", "printf '\\n'", "printf '\\r\\n'"}) {
+        const std::string parent = freshFolder("no-password");
+        int exitCode = -1;
+        EXPECT_EQ(runCommand(input + " | " + program() + " --backup " + shellQuote(encrypted) + " --out " +
+                                 shellQuote(parent + "/out") + " --password-stdin 2>&1",
+                             &exitCode),
+                  "volsark-decrypt: no password was given\n")
+            << input;
+        EXPECT_EQ(exitCode, 2) << input;
+        EXPECT_TRUE(snapshot(parent).empty()) << input;
+    }
 }

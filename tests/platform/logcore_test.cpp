@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -79,19 +82,21 @@ TEST(LogCore, WideFormatsTakeNarrowAndWideValues)
 }
 
 // A quoted folder name or device line cannot split an entry or smuggle
-// terminal controls into it; the caller's own line end is dropped.
+// terminal controls into it, nor pass for an escape; the caller's own line
+// end is dropped.
 TEST(LogCore, ControlCharactersOfTheTextAreEscaped)
 {
     removeLog("controls.log");
     InitSpdLogA("controls.log", nullptr);
     SpdLogA(__FILE__, __LINE__, 2, "[scanBackupsDb]=>%s",
-            "/b/B\xc3\xa4" "ckup\nzwei\r\tx\x1b[2J\x7f\xc2\x85\xe2\x80\xa8 \xe4\xb8\xad\r\n");
+            "/b/B\xc3\xa4" "ckup\nzwei\r\tx\x1b[2J\x7f\xc2\x85\xe2\x80\xa8 \xe4\xb8\xad C:\\n\\x1b\r\n");
     SpdLogW(__FILE__, __LINE__, 4, L"%ls", L"eins\nzwei");
 
     const auto lines = logLines("controls.log");
     ASSERT_EQ(lines.size(), 2u);
+    // A name that holds a backslash before an "n" is told from a line break.
     const std::string expected =
-        "[scanBackupsDb]=>/b/B\xc3\xa4" "ckup\\nzwei\\r\\tx\\x1b[2J\\x7f\\u0085\\u2028 \xe4\xb8\xad";
+        "[scanBackupsDb]=>/b/B\xc3\xa4" "ckup\\nzwei\\r\\tx\\x1b[2J\\x7f\\u0085\\u2028 \xe4\xb8\xad C:\\\\n\\\\x1b";
     EXPECT_EQ(lines[0].substr(lines[0].size() - expected.size()), expected) << lines[0];
     EXPECT_EQ(lines[1].substr(lines[1].size() - 11), " eins\\nzwei") << lines[1];
 }
@@ -115,4 +120,81 @@ TEST(LogCore, ConcurrentWritersNeverTearALine)
     ASSERT_EQ(lines.size(), 8000u);
     for (const auto &line : lines)
         ASSERT_EQ(line.substr(line.size() - (payload.size() + 4)), payload + " end") << line;
+}
+
+namespace
+{
+    namespace fs = std::filesystem;
+
+    unsigned modeOf(const fs::path &path)
+    {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+
+    // Opens a log as the program (or a command-line tool) does under the
+    // usual umask, writes an entry and ends with 0 when the log's folder has
+    // folderMode and its file 0600; else it says what it found and ends
+    // with 1. Run in a process of its own: the log folder is decided once.
+    [[noreturn]] void openLogAndExit(bool commandLine, const fs::path &folder, unsigned folderMode)
+    {
+        ::umask(022);
+        if (commandLine)
+            SpdLogForCommandLineTool();
+        InitSpdLogA("privacy.log", nullptr);
+        SpdLogA(__FILE__, __LINE__, 2, "%s", "a phone's name and serial number");
+        const unsigned folderFound = modeOf(folder), fileFound = modeOf(folder / "privacy.log");
+        std::fprintf(stderr, "log folder %s %o, file %o\n", SpdLogFolder(), folderFound, fileFound);
+        std::exit(std::string(SpdLogFolder()) == folder.string() && folderFound == folderMode && fileFound == 0600
+                      ? 0
+                      : 1);
+    }
+}
+
+// The logs name the phone, its serial number and the person's folders: the
+// log folders the program makes are 0700, every log file 0600, whatever the
+// umask; those an earlier version left open are closed. A folder the person
+// named and made keeps its mode.
+TEST(LogCore, LogsAreForTheirOwnerAlone)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char *tmp = std::getenv("TMPDIR");
+    const fs::path work = fs::path(tmp && *tmp ? tmp : "/tmp") / "log-privacy";
+    struct Case
+    {
+        const char *name;
+        bool commandLine;
+        bool named;          // by QUENROW_LOG_DIR
+        bool existedOpen;    // the folder and the file were there, open to all
+        unsigned folderMode; // expected
+    };
+    const std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const std::string logDir = std::getenv("QUENROW_LOG_DIR") ? std::getenv("QUENROW_LOG_DIR") : "";
+    const Case cases[] = {
+        {"program's own, new", false, false, false, 0700},
+        {"program's own, left open", false, false, true, 0700},
+        {"named, new", false, true, false, 0700},
+        {"named by the person", false, true, true, 0755},
+        {"a tool's, named by the person", true, true, true, 0755},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path home = work / c.name;
+        fs::remove_all(home);
+        const fs::path folder = c.named ? home / "logs" / "here" : home / "data/Brandle/Quenrow(iOS)/log";
+        if (c.existedOpen) {
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms(0755));
+            std::ofstream(folder / "privacy.log") << "an earlier entry\n";
+            fs::permissions(folder / "privacy.log", fs::perms(0644));
+        }
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        if (c.named)
+            ::setenv("QUENROW_LOG_DIR", folder.c_str(), 1);
+        else
+            ::unsetenv("QUENROW_LOG_DIR");
+        EXPECT_EXIT(openLogAndExit(c.commandLine, folder, c.folderMode), testing::ExitedWithCode(0), "");
+    }
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    ::setenv("QUENROW_LOG_DIR", logDir.c_str(), 1);
 }

@@ -3,15 +3,31 @@
 
 #include "backupencrypter.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
+#include <dirent.h>
+
 int main(int argc, char **argv)
 {
+    const char usage[] = "usage: backup-encrypt PLAIN OUT PASSWORD [DPIC]\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: backup-encrypt PLAIN OUT PASSWORD [DPIC]\n");
+        std::fputs(usage, stderr);
         return 2;
+    }
+    // Told before OUT is made.
+    if (DIR *plain = ::opendir(argv[1])) {
+        ::closedir(plain);
+    } else {
+        std::fprintf(stderr, "backup-encrypt: cannot read %s: %s\n", argv[1], std::strerror(errno));
+        return 1;
     }
     try {
         testsupport::EncryptionOptions options;

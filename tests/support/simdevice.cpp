@@ -45,15 +45,15 @@ using namespace testsupport;
 
 namespace
 {
-    int usage()
+    int usage(bool helpAsked = false)
     {
         std::fputs("usage: simdevice --socket PATH --udid UDID --root DIR [--refuse device|lockdown|service|afc]\n"
                    "                 [--drop-after-bytes N] [--read-error-after-bytes N] [--delay-ms N]\n"
                    "                 [--backup-file-delay-ms N] [--backup-error-after-files N --backup-error-code C]\n"
                    "                 [--backup-drop-after-files N] [--backup-extra-path PATH] [--passcode-prompt-ms N]\n"
                    "       simdevice --socket PATH --devices FILE\n",
-                   stderr);
-        return 2;
+                   helpAsked ? stdout : stderr);
+        return helpAsked ? 0 : 2;
     }
 
     bool number(const char *text, long long &value)
@@ -206,6 +206,8 @@ int main(int argc, char **argv)
     std::string devicesFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return usage(true);
         if (i + 1 >= argc)
             return usage();
         const char *value = argv[++i];

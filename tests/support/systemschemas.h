@@ -67,6 +67,15 @@ namespace testsupport::schema
         "CREATE TABLE ABMultiValueLabel (value TEXT, UNIQUE(value));"
         "CREATE TABLE ABMultiValueEntry (parent_id INTEGER, key INTEGER, value TEXT, UNIQUE(parent_id, key));"
         "CREATE TABLE ABMultiValueEntryKey (value TEXT, UNIQUE(value));";
+    // An address book of count people ("First 1 Last 1", ...): a scan of it
+    // prints more than a pipe holds.
+    inline std::string manyContacts(int count)
+    {
+        return std::string(ContactsSchema) +
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+               ") INSERT INTO ABPerson (ROWID, First, Last, CreationDate)"
+               " SELECT i, 'First ' || i, 'Last ' || i, 700000000 + i FROM n;";
+    }
     // The content table behind the full-text index; iOS's own index needs a
     // tokenizer that stock SQLite lacks, so only this table is built.
     inline const char *const ContactsFullTextSchema =

@@ -13,6 +13,7 @@
 #include "scanitunesbackupmanage.h"
 #include "stopsignals.h"
 #include "storescan.h"
+#include "toolusage.h"
 
 #include <devicedata.h>
 #include <deviceparser.h>
@@ -59,12 +60,12 @@ namespace
         QList<CheckSpec> checks; // empty: every record
     };
 
-    int usage()
+    int usage(bool helpAsked = false)
     {
-        std::fputs("usage: quenrow-export --backup DIR --categories N[,N...] --out DIR [--check TYPE:ROWS ...]\n"
-                   "       ROWS: store rows as quenrow-store-dump prints them (N[,N...]), or all\n",
-                   stderr);
-        return 2;
+        return ToolUsage::print(
+            "usage: quenrow-export --backup DIR --categories N[,N...] --out DIR [--check TYPE:ROWS ...]\n"
+            "       ROWS: store rows as quenrow-store-dump prints them (N[,N...]), or all\n",
+            helpAsked);
     }
 
     bool isSessionStore(int type)
@@ -98,10 +99,14 @@ namespace
         return !spec->rows.isEmpty();
     }
 
-    bool parse(const QStringList &args, Options &options)
+    bool parse(const QStringList &args, Options &options, bool *helpAsked)
     {
         for (int i = 1; i < args.size(); ++i) {
             const QString &arg = args.at(i);
+            if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+                *helpAsked = true;
+                return false;
+            }
             if (i + 1 >= args.size())
                 return false;
             if (arg == "--backup") {
@@ -201,8 +206,9 @@ int main(int argc, char **argv)
     StopSignals::catchSignals();
     QCoreApplication app(argc, argv);
     Options options;
-    if (!parse(app.arguments(), options))
-        return usage();
+    bool helpAsked = false;
+    if (!parse(app.arguments(), options, &helpAsked))
+        return usage(helpAsked);
     // The pages and tables in the window's English, word for word.
     registerTranslations();
     QTranslator english;

@@ -4,6 +4,8 @@
 // prompt shown, "2|2" first file, "Error: reason, code" before a failure.
 
 #include "backupsession.h"
+#include "madefolders.h"
+#include "toolusage.h"
 
 #include <atomic>
 #include <chrono>
@@ -31,11 +33,12 @@ namespace
 
 int main(int argc, char **argv)
 {
+    const char usage[] = "usage: Harrowmoss \"-path|DIR|-target|UDID[|-a|full][|-backuptype|N]\"\n";
+    if (argc == 2 && ToolUsage::isHelp(argv[1]))
+        return ToolUsage::print(usage, true);
     BackupRequest request;
-    if (argc != 2 || !parseBackupRequest(argv[1], request)) {
-        std::fputs("usage: Harrowmoss \"-path|DIR|-target|UDID[|-a|full][|-backuptype|N]\"\n", stderr);
-        return 2;
-    }
+    if (argc != 2 || !parseBackupRequest(argv[1], request))
+        return ToolUsage::print(usage, false);
     // What it writes is the person's device data: for them alone, folders
     // 0700 and files 0600, whatever umask it was started with.
     ::umask(077);
@@ -53,6 +56,8 @@ int main(int argc, char **argv)
     sigaddset(&waited, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &waited, nullptr);
 
+    // The folders the backup makes for its target go again when it fails.
+    const MadeFolders made(request.path);
     std::atomic<bool> stop {false};
     std::atomic<bool> done {false};
     int result = 1;
@@ -71,6 +76,8 @@ int main(int argc, char **argv)
     }
     if (done) {
         worker.join();
+        if (result != 0)
+            made.removeEmpty();
         return result;
     }
 
@@ -80,8 +87,17 @@ int main(int argc, char **argv)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!done && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A backup that was whole before the stop reached it stays.
+    if (done && result == 0) {
+        worker.join();
+        return 0;
+    }
     std::error_code error;
     std::filesystem::remove_all(partialFolder(request), error);
+    made.removeEmpty();
     std::fflush(stdout);
+    // Ended like the other lines: the caller reads both streams merged.
+    std::fputs("Harrowmoss: stopped\r\n", stderr);
+    std::fflush(stderr);
     _exit(1);
 }

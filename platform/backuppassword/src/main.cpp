@@ -15,7 +15,10 @@
 //
 // Exit codes, as the library expects them: 100 success, 1 the tool's own
 // code 100 or the device's refusal (a device error), 2 bad usage, 127 the
-// tool could not be started, else the tool's code.
+// tool could not be started, else the tool's code. --help (or -h) in place
+// of -u, the UDID or changepw prints the usage and ends with 0.
+
+#include "toolusage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,12 +49,12 @@ namespace
     // wait for its owner's passcode before it answers.
     constexpr int kMaxSilences = 60;
 
-    int usage()
+    int usage(bool helpAsked = false)
     {
-        std::fprintf(stderr, "usage: idevicebackup2 -u UDID changepw OLD NEW\n"
-                             "       idevicebackup2 -u UDID changepw --stdin   (OLD and NEW as two lines)\n"
-                             "  an empty OLD sets NEW, an empty NEW removes OLD, equal ones verify it\n");
-        return kUsage;
+        return ToolUsage::print("usage: idevicebackup2 -u UDID changepw OLD NEW\n"
+                                "       idevicebackup2 -u UDID changepw --stdin   (OLD and NEW as two lines)\n"
+                                "  an empty OLD sets NEW, an empty NEW removes OLD, equal ones verify it\n",
+                                helpAsked);
     }
 
     // OLD and NEW, each ended by a line feed (the last one may lack it).
@@ -249,6 +252,11 @@ namespace
 
 int main(int argc, char *argv[])
 {
+    // Never among the passwords: "-h" is a password like any other.
+    for (int i = 1; i < argc && i <= 3; ++i) {
+        if (ToolUsage::isHelp(argv[i]))
+            return usage(true);
+    }
     const bool fromInput = argc == 5 && std::strcmp(argv[4], "--stdin") == 0;
     if ((argc != 6 && !fromInput) || std::strcmp(argv[1], "-u") != 0 || std::strcmp(argv[3], "changepw") != 0)
         return usage();

@@ -12,6 +12,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Everything a crash needs is kept in fixed buffers made ready beforehand:
@@ -286,8 +287,11 @@ void MiniDmpSender::crash(const char *reason, int signal)
     if (Callback callback = d->callback.load())
         callback(ExceptionNotice, nullptr, nullptr);
 
-    const int fd = ::open(d->reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Like the logs it names, the person's alone, whatever the umask; never
+    // through a link.
+    const int fd = ::open(d->reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) {
+        ::fchmod(fd, 0600);
         writeLine(fd, "application: ", d->application);
         writeLine(fd, "version: ", d->version);
         writeLine(fd, "database: ", d->database);

@@ -1,6 +1,7 @@
 #include "backupdecrypter.h"
 
 #include "keybag.h"
+#include "madefolders.h"
 #include "plistguard.h"
 #include "privatefolder.h"
 #include "spdlogcore.h"
@@ -67,6 +68,13 @@ namespace volsark
             void operator()(sqlite3 *db) const { sqlite3_close(db); }
         };
 
+        // The errno of a call that just failed; never 0, so that a failure
+        // stays one.
+        int lastError()
+        {
+            return errno ? errno : EIO;
+        }
+
         std::string dataOf(plist_t node)
         {
             if (!node || plist_get_node_type(node) != PLIST_DATA)
@@ -88,12 +96,18 @@ namespace volsark
             return static_cast<int64_t>(value); // libplist keeps negative numbers in two's complement
         }
 
-        PlistPtr readPlist(const std::string &path, bool &readable)
+        // readable is false, with the errno of the failure in systemError,
+        // when the file cannot be opened.
+        PlistPtr readPlist(const std::string &path, bool &readable, int *systemError = nullptr)
         {
+            errno = 0;
             std::ifstream in(path, std::ios::binary);
             readable = bool(in);
-            if (!in)
+            if (!in) {
+                if (systemError)
+                    *systemError = lastError();
                 return nullptr;
+            }
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (bytes.size() > UINT32_MAX || !PlistGuard::acceptable(bytes.data(), bytes.size()))
                 return nullptr;
@@ -173,13 +187,6 @@ namespace volsark
             BadData,
             Stopped
         };
-
-        // The errno of a call that just failed; never 0, so that a failure
-        // stays one.
-        int lastError()
-        {
-            return errno ? errno : EIO;
-        }
 
         // Where a write failed for want of room, the disk is full; anything
         // else is the folder's own refusal.
@@ -342,11 +349,13 @@ namespace volsark
         };
 
         // The output folder: created with its parents; on failure what this
-        // run made is removed again.
+        // run made is removed again: everything written into the output, the
+        // output when it made it, and the parents it made for it while they
+        // are empty (another run may have put its own copy beside).
         class OutputFolder
         {
         public:
-            explicit OutputFolder(std::string path) : m_path(std::move(path)) {}
+            explicit OutputFolder(std::string path) : m_path(std::move(path)), m_made(m_path) {}
             ~OutputFolder()
             {
                 if (!m_keep)
@@ -365,20 +374,11 @@ namespace volsark
                     systemError = error.value();
                     return DecryptError::WriteFailed;
                 }
-                if (fs::exists(path, error)) {
-                    m_existed = true;
-                    if (!fs::is_directory(path, error)) {
-                        systemError = ENOTDIR;
-                        return DecryptError::WriteFailed;
-                    }
-                } else {
-                    // Remember the highest folder this run creates.
-                    fs::path top = path;
-                    while (top.has_parent_path() && top.parent_path() != top &&
-                           !fs::exists(top.parent_path(), error))
-                        top = top.parent_path();
-                    m_created = top;
+                if (fs::exists(path, error) && !fs::is_directory(path, error)) {
+                    systemError = ENOTDIR;
+                    return DecryptError::WriteFailed;
                 }
+                m_writing = true;
                 errno = 0;
                 if (!PrivateFolder::make(path.string())) {
                     systemError = lastError();
@@ -391,18 +391,18 @@ namespace volsark
         private:
             void rollback()
             {
+                if (!m_writing)
+                    return;
+                // The output was empty: what it holds now is this run's.
                 std::error_code error;
-                if (!m_created.empty()) {
-                    fs::remove_all(m_created, error);
-                } else if (m_existed) {
-                    for (const auto &entry : fs::directory_iterator(m_path, error))
-                        fs::remove_all(entry.path(), error);
-                }
+                for (const auto &entry : fs::directory_iterator(m_path, error))
+                    fs::remove_all(entry.path(), error);
+                m_made.removeEmpty();
             }
 
             std::string m_path;
-            fs::path m_created;
-            bool m_existed = false;
+            MadeFolders m_made;
+            bool m_writing = false;
             bool m_keep = false;
         };
 
@@ -679,11 +679,15 @@ namespace volsark
         };
         VLOG_INFO("decrypting %s into %s", m_backupPath.c_str(), m_cryptPath.c_str());
 
+        auto stopped = [&] { return m_stopFlag && m_stopFlag->load(); };
+        if (stopped())
+            return fail(DecryptError::Stopped);
         const std::string manifestPlistPath = m_backupPath + "/Manifest.plist";
         bool readable = false;
-        PlistPtr manifest = readPlist(manifestPlistPath, readable);
+        int readError = 0;
+        PlistPtr manifest = readPlist(manifestPlistPath, readable, &readError);
         if (!readable)
-            return fail(DecryptError::ReadFailed, manifestPlistPath);
+            return fail(DecryptError::ReadFailed, manifestPlistPath, readError);
         if (!manifest || plist_get_node_type(manifest.get()) != PLIST_DICT)
             return fail(DecryptError::BadKeybag);
         plist_t keybagNode = plist_dict_get_item(manifest.get(), "BackupKeyBag");
@@ -751,6 +755,10 @@ namespace volsark
         if (!unwrapWithClass(dataOf(plist_dict_get_item(manifest.get(), "ManifestKey")), manifestKey, why))
             return fail(DecryptError::BadManifest);
 
+        // The key derivation cannot be stopped: a stop during it ends here,
+        // before anything is made.
+        if (stopped())
+            return fail(DecryptError::Stopped);
         OutputFolder output(m_cryptPath);
         int systemError = 0;
         if (const DecryptError made = output.create(systemError); made != DecryptError::None)
@@ -815,7 +823,7 @@ namespace volsark
         int stepResult;
         while ((stepResult = sqlite3_step(rows)) == SQLITE_ROW) {
             progress.step(1 + completed);
-            if ((m_stopFlag && m_stopFlag->load()) || workers.failed())
+            if (stopped() || workers.failed())
                 break;
             const auto *idText = sqlite3_column_text(rows, 0);
             const std::string fileId = idText ? reinterpret_cast<const char *>(idText) : "";
@@ -854,7 +862,7 @@ namespace volsark
             const auto [error, detail, cause] = workers.failure();
             return fail(error, detail, cause);
         }
-        if (m_stopFlag && m_stopFlag->load())
+        if (stopped())
             return fail(DecryptError::Stopped);
         result.decrypted = workers.decrypted;
         result.skipped += workers.skipped;

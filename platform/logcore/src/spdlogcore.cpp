@@ -1,8 +1,10 @@
 #include "spdlogcore.h"
 #include "personfolders.h"
+#include "privatefolder.h"
 #include "utf8codec.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,11 +42,30 @@ namespace
         return nullptr;
     }
 
-    bool usableFolder(const fs::path &dir)
+    // The logs name the phone, its serial number and the person's folders:
+    // a log folder the program makes is for them alone (0700, its missing
+    // parents too), whatever the umask. A folder that stands already keeps
+    // its mode, but the program's own (ownFolder), which it tightens.
+    bool usableFolder(const fs::path &dir, bool ownFolder)
     {
         std::error_code ec;
-        fs::create_directories(dir, ec);
+        if (ownFolder || !fs::exists(dir, ec))
+            PrivateFolder::make(dir.string());
         return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+    }
+
+    // Each log file for its owner alone (0600), whatever the umask, also one
+    // an earlier version left open to others; never through a link.
+    spdlog::file_event_handlers privateFiles()
+    {
+        spdlog::file_event_handlers handlers;
+        handlers.after_open = [](const spdlog::filename_t &, std::FILE *file) {
+            struct stat info {};
+            const int fd = file ? ::fileno(file) : -1;
+            if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+                ::fchmod(fd, 0600);
+        };
+        return handlers;
     }
 
     fs::path userFolderLog()
@@ -64,10 +85,10 @@ namespace
                     g_console = true;
                 return named ? std::string(env) : std::string();
             }
-            if (env && *env && usableFolder(env))
+            if (env && *env && usableFolder(env, false))
                 return std::string(env);
             const fs::path user = userFolderLog();
-            usableFolder(user);
+            usableFolder(user, true);
             return user.string();
         }();
         return folder;
@@ -89,7 +110,7 @@ namespace
         std::lock_guard<std::mutex> lock(g_mutex);
         auto &logger = g_byFile[path.string()];
         if (!logger) {
-            auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false);
+            auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false, privateFiles());
             logger = std::make_shared<spdlog::logger>(path.filename().string(), sink);
             logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%t] %v");
             logger->set_level(spdlog::level::trace);
@@ -120,8 +141,9 @@ namespace
 
     // One entry is one line: what it quotes (a folder's name, a device's
     // words) may hold line breaks and other control characters, which come
-    // out as escapes. Text is UTF-8; C1 controls and the Unicode line and
-    // paragraph separators break lines in some readers too.
+    // out as escapes, and a backslash is doubled so that an escape is told
+    // from the same characters in a name. Text is UTF-8; C1 controls and the
+    // Unicode line and paragraph separators break lines in some readers too.
     std::string escapedControls(const std::string &text)
     {
         std::string out;
@@ -129,7 +151,10 @@ namespace
         char escape[8];
         for (size_t i = 0; i < text.size(); ++i) {
             const auto byte = static_cast<unsigned char>(text[i]);
-            if (byte == '\n') {
+            if (byte == '\\') {
+                // Else a name holding the two characters "\n" reads as an escaped line break.
+                out += "\\\\";
+            } else if (byte == '\n') {
                 out += "\\n";
             } else if (byte == '\r') {
                 out += "\\r";

@@ -4,6 +4,7 @@
 
 #include "folderdeleter.h"
 #include "spdlogcore.h"
+#include "toolusage.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,13 +13,22 @@
 
 int main(int argc, char *argv[])
 {
+    // Every argument is looked at before anything goes: a --help among
+    // folders removes none of them. The folders it is given are absolute,
+    // so one beginning with '-' can only be a mistaken option.
+    const char usage[] = "usage: rubbish FOLDER...\n";
+    bool unusable = argc < 2;
+    for (int i = 1; i < argc; ++i) {
+        if (ToolUsage::isHelp(argv[i]))
+            return ToolUsage::print(usage, true);
+        unusable = unusable || argv[i][0] == '-';
+    }
+    if (unusable)
+        return ToolUsage::print(usage, false);
+
     QCoreApplication app(argc, argv);
     InitSpdLogA("rubbish.log", nullptr);
     const QStringList paths = app.arguments().mid(1);
-    if (paths.isEmpty()) {
-        std::fprintf(stderr, "usage: rubbish FOLDER...\n");
-        return 2;
-    }
     int failures = 0;
     for (const QString &path : paths) {
         QString error;

@@ -413,6 +413,44 @@ private slots:
         }
     }
 
+    void backupProgramStopTakesBackWhatItMade_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    // The backup program alone, stopped half-way: it says so in a line of its
+    // own, ends with 1 and takes back its partial backup and the folders it
+    // made for the target; it left them empty.
+    void backupProgramStopTakesBackWhatItMade()
+    {
+        QFETCH(int, signalNumber);
+        QVERIFY(!startDevice(QString("helper-stop-") + QTest::currentDataTag(),
+                             [](SimulatedDeviceState &state) { state.backupFileDelayMs = 150; })
+                     .isEmpty());
+        const QString parent = m_work.path() + "/helper-stop-parent-" + QTest::currentDataTag();
+        QVERIFY(QDir().mkpath(parent));
+        const QString target = parent + "/made/target";
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("USBMUXD_SOCKET_ADDRESS",
+                           QString::fromStdString(SimulatedDevice::muxAddress(m_socket.toStdString())));
+        helper.setProcessEnvironment(environment);
+        helper.start(bin("Harrowmoss"), {"-path|" + target + "|-target|" + kUdid});
+        QVERIFY(helper.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDir(target + "/." + kUdid + ".partial").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 2, 30000);
+        ::kill(static_cast<pid_t>(helper.processId()), signalNumber);
+        QVERIFY(helper.waitForFinished(30000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 1);
+        const QByteArray errors = helper.readAllStandardError();
+        QVERIFY2(errors.endsWith("\r\nHarrowmoss: stopped\r\n"), errors.constData());
+        QVERIFY(!helper.readAllStandardOutput().contains("Error:"));
+        QVERIFY(QDir(parent).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
     // Through the simdevice program and a devices file, as the README shows.
     void killedProgramsLeaveNoBackup()
     {

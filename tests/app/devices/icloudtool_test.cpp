@@ -151,15 +151,20 @@ private slots:
         const QJsonObject script{{"login", QJsonArray{0}}, {"records", records}, {"recordDelayMs", 100}};
         QProcess process;
         process.setProcessEnvironment(environment(&script));
-        process.start(program(), {"--apple-id", "a@b.c", "--categories", "16,1,512", "--folder", dir.path()});
+        // A folder the pull makes, with a parent: both go with a stopped pull.
+        const QString folder = dir.filePath("new/pull");
+        process.start(program(), {"--apple-id", "a@b.c", "--categories", "16,1,512", "--folder", folder});
         process.write("pw\n");
         process.closeWriteChannel();
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("sigPullBackupsStart"), 5000);
         QTest::qWait(500); // a few photos in
+        QVERIFY(QFileInfo(folder).isDir());
         ::kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), QByteArray("quenrow-icloud: stopped\n"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("new")));
         out += process.readAllStandardOutput();
         const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.filter("sigPullBackupsStop").size(), 1);
@@ -169,6 +174,51 @@ private slots:
         QCOMPARE(photos.size(), 1);
         const int count = photos.first().section(':', 2).chopped(1).toInt();
         QVERIFY2(count > 0 && count < 30, qPrintable(photos.first()));
+    }
+
+    // Waiting for the two-step code on standard input, where nothing polls
+    // a flag: a signal ends it at once with its line.
+    void aSignalStopsTheSignIn_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    void aSignalStopsTheSignIn()
+    {
+        QFETCH(int, signalNumber);
+        const QJsonObject script{{"login", QJsonArray{12}}, {"verify", QJsonArray{0}}};
+        QProcess process;
+        process.setProcessEnvironment(environment(&script));
+        process.start(program(), {"--apple-id", "a@b.c"});
+        process.write("pw\n");
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("{\"login\":12}\n"), 10000);
+        ::kill(pid_t(process.processId()), signalNumber);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), QByteArray("quenrow-icloud: stopped\n"));
+        QCOMPARE(out + process.readAllStandardOutput(), QByteArray("{\"login\":12}\n"));
+    }
+
+    // No line, or an empty one, is no password: said so, nothing tried.
+    void anEmptyPasswordIsNoPassword_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("no line") << QByteArray();
+        QTest::newRow("an empty line") << QByteArray("\n");
+    }
+
+    void anEmptyPasswordIsNoPassword()
+    {
+        QFETCH(QByteArray, input);
+        const QJsonObject script{{"login", QJsonArray{0}}, {"accountInfo", 0}};
+        const Run result = run({"--apple-id", "a@b.c"}, input, &script);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.lines.isEmpty());
+        QCOMPARE(result.errors, QByteArray("quenrow-icloud: no password was given\n"));
     }
 
     void badArguments_data()

@@ -1,10 +1,15 @@
+#include "backupbuilder.h"
+#include "childprogram.h"
 #include "manifestfixture.h"
+#include "systemschemas.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 using devicestest::ManifestSpec;
 using devicestest::writeBytes;
@@ -88,6 +93,8 @@ private slots:
     void badArguments();
     void scanRunsTheEnginePasses_data();
     void scanRunsTheEnginePasses();
+    void aStopEndsWithWholeLines_data();
+    void aStopEndsWithWholeLines();
 
 private:
     Record backup(const QString &folder, const ManifestSpec &spec, const QByteArray *manifestDb,
@@ -272,6 +279,62 @@ void QuenrowBackupsTest::scanRunsTheEnginePasses()
     const Run scan = run("quenrow-backups", {"--scan", sample, "--categories", categories}, m_environment);
     QCOMPARE(scan.exitCode, 0);
     QCOMPARE(events(scan.lines), expected);
+}
+
+void QuenrowBackupsTest::aStopEndsWithWholeLines_data()
+{
+    QTest::addColumn<bool>("scan");
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("list, SIGINT") << false << SIGINT;
+    QTest::newRow("list, SIGTERM") << false << SIGTERM;
+    QTest::newRow("scan, SIGINT") << true << SIGINT;
+    QTest::newRow("scan, SIGTERM") << true << SIGTERM;
+}
+
+// Stopped where its output waits to be read, inside a line, the listing and
+// the scan print that line whole and no more of their work (a scan its end),
+// say they stopped and end with 1.
+void QuenrowBackupsTest::aStopEndsWithWholeLines()
+{
+    QFETCH(bool, scan);
+    QFETCH(int, signalNumber);
+    static QString many;
+    if (many.isEmpty()) {
+        many = m_dir.filePath("many");
+        // Backups enough to fill a pipe of the usual size, the first with
+        // contacts enough to fill it too.
+        for (int i = 0; i < 300; ++i)
+            writeManifestPlist(many + QString("/backup-%1").arg(i, 3, 10, QChar('0')), ManifestSpec());
+        testsupport::BackupBuilder builder(QString(many + "/backup-000").toStdString());
+        builder.addDatabase(testsupport::schema::HomeDomain, testsupport::schema::ContactsPath,
+                            testsupport::schema::manyContacts(3000));
+        builder.write();
+    }
+    std::vector<std::string> arguments;
+    if (scan)
+        arguments = {"--scan", QString(many + "/backup-000").toStdString(), "--categories", "1"};
+    // Its log in a folder of its own: stderr holds the tool's lines alone.
+    QTemporaryDir log;
+    testsupport::ChildProgram tool(program("quenrow-backups").toStdString(), arguments,
+                                   {"QUENROW_ITUNES_BACKUP_ROOT=" + many.toStdString(),
+                                    "WINEPREFIX=" + m_dir.filePath("missing-wine").toStdString(),
+                                    "QUENROW_LOG_DIR=" + log.path().toStdString()});
+    QVERIFY(tool.waitUntilBlockedWriting());
+    tool.signal(signalNumber);
+    const testsupport::ProgramEnd end = tool.finish();
+    QCOMPARE(end.signal, 0);
+    QCOMPARE(end.exitCode, 1);
+    QCOMPARE(QByteArray::fromStdString(end.err), QByteArray("quenrow-backups: stopped\n"));
+    QVERIFY(!end.out.empty() && end.out.back() == '\n');
+    QList<QByteArray> lines = QByteArray::fromStdString(end.out).split('\n');
+    lines.removeLast(); // after the last line end
+    for (const QByteArray &line : lines)
+        QVERIFY2(QJsonDocument::fromJson(line).isObject(), line.constData());
+    if (scan) {
+        QCOMPARE(events(lines).first(), QString("sigScanBackupsDbStart"));
+        QCOMPARE(events(lines).last(), QString("sigScanBackupsDbStop"));
+        QVERIFY(lines.size() < 3000);
+    }
 }
 
 QTEST_GUILESS_MAIN(QuenrowBackupsTest)

@@ -147,6 +147,7 @@ private slots:
         Run result;
         collect(process, result);
         QCOMPARE(result.exitCode, 1);
+        QCOMPARE(process.readAllStandardError(), QByteArray("quenrow-devicebackup: stopped\n"));
         QCOMPARE(result.lines.last(), R"({"taskProgress":[0,-1,")" + target + "/" + kUdid + R"("]})");
         for (const QString &line : result.lines)
             QVERIFY2(!line.startsWith(R"({"taskRequested":[0)"), qPrintable(line));

@@ -3,6 +3,7 @@
 
 #include "backupbuilder.h"
 #include "chatstoragebuilder.h"
+#include "childprogram.h"
 #include "encodedpictures.h"
 #include "iosschemas.h"
 #include "jpegbuilder.h"
@@ -23,6 +24,7 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <filesystem>
 
 using namespace testsupport;
@@ -231,6 +233,8 @@ private slots:
     void badCloudScripts();
     void badArguments_data();
     void badArguments();
+    void aStopPrintsOnlyWholeLines_data();
+    void aStopPrintsOnlyWholeLines();
 };
 
 void StoreDumpTest::conversationsAndContacts()
@@ -922,6 +926,50 @@ void StoreDumpTest::badArguments()
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardOutput().isEmpty());
     QVERIFY(process.readAllStandardError().startsWith("usage: quenrow-store-dump"));
+}
+
+void StoreDumpTest::aStopPrintsOnlyWholeLines_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+// Stopped while it prints a long store, where its output waits to be read
+// inside a line: it prints that line whole and no more, says it stopped and
+// ends with 1. Killed there, it left half a JSON line.
+void StoreDumpTest::aStopPrintsOnlyWholeLines()
+{
+    QFETCH(int, signalNumber);
+    static QString backup;
+    if (backup.isEmpty()) {
+        BackupBuilder builder(freshFolder("many-contacts"));
+        builder.addDatabase(schema::HomeDomain, schema::ContactsPath, schema::manyContacts(3000));
+        builder.write();
+        backup = QString::fromStdString(builder.folder());
+    }
+    const std::string out = freshFolder("many-contacts-out");
+    const Dump whole = runDump({"--backup", backup, "--categories", "1", "--out", QString::fromStdString(out)});
+    QCOMPARE(whole.records(1).size(), 3000);
+
+    // Its log in a folder of its own: stderr holds the tool's lines alone.
+    ChildProgram program(STORE_DUMP_PATH, {"--backup", backup.toStdString(), "--categories", "1", "--out", out},
+                         {"QUENROW_LOG_DIR=" + freshFolder("many-contacts-log")});
+    QVERIFY(program.waitUntilBlockedWriting());
+    program.signal(signalNumber);
+    const ProgramEnd end = program.finish();
+    QCOMPARE(end.signal, 0);
+    QCOMPARE(end.exitCode, 1);
+    QCOMPARE(QByteArray::fromStdString(end.err), QByteArray("quenrow-store-dump: stopped\n"));
+    QVERIFY(!end.out.empty() && end.out.back() == '\n');
+    QList<QByteArray> printed = QByteArray::fromStdString(end.out).split('\n');
+    printed.removeLast(); // after the last line end
+    QVERIFY(printed.size() < whole.lines.size() - 1);
+    for (int i = 0; i < printed.size(); ++i) {
+        const QJsonDocument line = QJsonDocument::fromJson(printed.at(i));
+        QVERIFY2(line.isObject(), printed.at(i).constData());
+        QCOMPARE(line.object(), whole.lines.at(i));
+    }
 }
 
 QTEST_GUILESS_MAIN(StoreDumpTest)

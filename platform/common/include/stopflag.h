@@ -1,0 +1,78 @@
+#pragma once
+
+// SIGINT and SIGTERM of a command-line tool without an event loop: they
+// raise a flag that its work polls, so that the tool ends at a point of its
+// own choosing (whole lines written, what it made removed) instead of where
+// the signal found it. Calls the signal interrupts go on.
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace StopFlag
+{
+    namespace detail
+    {
+        inline std::atomic<bool> raised {false};
+        inline std::atomic<void (*)()> onRaise {nullptr};
+
+        inline void onSignal(int)
+        {
+            raised.store(true);
+            if (void (*action)() = onRaise.load())
+                action();
+        }
+
+        inline std::atomic<const char *> exitLine {nullptr};
+
+        inline void exitAtOnce(int)
+        {
+            if (const char *line = exitLine.load()) {
+                [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
+            }
+            ::_exit(1);
+        }
+
+        inline bool install(void (*handler)(int))
+        {
+            struct sigaction action = {};
+            action.sa_handler = handler;
+            action.sa_flags = SA_RESTART;
+            sigemptyset(&action.sa_mask);
+            return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
+        }
+    }
+
+    // The flag, for code that takes a stop flag of its own.
+    inline std::atomic<bool> &flag()
+    {
+        return detail::raised;
+    }
+
+    inline bool raised()
+    {
+        return detail::raised.load();
+    }
+
+    // Catches both signals from now on; action, when given, also runs in the
+    // signal handler, so it may only do what a handler may (set a flag).
+    // False when they could not be caught: they then end the tool as before.
+    inline bool catchSignals(void (*action)() = nullptr)
+    {
+        static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets the flag");
+        detail::onRaise.store(action);
+        return detail::install(detail::onSignal);
+    }
+
+    // Until catchSignals(), a signal ends the tool at once with line (its
+    // own line end included) on standard error and exit code 1: for a stage
+    // that has made nothing yet and waits where nothing polls the flag
+    // (reading standard input).
+    inline bool exitOnSignal(const char *line)
+    {
+        detail::exitLine.store(line);
+        return detail::install(detail::exitAtOnce);
+    }
+}

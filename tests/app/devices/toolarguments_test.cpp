@@ -1,0 +1,212 @@
+// Every command-line tool takes its arguments as command-line tools do:
+// --help and -h print the usage on stdout and end with 0, missing arguments
+// or an unknown option print it on stderr and end with 2, and a folder or
+// file it cannot read is named with the system's reason.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+    const QStringList kTools {"vardex-scan",     "quenrow-store-dump",   "quenrow-export", "volsark-decrypt",
+                              "quenrow-backups", "quenrow-devicebackup", "quenrow-icloud", "Harrowmoss",
+                              "simdevice",       "backup-encrypt",       "quorlin-watch",  "idevicebackup2",
+                              "nimbrel",         "rubbish"};
+    // These run with no argument at all: the backups listed, devices
+    // watched, the relay served.
+    const QStringList kRunWithoutArguments {"quenrow-backups", "quorlin-watch", "nimbrel"};
+
+    // The usage's first line names the tool (nimbrel's takes no argument).
+    bool namesTheUsage(const QByteArray &text, const QString &tool)
+    {
+        return text.contains("usage: " + tool.toUtf8() + " ") || text.contains("usage: " + tool.toUtf8() + "\n");
+    }
+
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out, err;
+    };
+
+    Run run(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        // Nothing to read: a tool that waits for standard input ends.
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(qEnvironmentVariable("QUENROW_BIN_DIR") + "/" + tool, arguments);
+        Run result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+}
+
+class ToolArgumentsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        // Logs go to the test's log folder: stderr holds the tools' own lines.
+        QVERIFY(!qEnvironmentVariableIsEmpty("QUENROW_LOG_DIR"));
+        QFile file(m_work.filePath("a-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    void helpPrintsTheUsage_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("option");
+        for (const QString &tool : kTools) {
+            for (const char *option : {"--help", "-h"})
+                QTest::newRow(qPrintable(tool + " " + option)) << tool << QString(option);
+        }
+    }
+
+    void helpPrintsTheUsage()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, option);
+        const Run result = run(tool, {option});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith("usage: ") && namesTheUsage(result.out, tool), result.out.constData());
+        QVERIFY(result.out.endsWith('\n'));
+        QCOMPARE(result.err, QByteArray());
+    }
+
+    void missingArgumentsPrintTheUsage_data()
+    {
+        QTest::addColumn<QString>("tool");
+        for (const QString &tool : kTools) {
+            if (!kRunWithoutArguments.contains(tool))
+                QTest::newRow(qPrintable(tool)) << tool;
+        }
+        QTest::newRow("vardex-scan without --out") << "vardex-scan";
+    }
+
+    void missingArgumentsPrintTheUsage()
+    {
+        QFETCH(QString, tool);
+        QStringList arguments;
+        if (QString(QTest::currentDataTag()).endsWith("--out"))
+            arguments = QStringList {"--backup", m_work.path(), "--mask", "4"};
+        const Run result = run(tool, arguments);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(namesTheUsage(result.err, tool), result.err.constData());
+    }
+
+    void unknownOptionPrintsTheUsage_data()
+    {
+        QTest::addColumn<QString>("tool");
+        for (const QString &tool : kTools)
+            QTest::newRow(qPrintable(tool)) << tool;
+    }
+
+    // Also where no argument is needed: an option it does not know starts nothing.
+    void unknownOptionPrintsTheUsage()
+    {
+        QFETCH(QString, tool);
+        const Run result = run(tool, {"--no-such-option"});
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(namesTheUsage(result.err, tool), result.err.constData());
+    }
+
+    // The deletion program looks at every argument before it removes one.
+    void deletionRemovesNothingForHelpOrAnOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("--help after a folder") << QStringList {"FOLDER", "--help"} << 0;
+        QTest::newRow("-h before a folder") << QStringList {"-h", "FOLDER"} << 0;
+        QTest::newRow("an unknown option after a folder") << QStringList {"FOLDER", "--force"} << 2;
+    }
+
+    void deletionRemovesNothingForHelpOrAnOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QString folder = m_work.filePath("kept");
+        QVERIFY(QDir().mkpath(folder + "/inside"));
+        arguments.replaceInStrings(QRegularExpression("^FOLDER$"), folder);
+        const Run result = run("rubbish", arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY(namesTheUsage(exitCode == 0 ? result.out : result.err, "rubbish"));
+        QVERIFY(QFileInfo::exists(folder + "/inside"));
+    }
+
+    void unreadableInputIsNamed_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("told"); // MISSING, FILE and OUT stand for the paths
+        const QString out = "OUT";
+        const QString cannot = "the backup folder does not exist or cannot be read\n";
+        QTest::newRow("vardex-scan") << "vardex-scan"
+                                     << QStringList {"--backup", "MISSING", "--mask", "4", "--out", out} << 4
+                                     << "vardex-scan: category 0x4 could not be read: " + cannot;
+        QTest::newRow("quenrow-store-dump") << "quenrow-store-dump"
+                                            << QStringList {"--backup", "MISSING", "--categories", "16", "--out", out}
+                                            << 4 << "quenrow-store-dump: category 16 could not be read: " + cannot;
+        QTest::newRow("quenrow-store-dump --cloud")
+            << "quenrow-store-dump" << QStringList {"--cloud", "MISSING"} << 1
+            << "quenrow-store-dump: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("quenrow-export") << "quenrow-export"
+                                        << QStringList {"--backup", "MISSING", "--categories", "16", "--out", out}
+                                        << 4 << "quenrow-export: category 16 could not be read: " + cannot;
+        QTest::newRow("volsark-decrypt")
+            << "volsark-decrypt" << QStringList {"--backup", "MISSING", "--out", out, "--password", "p"} << 1
+            << "volsark-decrypt: cannot read MISSING/Manifest.plist: No such file or directory\n";
+        QTest::newRow("volsark-decrypt, a file")
+            << "volsark-decrypt" << QStringList {"--backup", "FILE", "--out", out, "--password", "p"} << 1
+            << "volsark-decrypt: cannot read FILE/Manifest.plist: Not a directory\n";
+        QTest::newRow("quenrow-backups --folder")
+            << "quenrow-backups" << QStringList {"--folder", "MISSING"} << 1
+            << "quenrow-backups: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("quenrow-backups --folder, a file") << "quenrow-backups" << QStringList {"--folder", "FILE"} << 1
+                                                          << "quenrow-backups: cannot read FILE: Not a directory\n";
+        QTest::newRow("quenrow-backups --scan")
+            << "quenrow-backups" << QStringList {"--scan", "MISSING", "--categories", "2"} << 1
+            << "quenrow-backups: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("backup-encrypt") << "backup-encrypt" << QStringList {"MISSING", out, "p"} << 1
+                                        << "backup-encrypt: cannot read MISSING: No such file or directory\n";
+    }
+
+    void unreadableInputIsNamed()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, told);
+        const QString missing = m_work.filePath("missing");
+        const QString file = m_work.filePath("a-file");
+        const QString out = m_work.filePath(QString("out-%1").arg(QString(QTest::currentDataTag()).replace(' ', '_')));
+        arguments.replaceInStrings(QRegularExpression("^MISSING$"), missing);
+        arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
+        arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+        const Run result = run(tool, arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(QString::fromUtf8(result.err), told.replace("MISSING", missing).replace("FILE", file));
+        // A copy of what could not be read is not begun.
+        if (tool == "volsark-decrypt" || tool == "backup-encrypt")
+            QVERIFY(!QFileInfo::exists(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(ToolArgumentsTest)
+#include "toolarguments_test.moc"
