@@ -141,6 +141,23 @@ int SettingsEntry::languageId(const QString &name) const
     return m_languages.key(name, DefaultLanguageId);
 }
 
+QLocale SettingsEntry::languageLocale() const
+{
+    static const QMap<QString, QLocale> locales{
+        {QStringLiteral("english"), QLocale(QLocale::English)},
+        {QStringLiteral("italian"), QLocale(QLocale::Italian)},
+        {QStringLiteral("russian"), QLocale(QLocale::Russian)},
+        {QStringLiteral("german"), QLocale(QLocale::German)},
+        {QStringLiteral("french"), QLocale(QLocale::French)},
+        {QStringLiteral("spanish"), QLocale(QLocale::Spanish)},
+        {QStringLiteral("portuguese"), QLocale(QLocale::Portuguese)},
+        {QStringLiteral("japanese"), QLocale(QLocale::Japanese)},
+        {QStringLiteral("chinesesimplified"), QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)},
+        {QStringLiteral("chinesetraditional"), QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)},
+    };
+    return locales.value(value(SettingsKey::Language, LanguageNameScope).toString(), QLocale(QLocale::English));
+}
+
 QString SettingsEntry::endpoint(const char *envName, const QString &key, const QString &fallback) const
 {
     const QString fromEnv = qEnvironmentVariable(envName);

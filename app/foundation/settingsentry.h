@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -57,6 +58,9 @@ public:
 
     QString languageName(int id) const;
     int languageId(const QString &name) const;
+    // The locale of the language chosen in the menu (English until one is
+    // chosen): the order a person reads their names in.
+    QLocale languageLocale() const;
 
     // An outside program or endpoint: the environment variable when set, else
     // the setting under key, else the built-in fallback.

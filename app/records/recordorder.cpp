@@ -161,7 +161,12 @@ qint32 subSecondOf(qint64 date)
 
 QCollator nameCollator()
 {
-    QCollator collator{QLocale(QLocale::English)};
+    return nameCollator(QLocale(QLocale::English));
+}
+
+QCollator nameCollator(const QLocale &locale)
+{
+    QCollator collator{locale};
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;

@@ -59,6 +59,8 @@ qint32 subSecondOf(qint64 date);
 
 // English, numeric, case-insensitive: the collation of names and titles.
 QCollator nameCollator();
+// The same in another language's order (a table sorted for the person).
+QCollator nameCollator(const QLocale &locale);
 
 // The record inside a list entry without copying it; a default record when
 // the entry holds another type.

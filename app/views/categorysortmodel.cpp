@@ -2,6 +2,7 @@
 
 #include "categorytablemodel.h"
 #include "recordorder.h"
+#include "settingsentry.h"
 
 #include <QMetaObject>
 
@@ -11,7 +12,6 @@ CategorySortModel::CategorySortModel(int group, int typeId, QObject *parent)
     : CSortFilterProxyModel(parent)
     , m_group(group)
     , m_typeId(typeId)
-    , m_collator(RecordOrder::nameCollator())
 {
     // Text columns sort on what they show, without the highlight markup.
     setSortRole(Qt::AccessibleTextRole);
@@ -103,11 +103,13 @@ bool CategorySortModel::textLessThan(int leftRow, int rightRow, int column) cons
         return false;
     if (m_keyColumn != column || m_keys.size() <= size_t(last)) {
         m_keys.clear();
+        // In the order of the language the person reads the window in.
+        const QCollator collator = RecordOrder::nameCollator(SettingsEntry::instance()->languageLocale());
         // Every row the proxy sees: one sort asks for most of them.
         const int rows = std::max(m_table->rowCount(), last + 1);
         m_keys.reserve(size_t(rows));
         for (int row = 0; row < rows; ++row)
-            m_keys.push_back(m_collator.sortKey(m_table->cellText(records.at(row), column)));
+            m_keys.push_back(collator.sortKey(m_table->cellText(records.at(row), column)));
         m_keyColumn = column;
         if (!m_dropQueued) {
             // Kept for the sorts of this turn only: a million keys weigh a

@@ -17,9 +17,10 @@ class CategoryTableModel;
 // Order: deleted rows come first in both orders; two deleted rows go newer
 // first in every column; in the model's date column other rows go newer
 // first too, in its size column larger first; other columns compare the
-// cells' plain texts in the program's name collation
-// (RecordOrder::nameCollator: accents and case folded as people read,
-// numbers by their value), never by character code.
+// cells' plain texts in the program's name collation for the language
+// chosen in the menu (RecordOrder::nameCollator: accents and case folded as
+// people of that language read, numbers by their value), never by
+// character code.
 class CategorySortModel : public CSortFilterProxyModel
 {
     Q_OBJECT
@@ -51,7 +52,6 @@ private:
     int m_typeId = 0;
     CategoryTableModel *m_table = nullptr;
     QString m_keyword;
-    QCollator m_collator;
     // The collation keys of one column's cells by source row, made once for
     // a sort (a comparison through the collator costs several times a key
     // comparison) and dropped at the next turn of the event loop or at any

@@ -9,6 +9,7 @@
 #include "formatutils.h"
 #include "itemroles.h"
 #include "safariview.h"
+#include "settingsentry.h"
 #include "shots.h"
 #include "viewfixtures.h"
 #include "voicemailmemoview.h"
@@ -17,6 +18,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTemporaryDir>
@@ -411,6 +414,36 @@ private slots:
         view->tableModel()->setData(view->tableModel()->index(1, 1), QStringLiteral("0 first"), Qt::DisplayRole);
         view->proxyModel()->sort(1, Qt::AscendingOrder);
         QCOMPARE(shownNames(*view).at(1), QStringLiteral("0 first"));
+    }
+
+    // The order is the one of the language the person chose in the menu:
+    // a Russian reader looks for the Cyrillic names first.
+    void textColumnsSortInTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("none chosen") << QString() << QStringList{"Ängel", "apple", "zebra", "бета", "Юля"};
+        QTest::newRow("german") << QStringLiteral("german") << QStringList{"Ängel", "apple", "zebra", "бета", "Юля"};
+        QTest::newRow("russian") << QStringLiteral("russian") << QStringList{"бета", "Юля", "Ängel", "apple", "zebra"};
+    }
+
+    void textColumnsSortInTheChosenLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, ascending);
+        QSettings settings;
+        const auto restore = qScopeGuard([] { QSettings().remove(SettingsKey::Language); });
+        if (language.isEmpty())
+            settings.remove(SettingsKey::Language);
+        else
+            settings.setValue(SettingsKey::Language, language);
+        QList<QVariant> records;
+        for (const QString &name : QStringList{"zebra", "Юля", "apple", "бета", "Ängel"})
+            records << document(name, "pdf", 1024);
+        auto view = viewFor(DeviceData::AppDocuments);
+        view->setDataList(records);
+        view->proxyModel()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(shownNames(*view), ascending);
     }
 
     void theNameToolTipWrapsAt300Pixels_data()
