@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 class QObject;
 
@@ -12,7 +13,11 @@ namespace StopSignals
     // before the loop runs waits there for it). False when it could not;
     // the signals then end the tool as they would.
     bool catchSignals();
+    // The same for the signals given (the program takes SIGHUP as well).
+    bool catchSignals(std::initializer_list<int> signalNumbers);
     // What each caught signal does, in the event loop of context's thread,
     // as long as context lives. Nothing without catchSignals().
     void onSignal(QObject *context, std::function<void()> work);
+    // The same, told which signal it was.
+    void onSignalNumber(QObject *context, std::function<void(int signalNumber)> work);
 }
