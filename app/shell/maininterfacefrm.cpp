@@ -26,7 +26,9 @@
 #include "settingsentry.h"
 #include "shellconstants.h"
 #include "taskbarprogress.h"
+#include "vlog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -131,33 +133,36 @@ void MainInterfaceFrm::connectSignals()
 
     // The services signal on their own threads: queued, so that the pages
     // are always called on this one.
+    // Once the quit is agreed the pages hear no more: the ends of the work
+    // it stops would start the next step of a flow, or tell a failure.
+    const auto listening = [this]() -> ModuleBaseFrm * { return d->quitting ? nullptr : currentPage(); };
     MobileDeviceConnect *devices = MobileDeviceConnect::instance();
-    connect(devices, &MobileDeviceConnect::newDevice, this, [this](MobileDeviceObject *device) {
-        if (ModuleBaseFrm *page = currentPage())
+    connect(devices, &MobileDeviceConnect::newDevice, this, [listening](MobileDeviceObject *device) {
+        if (ModuleBaseFrm *page = listening())
             page->setNewDevice(device);
     }, Qt::QueuedConnection);
     connect(devices, &MobileDeviceConnect::deviceDisconnected, this,
-            [this](MobileDeviceObject *device, bool current) {
-                if (ModuleBaseFrm *page = currentPage())
+            [listening](MobileDeviceObject *device, bool current) {
+                if (ModuleBaseFrm *page = listening())
                     page->setDeviceDisconnected(device, current);
                 else if (device)
                     device->deleteLater(); // it belongs to whoever receives it
             },
             Qt::QueuedConnection);
-    connect(devices, &MobileDeviceConnect::deviceStatusChanged, this, [this](MobileDeviceObject *device) {
-        if (ModuleBaseFrm *page = currentPage())
+    connect(devices, &MobileDeviceConnect::deviceStatusChanged, this, [listening](MobileDeviceObject *device) {
+        if (ModuleBaseFrm *page = listening())
             page->setDeviceStatusChanged(device);
     }, Qt::QueuedConnection);
     MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
     connect(backups, &MobileDeviceBackupManager::taskProgress, this,
-            [this](int task, const QVariant &a, const QVariant &b, const QVariant &c) {
-                if (ModuleBaseFrm *page = currentPage())
+            [listening](int task, const QVariant &a, const QVariant &b, const QVariant &c) {
+                if (ModuleBaseFrm *page = listening())
                     page->setTaskProgress(task, a, b, c);
             },
             Qt::QueuedConnection);
     connect(backups, &MobileDeviceBackupManager::taskRequested, this,
-            [this](int task, const QVariant &a, const QVariant &b) {
-                if (ModuleBaseFrm *page = currentPage())
+            [listening](int task, const QVariant &a, const QVariant &b) {
+                if (ModuleBaseFrm *page = listening())
                     page->setTaskRequested(task, a, b);
             },
             Qt::QueuedConnection);
@@ -377,21 +382,49 @@ void MainInterfaceFrm::showEvent(QShowEvent *event)
 void MainInterfaceFrm::slotButtonCloseClicked()
 {
     // A second close while the page asks, or while the quit waits for the
-    // scan worker, is the same request.
+    // work to end, is the same request.
     if (d->askingToQuit || QuitSequence::isRunning())
         return;
     ModuleBaseFrm *page = currentPage();
     d->askingToQuit = true;
     const bool agreed = page && page->quit();
     d->askingToQuit = false;
-    if (!agreed)
+    // A signal may have ended the program meanwhile.
+    if (!agreed || QuitSequence::isRunning())
         return;
-    // Nothing new may start while the workers stop.
+    endProgram(QStringLiteral("close"));
+}
+
+void MainInterfaceFrm::quitUnasked(const QString &reason)
+{
+    if (QuitSequence::isRunning()) {
+        vlogInfo(QStringLiteral("%1 during the quit: the quit goes on").arg(reason));
+        return;
+    }
+    vlogInfo(QStringLiteral("%1: the program ends without asking").arg(reason));
+    if (ModuleBaseFrm *page = currentPage())
+        page->quitUnasked();
+    endProgram(reason);
+}
+
+void MainInterfaceFrm::endProgram(const QString &reason)
+{
+    d->quitting = true;
+    // Nothing new may start while the work stops.
     centralWidget()->setEnabled(false);
+    // The dialogs' loops end (a question answers nothing, a progress stops
+    // showing); the quit stops and waits for their work itself. Hidden, not
+    // closed: a dialog's own close would ask, or tell its end.
+    for (int depth = 0; depth < 64; ++depth) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->hide();
+    }
     // The process ends without returning: the dock hears the hide first.
     d->taskbarProgress->setVisible(false);
     d->taskbarProgress->flush();
-    QuitSequence::run();
+    QuitSequence::run(reason);
 }
 
 void MainInterfaceFrm::closeEvent(QCloseEvent *event)

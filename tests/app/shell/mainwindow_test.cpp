@@ -23,6 +23,7 @@
 #include "taskbarprogress.h"
 #include "upgradedialog.h"
 #include "vlog.h"
+#include "volsark.h"
 #include "widgetkit.h"
 
 #include "loopbackhttpserver.h"
@@ -31,7 +32,9 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -41,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -54,6 +58,8 @@ namespace
         int reset = 0;
         int newDevice = 0;
         int taskProgress = 0;
+        int quit = 0;        // asked
+        int quitUnasked = 0; // told
         QStringList scans; // "backup|device"
     };
 
@@ -91,6 +97,20 @@ namespace
                 clipped << button->text();
         }
         return clipped;
+    }
+
+    // What the program's log gained since it was size bytes long.
+    QByteArray logSince(qint64 size)
+    {
+        QFile log(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt"));
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(size))
+            return QByteArray();
+        return log.readAll();
+    }
+
+    qint64 logSize()
+    {
+        return QFileInfo(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt")).size();
     }
 
     QVariantMap newVersion()
@@ -155,6 +175,42 @@ namespace
         int ExportFromDevice(std::wstring, std::wstring, intptr_t) override { return 1; }
     };
 
+    // A decryption that runs until it is stopped, then takes a while to
+    // take its copy back (ends); one that never ends holds on until the
+    // test lets it go.
+    class HeldDecryption final : public IVolsarkMgr
+    {
+    public:
+        explicit HeldDecryption(bool endsWhenStopped)
+            : m_endsWhenStopped(endsWhenStopped)
+        {
+        }
+
+        bool DecryptBackup(std::wstring backup, std::wstring crypt, std::wstring password,
+                           VolsarkProgressCallback progress, std::atomic<bool> *stopFlag) override
+        {
+            return DecryptBackupExplained(backup, crypt, password, progress, stopFlag, nullptr);
+        }
+        bool DecryptBackupExplained(std::wstring, std::wstring, std::wstring, VolsarkProgressCallback,
+                                    std::atomic<bool> *stopFlag, VolsarkFailure *) override
+        {
+            started.release();
+            while (!letGo && !(m_endsWhenStopped && stopFlag->load()))
+                QThread::msleep(5);
+            QThread::msleep(100);
+            ended = true;
+            return false;
+        }
+        bool CheckIOSBackupEncrypt(std::wstring) override { return true; }
+
+        QSemaphore started {0};
+        std::atomic<bool> letGo {false};
+        std::atomic<bool> ended {false};
+
+    private:
+        const bool m_endsWhenStopped;
+    };
+
     // Notes whether the widget was ever shown, and closes a dialog that was,
     // so that an unexpected exec() cannot hold the test.
     class ShowWatch : public QObject
@@ -184,7 +240,12 @@ public:
     }
     void setInit() override { ++g_calls[objectName()].init; }
     void resetUI() override { ++g_calls[objectName()].reset; }
-    bool quit() override { return g_quitAnswer; }
+    bool quit() override
+    {
+        ++g_calls[objectName()].quit;
+        return g_quitAnswer;
+    }
+    void quitUnasked() override { ++g_calls[objectName()].quitUnasked; }
     void setNewDevice(MobileDeviceObject *) override { ++g_calls[objectName()].newDevice; }
     void setTaskProgress(int, QVariant, QVariant, QVariant) override { ++g_calls[objectName()].taskProgress; }
 };
@@ -524,8 +585,8 @@ private slots:
 
         QCOMPARE(steps, QuitSequence::stepNames() << QStringLiteral("(ended)"));
         QCOMPARE(QuitSequence::stepNames(),
-                 (QStringList {"analytics", "log", "iTunes killer", "backup", "scan", "iCloud", "thumbnails",
-                               "clean-up", "end"}));
+                 (QStringList {"analytics", "log", "iTunes killer", "backup", "recover", "scan", "iCloud",
+                               "thumbnails", "clean-up", "end"}));
         QCOMPARE(ended, 0);
         QTRY_VERIFY(QFile::exists(handed));
         QFile list(handed);
@@ -539,7 +600,7 @@ private slots:
             QVERIFY2(folder.endsWith(QStringLiteral("/Quenrow(iOS)_Backup")), qPrintable(folder));
         QFile log(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt"));
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("app quit"));
+        QVERIFY(log.readAll().contains("app quit (close)"));
     }
 
     // The window manager's close (Alt+F4, the window list, the session's
@@ -633,6 +694,111 @@ private slots:
         QCOMPARE(steps, QuitSequence::stepNames());
         QVERIFY(workerLeftBeforeCleanUp);
         QVERIFY(!QuitSequence::isRunning());
+    }
+
+    // A decryption the quit stopped ends (taking its copy back) before
+    // anything is handed to the deletion program, waited for from the event
+    // loop; one that never ends holds the quit only so long.
+    void theQuitWaitsForAStoppedDecryption_data()
+    {
+        QTest::addColumn<bool>("endsWhenStopped");
+        QTest::newRow("ends when stopped") << true;
+        QTest::newRow("never ends") << false;
+    }
+
+    void theQuitWaitsForAStoppedDecryption()
+    {
+        QFETCH(bool, endsWhenStopped);
+        const qint64 logged = logSize();
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        HeldDecryption library(endsWhenStopped);
+        MobileDeviceBackupManager backups(&library);
+        QuitSequence::setBackups(&backups);
+        QuitSequence::setWorkLimit(endsWhenStopped ? 20000 : 300);
+        backups.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
+        QVERIFY(library.started.tryAcquire(1, 10000));
+
+        QStringList steps;
+        bool endedBeforeCleanUp = false;
+        int ended = -1;
+        QuitSequence::setObserver([&](const QString &step) {
+            steps << step;
+            if (step == QLatin1String("clean-up"))
+                endedBeforeCleanUp = library.ended;
+        });
+        QEventLoop loop;
+        QuitSequence::setProcessEnd([&](int code) {
+            ended = code;
+            loop.quit();
+        });
+        int ticks = 0;
+        QTimer heartbeat;
+        connect(&heartbeat, &QTimer::timeout, [&] { ++ticks; });
+        heartbeat.start(5);
+        QTimer::singleShot(0, [&] {
+            QuitSequence::run(QStringLiteral("SIGTERM"));
+            QCOMPARE(steps.last(), QStringLiteral("scan"));
+        });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        library.letGo = true;
+        QuitSequence::setBackups(nullptr);
+        QuitSequence::setWorkLimit(30000);
+        QCOMPARE(ended, 0);
+        QCOMPARE(steps, QuitSequence::stepNames());
+        QCOMPARE(endedBeforeCleanUp, endsWhenStopped);
+        QVERIFY2(ticks >= 10, "the window did not answer while the quit waited");
+        const QByteArray text = logSince(logged);
+        QVERIFY(text.contains("app quit (SIGTERM)"));
+        QCOMPARE(text.contains("quitting without the end of the backup or decryption"), !endsWhenStopped);
+    }
+
+    // A signal: nobody is asked. The page does what Exit to its question
+    // does, an open dialog's loop ends, the pages hear no more of the
+    // services, and a second signal during the quit is only logged.
+    void aSignalQuitsWithoutAsking()
+    {
+        const qint64 logged = logSize();
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        // A decryption holds the quit, so that a second signal comes while
+        // it waits.
+        HeldDecryption library(false);
+        MobileDeviceBackupManager backups(&library);
+        QuitSequence::setBackups(&backups);
+        backups.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
+        QVERIFY(library.started.tryAcquire(1, 10000));
+        QStringList steps;
+        int ended = -1;
+        QuitSequence::setObserver([&](const QString &step) { steps << step; });
+        QuitSequence::setProcessEnd([&](int code) { ended = code; });
+        emit window->homePage()->sigRecoverFromiTunesClicked();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+
+        QDialog dialog(window.data());
+        ModalDriver::onNext<QDialog>([&](QDialog *) { window->quitUnasked(QStringLiteral("SIGTERM")); });
+        QCOMPARE(dialog.exec(), 0); // returns: its loop ended
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(steps.last(), QStringLiteral("scan"));
+        window->quitUnasked(QStringLiteral("SIGINT"));
+        library.letGo = true;
+        QTRY_COMPARE(ended, 0);
+        QuitSequence::setBackups(nullptr);
+        QCOMPARE(steps, QuitSequence::stepNames());
+        QCOMPARE(ended, 0);
+        QCOMPARE(g_calls["itunes"].quit, 0);
+        QCOMPARE(g_calls["itunes"].quitUnasked, 1);
+        QVERIFY(!window->centralWidget()->isEnabled());
+
+        emit MobileDeviceBackupManager::instance()->taskProgress(1, 0, QVariant(), QVariant());
+        QTest::qWait(50);
+        QCOMPARE(g_calls["itunes"].taskProgress, 0);
+        const QByteArray text = logSince(logged);
+        QVERIFY(text.contains("app quit (SIGTERM)"));
+        QVERIFY(text.contains("SIGINT during the quit: the quit goes on"));
+        QVERIFY(!text.contains("app quit (SIGINT)"));
     }
 
     void contextMenuStart_data()
