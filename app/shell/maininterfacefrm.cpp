@@ -13,6 +13,7 @@
 #include "homepagefrm.h"
 #include "itunessessionkiller.h"
 #include "maininterfacetitlefrm.h"
+#include "modalclosefilter.h"
 #include "mobiledevicebackupmanager.h"
 #include "mobiledeviceconnect.h"
 #include "mobiledeviceobject.h"
@@ -27,6 +28,7 @@
 #include "shellconstants.h"
 #include "taskbarprogress.h"
 #include "vlog.h"
+#include "xmessagebox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -171,6 +173,7 @@ void MainInterfaceFrm::connectSignals()
     connect(d->title, &MainInterfaceTitleFrm::signalButtonCloseClicked, this,
             &MainInterfaceFrm::slotButtonCloseClicked);
     connect(d->title, &MainInterfaceTitleFrm::signalButtonMenu, this, &MainInterfaceFrm::slotButtonMenu);
+    new ModalCloseFilter(this, [this] { closeUnderModal(); });
 }
 
 ModuleBaseFrm *MainInterfaceFrm::modulePage(int slot)
@@ -392,6 +395,31 @@ void MainInterfaceFrm::slotButtonCloseClicked()
     // A signal may have ended the program meanwhile.
     if (!agreed || QuitSequence::isRunning())
         return;
+    endProgram(QStringLiteral("close"));
+}
+
+void MainInterfaceFrm::closeUnderModal()
+{
+    if (d->askingToQuit || QuitSequence::isRunning())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !QuitSequence::isWorkRunning()) {
+        // Nothing the dialog shows runs: the page asks, as for any close.
+        slotButtonCloseClicked();
+        return;
+    }
+    vlogInfo(QStringLiteral("the window's close while %1 shows").arg(modal->metaObject()->className()));
+    // Over the dialog, modal to it: the person sees the question where
+    // they look.
+    d->askingToQuit = true;
+    const int answer = XMessageBox::question(
+        modal, QString(), QObject::tr("Scanning data, are you sure you want to exit the program?"),
+        {QObject::tr("Exit"), QObject::tr("Cancel")}, 1, false);
+    d->askingToQuit = false;
+    if (answer != 1 || QuitSequence::isRunning())
+        return;
+    if (ModuleBaseFrm *page = currentPage())
+        page->quitUnasked();
     endProgram(QStringLiteral("close"));
 }
 

@@ -70,6 +70,11 @@ public:
     // and scan stop, and the quit sequence waits for them. The reason goes
     // into the log line. During a quit it changes nothing.
     void quitUnasked(const QString &reason);
+    // The window manager's close while a modal dialog blocks the window
+    // (which Qt drops): while a backup, a decryption or a Recover runs the
+    // window asks over the dialog whether to exit; otherwise, and after
+    // Exit, as a close.
+    void closeUnderModal();
 
     void setTaskbarProgress(int value);
     void setTaskbarProgressVisible(bool visible);

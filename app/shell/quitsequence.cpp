@@ -235,6 +235,11 @@ bool QuitSequence::isRunning()
     return g_running;
 }
 
+bool QuitSequence::isWorkRunning()
+{
+    return backups()->isRunning() || RecoverNatManager::instance()->isRecovering();
+}
+
 void QuitSequence::endProcess(int exitCode)
 {
     // The log writes each entry through; the settings may still hold

@@ -30,6 +30,9 @@ public:
     // the log line.
     static void run(const QString &reason = QString());
     static bool isRunning();
+    // Whether a backup, a decryption or a Recover runs: work a person who
+    // closes the program is asked about.
+    static bool isWorkRunning();
 
     // The default end: the log flushed, the settings synced, the heartbeat
     // written, then the process ends at once (no destructors).

@@ -167,3 +167,16 @@ def exported_photos(desktop):
                 found[name] = os.path.getsize(os.path.join(folder, name))
     return found
 
+
+def close_main_window(session, app):
+    """WM_DELETE_WINDOW to the main window, as a window manager's close
+    sends it. Its dialogs carry the same title: it is the largest of the
+    program's windows that show."""
+    from harness import send_wm_delete
+
+    def area(window):
+        _, _, width, height = session.x_geometry(window)
+        return width * height
+
+    main = max(app.visible_x_windows(), key=area)
+    send_wm_delete(session.display, int(main))

@@ -8,6 +8,7 @@
 #include "idbexecutor.h"
 #include "maininterfacefrm.h"
 #include "maininterfacetitlefrm.h"
+#include "modalclosefilter.h"
 #include "messageboxscript.h"
 #include "mobiledevicebackupmanager.h"
 #include "mobiledeviceconnect.h"
@@ -25,6 +26,7 @@
 #include "vlog.h"
 #include "volsark.h"
 #include "widgetkit.h"
+#include "xmessagebox.h"
 
 #include "loopbackhttpserver.h"
 
@@ -799,6 +801,90 @@ private slots:
         QVERIFY(text.contains("app quit (SIGTERM)"));
         QVERIFY(text.contains("SIGINT during the quit: the quit goes on"));
         QVERIFY(!text.contains("app quit (SIGINT)"));
+    }
+
+    // The window manager's close while a dialog blocks the window (which Qt
+    // drops): while a decryption runs the window asks over the dialog,
+    // Exit stops it and ends the program, Cancel leaves all as it was;
+    // with nothing running the page asks, as for any close.
+    void aCloseUnderAModalDialog_data()
+    {
+        QTest::addColumn<bool>("working");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("decrypting, Exit") << true << "Exit";
+        QTest::newRow("decrypting, Cancel") << true << "Cancel";
+        QTest::newRow("nothing running") << false << QString();
+    }
+
+    void aCloseUnderAModalDialog()
+    {
+        QFETCH(bool, working);
+        QFETCH(QString, answer);
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        HeldDecryption library(true);
+        MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
+        QuitSequence::setBackups(nullptr);
+        QStringList steps;
+        int ended = -1;
+        bool stoppedBeforeCleanUp = false;
+        QuitSequence::setObserver([&](const QString &step) {
+            steps << step;
+            if (step == QLatin1String("clean-up"))
+                stoppedBeforeCleanUp = !backups->isRunning();
+        });
+        QuitSequence::setProcessEnd([&](int code) { ended = code; });
+        emit window->homePage()->sigRecoverFromiTunesClicked();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+
+        // The progress: modal, shown without a loop of its own.
+        QDialog progress(window.data());
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QVERIFY(ModalCloseFilter::isBlocked(window.data()));
+        MobileDeviceBackupManager held(&library);
+        if (working) {
+            QuitSequence::setBackups(&held);
+            held.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
+            QVERIFY(library.started.tryAcquire(1, 10000));
+        }
+        backups = &held;
+
+        QWidget *askedOver = nullptr;
+        QString question;
+        if (working) {
+            ModalDriver::onNext<XMessageBox>([&](XMessageBox *box) {
+                askedOver = box->parentWidget();
+                question = box->text();
+                QVERIFY(ModalDriver::clickButton(box, answer));
+            });
+        }
+        g_quitAnswer = true;
+        window->closeUnderModal();
+        QTRY_VERIFY(ModalDriver::pending() == 0);
+        if (working) {
+            QCOMPARE(askedOver, &progress);
+            QCOMPARE(question, QStringLiteral("Scanning data, are you sure you want to exit the program?"));
+            QCOMPARE(g_calls["itunes"].quit, 0);
+        } else {
+            QCOMPARE(g_calls["itunes"].quit, 1);
+        }
+        const bool quits = answer != QLatin1String("Cancel");
+        if (quits)
+            QTRY_COMPARE(ended, 0);
+        else
+            QTest::qWait(200);
+        QCOMPARE(steps, quits ? QuitSequence::stepNames() : QStringList());
+        QCOMPARE(progress.isVisible(), !quits);
+        QCOMPARE(held.isRunning(), working && !quits);
+        if (working && quits) {
+            QVERIFY(stoppedBeforeCleanUp);
+            QCOMPARE(g_calls["itunes"].quitUnasked, 1);
+        }
+        library.letGo = true;
+        QuitSequence::setBackups(nullptr);
     }
 
     void contextMenuStart_data()
