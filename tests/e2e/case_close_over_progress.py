@@ -9,12 +9,12 @@ decrypted copy goes with the program."""
 import glob
 import os
 import sys
-import threading
 
 from devicecase import gone
-from flows import PASSWORD, ReachableServer, encrypted_backup, label_containing, set_text, to_password
-from harness import check, is_showing, opened, run_case, wait_until
-from signalcase import SlowPhotos, close_main_window, exported_photos, quit_lines, recovering
+from flows import ReachableServer, encrypted_backup, label_containing
+from harness import check, is_showing, run_case, wait_until
+from signalcase import (HeldFile, SlowPhotos, check_recover_stopped, close_main_window, decrypting, exported_photos,
+                        quit_lines, recovering)
 
 QUESTION = "Scanning data, are you sure you want to exit the program?"
 PHOTOS = 12
@@ -57,53 +57,22 @@ def over_a_recover(session, log):
         status = app.wait(30)
         check(status == 0, "quenrow ended with %s" % app.ended_how())
         check(quit_lines(log)[-1:] == ["(close)"], "the quit's log lines: %r" % quit_lines(log))
-        written = exported_photos(desktop)
-        check(len(written) < PHOTOS, "the Recover was not stopped: %d photos" % len(written))
-        cut = {name: size for name, size in written.items() if size != photos.size}
-        check(not cut, "photos cut short: %r" % cut)
-        check(not opened(record), "the folder was opened: %r" % opened(record))
+        check_recover_stopped(desktop, photos, record, PHOTOS)
     finally:
         server.stop()
         photos.stop()
-
-
-class HeldStatus:
-    """The backup's Status.plist as a pipe that gives its bytes only when
-    let go: the decryption, which copies it last, waits there with its
-    progress up."""
-
-    def __init__(self, backup):
-        path = os.path.join(backup, "Status.plist")
-        with open(path, "rb") as file:
-            self.data = file.read()
-        os.remove(path)
-        os.mkfifo(path, 0o600)
-        self.path = path
-
-    def release(self):
-        def write():
-            try:
-                with open(self.path, "wb") as pipe:
-                    pipe.write(self.data)
-            except OSError:
-                pass
-
-        threading.Thread(target=write, daemon=True).start()
 
 
 def over_a_decryption(session, log):
     root = os.path.join(session.work, "backups")
     os.makedirs(root)
     backup, _ = encrypted_backup(session, root, "Held phone", 700000000)
-    status_file = HeldStatus(backup)
+    # Copied last: the decryption waits there with its progress up.
+    status_file = HeldFile(backup, "Status.plist")
     data = os.path.join(session.work, "data")
     copies = os.path.join(data, "Quenrow(iOS)_Backup", "BackupDecrypt_*")
     try:
-        app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
-        window = app.window()
-        dialog, field = to_password(app, window)
-        set_text(field, PASSWORD)
-        app.press(app.find(dialog, "push button", "Decrypt"))
+        app = decrypting(session, root, data)
         progress, _ = label_containing(app, "Decrypting the iTunes backup", 30)
         ask_and_answer(session, app, progress, "decryption-question", "Exit")
         status_file.release()

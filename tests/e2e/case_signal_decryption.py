@@ -8,69 +8,23 @@ import glob
 import os
 import signal
 import sys
-import threading
 import time
 
-from flows import PASSWORD, encrypted_backup, set_text, to_password
+from flows import encrypted_backup
 from harness import check, run_case, wait_until
-from signalcase import ended_by, send
-
-NAME = "Slow phone"
-
-
-class SlowManifest:
-    """The backup's Manifest.db as a pipe: half of it is written once the
-    decryption opens it, the rest only when let go."""
-
-    def __init__(self, backup):
-        path = os.path.join(backup, "Manifest.db")
-        with open(path, "rb") as file:
-            self.data = file.read()
-        os.remove(path)
-        os.mkfifo(path, 0o600)
-        self.path = path
-        self.half_written = threading.Event()
-        self.let_go = threading.Event()
-        self.thread = threading.Thread(target=self.write, daemon=True)
-        self.thread.start()
-
-    def write(self):
-        with open(self.path, "wb") as pipe:  # waits for the reader
-            half = len(self.data) // 2
-            pipe.write(self.data[:half])
-            pipe.flush()
-            self.half_written.set()
-            self.let_go.wait(120)
-            try:
-                pipe.write(self.data[half:])
-            except BrokenPipeError:
-                pass
-
-    def release(self):
-        self.let_go.set()
-        # A pipe nobody opened yet holds its writer: open it to let it go.
-        if not self.half_written.is_set():
-            try:
-                fd = os.open(self.path, os.O_RDONLY | os.O_NONBLOCK)
-                os.close(fd)
-            except OSError:
-                pass
+from signalcase import HeldFile, decrypting, ended_by, send
 
 
 def body(session):
     root = os.path.join(session.work, "backups")
     os.makedirs(root)
-    backup, _ = encrypted_backup(session, root, NAME, 700000000, padding_files=1500)
-    manifest = SlowManifest(backup)
+    backup, _ = encrypted_backup(session, root, "Slow phone", 700000000, padding_files=1500)
+    manifest = HeldFile(backup, "Manifest.db", first=os.path.getsize(os.path.join(backup, "Manifest.db")) // 2)
     data = os.path.join(session.work, "data")
     copies = os.path.join(data, "Quenrow(iOS)_Backup", "BackupDecrypt_*")
     try:
-        app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
-        window = app.window()
-        dialog, field = to_password(app, window)
-        set_text(field, PASSWORD)
-        app.press(app.find(dialog, "push button", "Decrypt"))
-        check(manifest.half_written.wait(60), "the decryption never read Manifest.db")
+        app = decrypting(session, root, data)
+        check(manifest.opened.wait(60), "the decryption never read Manifest.db")
         wait_until(lambda: glob.glob(copies), 20, "the decrypted copy begun")
         session.shot("decrypting")
         send(app, signal.SIGTERM)

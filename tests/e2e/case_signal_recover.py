@@ -9,8 +9,8 @@ import signal
 import sys
 
 from flows import ReachableServer
-from harness import check, opened, run_case
-from signalcase import SlowPhotos, ended_by, exported_photos, recovering, send
+from harness import run_case
+from signalcase import SlowPhotos, check_recover_stopped, ended_by, recovering, send
 
 PHOTOS = 12
 
@@ -23,11 +23,7 @@ def body(session):
         session.shot("recovering")
         send(app, signal.SIGTERM)
         ended_by(app, signal.SIGTERM, os.path.join(session.env["QUENROW_LOG_DIR"], "app.txt"))
-        written = exported_photos(desktop)
-        check(len(written) < PHOTOS, "the Recover was not stopped: %d photos" % len(written))
-        cut = {name: size for name, size in written.items() if size != photos.size}
-        check(not cut, "photos cut short: %r" % cut)
-        check(not opened(record), "the folder was opened: %r" % opened(record))
+        check_recover_stopped(desktop, photos, record, PHOTOS)
     finally:
         server.stop()
         photos.stop()

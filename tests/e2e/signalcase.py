@@ -180,3 +180,66 @@ def close_main_window(session, app):
 
     main = max(app.visible_x_windows(), key=area)
     send_wm_delete(session.display, int(main))
+
+
+class HeldFile:
+    """A file of a backup as a pipe, as from a disk that is slow to answer:
+    its first `first` bytes go once the program opens it, the rest only
+    when let go."""
+
+    def __init__(self, backup, name, first=0):
+        import threading
+
+        self.path = os.path.join(backup, name)
+        with open(self.path, "rb") as file:
+            self.data = file.read()
+        os.remove(self.path)
+        os.mkfifo(self.path, 0o600)
+        self.first = first
+        self.opened = threading.Event()
+        self.let_go = threading.Event()
+        threading.Thread(target=self.write, daemon=True).start()
+
+    def write(self):
+        try:
+            with open(self.path, "wb") as pipe:  # waits for the reader
+                pipe.write(self.data[:self.first])
+                pipe.flush()
+                self.opened.set()
+                self.let_go.wait(120)
+                pipe.write(self.data[self.first:])
+        except OSError:
+            pass  # the reader went away
+
+    def release(self):
+        self.let_go.set()
+        # A pipe nobody opened holds its writer: open it to let it go.
+        if not self.opened.is_set():
+            try:
+                os.close(os.open(self.path, os.O_RDONLY | os.O_NONBLOCK))
+            except OSError:
+                pass
+
+
+def decrypting(session, root, data):
+    """quenrow on the iTunes backups in root (one, encrypted), its copies
+    below data, with the backup's password given and Decrypt pressed."""
+    from flows import PASSWORD, set_text, to_password
+
+    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
+    dialog, field = to_password(app, app.window())
+    set_text(field, PASSWORD)
+    app.press(app.find(dialog, "push button", "Decrypt"))
+    return app
+
+
+def check_recover_stopped(desktop, photos, record, count):
+    """After a Recover of count photos that the program's end stopped:
+    fewer photos, each whole, and no result opened the folder."""
+    from harness import opened
+
+    written = exported_photos(desktop)
+    check(len(written) < count, "the Recover was not stopped: %d photos" % len(written))
+    cut = {name: size for name, size in written.items() if size != photos.size}
+    check(not cut, "photos cut short: %r" % cut)
+    check(not opened(record), "the folder was opened: %r" % opened(record))

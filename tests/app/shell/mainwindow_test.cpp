@@ -50,6 +50,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 namespace
 {
@@ -213,6 +214,54 @@ namespace
         const bool m_endsWhenStopped;
     };
 
+    // Starts a decryption that the library holds, into a folder of the test's.
+    bool startHeldDecryption(MobileDeviceBackupManager &backups, HeldDecryption &library, const QTemporaryDir &folder)
+    {
+        backups.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
+        return library.started.tryAcquire(1, 10000);
+    }
+
+    // Runs the quit from the event loop until it ends the process (or 20 s
+    // pass): the steps it told, the exit code, and how often a timer of the
+    // loop fired meanwhile (tick, when set, hears each).
+    struct WaitedQuit
+    {
+        QStringList steps;
+        int ended = -1;
+        int ticks = 0;
+        std::function<void(const QString &step)> atStep;
+        std::function<void(int ticks)> tick;
+
+        void run(const QString &reason)
+        {
+            QuitSequence::setObserver([this](const QString &step) {
+                steps << step;
+                if (atStep)
+                    atStep(step);
+            });
+            QEventLoop loop;
+            QuitSequence::setProcessEnd([this, &loop](int code) {
+                ended = code;
+                loop.quit();
+            });
+            QTimer heartbeat;
+            QObject::connect(&heartbeat, &QTimer::timeout, [this] {
+                ++ticks;
+                if (tick)
+                    tick(ticks);
+            });
+            heartbeat.start(5);
+            QTimer::singleShot(0, [this, reason] {
+                QuitSequence::run(reason);
+                // Back at once, the rest waiting for the work.
+                QCOMPARE(steps.last(), QStringLiteral("scan"));
+                QVERIFY(QuitSequence::isRunning());
+            });
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    };
+
     // Notes whether the widget was ever shown, and closes a dialog that was,
     // so that an unexpected exec() cannot hold the test.
     class ShowWatch : public QObject
@@ -315,6 +364,21 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The quit's steps and its end, heard in place of the process's end.
+    static void hearQuit(QStringList &steps, int &ended)
+    {
+        QuitSequence::setObserver([&steps](const QString &step) { steps << step; });
+        QuitSequence::setProcessEnd([&ended](int code) { ended = code; });
+    }
+
+    // The iTunes module current in a window that shows.
+    bool showITunesModule()
+    {
+        emit window->homePage()->sigRecoverFromiTunesClicked();
+        window->show();
+        return QTest::qWaitForWindowExposed(window.data());
     }
 
     QLabel *heading()
@@ -625,11 +689,8 @@ private slots:
         RubbishRecorder rubbish;
         QStringList steps;
         int ended = -1;
-        QuitSequence::setObserver([&](const QString &step) { steps << step; });
-        QuitSequence::setProcessEnd([&](int code) { ended = code; });
-        emit window->homePage()->sigRecoverFromiTunesClicked();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        hearQuit(steps, ended);
+        QVERIFY(showITunesModule());
         g_quitAnswer = agreed;
         if (titleBar)
             QTest::mouseClick(window->titleFrm()->findChild<QPushButton *>(QStringLiteral("ButtonClose")),
@@ -661,39 +722,22 @@ private slots:
         scans.scanBackupsDb({16}, output.filePath(QStringLiteral("backup")), QString(), false, output.path());
         QVERIFY(SlowEngine::started.tryAcquire(1, 10000));
 
-        QStringList steps;
+        WaitedQuit quit;
         bool workerLeftBeforeCleanUp = false;
-        int ended = -1;
-        QuitSequence::setObserver([&](const QString &step) {
-            steps << step;
+        quit.atStep = [&](const QString &step) {
             if (step == QLatin1String("clean-up"))
                 workerLeftBeforeCleanUp = !SlowEngine::inPass && scans.waitScanQuit(0);
-        });
-        QEventLoop loop;
-        QuitSequence::setProcessEnd([&](int code) {
-            ended = code;
-            loop.quit();
-        });
-        int ticks = 0;
-        QTimer heartbeat;
-        connect(&heartbeat, &QTimer::timeout, [&] {
-            // Released only once the loop has shown it keeps running.
-            if (++ticks == 20)
+        };
+        // Released only once the loop has shown it keeps running.
+        quit.tick = [](int ticks) {
+            if (ticks == 20)
                 SlowEngine::letEnd.release();
-        });
-        heartbeat.start(5);
-        QTimer::singleShot(0, [&] {
-            QuitSequence::run();
-            // Back at once, the rest waiting for the worker.
-            QCOMPARE(steps.last(), QStringLiteral("scan"));
-            QVERIFY(QuitSequence::isRunning());
-        });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
+        };
+        quit.run(QString());
         QuitSequence::setScans(nullptr);
-        QCOMPARE(ended, 0);
-        QVERIFY(ticks >= 20);
-        QCOMPARE(steps, QuitSequence::stepNames());
+        QCOMPARE(quit.ended, 0);
+        QVERIFY(quit.ticks >= 20);
+        QCOMPARE(quit.steps, QuitSequence::stepNames());
         QVERIFY(workerLeftBeforeCleanUp);
         QVERIFY(!QuitSequence::isRunning());
     }
@@ -718,39 +762,22 @@ private slots:
         MobileDeviceBackupManager backups(&library);
         QuitSequence::setBackups(&backups);
         QuitSequence::setWorkLimit(endsWhenStopped ? 20000 : 300);
-        backups.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
-        QVERIFY(library.started.tryAcquire(1, 10000));
+        QVERIFY(startHeldDecryption(backups, library, folder));
 
-        QStringList steps;
+        WaitedQuit quit;
         bool endedBeforeCleanUp = false;
-        int ended = -1;
-        QuitSequence::setObserver([&](const QString &step) {
-            steps << step;
+        quit.atStep = [&](const QString &step) {
             if (step == QLatin1String("clean-up"))
                 endedBeforeCleanUp = library.ended;
-        });
-        QEventLoop loop;
-        QuitSequence::setProcessEnd([&](int code) {
-            ended = code;
-            loop.quit();
-        });
-        int ticks = 0;
-        QTimer heartbeat;
-        connect(&heartbeat, &QTimer::timeout, [&] { ++ticks; });
-        heartbeat.start(5);
-        QTimer::singleShot(0, [&] {
-            QuitSequence::run(QStringLiteral("SIGTERM"));
-            QCOMPARE(steps.last(), QStringLiteral("scan"));
-        });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
+        };
+        quit.run(QStringLiteral("SIGTERM"));
         library.letGo = true;
         QuitSequence::setBackups(nullptr);
         QuitSequence::setWorkLimit(30000);
-        QCOMPARE(ended, 0);
-        QCOMPARE(steps, QuitSequence::stepNames());
+        QCOMPARE(quit.ended, 0);
+        QCOMPARE(quit.steps, QuitSequence::stepNames());
         QCOMPARE(endedBeforeCleanUp, endsWhenStopped);
-        QVERIFY2(ticks >= 10, "the window did not answer while the quit waited");
+        QVERIFY2(quit.ticks >= 10, "the window did not answer while the quit waited");
         const QByteArray text = logSince(logged);
         QVERIFY(text.contains("app quit (SIGTERM)"));
         QCOMPARE(text.contains("quitting without the end of the backup or decryption"), !endsWhenStopped);
@@ -769,15 +796,11 @@ private slots:
         HeldDecryption library(false);
         MobileDeviceBackupManager backups(&library);
         QuitSequence::setBackups(&backups);
-        backups.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
-        QVERIFY(library.started.tryAcquire(1, 10000));
+        QVERIFY(startHeldDecryption(backups, library, folder));
         QStringList steps;
         int ended = -1;
-        QuitSequence::setObserver([&](const QString &step) { steps << step; });
-        QuitSequence::setProcessEnd([&](int code) { ended = code; });
-        emit window->homePage()->sigRecoverFromiTunesClicked();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        hearQuit(steps, ended);
+        QVERIFY(showITunesModule());
 
         QDialog dialog(window.data());
         ModalDriver::onNext<QDialog>([&](QDialog *) { window->quitUnasked(QStringLiteral("SIGTERM")); });
@@ -834,9 +857,7 @@ private slots:
                 stoppedBeforeCleanUp = !backups->isRunning();
         });
         QuitSequence::setProcessEnd([&](int code) { ended = code; });
-        emit window->homePage()->sigRecoverFromiTunesClicked();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(showITunesModule());
 
         // The progress: modal, shown without a loop of its own.
         QDialog progress(window.data());
@@ -847,8 +868,7 @@ private slots:
         MobileDeviceBackupManager held(&library);
         if (working) {
             QuitSequence::setBackups(&held);
-            held.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
-            QVERIFY(library.started.tryAcquire(1, 10000));
+            QVERIFY(startHeldDecryption(held, library, folder));
         }
         backups = &held;
 
