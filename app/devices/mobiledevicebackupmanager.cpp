@@ -1,6 +1,7 @@
 #include "mobiledevicebackupmanager.h"
 
 #include "analyticstracker.h"
+#include "boundprocess.h"
 #include "fileutils.h"
 #include "formatutils.h"
 #include "mobiledeviceconnect.h"
@@ -77,7 +78,9 @@ MobileDeviceBackupManager::~MobileDeviceBackupManager()
 
 void MobileDeviceBackupManager::createProcess()
 {
-    m_process = std::make_unique<QProcess>();
+    // Ended with the program, however the program ends: a backup that went
+    // on alone would leave the device's data behind.
+    m_process = std::make_unique<BoundProcess>();
     m_process->setWorkingDirectory(ProgramFolders::helpers());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     connect(m_process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,

@@ -863,6 +863,7 @@ int RecoverNatManager::successCount() const { return static_cast<int>(d->succeed
 QString RecoverNatManager::recoverPath() const { return d->rootPath(); }
 int RecoverNatManager::errorType() const { return d->errorType; }
 bool RecoverNatManager::wasStopped() const { return d->stopped; }
+bool RecoverNatManager::isRecovering() const { return !d->overEmitted; }
 
 std::chrono::steady_clock::time_point RecoverNatManager::filesWrittenAt() const
 {

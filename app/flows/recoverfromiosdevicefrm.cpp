@@ -385,19 +385,26 @@ void RecoverFromiOSDeviceFrm::setDeviceDisconnected(MobileDeviceObject *device, 
 
 bool RecoverFromiOSDeviceFrm::quit()
 {
-    MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
-    if (!backups->isRunning())
+    if (!MobileDeviceBackupManager::instance()->isRunning())
         return true;
     const int answer = XMessageBox::question(this, QString(),
                                              QObject::tr("Backing up data, are you sure you want to exit the program?"),
                                              {QObject::tr("Exit"), QObject::tr("Cancel")}, 1, false);
     if (answer != 1)
         return false;
+    quitUnasked();
+    return true;
+}
+
+void RecoverFromiOSDeviceFrm::quitUnasked()
+{
+    MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
+    if (!backups->isRunning())
+        return;
     d->driver->stop();
     backups->stopBackup();
     // The program ends: the stopped backup's end is no failure to tell.
     endFlow();
-    return true;
 }
 
 void RecoverFromiOSDeviceFrm::slotBackButtonClicked()

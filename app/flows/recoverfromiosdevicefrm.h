@@ -46,6 +46,7 @@ public:
     void setInit() override;
     void resetUI() override;
     bool quit() override;
+    void quitUnasked() override;
     void setNewDevice(MobileDeviceObject *device) override;
     void setDeviceDisconnected(MobileDeviceObject *device, bool current) override;
     void setDeviceStatusChanged(MobileDeviceObject *device) override;

@@ -14,11 +14,12 @@ namespace
     int s_pair[2] = {-1, -1};
     std::atomic<bool> s_caught {false};
 
-    void onStopSignal(int)
+    void onStopSignal(int signalNumber)
     {
         s_caught.store(true);
         const int saved = errno;
-        const char byte = 1;
+        // The byte tells the loop which signal came.
+        const char byte = static_cast<char>(signalNumber);
         [[maybe_unused]] const ssize_t written = ::write(s_pair[1], &byte, 1);
         errno = saved;
     }
@@ -28,6 +29,11 @@ namespace StopSignals
 {
     bool catchSignals()
     {
+        return catchSignals({SIGINT, SIGTERM});
+    }
+
+    bool catchSignals(std::initializer_list<int> signalNumbers)
+    {
         if (s_pair[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_pair) != 0)
             return false;
         struct sigaction action = {};
@@ -35,18 +41,26 @@ namespace StopSignals
         // Calls the signal interrupts go on; the loop's own wait wakes anyway.
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
-        return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
+        bool caught = true;
+        for (int signalNumber : signalNumbers)
+            caught = sigaction(signalNumber, &action, nullptr) == 0 && caught;
+        return caught;
     }
 
     void onSignal(QObject *context, std::function<void()> work)
+    {
+        onSignalNumber(context, [work = std::move(work)](int) { work(); });
+    }
+
+    void onSignalNumber(QObject *context, std::function<void(int signalNumber)> work)
     {
         if (s_pair[0] < 0)
             return;
         auto *notifier = new QSocketNotifier(s_pair[0], QSocketNotifier::Read, context);
         QObject::connect(notifier, &QSocketNotifier::activated, context, [work = std::move(work)] {
-            char byte;
+            char byte = 0;
             [[maybe_unused]] const ssize_t got = ::read(s_pair[0], &byte, 1);
-            work();
+            work(static_cast<unsigned char>(byte));
         });
     }
 

@@ -13,12 +13,32 @@
 #include "settingsentry.h"
 #include "shellconstants.h"
 #include "shellinit.h"
+#include "stopsignals.h"
 #include "vlog.h"
 #include "widgetkit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+
+#include <csignal>
+
+namespace
+{
+    QString signalName(int number)
+    {
+        switch (number) {
+        case SIGTERM:
+            return QStringLiteral("SIGTERM");
+        case SIGINT:
+            return QStringLiteral("SIGINT");
+        case SIGHUP:
+            return QStringLiteral("SIGHUP");
+        default:
+            return QStringLiteral("signal %1").arg(number);
+        }
+    }
+}
 
 int main(int argc, char *argv[])
 {
@@ -36,6 +56,10 @@ int main(int argc, char *argv[])
     LApplication app(argc, argv);
     if (LApplication::isRunning())
         return 0;
+    // From here a signal ends the program as the window's close with Exit
+    // does, without asking, once the loop runs: no helper outlives it and
+    // no copy stays behind. One before the window waits for it.
+    const bool signalsCaught = StopSignals::catchSignals({SIGTERM, SIGINT, SIGHUP});
 
     QCoreApplication::setOrganizationName(ShellConstants::OrganizationName);
     QCoreApplication::setOrganizationDomain(ShellConstants::OrganizationName);
@@ -49,6 +73,8 @@ int main(int argc, char *argv[])
     vlogInfo(QStringLiteral("app start, version: %1").arg(ShellConstants::Version));
     vlogInfo(QStringLiteral("dpiX: %1 dpi: %2").arg(double(dpi)).arg(scaleText));
     vlogInfo(QStringLiteral("app start, version: %1,gpu").arg(ShellConstants::Version));
+    if (!signalsCaught)
+        vlogError(QStringLiteral("SIGTERM, SIGINT and SIGHUP could not be caught: they end the program at once"));
     setupCrashReporter(SettingsEntry::instance()->logPath(), ShellConstants::Version);
 
     // What an earlier run left is cleaned up by the one instance only:
@@ -66,6 +92,8 @@ int main(int argc, char *argv[])
     initWidgetKit();
     initShell();
     app.startMainWindow();
+    MainInterfaceFrm *window = app.mainWindow();
+    StopSignals::onSignalNumber(window, [window](int number) { window->quitUnasked(signalName(number)); });
     // Its sending loads the network's plugins on a worker, which would hold
     // the loader beside the window's own start: told once the window shows;
     // so is the look for the rest of what a crash or a kill left.
@@ -78,7 +106,7 @@ int main(int argc, char *argv[])
     // The loop ended without the window's quit (the session manager ended
     // the program): the same way out, without questions, so that no worker
     // outlives the store and no decrypted copy stays behind.
-    QuitSequence::run();
+    QuitSequence::run(QStringLiteral("session ended"));
     Heartbeat::writeProcessReport();
     return code;
 }

@@ -13,6 +13,7 @@
 #include "homepagefrm.h"
 #include "itunessessionkiller.h"
 #include "maininterfacetitlefrm.h"
+#include "modalclosefilter.h"
 #include "mobiledevicebackupmanager.h"
 #include "mobiledeviceconnect.h"
 #include "mobiledeviceobject.h"
@@ -26,7 +27,10 @@
 #include "settingsentry.h"
 #include "shellconstants.h"
 #include "taskbarprogress.h"
+#include "vlog.h"
+#include "xmessagebox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -131,33 +135,36 @@ void MainInterfaceFrm::connectSignals()
 
     // The services signal on their own threads: queued, so that the pages
     // are always called on this one.
+    // Once the quit is agreed the pages hear no more: the ends of the work
+    // it stops would start the next step of a flow, or tell a failure.
+    const auto listening = [this]() -> ModuleBaseFrm * { return d->quitting ? nullptr : currentPage(); };
     MobileDeviceConnect *devices = MobileDeviceConnect::instance();
-    connect(devices, &MobileDeviceConnect::newDevice, this, [this](MobileDeviceObject *device) {
-        if (ModuleBaseFrm *page = currentPage())
+    connect(devices, &MobileDeviceConnect::newDevice, this, [listening](MobileDeviceObject *device) {
+        if (ModuleBaseFrm *page = listening())
             page->setNewDevice(device);
     }, Qt::QueuedConnection);
     connect(devices, &MobileDeviceConnect::deviceDisconnected, this,
-            [this](MobileDeviceObject *device, bool current) {
-                if (ModuleBaseFrm *page = currentPage())
+            [listening](MobileDeviceObject *device, bool current) {
+                if (ModuleBaseFrm *page = listening())
                     page->setDeviceDisconnected(device, current);
                 else if (device)
                     device->deleteLater(); // it belongs to whoever receives it
             },
             Qt::QueuedConnection);
-    connect(devices, &MobileDeviceConnect::deviceStatusChanged, this, [this](MobileDeviceObject *device) {
-        if (ModuleBaseFrm *page = currentPage())
+    connect(devices, &MobileDeviceConnect::deviceStatusChanged, this, [listening](MobileDeviceObject *device) {
+        if (ModuleBaseFrm *page = listening())
             page->setDeviceStatusChanged(device);
     }, Qt::QueuedConnection);
     MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
     connect(backups, &MobileDeviceBackupManager::taskProgress, this,
-            [this](int task, const QVariant &a, const QVariant &b, const QVariant &c) {
-                if (ModuleBaseFrm *page = currentPage())
+            [listening](int task, const QVariant &a, const QVariant &b, const QVariant &c) {
+                if (ModuleBaseFrm *page = listening())
                     page->setTaskProgress(task, a, b, c);
             },
             Qt::QueuedConnection);
     connect(backups, &MobileDeviceBackupManager::taskRequested, this,
-            [this](int task, const QVariant &a, const QVariant &b) {
-                if (ModuleBaseFrm *page = currentPage())
+            [listening](int task, const QVariant &a, const QVariant &b) {
+                if (ModuleBaseFrm *page = listening())
                     page->setTaskRequested(task, a, b);
             },
             Qt::QueuedConnection);
@@ -166,6 +173,7 @@ void MainInterfaceFrm::connectSignals()
     connect(d->title, &MainInterfaceTitleFrm::signalButtonCloseClicked, this,
             &MainInterfaceFrm::slotButtonCloseClicked);
     connect(d->title, &MainInterfaceTitleFrm::signalButtonMenu, this, &MainInterfaceFrm::slotButtonMenu);
+    new ModalCloseFilter(this, [this] { closeUnderModal(); });
 }
 
 ModuleBaseFrm *MainInterfaceFrm::modulePage(int slot)
@@ -377,21 +385,74 @@ void MainInterfaceFrm::showEvent(QShowEvent *event)
 void MainInterfaceFrm::slotButtonCloseClicked()
 {
     // A second close while the page asks, or while the quit waits for the
-    // scan worker, is the same request.
+    // work to end, is the same request.
     if (d->askingToQuit || QuitSequence::isRunning())
         return;
     ModuleBaseFrm *page = currentPage();
     d->askingToQuit = true;
     const bool agreed = page && page->quit();
     d->askingToQuit = false;
-    if (!agreed)
+    // A signal may have ended the program meanwhile.
+    if (!agreed || QuitSequence::isRunning())
         return;
-    // Nothing new may start while the workers stop.
+    endProgram(QStringLiteral("close"));
+}
+
+void MainInterfaceFrm::closeUnderModal()
+{
+    if (d->askingToQuit || QuitSequence::isRunning())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !QuitSequence::isWorkRunning()) {
+        // Nothing the dialog shows runs: the page asks, as for any close.
+        slotButtonCloseClicked();
+        return;
+    }
+    vlogInfo(QStringLiteral("the window's close while %1 shows").arg(modal->metaObject()->className()));
+    // Over the dialog, modal to it: the person sees the question where
+    // they look.
+    d->askingToQuit = true;
+    const int answer = XMessageBox::question(
+        modal, QString(), QObject::tr("Scanning data, are you sure you want to exit the program?"),
+        {QObject::tr("Exit"), QObject::tr("Cancel")}, 1, false);
+    d->askingToQuit = false;
+    if (answer != 1 || QuitSequence::isRunning())
+        return;
+    if (ModuleBaseFrm *page = currentPage())
+        page->quitUnasked();
+    endProgram(QStringLiteral("close"));
+}
+
+void MainInterfaceFrm::quitUnasked(const QString &reason)
+{
+    if (QuitSequence::isRunning()) {
+        vlogInfo(QStringLiteral("%1 during the quit: the quit goes on").arg(reason));
+        return;
+    }
+    vlogInfo(QStringLiteral("%1: the program ends without asking").arg(reason));
+    if (ModuleBaseFrm *page = currentPage())
+        page->quitUnasked();
+    endProgram(reason);
+}
+
+void MainInterfaceFrm::endProgram(const QString &reason)
+{
+    d->quitting = true;
+    // Nothing new may start while the work stops.
     centralWidget()->setEnabled(false);
+    // The dialogs' loops end (a question answers nothing, a progress stops
+    // showing); the quit stops and waits for their work itself. Hidden, not
+    // closed: a dialog's own close would ask, or tell its end.
+    for (int depth = 0; depth < 64; ++depth) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->hide();
+    }
     // The process ends without returning: the dock hears the hide first.
     d->taskbarProgress->setVisible(false);
     d->taskbarProgress->flush();
-    QuitSequence::run();
+    QuitSequence::run(reason);
 }
 
 void MainInterfaceFrm::closeEvent(QCloseEvent *event)

@@ -64,6 +64,18 @@ public:
     // Raises and activates the window, out of its minimised state.
     void activateWindow();
 
+    // Ends the program without asking (a signal: nobody is there to
+    // answer) as the window's close with Exit does: open dialogs end, the
+    // current page's work and every running backup, decryption, Recover
+    // and scan stop, and the quit sequence waits for them. The reason goes
+    // into the log line. During a quit it changes nothing.
+    void quitUnasked(const QString &reason);
+    // The window manager's close while a modal dialog blocks the window
+    // (which Qt drops): while a backup, a decryption or a Recover runs the
+    // window asks over the dialog whether to exit; otherwise, and after
+    // Exit, as a close.
+    void closeUnderModal();
+
     void setTaskbarProgress(int value);
     void setTaskbarProgressVisible(bool visible);
     TaskbarProgress *taskbarProgress() const;
@@ -123,6 +135,9 @@ private:
     void showExportSettings();
     void warnITunesRunning();
     void openWelcomePageOnce();
+    // The quit once agreed (or not asked): nothing new starts, the pages
+    // hear no more service events, the modal dialogs end.
+    void endProgram(const QString &reason);
 
     QScopedPointer<MainInterfaceFrmPrivate> d;
 };

@@ -60,5 +60,6 @@ public:
     QVector<QMetaObject::Connection> recordConnections;
     QByteArray titleSource; // the page title's untranslated text; empty: the product alone
     bool iTunesWarningShown = false;
-    bool askingToQuit = false; // the current page's question is open
+    bool askingToQuit = false; // the current page's question, or the window's, is open
+    bool quitting = false;     // agreed: the pages hear no more service events
 };

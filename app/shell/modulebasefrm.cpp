@@ -26,6 +26,10 @@ bool ModuleBaseFrm::quit()
     return true;
 }
 
+void ModuleBaseFrm::quitUnasked()
+{
+}
+
 void ModuleBaseFrm::setNewDevice(MobileDeviceObject *)
 {
 }

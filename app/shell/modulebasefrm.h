@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE virtual void resetUI();
     // False keeps the program running.
     Q_INVOKABLE virtual bool quit();
+    // The program ends and nobody can be asked (a signal): what an Exit to
+    // quit()'s question does. A page whose quit() asks does this after it.
+    Q_INVOKABLE virtual void quitUnasked();
     Q_INVOKABLE virtual void setNewDevice(MobileDeviceObject *device);
     Q_INVOKABLE virtual void setDeviceDisconnected(MobileDeviceObject *device, bool current);
     Q_INVOKABLE virtual void setDeviceStatusChanged(MobileDeviceObject *device);

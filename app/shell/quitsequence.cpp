@@ -9,11 +9,15 @@
 #include "mobiledevicebackupmanager.h"
 #include "processutils.h"
 #include "realtimekillitunessessionmanager.h"
+#include "recovernatmanager.h"
 #include "scanitunesbackupmanage.h"
 #include "settingsentry.h"
 #include "thumbnailsessionmanager.h"
 #include "vlog.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -28,18 +32,34 @@ namespace
     QuitSequence::Observer g_observer;
     QuitSequence::ProcessEnd g_processEnd;
     ScaniTunesBackupManage *g_scans = nullptr;
+    MobileDeviceBackupManager *g_backups = nullptr;
     bool g_running = false;
+    QString g_reason;
 
     ScaniTunesBackupManage *scans()
     {
         return g_scans ? g_scans : ScaniTunesBackupManage::instance();
     }
 
-    // An idle worker ends at once; a busy one is waited for from the event
-    // loop, so that the window keeps answering. One that never ends is left
-    // to the process's end after this long.
+    MobileDeviceBackupManager *backups()
+    {
+        return g_backups ? g_backups : MobileDeviceBackupManager::instance();
+    }
+
+    // The work that was asked to stop is waited for from the event loop, so
+    // that the window keeps answering: the backup program removes its
+    // unfinished folder (it is killed after 10 s), a decryption its
+    // unfinished copy, a Recover ends its file. What never ends is left to
+    // the process's end after this long.
+    int g_workLimitMs = 30000;
+    const int kPollMs = 50;
+    // An idle scan worker ends at once: the first look gives it this long.
     const unsigned long kShortJoinMs = 20;
-    const int kJoinLimitMs = 30000;
+
+    bool isInside(const QString &path, const QString &folder)
+    {
+        return path == folder || path.startsWith(folder + QLatin1Char('/'));
+    }
 
     // Only the media cache and the program's own backup folders; the
     // deletion program refuses anything else by its own rule as well. The
@@ -59,6 +79,17 @@ namespace
             if (!folders.contains(folder))
                 folders << folder;
         }
+        // A copy whose decryption did not end in time (a stopped one removes
+        // its own), where no folder handed over holds it.
+        for (const QString &target : backups()->decryptionTargets()) {
+            if (!QFileInfo::exists(target))
+                continue;
+            bool held = false;
+            for (const QString &folder : qAsConst(folders))
+                held = held || isInside(target, folder);
+            if (!held)
+                folders << target;
+        }
         runRubbishCleaner(settings->rubbishProgram(), folders);
     }
 
@@ -68,9 +99,20 @@ namespace
     {
         return {
             {QStringLiteral("analytics"), [] { trackEvent("Lifecycle", "Quit"); }},
-            {QStringLiteral("log"), [] { vlogInfo(QStringLiteral("app quit")); }},
+            {QStringLiteral("log"),
+             [] {
+                 vlogInfo(g_reason.isEmpty() ? QStringLiteral("app quit")
+                                             : QStringLiteral("app quit (%1)").arg(g_reason));
+             }},
             {QStringLiteral("iTunes killer"), [] { iTunesSessionKiller()->stop(); }},
-            {QStringLiteral("backup"), [] { MobileDeviceBackupManager::instance()->stopBackup(); }},
+            // The backup program and a decryption.
+            {QStringLiteral("backup"), [] { backups()->stopBackup(); }},
+            {QStringLiteral("recover"),
+             [] {
+                 RecoverNatManager *recover = RecoverNatManager::instance();
+                 if (recover->isRecovering())
+                     recover->stop();
+             }},
             {QStringLiteral("scan"), [] { scans()->quitScan(); }},
             {QStringLiteral("iCloud"), [] { iCloudHelp::instance()->quit(); }},
             {QStringLiteral("thumbnails"), [] { ThumbnailSessionManager::instance()->stopAll(); }},
@@ -83,6 +125,19 @@ namespace
                      QuitSequence::endProcess(0);
              }},
         };
+    }
+
+    // What of the work asked to stop still runs; empty once all has ended.
+    QStringList workLeft(unsigned long scanJoinMs)
+    {
+        QStringList left;
+        if (!scans()->waitScanQuit(scanJoinMs))
+            left << QStringLiteral("the scan worker");
+        if (backups()->isRunning())
+            left << QStringLiteral("the backup or decryption");
+        if (RecoverNatManager::instance()->isRecovering())
+            left << QStringLiteral("the Recover");
+        return left;
     }
 }
 
@@ -98,43 +153,55 @@ namespace
 {
     void runFrom(size_t first);
 
-    // The scan worker writes into the record store and the media cache: the
-    // rest of the quit waits for its thread to end.
-    void afterScanWorker(size_t next)
+    // The scan worker writes into the record store and the media cache, the
+    // backup program and the decryption into the backup folders, a Recover
+    // into the export folder: the rest of the quit waits for them to end.
+    void afterWork(size_t next)
     {
-        ScaniTunesBackupManage *manager = scans();
-        if (QThread::currentThread()->loopLevel() == 0) {
-            // No event loop to come back to (the program's loop has ended).
-            manager->waitScanQuit(ULONG_MAX);
-            runFrom(next);
-            return;
-        }
+        // No event loop to come back to (the program's loop has ended): one
+        // of its own, since the backup program's end comes as an event.
+        const bool ownLoop = QThread::currentThread()->loopLevel() == 0;
         auto *context = new QObject;
+        auto *loop = ownLoop ? new QEventLoop(context) : nullptr;
         auto done = std::make_shared<bool>(false);
-        auto resume = [context, done, next](bool ended) {
+        auto since = std::make_shared<QElapsedTimer>();
+        since->start();
+        auto check = [context, loop, done, since, next](unsigned long scanJoinMs = 0) {
             if (*done)
                 return;
+            const QStringList left = workLeft(scanJoinMs);
+            if (!left.isEmpty() && since->elapsed() < g_workLimitMs)
+                return;
             *done = true;
+            if (!left.isEmpty())
+                vlogError(QStringLiteral("quitting without the end of %1").arg(left.join(QStringLiteral(", "))));
+            if (loop) {
+                loop->quit();
+                return;
+            }
             context->deleteLater();
-            if (!ended)
-                vlogError(QStringLiteral("the scan worker did not end; quitting without it"));
             runFrom(next);
         };
-        // Connected before the look, so that an end in between is not missed.
         // The worker's end is told from its thread just before that thread
         // ends: the join that follows is that short.
+        ScaniTunesBackupManage *manager = scans();
         QObject::connect(
             manager, &ScaniTunesBackupManage::sigScanWorkerEnded, context,
-            [resume, manager] {
+            [manager, check] {
                 manager->waitScanQuit(ULONG_MAX);
-                resume(true);
+                check();
             },
             Qt::QueuedConnection);
-        if (manager->waitScanQuit(kShortJoinMs)) {
-            resume(true);
+        auto *poll = new QTimer(context);
+        QObject::connect(poll, &QTimer::timeout, context, [check] { check(); });
+        poll->start(kPollMs);
+        check(kShortJoinMs);
+        if (!loop)
             return;
-        }
-        QTimer::singleShot(kJoinLimitMs, context, [resume] { resume(false); });
+        if (!*done)
+            loop->exec();
+        delete context;
+        runFrom(next);
     }
 
     void runFrom(size_t first)
@@ -146,7 +213,7 @@ namespace
                 g_observer(step.first);
             step.second();
             if (step.first == QLatin1String("scan")) {
-                afterScanWorker(index + 1);
+                afterWork(index + 1);
                 return;
             }
         }
@@ -154,17 +221,23 @@ namespace
     }
 }
 
-void QuitSequence::run()
+void QuitSequence::run(const QString &reason)
 {
     if (g_running)
         return;
     g_running = true;
+    g_reason = reason;
     runFrom(0);
 }
 
 bool QuitSequence::isRunning()
 {
     return g_running;
+}
+
+bool QuitSequence::isWorkRunning()
+{
+    return backups()->isRunning() || RecoverNatManager::instance()->isRecovering();
 }
 
 void QuitSequence::endProcess(int exitCode)
@@ -189,4 +262,14 @@ void QuitSequence::setProcessEnd(ProcessEnd end)
 void QuitSequence::setScans(ScaniTunesBackupManage *scans)
 {
     g_scans = scans;
+}
+
+void QuitSequence::setBackups(MobileDeviceBackupManager *backups)
+{
+    g_backups = backups;
+}
+
+void QuitSequence::setWorkLimit(int milliseconds)
+{
+    g_workLimitMs = milliseconds;
 }

@@ -65,6 +65,7 @@ public:
     Q_INVOKABLE void startScan(const QString &source, const QString &deviceSource);
 
     bool quit() override;
+    void quitUnasked() override;
     void resetUI() override;
     void setDeviceDisconnected(MobileDeviceObject *device, bool current) override;
     void setTaskProgress(int task, QVariant result, QVariant data, QVariant fourth) override;

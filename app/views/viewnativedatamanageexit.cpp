@@ -125,8 +125,14 @@ bool ViewNativeDataManage::quit()
                                                 "you exit, the scan results will not be saved.");
     if (XMessageBox::question(this, QString(), text, {QObject::tr("Exit"), QObject::tr("Cancel")}, 1, false) != 1)
         return false;
+    quitUnasked();
+    return true;
+}
+
+void ViewNativeDataManage::quitUnasked()
+{
     d->quitting = true;
-    if (scanning) {
+    if (d->toolBar->isScanning()) {
         // Only asked to stop here: the quit waits for the worker's thread
         // from the event loop before anything it writes into goes.
         if (currentFlow() == Flow::ICloud)
@@ -134,7 +140,6 @@ bool ViewNativeDataManage::quit()
         MobileDeviceBackupManager::instance()->stopBackup();
         scanner()->stopScanBackupsDb();
     }
-    return true;
 }
 
 void ViewNativeDataManage::resetUI()

@@ -8,6 +8,7 @@
 #include "idbexecutor.h"
 #include "maininterfacefrm.h"
 #include "maininterfacetitlefrm.h"
+#include "modalclosefilter.h"
 #include "messageboxscript.h"
 #include "mobiledevicebackupmanager.h"
 #include "mobiledeviceconnect.h"
@@ -23,7 +24,9 @@
 #include "taskbarprogress.h"
 #include "upgradedialog.h"
 #include "vlog.h"
+#include "volsark.h"
 #include "widgetkit.h"
+#include "xmessagebox.h"
 
 #include "loopbackhttpserver.h"
 
@@ -31,7 +34,9 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -41,9 +46,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 namespace
 {
@@ -54,6 +61,8 @@ namespace
         int reset = 0;
         int newDevice = 0;
         int taskProgress = 0;
+        int quit = 0;        // asked
+        int quitUnasked = 0; // told
         QStringList scans; // "backup|device"
     };
 
@@ -91,6 +100,20 @@ namespace
                 clipped << button->text();
         }
         return clipped;
+    }
+
+    // What the program's log gained since it was size bytes long.
+    QByteArray logSince(qint64 size)
+    {
+        QFile log(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt"));
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(size))
+            return QByteArray();
+        return log.readAll();
+    }
+
+    qint64 logSize()
+    {
+        return QFileInfo(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt")).size();
     }
 
     QVariantMap newVersion()
@@ -155,6 +178,90 @@ namespace
         int ExportFromDevice(std::wstring, std::wstring, intptr_t) override { return 1; }
     };
 
+    // A decryption that runs until it is stopped, then takes a while to
+    // take its copy back (ends); one that never ends holds on until the
+    // test lets it go.
+    class HeldDecryption final : public IVolsarkMgr
+    {
+    public:
+        explicit HeldDecryption(bool endsWhenStopped)
+            : m_endsWhenStopped(endsWhenStopped)
+        {
+        }
+
+        bool DecryptBackup(std::wstring backup, std::wstring crypt, std::wstring password,
+                           VolsarkProgressCallback progress, std::atomic<bool> *stopFlag) override
+        {
+            return DecryptBackupExplained(backup, crypt, password, progress, stopFlag, nullptr);
+        }
+        bool DecryptBackupExplained(std::wstring, std::wstring, std::wstring, VolsarkProgressCallback,
+                                    std::atomic<bool> *stopFlag, VolsarkFailure *) override
+        {
+            started.release();
+            while (!letGo && !(m_endsWhenStopped && stopFlag->load()))
+                QThread::msleep(5);
+            QThread::msleep(100);
+            ended = true;
+            return false;
+        }
+        bool CheckIOSBackupEncrypt(std::wstring) override { return true; }
+
+        QSemaphore started {0};
+        std::atomic<bool> letGo {false};
+        std::atomic<bool> ended {false};
+
+    private:
+        const bool m_endsWhenStopped;
+    };
+
+    // Starts a decryption that the library holds, into a folder of the test's.
+    bool startHeldDecryption(MobileDeviceBackupManager &backups, HeldDecryption &library, const QTemporaryDir &folder)
+    {
+        backups.decryptBackupAsync(folder.filePath("backup"), folder.filePath("copy"), QStringLiteral("pw"));
+        return library.started.tryAcquire(1, 10000);
+    }
+
+    // Runs the quit from the event loop until it ends the process (or 20 s
+    // pass): the steps it told, the exit code, and how often a timer of the
+    // loop fired meanwhile (tick, when set, hears each).
+    struct WaitedQuit
+    {
+        QStringList steps;
+        int ended = -1;
+        int ticks = 0;
+        std::function<void(const QString &step)> atStep;
+        std::function<void(int ticks)> tick;
+
+        void run(const QString &reason)
+        {
+            QuitSequence::setObserver([this](const QString &step) {
+                steps << step;
+                if (atStep)
+                    atStep(step);
+            });
+            QEventLoop loop;
+            QuitSequence::setProcessEnd([this, &loop](int code) {
+                ended = code;
+                loop.quit();
+            });
+            QTimer heartbeat;
+            QObject::connect(&heartbeat, &QTimer::timeout, [this] {
+                ++ticks;
+                if (tick)
+                    tick(ticks);
+            });
+            heartbeat.start(5);
+            QTimer::singleShot(0, [this, reason] {
+                QuitSequence::run(reason);
+                // Back at once, the rest waiting for the work.
+                QCOMPARE(steps.last(), QStringLiteral("scan"));
+                QVERIFY(QuitSequence::isRunning());
+            });
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    };
+
     // Notes whether the widget was ever shown, and closes a dialog that was,
     // so that an unexpected exec() cannot hold the test.
     class ShowWatch : public QObject
@@ -184,7 +291,12 @@ public:
     }
     void setInit() override { ++g_calls[objectName()].init; }
     void resetUI() override { ++g_calls[objectName()].reset; }
-    bool quit() override { return g_quitAnswer; }
+    bool quit() override
+    {
+        ++g_calls[objectName()].quit;
+        return g_quitAnswer;
+    }
+    void quitUnasked() override { ++g_calls[objectName()].quitUnasked; }
     void setNewDevice(MobileDeviceObject *) override { ++g_calls[objectName()].newDevice; }
     void setTaskProgress(int, QVariant, QVariant, QVariant) override { ++g_calls[objectName()].taskProgress; }
 };
@@ -252,6 +364,21 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The quit's steps and its end, heard in place of the process's end.
+    static void hearQuit(QStringList &steps, int &ended)
+    {
+        QuitSequence::setObserver([&steps](const QString &step) { steps << step; });
+        QuitSequence::setProcessEnd([&ended](int code) { ended = code; });
+    }
+
+    // The iTunes module current in a window that shows.
+    bool showITunesModule()
+    {
+        emit window->homePage()->sigRecoverFromiTunesClicked();
+        window->show();
+        return QTest::qWaitForWindowExposed(window.data());
     }
 
     QLabel *heading()
@@ -524,8 +651,8 @@ private slots:
 
         QCOMPARE(steps, QuitSequence::stepNames() << QStringLiteral("(ended)"));
         QCOMPARE(QuitSequence::stepNames(),
-                 (QStringList {"analytics", "log", "iTunes killer", "backup", "scan", "iCloud", "thumbnails",
-                               "clean-up", "end"}));
+                 (QStringList {"analytics", "log", "iTunes killer", "backup", "recover", "scan", "iCloud",
+                               "thumbnails", "clean-up", "end"}));
         QCOMPARE(ended, 0);
         QTRY_VERIFY(QFile::exists(handed));
         QFile list(handed);
@@ -539,7 +666,7 @@ private slots:
             QVERIFY2(folder.endsWith(QStringLiteral("/Quenrow(iOS)_Backup")), qPrintable(folder));
         QFile log(SettingsEntry::instance()->logPath() + QStringLiteral("/app.txt"));
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("app quit"));
+        QVERIFY(log.readAll().contains("app quit (close)"));
     }
 
     // The window manager's close (Alt+F4, the window list, the session's
@@ -562,11 +689,8 @@ private slots:
         RubbishRecorder rubbish;
         QStringList steps;
         int ended = -1;
-        QuitSequence::setObserver([&](const QString &step) { steps << step; });
-        QuitSequence::setProcessEnd([&](int code) { ended = code; });
-        emit window->homePage()->sigRecoverFromiTunesClicked();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        hearQuit(steps, ended);
+        QVERIFY(showITunesModule());
         g_quitAnswer = agreed;
         if (titleBar)
             QTest::mouseClick(window->titleFrm()->findChild<QPushButton *>(QStringLiteral("ButtonClose")),
@@ -598,41 +722,189 @@ private slots:
         scans.scanBackupsDb({16}, output.filePath(QStringLiteral("backup")), QString(), false, output.path());
         QVERIFY(SlowEngine::started.tryAcquire(1, 10000));
 
-        QStringList steps;
+        WaitedQuit quit;
         bool workerLeftBeforeCleanUp = false;
+        quit.atStep = [&](const QString &step) {
+            if (step == QLatin1String("clean-up"))
+                workerLeftBeforeCleanUp = !SlowEngine::inPass && scans.waitScanQuit(0);
+        };
+        // Released only once the loop has shown it keeps running.
+        quit.tick = [](int ticks) {
+            if (ticks == 20)
+                SlowEngine::letEnd.release();
+        };
+        quit.run(QString());
+        QuitSequence::setScans(nullptr);
+        QCOMPARE(quit.ended, 0);
+        QVERIFY(quit.ticks >= 20);
+        QCOMPARE(quit.steps, QuitSequence::stepNames());
+        QVERIFY(workerLeftBeforeCleanUp);
+        QVERIFY(!QuitSequence::isRunning());
+    }
+
+    // A decryption the quit stopped ends (taking its copy back) before
+    // anything is handed to the deletion program, waited for from the event
+    // loop; one that never ends holds the quit only so long.
+    void theQuitWaitsForAStoppedDecryption_data()
+    {
+        QTest::addColumn<bool>("endsWhenStopped");
+        QTest::newRow("ends when stopped") << true;
+        QTest::newRow("never ends") << false;
+    }
+
+    void theQuitWaitsForAStoppedDecryption()
+    {
+        QFETCH(bool, endsWhenStopped);
+        const qint64 logged = logSize();
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        HeldDecryption library(endsWhenStopped);
+        MobileDeviceBackupManager backups(&library);
+        QuitSequence::setBackups(&backups);
+        QuitSequence::setWorkLimit(endsWhenStopped ? 20000 : 300);
+        QVERIFY(startHeldDecryption(backups, library, folder));
+
+        WaitedQuit quit;
+        bool endedBeforeCleanUp = false;
+        quit.atStep = [&](const QString &step) {
+            if (step == QLatin1String("clean-up"))
+                endedBeforeCleanUp = library.ended;
+        };
+        quit.run(QStringLiteral("SIGTERM"));
+        library.letGo = true;
+        QuitSequence::setBackups(nullptr);
+        QuitSequence::setWorkLimit(30000);
+        QCOMPARE(quit.ended, 0);
+        QCOMPARE(quit.steps, QuitSequence::stepNames());
+        QCOMPARE(endedBeforeCleanUp, endsWhenStopped);
+        QVERIFY2(quit.ticks >= 10, "the window did not answer while the quit waited");
+        const QByteArray text = logSince(logged);
+        QVERIFY(text.contains("app quit (SIGTERM)"));
+        QCOMPARE(text.contains("quitting without the end of the backup or decryption"), !endsWhenStopped);
+    }
+
+    // A signal: nobody is asked. The page does what Exit to its question
+    // does, an open dialog's loop ends, the pages hear no more of the
+    // services, and a second signal during the quit is only logged.
+    void aSignalQuitsWithoutAsking()
+    {
+        const qint64 logged = logSize();
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        // A decryption holds the quit, so that a second signal comes while
+        // it waits.
+        HeldDecryption library(false);
+        MobileDeviceBackupManager backups(&library);
+        QuitSequence::setBackups(&backups);
+        QVERIFY(startHeldDecryption(backups, library, folder));
+        QStringList steps;
         int ended = -1;
+        hearQuit(steps, ended);
+        QVERIFY(showITunesModule());
+
+        QDialog dialog(window.data());
+        ModalDriver::onNext<QDialog>([&](QDialog *) { window->quitUnasked(QStringLiteral("SIGTERM")); });
+        QCOMPARE(dialog.exec(), 0); // returns: its loop ended
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(steps.last(), QStringLiteral("scan"));
+        window->quitUnasked(QStringLiteral("SIGINT"));
+        library.letGo = true;
+        QTRY_COMPARE(ended, 0);
+        QuitSequence::setBackups(nullptr);
+        QCOMPARE(steps, QuitSequence::stepNames());
+        QCOMPARE(ended, 0);
+        QCOMPARE(g_calls["itunes"].quit, 0);
+        QCOMPARE(g_calls["itunes"].quitUnasked, 1);
+        QVERIFY(!window->centralWidget()->isEnabled());
+
+        emit MobileDeviceBackupManager::instance()->taskProgress(1, 0, QVariant(), QVariant());
+        QTest::qWait(50);
+        QCOMPARE(g_calls["itunes"].taskProgress, 0);
+        const QByteArray text = logSince(logged);
+        QVERIFY(text.contains("app quit (SIGTERM)"));
+        QVERIFY(text.contains("SIGINT during the quit: the quit goes on"));
+        QVERIFY(!text.contains("app quit (SIGINT)"));
+    }
+
+    // The window manager's close while a dialog blocks the window (which Qt
+    // drops): while a decryption runs the window asks over the dialog,
+    // Exit stops it and ends the program, Cancel leaves all as it was;
+    // with nothing running the page asks, as for any close.
+    void aCloseUnderAModalDialog_data()
+    {
+        QTest::addColumn<bool>("working");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("decrypting, Exit") << true << "Exit";
+        QTest::newRow("decrypting, Cancel") << true << "Cancel";
+        QTest::newRow("nothing running") << false << QString();
+    }
+
+    void aCloseUnderAModalDialog()
+    {
+        QFETCH(bool, working);
+        QFETCH(QString, answer);
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        HeldDecryption library(true);
+        MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
+        QuitSequence::setBackups(nullptr);
+        QStringList steps;
+        int ended = -1;
+        bool stoppedBeforeCleanUp = false;
         QuitSequence::setObserver([&](const QString &step) {
             steps << step;
             if (step == QLatin1String("clean-up"))
-                workerLeftBeforeCleanUp = !SlowEngine::inPass && scans.waitScanQuit(0);
+                stoppedBeforeCleanUp = !backups->isRunning();
         });
-        QEventLoop loop;
-        QuitSequence::setProcessEnd([&](int code) {
-            ended = code;
-            loop.quit();
-        });
-        int ticks = 0;
-        QTimer heartbeat;
-        connect(&heartbeat, &QTimer::timeout, [&] {
-            // Released only once the loop has shown it keeps running.
-            if (++ticks == 20)
-                SlowEngine::letEnd.release();
-        });
-        heartbeat.start(5);
-        QTimer::singleShot(0, [&] {
-            QuitSequence::run();
-            // Back at once, the rest waiting for the worker.
-            QCOMPARE(steps.last(), QStringLiteral("scan"));
-            QVERIFY(QuitSequence::isRunning());
-        });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
-        QuitSequence::setScans(nullptr);
-        QCOMPARE(ended, 0);
-        QVERIFY(ticks >= 20);
-        QCOMPARE(steps, QuitSequence::stepNames());
-        QVERIFY(workerLeftBeforeCleanUp);
-        QVERIFY(!QuitSequence::isRunning());
+        QuitSequence::setProcessEnd([&](int code) { ended = code; });
+        QVERIFY(showITunesModule());
+
+        // The progress: modal, shown without a loop of its own.
+        QDialog progress(window.data());
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QVERIFY(ModalCloseFilter::isBlocked(window.data()));
+        MobileDeviceBackupManager held(&library);
+        if (working) {
+            QuitSequence::setBackups(&held);
+            QVERIFY(startHeldDecryption(held, library, folder));
+        }
+        backups = &held;
+
+        QWidget *askedOver = nullptr;
+        QString question;
+        if (working) {
+            ModalDriver::onNext<XMessageBox>([&](XMessageBox *box) {
+                askedOver = box->parentWidget();
+                question = box->text();
+                QVERIFY(ModalDriver::clickButton(box, answer));
+            });
+        }
+        g_quitAnswer = true;
+        window->closeUnderModal();
+        QTRY_VERIFY(ModalDriver::pending() == 0);
+        if (working) {
+            QCOMPARE(askedOver, &progress);
+            QCOMPARE(question, QStringLiteral("Scanning data, are you sure you want to exit the program?"));
+            QCOMPARE(g_calls["itunes"].quit, 0);
+        } else {
+            QCOMPARE(g_calls["itunes"].quit, 1);
+        }
+        const bool quits = answer != QLatin1String("Cancel");
+        if (quits)
+            QTRY_COMPARE(ended, 0);
+        else
+            QTest::qWait(200);
+        QCOMPARE(steps, quits ? QuitSequence::stepNames() : QStringList());
+        QCOMPARE(progress.isVisible(), !quits);
+        QCOMPARE(held.isRunning(), working && !quits);
+        if (working && quits) {
+            QVERIFY(stoppedBeforeCleanUp);
+            QCOMPARE(g_calls["itunes"].quitUnasked, 1);
+        }
+        library.letGo = true;
+        QuitSequence::setBackups(nullptr);
     }
 
     void contextMenuStart_data()
