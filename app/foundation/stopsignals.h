@@ -6,8 +6,8 @@
 class QObject;
 
 // SIGINT and SIGTERM of a command-line tool (and SIGHUP of the program),
-// taken into its event loop: the
-// handler only writes a byte to a socket pair, and the loop does the work.
+// taken into its event loop: the handler only writes a byte to a socket
+// pair, and the loop does the work.
 namespace StopSignals
 {
     // Catches both signals from now on (call it first in main: a signal
