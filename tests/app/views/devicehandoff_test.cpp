@@ -70,6 +70,7 @@ private:
     std::unique_ptr<EngineScript> m_script;
     std::unique_ptr<ScaniTunesBackupManage> m_scanner;
     QScopedPointer<MainInterfaceFrm> m_window;
+    qint64 m_logMark = 0;
 
     RecoverFromiOSDeviceFrm *module() const { return qobject_cast<RecoverFromiOSDeviceFrm *>(m_window->page(1)); }
     ViewNativeDataManage *page() const { return qobject_cast<ViewNativeDataManage *>(m_window->page(4)); }
@@ -139,6 +140,23 @@ private:
         return m_script->folders().mid(kPhonePasses.size());
     }
 
+    // The folders the log names as handed to the scan since the mark.
+    QStringList handOffLines()
+    {
+        QFile file(qEnvironmentVariable("QUENROW_LOG_DIR") + "/app.txt");
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logMark))
+            return {};
+        QStringList folders;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+            const int at = line.indexOf(QLatin1String("[scanBackupsDb]=>"));
+            if (at >= 0)
+                folders << line.mid(at + 17).trimmed();
+        }
+        return folders;
+    }
+
+    void markLog() { m_logMark = QFileInfo(qEnvironmentVariable("QUENROW_LOG_DIR") + "/app.txt").size(); }
+
 private slots:
     void initTestCase()
     {
@@ -188,6 +206,7 @@ private slots:
         });
         m_window.reset(new MainInterfaceFrm);
         m_window->resize(1238, 760);
+        markLog();
     }
 
     void cleanup()
@@ -254,6 +273,9 @@ private slots:
         QTest::qWait(ViewNativeDataManage::ResultDelayMs + 300);
         QCOMPARE(m_script->passes(), kPhonePasses + kBackupPasses);
         QCOMPARE(backupFolders(), QStringList(QVector<QString>(kBackupPasses.size(), folder).toList()));
+        // The log names the one folder handed to the scan, once: never the
+        // running backup the phone's photos were read beside.
+        QCOMPARE(handOffLines(), QStringList{folder});
         if (scanned == "decrypted") {
             QFile sms(folder + "/" + QString::fromStdString(testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db")).left(2)
                       + "/" + QString::fromStdString(testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db")));
