@@ -4,6 +4,7 @@
 #include "appevent.h"
 #include "backupdataflowtemplate.h"
 #include "categorytable.h"
+#include "devicebackupfailure.h"
 #include "deviceparser.h"
 #include "fileutils.h"
 #include "flowdevice.h"
@@ -344,13 +345,10 @@ void DevicesRecoverManageFrm::onTaskRequested(int task, QVariant p1, QVariant p2
     if (d->stopped)
         return;
     if (task == BackupTask) {
-        const int code = p1.toInt();
-        const QString reason = code == 0 ? p2.toString().trimmed().toHtmlEscaped() : QString::number(code);
-        XMessageBox::information(this, QString(),
-                                 QObject::tr("Sorry, an error occurred(%1).<br><br><a style='color:#558AF8;'href "
-                                             "=\"%2\">Check solutions</a>")
-                                     .arg(reason, FlowLinks::errorCodeHelpPage().toHtmlEscaped()),
-                                 {QObject::tr("OK")}, 1, true);
+        // In words where the program knows them: a phone pulled out is "disconnected", not a code.
+        const DeviceBackupFailure why = DeviceBackupFailure::fromError(p1.toInt(), p2.toString());
+        XMessageBox::information(this, QString(), why.boxText(FlowLinks::errorCodeHelpPage()), {QObject::tr("OK")}, 1,
+                                 true);
     } else if (task == RequestTask) {
         const int request = requestCode(p1);
         if (request == 1) {
