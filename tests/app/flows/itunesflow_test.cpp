@@ -653,6 +653,80 @@ private slots:
         QDir(copy).removeRecursively();
     }
 
+    // Back from the data types to the list removes the decrypted copy they
+    // were read for; Next on the same backup decrypts it again, and the
+    // room for the new copy is measured once the old one is gone (on a
+    // disk that holds both it would be refused). A slow deletion is waited
+    // for, behind the list's overlay.
+    void backThenNextKeepsOneCopy_data()
+    {
+        QTest::addColumn<bool>("slowDeletion");
+        QTest::newRow("the copy gone before Next") << false;
+        QTest::newRow("the copy still going at Next") << true;
+    }
+
+    void backThenNextKeepsOneCopy()
+    {
+        QFETCH(bool, slowDeletion);
+        const QString root = newRoot();
+        const QString backup = encryptedBackup(root, slowDeletion ? "slow" : "quick", 40);
+        const quint64 required = quint64(directorySize(backup)) * 6 / 5;
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        const QString first = module->listPage()->selectedBackupPath();
+        QVERIFY(QFileInfo(first).isDir());
+        // A disk with room for one copy: what the copies hold is taken from it.
+        const quint64 budget = required + quint64(directorySize(first)) / 2;
+        module->listPage()->setFreeSpaceProvider([this, budget] {
+            quint64 held = 0;
+            for (const QString &copy : decryptedCopies())
+                held += quint64(directorySize(SettingsEntry::instance()->backupRootPath() + "/" + copy));
+            return held > budget ? 0 : budget - held;
+        });
+
+        const QByteArray rubbish = qgetenv("QUENROW_RUBBISH");
+        auto restore = qScopeGuard([&] { qputenv("QUENROW_RUBBISH", rubbish); });
+        if (slowDeletion) {
+            const QString slow = m_work.filePath("slow-rubbish.sh");
+            QFile script(slow);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nsleep 1\nexec '" + rubbish + "' \"$@\"\n");
+            script.close();
+            QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
+            qputenv("QUENROW_RUBBISH", slow.toUtf8());
+        }
+        QTest::mouseClick(module->backButton(), Qt::LeftButton);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        if (slowDeletion)
+            QVERIFY(QFileInfo::exists(first));
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(first), 10000);
+
+        MessageBoxScript none({});
+        ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+            // Asked only once the old copy is gone.
+            QVERIFY(!QFileInfo::exists(first));
+            typePassword(dialog, kPassword);
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        if (slowDeletion) {
+            QVERIFY(module->listPage()->acquireFrm()->isVisible());
+            QCOMPARE(module->listPage()->acquireFrm()->text(),
+                     QStringLiteral("Removing the decrypted copy made earlier, please wait..."));
+            QVERIFY(!module->nextButton()->isEnabled());
+            saveShot(module, "removing-copy");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        const QString second = module->listPage()->selectedBackupPath();
+        QCOMPARE(readFileText(smsPath(second)).toUtf8(), kSms);
+        QCOMPARE(decryptedCopies(), QStringList{QFileInfo(second).fileName()});
+        QVERIFY(module->listPage()->acquireFrm()->isHidden());
+        QDir(second).removeRecursively();
+    }
+
     // The copy and the folder holding it are the person's alone, whatever
     // the umask. Where the data root keeps no modes (flows_itunes_stick puts
     // it on a stand-in for a FAT stick) the person's data folder holds the
