@@ -24,6 +24,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -303,10 +304,19 @@ void DevicesRecoverManageFrm::finishDecryption(const QString &folder)
     emit sigBackupFinish(folder);
 }
 
+void DevicesRecoverManageFrm::discardBackup()
+{
+    // Nothing reads it now: a new Start Scan makes a backup of its own.
+    const QString folder = std::exchange(d->pendingFolder, QString());
+    if (!folder.isEmpty() && QFileInfo::exists(folder))
+        runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), folder);
+}
+
 void DevicesRecoverManageFrm::failDecryption(const QString &cryptPath)
 {
     d->view->setRowState(2, StepFailed);
     postAppEvent(1254, false);
+    discardBackup();
     // What failed, as the iTunes flow says it: the disk, a folder, a damaged backup.
     const DecryptionFailure why = MobileDeviceBackupManager::instance()->decryptionFailure(cryptPath);
     XMessageBox::information(this, QString(), why.boxText(analysisFailedText()).toHtmlEscaped(), {QObject::tr("OK")}, 1,
@@ -329,6 +339,7 @@ void DevicesRecoverManageFrm::startDecryption()
         if (answer != 2) {
             d->view->setRowState(2, StepFailed);
             postAppEvent(1254, false);
+            discardBackup();
             if (!d->stopped)
                 emit sigBackupFailed();
             return;

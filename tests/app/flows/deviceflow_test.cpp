@@ -726,6 +726,11 @@ private slots:
         QCOMPARE(jumps->count(), 0);
         QVERIFY(!module->isStarted());
         QVERIFY(module->startScanButton()->isEnabled());
+        // Nothing reads the backup now: it goes, and nothing of the copy stays.
+        const QString backup = MobileDeviceBackupManager::instance()->backupPath();
+        QVERIFY2(QFileInfo(backup).fileName().startsWith("VXBackup_"), qPrintable(backup));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(backup), 10000);
+        QVERIFY(module->driver()->pendingBackupFolder().isEmpty());
     }
 
     void anUnansweredEncryptionQuestionStartsNothing()
