@@ -859,6 +859,53 @@ private slots:
         QVERIFY(!QFileInfo::exists(dataRootFolder));
     }
 
+    // A decryption stopped in its progress or failed once under way leaves
+    // no folder it made: neither the copy nor the backup folder it made for it.
+    void aStoppedOrFailedDecryptionLeavesNoFolder_data()
+    {
+        QTest::addColumn<QString>("how"); // "cancelled", "failed"
+        QTest::newRow("cancelled in the progress") << "cancelled";
+        QTest::newRow("failed once under way") << "failed";
+    }
+
+    void aStoppedOrFailedDecryptionLeavesNoFolder()
+    {
+        QFETCH(QString, how);
+        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
+        QDir(dataRootFolder).removeRecursively();
+        auto removeIt = qScopeGuard([&] { QDir(dataRootFolder).removeRecursively(); });
+        const QString root = newRoot();
+        encryptedBackup(root, how, 40);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        FirstStepGate gate;
+        gate.arm();
+        // The cancel's question answered Yes; the failure's box OK.
+        MessageBoxScript boxes({1});
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
+        ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *dialog) {
+            QVERIFY(QFileInfo(dataRootFolder).isDir());
+            if (how == "cancelled") {
+                dialog->done(DecodeBackupDialog::Cancelled);
+            } else {
+                // A file where the decryption puts a folder of files.
+                const QString copy = module->listPage()->selectedBackupPath();
+                for (char high : QByteArray("0123456789abcdef"))
+                    for (char low : QByteArray("0123456789abcdef"))
+                        devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
+            }
+            gate.open();
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!MobileDeviceBackupManager::instance()->isRunning(), 20000);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dataRootFolder), 10000);
+        // And none comes back: no late removal or copy makes it again.
+        QTest::qWait(200);
+        QVERIFY(!QFileInfo::exists(dataRootFolder));
+    }
+
     void cancellingTheProgress_data()
     {
         QTest::addColumn<int>("answer");
@@ -906,9 +953,12 @@ private slots:
         }
     }
 
-    // Closed while it decrypts, before any progress reached the page.
+    // Closed while it decrypts, before any progress reached the page: no
+    // copy, nor the backup folder made for it.
     void closingThePasswordDialogStopsAndKeepsNothing()
     {
+        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
+        QDir(dataRootFolder).removeRecursively();
         const QString root = newRoot();
         encryptedBackup(root, "closed", 40);
         // The gate first: the page hears of no progress while it holds.
@@ -933,7 +983,7 @@ private slots:
         QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
         QVERIFY(!module->listPage()->decodeDialog()->isVisible());
         QCOMPARE(SettingsEntry::instance()->cleanupPaths(), cleanupBefore);
-        QTRY_VERIFY_WITH_TIMEOUT(decryptedCopies().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dataRootFolder), 10000);
     }
 
     void closingThePasswordDialogUnusedKeepsNothing()
