@@ -113,6 +113,22 @@ namespace
         return lock && lock->isLocked();
     }
 
+    // The data root's backup folder, gone when a case starts and when it ends.
+    struct FreshBackupFolder
+    {
+        const QString path = SettingsEntry::instance()->backupRootPath();
+        FreshBackupFolder() { QDir(path).removeRecursively(); }
+        ~FreshBackupFolder() { QDir(path).removeRecursively(); }
+    };
+
+    // A file in the copy where the decryption puts a folder of files.
+    void blockCopy(const QString &copy)
+    {
+        for (char high : QByteArray("0123456789abcdef"))
+            for (char low : QByteArray("0123456789abcdef"))
+                devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
+    }
+
     // The decryption library's first step holds until the test lets it go,
     // so that the test acts while a decryption runs.
     struct FirstStepGate
@@ -831,9 +847,8 @@ private slots:
     void nothingIsMadeBeforeTheCopyIsWritten()
     {
         QFETCH(QString, how);
-        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
-        QDir(dataRootFolder).removeRecursively();
-        auto removeIt = qScopeGuard([&] { QDir(dataRootFolder).removeRecursively(); });
+        const FreshBackupFolder fresh;
+        const QString &dataRootFolder = fresh.path;
         const QString root = newRoot();
         encryptedBackup(root, "nothing", 3);
         RecoverFromiTunesFrm *module = openModule(root);
@@ -871,9 +886,8 @@ private slots:
     void aStoppedOrFailedDecryptionLeavesNoFolder()
     {
         QFETCH(QString, how);
-        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
-        QDir(dataRootFolder).removeRecursively();
-        auto removeIt = qScopeGuard([&] { QDir(dataRootFolder).removeRecursively(); });
+        const FreshBackupFolder fresh;
+        const QString &dataRootFolder = fresh.path;
         const QString root = newRoot();
         encryptedBackup(root, how, 40);
         RecoverFromiTunesFrm *module = openModule(root);
@@ -885,15 +899,10 @@ private slots:
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
         ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *dialog) {
             QVERIFY(QFileInfo(dataRootFolder).isDir());
-            if (how == "cancelled") {
+            if (how == "cancelled")
                 dialog->done(DecodeBackupDialog::Cancelled);
-            } else {
-                // A file where the decryption puts a folder of files.
-                const QString copy = module->listPage()->selectedBackupPath();
-                for (char high : QByteArray("0123456789abcdef"))
-                    for (char low : QByteArray("0123456789abcdef"))
-                        devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
-            }
+            else
+                blockCopy(module->listPage()->selectedBackupPath());
             gate.open();
         });
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);
@@ -957,8 +966,7 @@ private slots:
     // copy, nor the backup folder made for it.
     void closingThePasswordDialogStopsAndKeepsNothing()
     {
-        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
-        QDir(dataRootFolder).removeRecursively();
+        const FreshBackupFolder fresh;
         const QString root = newRoot();
         encryptedBackup(root, "closed", 40);
         // The gate first: the page hears of no progress while it holds.
@@ -983,7 +991,7 @@ private slots:
         QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
         QVERIFY(!module->listPage()->decodeDialog()->isVisible());
         QCOMPARE(SettingsEntry::instance()->cleanupPaths(), cleanupBefore);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dataRootFolder), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(fresh.path), 10000);
     }
 
     void closingThePasswordDialogUnusedKeepsNothing()
@@ -1014,14 +1022,8 @@ private slots:
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
         QString copyFolder;
         ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *) {
-            // A file where the decryption puts a folder of files.
-            const QString copy = module->listPage()->selectedBackupPath();
-            copyFolder = copy;
-            const std::string id = testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db");
-            for (char high : QByteArray("0123456789abcdef"))
-                for (char low : QByteArray("0123456789abcdef"))
-                    devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
-            Q_UNUSED(id);
+            copyFolder = module->listPage()->selectedBackupPath();
+            blockCopy(copyFolder);
             gate.open();
         });
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);
