@@ -18,8 +18,8 @@
 #include "xmessagebox.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -44,6 +44,11 @@ namespace
 
     // How long Next waits at most for a decrypted copy to go.
     const int kRemovalWaitMs = 60000;
+
+    bool isGone(const QString &path)
+    {
+        return !QFileInfo::exists(path);
+    }
 
     QTableWidgetItem *centred(QTableWidgetItem *item)
     {
@@ -388,9 +393,8 @@ void iTunesBackupFrm::removeCopy(const QString &path)
 
 bool iTunesBackupFrm::waitForEarlierCopies()
 {
-    const auto gone = [](const QString &path) { return !QFileInfo::exists(path); };
-    d->copies.erase(std::remove_if(d->copies.begin(), d->copies.end(), gone), d->copies.end());
-    d->removing.erase(std::remove_if(d->removing.begin(), d->removing.end(), gone), d->removing.end());
+    d->copies.erase(std::remove_if(d->copies.begin(), d->copies.end(), isGone), d->copies.end());
+    d->removing.erase(std::remove_if(d->removing.begin(), d->removing.end(), isGone), d->removing.end());
     if (d->copies.isEmpty())
         return false;
     // Left by the scan-result page or chosen again: nothing reads it now.
@@ -414,8 +418,7 @@ bool iTunesBackupFrm::waitForEarlierCopies()
 
 void iTunesBackupFrm::onRemovalWait()
 {
-    const auto gone = [](const QString &path) { return !QFileInfo::exists(path); };
-    const bool left = !std::all_of(d->copies.cbegin(), d->copies.cend(), gone);
+    const bool left = !std::all_of(d->copies.cbegin(), d->copies.cend(), isGone);
     // A deletion that cannot finish holds the page no longer: the room is
     // measured as it is then.
     if (left && d->waited.elapsed() < kRemovalWaitMs)

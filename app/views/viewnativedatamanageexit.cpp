@@ -178,7 +178,7 @@ void ViewNativeDataManage::setDeviceDisconnected(MobileDeviceObject *device, boo
         } else if (d->awaitingBackup) {
             // Nothing scanned yet, and nothing will be: the backup is lost with the phone.
             XMessageBox::warning(this, QString(), DeviceBackupFailure::deviceLost().boxText(FlowLinks::errorCodeHelpPage()),
-                                 {QObject::tr("OK")});
+                                 {QObject::tr("OK")}, 1, true);
         } else {
             XMessageBox::warning(this, QString(),
                                  QObject::tr("Your device (<font style='color:#558AF8;'>%1</font>) has been "
