@@ -66,9 +66,19 @@ int iCloudHelp::accountInfo() const
     return m_pull->accountInfo();
 }
 
-bool iCloudHelp::isAvailable()
+void iCloudHelp::checkAvailability()
 {
-    return m_pull->getAccountInfo() != CirraneNotAvailable;
+    if (m_availability != Availability::Unknown || m_availabilityWatcher)
+        return;
+    m_availabilityWatcher = new QFutureWatcher<int>(this);
+    connect(m_availabilityWatcher, &QFutureWatcher<int>::finished, this, [this] {
+        const bool available = m_availabilityWatcher->result() != CirraneNotAvailable;
+        m_availabilityWatcher->deleteLater();
+        m_availabilityWatcher = nullptr;
+        m_availability = available ? Availability::Available : Availability::NotAvailable;
+        emit availabilityKnown(available);
+    });
+    m_availabilityWatcher->setFuture(m_pull->askAccountInfo());
 }
 
 void iCloudHelp::scanBackups(const QVector<int> &categories, const QString &folder)

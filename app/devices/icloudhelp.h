@@ -2,6 +2,7 @@
 
 #include "icloudpullmanage.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -25,9 +26,17 @@ public:
     int requestSecurityCodeSMS();
     void clearLoginInfo();
     int accountInfo() const;
-    // False where the library cannot work at all (it says so at once,
-    // offline too), so nobody is asked to check the network first.
-    bool isAvailable();
+    // Whether the library can work at all: where it cannot (it says so at
+    // once, offline too) nobody is asked for an Apple ID, a password or the
+    // network. Asked once, without waiting: availabilityKnown tells it.
+    enum class Availability
+    {
+        Unknown,
+        Available,
+        NotAvailable
+    };
+    Availability availability() const { return m_availability; }
+    void checkAvailability();
 
     // Makes the folder, then pulls the categories into the store.
     void scanBackups(const QVector<int> &categories, const QString &folder);
@@ -37,12 +46,15 @@ public:
 signals:
     void sigPullBackupsStart();
     void sigPullBackupsStop();
+    void availabilityKnown(bool available);
 
 private:
     iCloudHelp();
 
     iCloudPullManage *m_pull; // lives until the process ends
     std::atomic<bool> m_verifying{false};
+    Availability m_availability = Availability::Unknown;
+    QFutureWatcher<int> *m_availabilityWatcher = nullptr; // while the library is asked
 };
 
 // Pulled records into the record store, group 0.

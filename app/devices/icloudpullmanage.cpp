@@ -157,6 +157,16 @@ int iCloudPullManage::getAccountInfo()
     return result;
 }
 
+QFuture<int> iCloudPullManage::askAccountInfo()
+{
+    ICirrane *cirrane = m_bound ? m_cirrane : nullptr;
+    return QtConcurrent::run(QThreadPool::globalInstance(), [cirrane] {
+        const int result = cirrane ? cirrane->GetAccountInfo() : int(CirraneNotAvailable);
+        vlogInfo(QStringLiteral("GetAccountInfo=%1").arg(result));
+        return result;
+    });
+}
+
 void iCloudPullManage::pullBackups(const QVector<int> &categories, const QString &folder)
 {
     {

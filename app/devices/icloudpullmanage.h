@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -40,6 +41,9 @@ public:
     int requestSecurityCodeSMS();
     void clearLoginInfo();
     int getAccountInfo();
+    // The same on the pool, without waiting; CirraneNotAvailable at once
+    // without the library.
+    QFuture<int> askAccountInfo();
     int accountInfo() const { return m_accountInfo; }
 
     // Replaces what is still queued; a pull running now finishes its category first.

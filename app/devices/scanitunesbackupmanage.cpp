@@ -319,7 +319,12 @@ void ScaniTunesBackupManage::scanBackupsDb(const QList<int> &categories, const Q
     const QString media = mediaCache ? SettingsEntry::instance()->cacheMediaPath() : outputDir;
     if ((mediaCache || !QFileInfo(media).isDir()) && !makePrivateFolder(media))
         vlogError(QStringLiteral("[scanBackupsDb] %1 is not kept private").arg(media));
-    vlogInfo(QString("[scanBackupsDb]=>%1").arg(backupPath));
+    // The hand-off line names only a backup folder the scan reads: a read
+    // of the phone itself may come while its backup is still being made.
+    if (fromDevice)
+        vlogInfo(QStringLiteral("[scanDevice]=>%1").arg(deviceUdid));
+    else
+        vlogInfo(QStringLiteral("[scanBackupsDb]=>%1").arg(backupPath));
     {
         QMutexLocker locker(&m_foldersMutex);
         m_currentBackupPath = backupPath;

@@ -56,6 +56,9 @@ void AnalysisDataNullFrm::updateSourceText()
     else
         d->note->setText(QObject::tr("Note: If you don't find the data you want, please use \"Recover Data from "
                                      "iTunes Backup\" or go back to select other data types to scan again."));
+    // Laid out by its alignment, the label is given its one-line hint:
+    // the lines the text wraps to are asked for here.
+    d->note->setMinimumHeight(d->note->heightForWidth(d->note->width()));
     d->title->setText(QObject::tr("No data found!"));
 }
 

@@ -4,6 +4,7 @@
 #include "appevent.h"
 #include "backupdataflowtemplate.h"
 #include "categorytable.h"
+#include "devicebackupfailure.h"
 #include "deviceparser.h"
 #include "fileutils.h"
 #include "flowdevice.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -302,10 +304,19 @@ void DevicesRecoverManageFrm::finishDecryption(const QString &folder)
     emit sigBackupFinish(folder);
 }
 
+void DevicesRecoverManageFrm::discardBackup()
+{
+    // Nothing reads it now: a new Start Scan makes a backup of its own.
+    const QString folder = std::exchange(d->pendingFolder, QString());
+    if (!folder.isEmpty() && QFileInfo::exists(folder))
+        runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), folder);
+}
+
 void DevicesRecoverManageFrm::failDecryption(const QString &cryptPath)
 {
     d->view->setRowState(2, StepFailed);
     postAppEvent(1254, false);
+    discardBackup();
     // What failed, as the iTunes flow says it: the disk, a folder, a damaged backup.
     const DecryptionFailure why = MobileDeviceBackupManager::instance()->decryptionFailure(cryptPath);
     XMessageBox::information(this, QString(), why.boxText(analysisFailedText()).toHtmlEscaped(), {QObject::tr("OK")}, 1,
@@ -328,6 +339,7 @@ void DevicesRecoverManageFrm::startDecryption()
         if (answer != 2) {
             d->view->setRowState(2, StepFailed);
             postAppEvent(1254, false);
+            discardBackup();
             if (!d->stopped)
                 emit sigBackupFailed();
             return;
@@ -344,13 +356,10 @@ void DevicesRecoverManageFrm::onTaskRequested(int task, QVariant p1, QVariant p2
     if (d->stopped)
         return;
     if (task == BackupTask) {
-        const int code = p1.toInt();
-        const QString reason = code == 0 ? p2.toString().trimmed().toHtmlEscaped() : QString::number(code);
-        XMessageBox::information(this, QString(),
-                                 QObject::tr("Sorry, an error occurred(%1).<br><br><a style='color:#558AF8;'href "
-                                             "=\"%2\">Check solutions</a>")
-                                     .arg(reason, FlowLinks::errorCodeHelpPage().toHtmlEscaped()),
-                                 {QObject::tr("OK")}, 1, true);
+        // In words where the program knows them: a phone pulled out is "disconnected", not a code.
+        const DeviceBackupFailure why = DeviceBackupFailure::fromError(p1.toInt(), p2.toString());
+        XMessageBox::information(this, QString(), why.boxText(FlowLinks::errorCodeHelpPage()), {QObject::tr("OK")}, 1,
+                                 true);
     } else if (task == RequestTask) {
         const int request = requestCode(p1);
         if (request == 1) {

@@ -59,6 +59,8 @@ private:
     void startDecryption();
     void finishDecryption(const QString &folder);
     void failDecryption(const QString &cryptPath);
+    // The flow ended without a hand-off: the backup it made goes.
+    void discardBackup();
     QString rowText(int row, double percent, bool finished) const;
 
     QScopedPointer<DevicesRecoverManageFrmPrivate> d;

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -127,6 +128,8 @@ void iCloudStartingPage::retranslate()
     d->title->setText(QObject::tr("Please select the data type you need to recover."));
     d->selectAll->setText(QObject::tr(kSelectAll));
     d->selectAll->setAccessibleName(QObject::tr(kSelectAll));
+    //: Spoken for the list of the categories that can be downloaded from iCloud.
+    d->view->listView()->setAccessibleName(QObject::tr("Data types"));
 }
 
 void iCloudStartingPage::onCardChanged(int state)

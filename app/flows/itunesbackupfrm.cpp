@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -39,6 +41,14 @@ namespace
     const char *const kHeaders[] = {"", QT_TRANSLATE_NOOP("QObject", "Device Name"),
                                     QT_TRANSLATE_NOOP("QObject", "Backup Time"),
                                     QT_TRANSLATE_NOOP("QObject", "Device Model"), QT_TRANSLATE_NOOP("QObject", "Size")};
+
+    // How long Next waits at most for a decrypted copy to go.
+    const int kRemovalWaitMs = 60000;
+
+    bool isGone(const QString &path)
+    {
+        return !QFileInfo::exists(path);
+    }
 
     QTableWidgetItem *centred(QTableWidgetItem *item)
     {
@@ -57,9 +67,16 @@ namespace
     // from earlier ones.
     QString copyPathIn(const QString &root, const QString &source)
     {
-        return QStringLiteral("%1/BackupDecrypt_%2_%3")
-            .arg(root, QFileInfo(QDir::cleanPath(source)).fileName())
-            .arg(QDateTime::currentSecsSinceEpoch());
+        // Not one being removed: a second try within the same second
+        // would write where the deletion program works.
+        qint64 seconds = QDateTime::currentSecsSinceEpoch();
+        QString path;
+        do
+            path = QStringLiteral("%1/BackupDecrypt_%2_%3")
+                       .arg(root, QFileInfo(QDir::cleanPath(source)).fileName())
+                       .arg(seconds++);
+        while (QFileInfo::exists(path));
+        return path;
     }
 
     // A folder from elsewhere is a backup when its Manifest.plist is a
@@ -95,6 +112,13 @@ public:
     bool listed = false;
     int listings = 0; // listings under way
     QString backupPath;
+    bool copyChosen = false; // backupPath is a decrypted copy of this page's
+    // The decrypted copies this page made, until they are gone: the room
+    // for a new one is measured without them.
+    QStringList copies;
+    QStringList removing; // handed to the deletion program
+    QTimer removalWait;
+    QElapsedTimer waited;
 
     // One decryption attempt, from the password dialog to its end. Its
     // end and the dialog's return come in either order; the outcome is
@@ -177,6 +201,8 @@ iTunesBackupFrm::iTunesBackupFrm(QWidget *parent)
     d->progressTimer.setSingleShot(true);
     d->progressTimer.setInterval(50);
     connect(&d->progressTimer, &QTimer::timeout, this, [this] { d->decode->setValue(d->progressValue); });
+    d->removalWait.setInterval(100);
+    connect(&d->removalWait, &QTimer::timeout, this, &iTunesBackupFrm::onRemovalWait);
 }
 
 iTunesBackupFrm::~iTunesBackupFrm() = default;
@@ -307,6 +333,11 @@ void iTunesBackupFrm::importBackup()
 void iTunesBackupFrm::next()
 {
     trackEvent(kCategory, "Click_StartScan001");
+    goOn();
+}
+
+void iTunesBackupFrm::goOn()
+{
     const int row = chosenRow();
     if (row < 0 || d->listings > 0) {
         XMessageBox::warning(this, QString(), QObject::tr("Please select the data type you need to recover."),
@@ -316,9 +347,14 @@ void iTunesBackupFrm::next()
     const QString localPath = d->table->item(row, PathColumn) ? d->table->item(row, PathColumn)->text() : QString();
     if (!isRowLocked(row)) {
         d->backupPath = localPath;
+        d->copyChosen = false;
         emit sigNextButtonClicked();
         return;
     }
+    // Never two copies: what this page decrypted before goes first, and
+    // the room is measured without it.
+    if (waitForEarlierCopies())
+        return;
     trackEvent(kCategory, "Popup_DeviceEncrypted");
     // Measured where the copy goes (its nearest folder that exists): where
     // its volume keeps no modes that is the person's data folder. Nothing is
@@ -334,6 +370,70 @@ void iTunesBackupFrm::next()
     }
     trackEvent(kCategory, "PCNotEnoughtoDecrypt");
     XMessageBox::warning(this, QString(), notEnoughSpaceText(d->required), {QObject::tr("OK")}, 1);
+}
+
+void iTunesBackupFrm::releaseDecryptedCopy()
+{
+    if (!d->copyChosen)
+        return;
+    d->copyChosen = false;
+    removeCopy(std::exchange(d->backupPath, QString()));
+}
+
+void iTunesBackupFrm::removeCopy(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path) || d->removing.contains(path))
+        return;
+    if (!d->copies.contains(path))
+        d->copies << path;
+    d->removing << path;
+    vlogInfo(QStringLiteral("the decrypted copy %1 is removed").arg(path));
+    runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), path);
+}
+
+bool iTunesBackupFrm::waitForEarlierCopies()
+{
+    d->copies.erase(std::remove_if(d->copies.begin(), d->copies.end(), isGone), d->copies.end());
+    d->removing.erase(std::remove_if(d->removing.begin(), d->removing.end(), isGone), d->removing.end());
+    if (d->copies.isEmpty())
+        return false;
+    // Left by the scan-result page or chosen again: nothing reads it now.
+    if (d->copyChosen) {
+        d->copyChosen = false;
+        d->backupPath.clear();
+    }
+    for (const QString &copy : QStringList(d->copies))
+        removeCopy(copy);
+    if (d->removalWait.isActive())
+        return true;
+    d->waited.start();
+    d->removalWait.start();
+    emit sigViewButtonState(false);
+    placeOverlays();
+    d->acquire->setActivity(AcquireiTunesBackupFrm::RemovingCopy);
+    d->acquire->show();
+    d->acquire->raise();
+    return true;
+}
+
+void iTunesBackupFrm::onRemovalWait()
+{
+    const bool left = !std::all_of(d->copies.cbegin(), d->copies.cend(), isGone);
+    // A deletion that cannot finish holds the page no longer: the room is
+    // measured as it is then.
+    if (left && d->waited.elapsed() < kRemovalWaitMs)
+        return;
+    if (left)
+        vlogError(QStringLiteral("decrypted copies not removed: %1").arg(d->copies.join(QStringLiteral(", "))));
+    d->removalWait.stop();
+    d->copies.clear();
+    d->removing.clear();
+    d->acquire->hide();
+    d->acquire->setActivity(AcquireiTunesBackupFrm::Listing);
+    emit sigViewButtonState(hasCurrentRow());
+    // Left meanwhile (Back to the home page): nothing is asked.
+    if (isVisible())
+        goOn();
 }
 
 bool iTunesBackupFrm::hasRoomForCopy() const
@@ -365,6 +465,7 @@ void iTunesBackupFrm::decryptBackup(const QString &folder)
     attempt = iTunesBackupFrmPrivate::Decryption();
     attempt.active = true;
     attempt.source = folder;
+    d->copyChosen = false;
     d->backupPath = copyPathIn(d->copyRoot, folder);
 
     QPointer<iTunesBackupFrm> self(this);
@@ -501,13 +602,14 @@ void iTunesBackupFrm::finishDecryption()
     if (!QFile::exists(manifest) && QFile::copy(attempt.source + QStringLiteral("/Manifest.plist"), manifest))
         QFile::setPermissions(manifest, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     SettingsEntry::instance()->addCleanupPath(d->backupPath);
+    d->copies << d->backupPath;
+    d->copyChosen = true;
     emit sigNextButtonClicked();
 }
 
 void iTunesBackupFrm::removeDecryptedCopy()
 {
-    if (!d->backupPath.isEmpty() && QFileInfo::exists(d->backupPath))
-        runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), d->backupPath);
+    removeCopy(d->backupPath);
 }
 
 FTableWidget *iTunesBackupFrm::table() const

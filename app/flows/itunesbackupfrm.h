@@ -55,8 +55,13 @@ public:
 
     // Lists the backups once per page life; later calls change nothing.
     void refreshList();
-    // The module's Next on this page.
+    // The module's Next on this page. On an encrypted backup the decrypted
+    // copies this page made before go first, and the room for the new one
+    // is measured once they are gone.
     void next();
+    // The data-type page was left for this list: the decrypted copy chosen
+    // goes, through the deletion program.
+    void releaseDecryptedCopy();
     // The folder the scan reads: the chosen backup or its decrypted copy.
     QString selectedBackupPath() const;
     bool hasCurrentRow() const;
@@ -85,6 +90,13 @@ protected:
 private:
     void importBackup();
     void startListing(const QString &folder);
+    void goOn();
+    // Hands the copy to the deletion program; it counts as this page's until gone.
+    void removeCopy(const QString &path);
+    // The copies this page made that are still on disk: removed, and true
+    // while the page waits for them to go.
+    bool waitForEarlierCopies();
+    void onRemovalWait();
     // Whether the free space where the copy goes holds what it needs.
     bool hasRoomForCopy() const;
     void decryptBackup(const QString &folder);

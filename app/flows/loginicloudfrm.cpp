@@ -48,6 +48,14 @@ public:
     XBusyIndicator *busy = nullptr;
     QPushButton *signIn = nullptr;
     bool busyState = false;
+    bool checking = false;    // the iCloud service is being asked whether it can work here
+    bool unavailable = false; // it cannot: nothing is asked of the person
+
+    QString titleText() const
+    {
+        return unavailable ? QObject::tr("iCloud is not available on this platform.")
+                           : QObject::tr("Sign into iCloud");
+    }
 };
 
 LoginiCloudFrm::LoginiCloudFrm(QWidget *parent)
@@ -149,11 +157,30 @@ LoginiCloudFrm::~LoginiCloudFrm() = default;
 void LoginiCloudFrm::setInit()
 {
     trackEvent(kCategory, "EnteriCloudLoginPage");
+    // Whether iCloud can work here is known before anything is asked.
+    iCloudHelp *help = iCloudHelp::instance();
+    connect(help, &iCloudHelp::availabilityKnown, this, &LoginiCloudFrm::updateAvailability, Qt::UniqueConnection);
+    help->checkAvailability();
+    updateAvailability();
+}
+
+void LoginiCloudFrm::updateAvailability()
+{
+    const iCloudHelp::Availability availability = iCloudHelp::instance()->availability();
+    d->checking = availability == iCloudHelp::Availability::Unknown;
+    if (availability == iCloudHelp::Availability::NotAvailable)
+        d->unavailable = true;
+    applyState();
+}
+
+bool LoginiCloudFrm::isAvailableHere() const
+{
+    return !d->unavailable;
 }
 
 void LoginiCloudFrm::resetUI()
 {
-    d->title->setText(QObject::tr("Sign into iCloud"));
+    d->title->setText(d->titleText());
     d->note->setText(QObject::tr(
         "Note:\n1. To prevent iCloud content from being changed, please don't connect the device to the computer.\n2. "
         "We take your privacy and security seriously and will never keep your Apple account details.\n3. Phone "
@@ -220,41 +247,42 @@ void LoginiCloudFrm::changeEvent(QEvent *event)
 
 void LoginiCloudFrm::onFieldChanged()
 {
-    if (!d->busyState)
-        d->signIn->setEnabled(!d->appleId->text().isEmpty() && !d->password->text().isEmpty());
+    applyState();
 }
 
 void LoginiCloudFrm::setBusy(bool busy)
 {
     d->busyState = busy;
-    d->appleId->setEnabled(!busy);
-    d->password->setEnabled(!busy);
-    if (busy) {
-        d->signIn->setEnabled(false);
+    applyState();
+}
+
+void LoginiCloudFrm::applyState()
+{
+    // Where iCloud cannot work the page says so and asks for nothing.
+    for (QWidget *form : {static_cast<QWidget *>(d->appleId), static_cast<QWidget *>(d->password),
+                          static_cast<QWidget *>(d->forgot), static_cast<QWidget *>(d->error),
+                          static_cast<QWidget *>(d->signIn), static_cast<QWidget *>(d->note)})
+        form->setVisible(!d->unavailable);
+    d->title->setText(d->titleText());
+    const bool open = !d->busyState && !d->checking && !d->unavailable;
+    d->appleId->setEnabled(open);
+    d->password->setEnabled(open);
+    d->signIn->setEnabled(open && !d->appleId->text().isEmpty() && !d->password->text().isEmpty());
+    const bool spinning = (d->busyState || d->checking) && !d->unavailable;
+    if (spinning && !d->busy->isRunning())
         d->busy->start();
-    } else {
+    else if (!spinning && d->busy->isRunning())
         d->busy->stop();
-        onFieldChanged();
-    }
 }
 
 void LoginiCloudFrm::signIn()
 {
-    if (d->busyState)
+    if (d->busyState || d->checking || d->unavailable)
         return;
     trackEvent(kCategory, "Click_Signin");
     setErrorText(QString());
     setBusy(true);
     QPointer<LoginiCloudFrm> self(this);
-    // Where iCloud cannot work, the network makes no difference.
-    const bool available = iCloudHelp::instance()->isAvailable();
-    if (!self)
-        return;
-    if (!available) {
-        tellNotAvailable();
-        fail();
-        return;
-    }
     const bool reachable = isNetworkReachable();
     if (!self)
         return;
@@ -318,9 +346,10 @@ void LoginiCloudFrm::signIn()
 
 void LoginiCloudFrm::tellNotAvailable()
 {
-    // Said plainly, and no invitation to try again.
+    // Said plainly, and no invitation to try again: the page asks nothing more.
     trackEvent(kCategory, "LoginiCloudOtherError");
-    setErrorText(QObject::tr("iCloud is not available on this platform."));
+    d->unavailable = true;
+    applyState();
 }
 
 void LoginiCloudFrm::succeed()

@@ -15,7 +15,9 @@ class LoginiCloudFrmPrivate;
 // sign-in through the iCloud service, and the two-step verification when
 // the account asks for it. Success remembers the Apple ID ("iCloudAccount")
 // and emits sigLoginSucceed; every failure is told on the page and leaves
-// the fields as typed. The password is never kept.
+// the fields as typed. The password is never kept. Where the iCloud
+// service cannot work at all, the page says so when it is shown and asks
+// for nothing.
 class LoginiCloudFrm : public VxkWidget
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     void setErrorText(const QString &text);
     QString errorText() const;
     bool isBusy() const;
+    // False once the iCloud service said it cannot work here.
+    bool isAvailableHere() const;
 
     iCloudGmailFrm *appleIdFrame() const;
     iCloudPasswordFrm *passwordFrame() const;
@@ -52,6 +56,8 @@ private:
     void signIn();
     void onFieldChanged();
     void setBusy(bool busy);
+    void applyState();
+    void updateAvailability();
     void tellNotAvailable();
     void succeed();
     void fail();

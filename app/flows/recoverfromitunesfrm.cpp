@@ -198,6 +198,8 @@ void RecoverFromiTunesFrm::onNextClicked()
 void RecoverFromiTunesFrm::onBackClicked()
 {
     if (d->stack->currentIndex() != 0) {
+        // Back to the list: the decrypted copy read for the data types goes.
+        d->list->releaseDecryptedCopy();
         d->stack->setCurrentIndex(0);
         return;
     }

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -223,6 +224,9 @@ void TypeSelectStartingPage::retranslate()
     d->system->setAccessibleName(system);
     d->app->setText(app);
     d->app->setAccessibleName(app);
+    // Each list of cards by the group it lists.
+    d->systemView->listView()->setAccessibleName(system);
+    d->appView->listView()->setAccessibleName(app);
 }
 
 QCheckBox *TypeSelectStartingPage::selectAllBox() const

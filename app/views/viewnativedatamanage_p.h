@@ -72,6 +72,8 @@ public:
     bool awaitingDecryption = false; // this page's decryption; its end comes as task 1
     bool workerBusy = false;         // a request is with the worker (or the pull) and has not ended
     QString heldFolder;              // the backup's folder, scanned once the worker is free
+    bool backupFailed = false;       // the backup's part failed: the scan did not run to its end
+    bool lossTold = false;           // the phone's loss was told once, by its unplugging or the backup's error
     bool scanRunning = false;        // from startScan until its end was taken
     bool quitting = false;           // the program's end was confirmed
     int run = 0;              // a new scan or a return makes a pending result stale

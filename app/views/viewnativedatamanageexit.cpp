@@ -9,6 +9,7 @@
 #include "analyticstracker.h"
 #include "categorytable.h"
 #include "ctoolbar.h"
+#include "devicebackupfailure.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "flowlinks.h"
@@ -29,6 +30,8 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QStackedLayout>
+
+#include <utility>
 
 using namespace DeviceData;
 using namespace ScanPage;
@@ -166,12 +169,28 @@ void ViewNativeDataManage::setDeviceDisconnected(MobileDeviceObject *device, boo
     const QString shown = d->deviceName.toHtmlEscaped();
     if (d->toolBar->isScanning()) {
         trackEvent("RecoverfromiOSDevice", "RecoverDataProcess", "DeviceDisconnec");
-        XMessageBox::warning(this, QString(),
-                             QObject::tr("Your device (<font style='color:#558AF8;'>%1</font>) has been disconnected "
-                                         "and scanning has been interrupted.The program will parse and display the "
-                                         "successfully scanned data.")
-                                 .arg(shown),
-                             {QObject::tr("OK")});
+        // Told once, whether its unplugging or the backup's error comes first.
+        if (std::exchange(d->lossTold, true))
+            return;
+        applyFeed();
+        if (d->navigation->totalCount() > 0) {
+            XMessageBox::warning(this, QString(),
+                                 QObject::tr("Your device (<font style='color:#558AF8;'>%1</font>) has been "
+                                             "disconnected and scanning has been interrupted.The program will parse "
+                                             "and display the successfully scanned data.")
+                                     .arg(shown),
+                                 {QObject::tr("OK")});
+        } else if (d->awaitingBackup) {
+            // Nothing scanned yet, and nothing will be: the backup is lost with the phone.
+            XMessageBox::warning(this, QString(), DeviceBackupFailure::deviceLost().boxText(FlowLinks::errorCodeHelpPage()),
+                                 {QObject::tr("OK")}, 1, true);
+        } else {
+            XMessageBox::warning(this, QString(),
+                                 QObject::tr("Your device (<font style='color:#558AF8;'>%1</font>) has been "
+                                             "disconnected and scanning has been interrupted.")
+                                     .arg(shown),
+                                 {QObject::tr("OK")});
+        }
         return;
     }
     if (CategoryTable::anyFromPhone(d->navigation->checkedCategories())) {
@@ -184,14 +203,14 @@ void ViewNativeDataManage::setDeviceDisconnected(MobileDeviceObject *device, boo
     }
 }
 
-void ViewNativeDataManage::setTaskRequested(int task, QVariant request, QVariant)
+void ViewNativeDataManage::setTaskRequested(int task, QVariant request, QVariant line)
 {
     if (currentFlow() != Flow::Device || task != 0 || !request.isValid())
         return;
-    XMessageBox::information(this, QString(),
-                             QObject::tr("Sorry, an error occurred(%1).<br><br><a style='color:#558AF8;'href "
-                                         "=\"%2\">Check solutions</a>")
-                                 .arg(request.toInt())
-                                 .arg(FlowLinks::errorCodeHelpPage().toHtmlEscaped()),
-                             {QObject::tr("OK")}, 1, true);
+    // In words where the program knows them; a lost phone once.
+    const DeviceBackupFailure why = DeviceBackupFailure::fromError(request.toInt(), line.toString());
+    if (why.kind() == DeviceBackupFailure::DeviceLost && std::exchange(d->lossTold, true))
+        return;
+    XMessageBox::information(this, QString(), why.boxText(FlowLinks::errorCodeHelpPage()), {QObject::tr("OK")}, 1,
+                             true);
 }

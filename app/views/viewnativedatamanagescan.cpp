@@ -52,6 +52,8 @@ void ViewNativeDataManage::startScan(const QString &source, const QString &devic
     d->awaitingDecryption = false;
     d->workerBusy = false;
     d->heldFolder.clear();
+    d->backupFailed = false;
+    d->lossTold = false;
     d->scanRunning = true;
     d->toolBar->setEnabled(true);
 
@@ -195,6 +197,9 @@ void ViewNativeDataManage::finishScan()
 
 void ViewNativeDataManage::showScanResult()
 {
+    // A backup that failed is no scan run to its end: no full bar.
+    if (d->backupFailed)
+        d->toolBar->hideScanWidgets();
     if (d->toolBar->isScanning())
         d->toolBar->stopScanning();
     const int run = d->run;
@@ -315,6 +320,7 @@ void ViewNativeDataManage::setTaskProgress(int task, QVariant result, QVariant d
             return;
         d->awaitingBackup = false;
         if (outcome != 0) {
+            d->backupFailed = true;
             endBackupPart();
             return;
         }
@@ -338,6 +344,7 @@ void ViewNativeDataManage::setTaskProgress(int task, QVariant result, QVariant d
                                                          "Please try again!"))
                                      .toHtmlEscaped(),
                                  {QObject::tr("OK")}, 1, true);
+        d->backupFailed = true;
         endBackupPart();
         return;
     }
@@ -362,6 +369,7 @@ void ViewNativeDataManage::takeBackup(const QString &folder)
             this, QString(), QObject::tr("There is not enough disk space to decrypt all backup. Do you want to continue?"),
             {QObject::tr("No"), QObject::tr("Continue")}, 2);
         if (answer != 2 || !d->scanRunning || d->stopRequested) {
+            d->backupFailed = answer != 2;
             endBackupPart();
             return;
         }

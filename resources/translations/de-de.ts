@@ -529,6 +529,43 @@
     </message>
 </context>
 <context>
+    <name>DeviceBackupFailure</name>
+    <message>
+        <source>Your device could not be found. Please connect it and try again.</source>
+        <translation>Ihr Gerät wurde nicht gefunden. Bitte schließen Sie es an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</source>
+        <translation>Ihr Gerät vertraut diesem Computer nicht. Bitte entsperren Sie es, tippen Sie darauf auf „Vertrauen“ und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The backup service of your device did not start. Please restart your device and try again.</source>
+        <translation>Der Backup-Dienst Ihres Geräts wurde nicht gestartet. Bitte starten Sie Ihr Gerät neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your device was disconnected during its backup. Please reconnect it and try again.</source>
+        <translation>Die Verbindung zu Ihrem Gerät wurde während des Backups getrennt. Bitte schließen Sie es erneut an und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The disk of this computer is full: the backup cannot be written.</source>
+        <translation>Der Datenträger dieses Computers ist voll: Das Backup kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written on this computer (%1).</source>
+        <extracomment>%1 is the backup program&apos;s own reason, in English.</extracomment>
+        <translation>Das Backup kann auf diesem Computer nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>Your device sent a file that does not belong in its backup, so the backup was stopped.</source>
+        <translation>Ihr Gerät hat eine Datei gesendet, die nicht zu seinem Backup gehört; das Backup wurde deshalb abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
+        <extracomment>%1 says what failed, in a sentence of its own; %2 is the address of the help page.</extracomment>
+        <translation>Das Backup Ihres Geräts ist leider fehlgeschlagen. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Lösungen ansehen&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2083,6 +2120,19 @@
         <source>Select all records</source>
         <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
         <translation>Alle Einträge auswählen</translation>
+    </message>
+    <message>
+        <source>Removing the decrypted copy made earlier, please wait...</source>
+        <translation>Die zuvor erstellte entschlüsselte Kopie wird entfernt, bitte warten…</translation>
+    </message>
+    <message>
+        <source>Data types</source>
+        <extracomment>Spoken for the list of the categories that can be downloaded from iCloud.</extracomment>
+        <translation>Datentypen</translation>
+    </message>
+    <message>
+        <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
+        <translation>Die Verbindung zu Ihrem Gerät (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) wurde getrennt und der Scan unterbrochen.</translation>
     </message>
 </context>
 <context>

@@ -528,6 +528,43 @@
     </message>
 </context>
 <context>
+    <name>DeviceBackupFailure</name>
+    <message>
+        <source>Your device could not be found. Please connect it and try again.</source>
+        <translation>Your device could not be found. Please connect it and try again.</translation>
+    </message>
+    <message>
+        <source>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</source>
+        <translation>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</translation>
+    </message>
+    <message>
+        <source>The backup service of your device did not start. Please restart your device and try again.</source>
+        <translation>The backup service of your device did not start. Please restart your device and try again.</translation>
+    </message>
+    <message>
+        <source>Your device was disconnected during its backup. Please reconnect it and try again.</source>
+        <translation>Your device was disconnected during its backup. Please reconnect it and try again.</translation>
+    </message>
+    <message>
+        <source>The disk of this computer is full: the backup cannot be written.</source>
+        <translation>The disk of this computer is full: the backup cannot be written.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written on this computer (%1).</source>
+        <extracomment>%1 is the backup program&apos;s own reason, in English.</extracomment>
+        <translation>The backup cannot be written on this computer (%1).</translation>
+    </message>
+    <message>
+        <source>Your device sent a file that does not belong in its backup, so the backup was stopped.</source>
+        <translation>Your device sent a file that does not belong in its backup, so the backup was stopped.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
+        <extracomment>%1 says what failed, in a sentence of its own; %2 is the address of the help page.</extracomment>
+        <translation>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2082,6 +2119,19 @@
         <source>Select all records</source>
         <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
         <translation>Select all records</translation>
+    </message>
+    <message>
+        <source>Removing the decrypted copy made earlier, please wait...</source>
+        <translation>Removing the decrypted copy made earlier, please wait...</translation>
+    </message>
+    <message>
+        <source>Data types</source>
+        <extracomment>Spoken for the list of the categories that can be downloaded from iCloud.</extracomment>
+        <translation>Data types</translation>
+    </message>
+    <message>
+        <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
+        <translation>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and the scan has been interrupted.</translation>
     </message>
 </context>
 <context>

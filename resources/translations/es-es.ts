@@ -529,6 +529,43 @@
     </message>
 </context>
 <context>
+    <name>DeviceBackupFailure</name>
+    <message>
+        <source>Your device could not be found. Please connect it and try again.</source>
+        <translation>No se encuentra el dispositivo. Conéctelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</source>
+        <translation>El dispositivo no confía en este ordenador. Desbloquéelo, toque «Confiar» en él e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The backup service of your device did not start. Please restart your device and try again.</source>
+        <translation>El servicio de copia de seguridad del dispositivo no se ha iniciado. Reinicie el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your device was disconnected during its backup. Please reconnect it and try again.</source>
+        <translation>El dispositivo se ha desconectado durante la copia de seguridad. Vuelva a conectarlo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk of this computer is full: the backup cannot be written.</source>
+        <translation>El disco de este ordenador está lleno: no se puede escribir la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written on this computer (%1).</source>
+        <extracomment>%1 is the backup program&apos;s own reason, in English.</extracomment>
+        <translation>No se puede escribir la copia de seguridad en este ordenador (%1).</translation>
+    </message>
+    <message>
+        <source>Your device sent a file that does not belong in its backup, so the backup was stopped.</source>
+        <translation>El dispositivo ha enviado un archivo que no pertenece a su copia de seguridad, por lo que la copia se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
+        <extracomment>%1 says what failed, in a sentence of its own; %2 is the address of the help page.</extracomment>
+        <translation>Lo sentimos, la copia de seguridad del dispositivo ha fallado. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Ver soluciones&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2083,6 +2120,19 @@
         <source>Select all records</source>
         <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
         <translation>Seleccionar todos los registros</translation>
+    </message>
+    <message>
+        <source>Removing the decrypted copy made earlier, please wait...</source>
+        <translation>Eliminando la copia descifrada creada anteriormente, espere...</translation>
+    </message>
+    <message>
+        <source>Data types</source>
+        <extracomment>Spoken for the list of the categories that can be downloaded from iCloud.</extracomment>
+        <translation>Tipos de datos</translation>
+    </message>
+    <message>
+        <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
+        <translation>Su dispositivo (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) se ha desconectado y el análisis se ha interrumpido.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,43 @@
     </message>
 </context>
 <context>
+    <name>DeviceBackupFailure</name>
+    <message>
+        <source>Your device could not be found. Please connect it and try again.</source>
+        <translation>Votre appareil est introuvable. Connectez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</source>
+        <translation>Votre appareil ne fait pas confiance à cet ordinateur. Déverrouillez-le, touchez «&#xa0;Se fier&#xa0;» sur l&apos;appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The backup service of your device did not start. Please restart your device and try again.</source>
+        <translation>Le service de sauvegarde de votre appareil n&apos;a pas démarré. Redémarrez votre appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your device was disconnected during its backup. Please reconnect it and try again.</source>
+        <translation>Votre appareil a été déconnecté pendant sa sauvegarde. Reconnectez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The disk of this computer is full: the backup cannot be written.</source>
+        <translation>Le disque de cet ordinateur est plein : la sauvegarde ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written on this computer (%1).</source>
+        <extracomment>%1 is the backup program&apos;s own reason, in English.</extracomment>
+        <translation>La sauvegarde ne peut pas être écrite sur cet ordinateur (%1).</translation>
+    </message>
+    <message>
+        <source>Your device sent a file that does not belong in its backup, so the backup was stopped.</source>
+        <translation>Votre appareil a envoyé un fichier qui n&apos;appartient pas à sa sauvegarde ; la sauvegarde a donc été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
+        <extracomment>%1 says what failed, in a sentence of its own; %2 is the address of the help page.</extracomment>
+        <translation>Désolé, la sauvegarde de votre appareil a échoué. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Voir les solutions&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2083,6 +2120,19 @@
         <source>Select all records</source>
         <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
         <translation>Sélectionner tous les éléments</translation>
+    </message>
+    <message>
+        <source>Removing the decrypted copy made earlier, please wait...</source>
+        <translation>Suppression de la copie déchiffrée créée précédemment, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Data types</source>
+        <extracomment>Spoken for the list of the categories that can be downloaded from iCloud.</extracomment>
+        <translation>Types de données</translation>
+    </message>
+    <message>
+        <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
+        <translation>Votre appareil (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) a été déconnecté et l&apos;analyse a été interrompue.</translation>
     </message>
 </context>
 <context>

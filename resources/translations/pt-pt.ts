@@ -529,6 +529,43 @@
     </message>
 </context>
 <context>
+    <name>DeviceBackupFailure</name>
+    <message>
+        <source>Your device could not be found. Please connect it and try again.</source>
+        <translation>Não foi possível encontrar o dispositivo. Ligue-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</source>
+        <translation>O dispositivo não confia neste computador. Desbloqueie-o, toque em «Confiar» no dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The backup service of your device did not start. Please restart your device and try again.</source>
+        <translation>O serviço de cópia de segurança do dispositivo não foi iniciado. Reinicie o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your device was disconnected during its backup. Please reconnect it and try again.</source>
+        <translation>O dispositivo foi desligado durante a cópia de segurança. Volte a ligá-lo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The disk of this computer is full: the backup cannot be written.</source>
+        <translation>O disco deste computador está cheio: não é possível escrever a cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written on this computer (%1).</source>
+        <extracomment>%1 is the backup program&apos;s own reason, in English.</extracomment>
+        <translation>Não é possível escrever a cópia de segurança neste computador (%1).</translation>
+    </message>
+    <message>
+        <source>Your device sent a file that does not belong in its backup, so the backup was stopped.</source>
+        <translation>O dispositivo enviou um ficheiro que não pertence à sua cópia de segurança, pelo que a cópia foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
+        <extracomment>%1 says what failed, in a sentence of its own; %2 is the address of the help page.</extracomment>
+        <translation>Lamentamos, a cópia de segurança do dispositivo falhou. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Ver soluções&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2083,6 +2120,19 @@
         <source>Select all records</source>
         <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
         <translation>Selecionar todos os registos</translation>
+    </message>
+    <message>
+        <source>Removing the decrypted copy made earlier, please wait...</source>
+        <translation>A remover a cópia desencriptada criada anteriormente, aguarde...</translation>
+    </message>
+    <message>
+        <source>Data types</source>
+        <extracomment>Spoken for the list of the categories that can be downloaded from iCloud.</extracomment>
+        <translation>Tipos de dados</translation>
+    </message>
+    <message>
+        <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
+        <translation>O seu dispositivo (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) foi desligado e a análise foi interrompida.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,43 @@
     </message>
 </context>
 <context>
+    <name>DeviceBackupFailure</name>
+    <message>
+        <source>Your device could not be found. Please connect it and try again.</source>
+        <translation>Устройство не найдено. Подключите его и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Your device does not trust this computer. Please unlock it, tap &quot;Trust&quot; on it and try again.</source>
+        <translation>Устройство не доверяет этому компьютеру. Разблокируйте его, нажмите на нём «Доверять» и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>The backup service of your device did not start. Please restart your device and try again.</source>
+        <translation>Служба резервного копирования устройства не запустилась. Перезапустите устройство и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Your device was disconnected during its backup. Please reconnect it and try again.</source>
+        <translation>Устройство было отключено во время резервного копирования. Подключите его снова и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The disk of this computer is full: the backup cannot be written.</source>
+        <translation>Диск этого компьютера заполнен: не удаётся записать резервную копию.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written on this computer (%1).</source>
+        <extracomment>%1 is the backup program&apos;s own reason, in English.</extracomment>
+        <translation>Не удаётся записать резервную копию на этом компьютере (%1).</translation>
+    </message>
+    <message>
+        <source>Your device sent a file that does not belong in its backup, so the backup was stopped.</source>
+        <translation>Устройство отправило файл, который не относится к его резервной копии, поэтому резервное копирование остановлено.</translation>
+    </message>
+    <message>
+        <source>Sorry, the backup of your device failed. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Check solutions&lt;/a&gt;</source>
+        <extracomment>%1 says what failed, in a sentence of its own; %2 is the address of the help page.</extracomment>
+        <translation>К сожалению, не удалось создать резервную копию устройства. %1&lt;br&gt;&lt;br&gt;&lt;a style=&apos;color:#558AF8;&apos;href=&quot;%2&quot;&gt;Возможные решения&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParser</name>
     <message>
         <source>You</source>
@@ -2086,6 +2123,19 @@
         <source>Select all records</source>
         <extracomment>Spoken name of the tool bar&apos;s box that ticks every record the view shows (the box above the category list ticks whole categories).</extracomment>
         <translation>Выбрать все элементы</translation>
+    </message>
+    <message>
+        <source>Removing the decrypted copy made earlier, please wait...</source>
+        <translation>Удаление ранее созданной расшифрованной копии, подождите...</translation>
+    </message>
+    <message>
+        <source>Data types</source>
+        <extracomment>Spoken for the list of the categories that can be downloaded from iCloud.</extracomment>
+        <translation>Типы данных</translation>
+    </message>
+    <message>
+        <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
+        <translation>Устройство (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) отключено, сканирование прервано.</translation>
     </message>
 </context>
 <context>

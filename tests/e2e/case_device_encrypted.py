@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Device encrypted: a phone whose backups are encrypted asks for the backup
 password; a wrong one says so, the right one goes on; the phone keeps its
-encryption and the scan reads the decrypted copy of its backup."""
+encryption and the scan reads the decrypted copy of its backup. Photos,
+read from the phone itself while its backup runs, hand nothing over: the
+log names the decrypted copy alone, once."""
 import hashlib
 import os
 import subprocess
 import sys
 
-from devicecase import Phones, find_dialog_with, handed_over, phone, sample_backup, scan_chosen
+from devicecase import (Phones, close_scan_summary, find_dialog_with, handed_over, log_lines, phone, sample_backup,
+                        scan_chosen)
 from harness import check, run_case, wait_until
 
 UDID = "00008101-000D1B2C3D4E5F63"
@@ -30,7 +33,7 @@ def body(session):
     phones = Phones(session, [phone(UDID, "Dan", encrypted=True, root=root, BackupFileDelayMs=100,
                                     BackupPassword=PASSWORD)])
     env = phones.program_env("run", {"QUENROW_IDEVICEBACKUP2": "/bin/false"})
-    app, _ = scan_chosen(session, env, ["Contacts", "Messages"])
+    app, _ = scan_chosen(session, env, ["Photos", "Contacts", "Messages"])
 
     dialog = find_dialog_with(app, PROMPT)
     field = app.find(dialog, "text", "Enter password")
@@ -50,6 +53,9 @@ def body(session):
             open(backed_up_file(sample_backup(session), *sms), "rb") as theirs:
         check(mine.read() == theirs.read(), "the decrypted sms.db differs from the phone's")
     check(phones.backup_password(UDID) == PASSWORD, "the phone's backup password changed")
+    close_scan_summary(app)
+    check(handed_over(env) == folders, "the log tells the hand-offs %s" % handed_over(env))
+    check(log_lines(env, "[scanDevice]=>" + UDID), "the log tells no read of the phone")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """iTunes, an encrypted backup: a wrong password says "Wrong password" in
 the password dialog; the right one shows the decryption's progress, then
-the data-type page; Start Scan hands the decrypted copy
+the data-type page. Back to the list removes that copy, and Next decrypts
+the backup again: never two copies of it. Start Scan hands the decrypted copy
 (BackupDecrypt_<name>_<seconds> in the backup folder) to the scan, and its
 sms.db is the plain source's. What the scan takes out into the media cache
 (the contacts' pictures, the attachments) is the person's alone, though the
@@ -12,7 +13,7 @@ import re
 import sys
 
 from devicecase import close_scan_summary
-from flows import PASSWORD, encrypted_backup, set_text, sms_path, to_password, wait_for_log
+from flows import PASSWORD, encrypted_backup, frames_holding, set_text, sms_path, to_password, wait_for_log
 from harness import check, is_showing, name_of, role_of, run_case, walk, wait_until
 
 NAME = "Locked phone"
@@ -43,7 +44,9 @@ def body(session):
     # Enough files for the decryption to take a moment.
     locked, plain = encrypted_backup(session, root, NAME, 700000000, padding_files=6000)
     data = os.path.join(session.work, "data")
-    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data})
+    # The real deletion program: the copy left by Back must really go.
+    app = session.start_quenrow(env={"QUENROW_ITUNES_BACKUP_ROOT": root, "QUENROW_DATA_ROOT": data,
+                                     "QUENROW_RUBBISH": os.path.join(session.bin_dir, "rubbish")})
     window = app.window()
     dialog, field = to_password(app, window)
     set_text(field, "not the password")
@@ -62,11 +65,26 @@ def body(session):
     start = app.find(window, "push button", "Start Scan", timeout=60)
     check(not showing(app, "label", "Decrypting the iTunes backup..."), "the progress dialog is closed")
     session.shot("data-types")
+
+    backup_root = os.path.join(data, "Quenrow(iOS)_Backup")
+
+    def copies():
+        return [name for name in os.listdir(backup_root) if name.startswith("BackupDecrypt_")]
+
+    first = copies()
+    check(len(first) == 1, "the copies are %s" % first)
+    app.press(app.find(window, "push button", "Back"))
+    wait_until(lambda: not copies(), 60, "the copy to go")
+    app.press(app.find(window, "push button", "Next"))
+    dialog = frames_holding(app, "text", "Enter password")
+    set_text(app.find(dialog, "text", "Enter password"), PASSWORD)
+    app.press(app.find(dialog, "push button", "Decrypt"))
+    start = app.find(window, "push button", "Start Scan", timeout=60)
+    check(len(copies()) == 1, "the copies are %s" % copies())
     app.press(start)
 
     line = wait_for_log(session, "[scanBackupsDb]=>")
     copy = line.split("[scanBackupsDb]=>", 1)[1].strip()
-    backup_root = os.path.join(data, "Quenrow(iOS)_Backup")
     check(re.fullmatch(re.escape(backup_root) + r"/BackupDecrypt_Locked-phone_\d+", copy),
           "the scan reads %r" % copy)
     check(filecmp.cmp(sms_path(copy), sms_path(plain), shallow=False), "the copy's sms.db is the plain one")

@@ -1,7 +1,8 @@
 // quenrow-devicebackup and the backup program against a simulated device:
-// what lands in the target folder, and that a backup which does not finish
-// leaves the folder as it was.
+// what lands in the target folder, that a backup which does not finish
+// leaves the folder as it was, and what a person is told of its failure.
 
+#include "devicebackupfailure.h"
 #include "foldersnapshot.h"
 #include "processprobe.h"
 #include "simulateddevice.h"
@@ -292,15 +293,24 @@ private slots:
         QTest::addColumn<QString>("knob");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("code");
-        QTest::newRow("device error after 3 files") << "errorAfterFiles" << "3" << 105;
-        QTest::newRow("computer short of space") << "hugeFile" << "" << 105;
-        QTest::newRow("device unplugged") << "dropAfterFiles" << "4" << -4;
-        QTest::newRow("path leaving the folder") << "extraPath" << QString(kUdid) + "/../../x" << -6;
-        QTest::newRow("path into another backup") << "extraPath" << "OTHER/Manifest.db" << -6;
-        QTest::newRow("path with a line break") << "extraPath" << QString(kUdid) + "/../x\r\n1|100" << -6;
-        QTest::newRow("disk full") << "fileSizeLimit" << "" << -5;
-        QTest::newRow("device not trusted") << "untrusted" << "" << -2;
-        QTest::newRow("backup service refused") << "refuseService" << "" << -3;
+        // What the person is told of it: the program's own failures in
+        // words, the device's own code by its number.
+        QTest::addColumn<QString>("told");
+        const QString outside = QStringLiteral("Your device sent a file that does not belong in its backup");
+        QTest::newRow("device error after 3 files") << "errorAfterFiles" << "3" << 105
+                                                    << "Sorry, an error occurred(105).";
+        QTest::newRow("computer short of space") << "hugeFile" << "" << 105 << "Sorry, an error occurred(105).";
+        QTest::newRow("device unplugged") << "dropAfterFiles" << "4" << -4
+                                          << "Your device was disconnected during its backup.";
+        QTest::newRow("path leaving the folder") << "extraPath" << QString(kUdid) + "/../../x" << -6 << outside;
+        QTest::newRow("path into another backup") << "extraPath" << "OTHER/Manifest.db" << -6 << outside;
+        QTest::newRow("path with a line break") << "extraPath" << QString(kUdid) + "/../x\r\n1|100" << -6 << outside;
+        QTest::newRow("disk full") << "fileSizeLimit" << "" << -5
+                                   << "The backup cannot be written on this computer (";
+        QTest::newRow("device not trusted") << "untrusted" << "" << -2
+                                            << "Your device does not trust this computer.";
+        QTest::newRow("backup service refused") << "refuseService" << "" << -3
+                                                << "The backup service of your device did not start.";
     }
 
     void unfinishedBackupLeavesTheTarget()
@@ -308,6 +318,7 @@ private slots:
         QFETCH(QString, knob);
         QFETCH(QString, value);
         QFETCH(int, code);
+        QFETCH(QString, told);
         const QString name = QString(QTest::currentDataTag()).replace(' ', '-');
         QString hugeFileFailed;
         QVERIFY(!startDevice(name, [&](SimulatedDeviceState &state) {
@@ -369,6 +380,9 @@ private slots:
         QVERIFY2(!all.contains(R"({"taskProgress":[0,2,100]})"), qPrintable(all));
         if (fileSizeLimit)
             QVERIFY2(!error.at(2).toString().contains("space on the device"), qPrintable(all));
+        const QString box = DeviceBackupFailure::fromError(code, error.at(2).toString()).boxText("http://help");
+        QVERIFY2(box.contains(told.toHtmlEscaped()), qPrintable(box));
+        QVERIFY2(box.contains("\"http://help\">Check solutions</a>"), qPrintable(box));
 
         QCOMPARE(folderSnapshot(target), before);
         QVERIFY(!QFileInfo::exists(m_work.path() + "/" + name + "/x"));

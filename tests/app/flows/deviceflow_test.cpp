@@ -533,18 +533,24 @@ private slots:
         QVERIFY(module->startScanButton()->isEnabled());
     }
 
-    // Error code 0 stands for the program's own words, which are text.
+    // Error code 0 stands for the program's own words, which are text; the
+    // backup program's own codes are said in words, the device's by number.
     void aHelperErrorWithoutCodeShowsItsText()
     {
-        MessageBoxScript script({1, 1});
+        MessageBoxScript script({1, 1, 1});
         module->driver()->onTaskRequested(0, 0, QStringLiteral("Error: <b>device</b> said no\r\n"));
         module->driver()->onTaskRequested(0, -35, QStringLiteral("Error: backup failed, -35\r\n"));
+        module->driver()->onTaskRequested(0, -4, QStringLiteral("Error: device lost, -4\r\n"));
         const auto shown = script.shown();
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 3);
         QVERIFY2(shown.at(0).text.startsWith("Sorry, an error occurred(Error: &lt;b&gt;device&lt;/b&gt; said no)."),
                  qPrintable(shown.at(0).text));
         QVERIFY(shown.at(1).text.startsWith("Sorry, an error occurred(-35)."));
         QVERIFY(shown.at(1).text.contains("Check solutions"));
+        QVERIFY2(shown.at(2).text.startsWith("Sorry, the backup of your device failed. Your device was disconnected "
+                                             "during its backup."),
+                 qPrintable(shown.at(2).text));
+        QVERIFY(shown.at(2).text.contains("Check solutions"));
     }
 
     void progressAfterStopChangesNothing()
@@ -720,6 +726,11 @@ private slots:
         QCOMPARE(jumps->count(), 0);
         QVERIFY(!module->isStarted());
         QVERIFY(module->startScanButton()->isEnabled());
+        // Nothing reads the backup now: it goes, and nothing of the copy stays.
+        const QString backup = MobileDeviceBackupManager::instance()->backupPath();
+        QVERIFY2(QFileInfo(backup).fileName().startsWith("VXBackup_"), qPrintable(backup));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(backup), 10000);
+        QVERIFY(module->driver()->pendingBackupFolder().isEmpty());
     }
 
     void anUnansweredEncryptionQuestionStartsNothing()

@@ -5,6 +5,7 @@
 #include "flowsinit.h"
 #include "flowstyle.h"
 #include "icloudgmailfrm.h"
+#include "icloudhelp.h"
 #include "icloudpasswordfrm.h"
 #include "icloudstartingpage.h"
 #include "loginicloudfrm.h"
@@ -92,6 +93,16 @@ namespace
         }
     }
 
+    // The texts of the labels a person sees on the page.
+    QStringList visibleTexts(QWidget *page)
+    {
+        QStringList texts;
+        for (QLabel *label : page->findChildren<QLabel *>())
+            if (label->isVisible() && !label->text().isEmpty())
+                texts << label->text();
+        return texts;
+    }
+
     QStringList actionsOf(QWidget *widget)
     {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -151,6 +162,9 @@ private:
         if (!QTest::qWaitForWindowExposed(m_module.data()))
             qWarning("the module was not exposed");
         m_module->setInit();
+        // The page opens once the service said whether it can work here.
+        if (!QTest::qWaitFor([] { return iCloudHelp::instance()->availability() != iCloudHelp::Availability::Unknown; }))
+            qWarning("the iCloud service did not say whether it can work here");
         return m_module.data();
     }
 
@@ -225,8 +239,6 @@ private slots:
                                                << "Incorrect verification code!";
         QTest::newRow("99: unknown") << "other@example.com" << "" << false << "Login failed due to unknown reasons!"
                                      << "" << "";
-        QTest::newRow("503: not available here") << "na@example.com" << "" << false << ""
-                                                 << "iCloud is not available on this platform." << "";
     }
 
     void eachSignInResultIsToldOnThePage()
@@ -282,6 +294,27 @@ private slots:
                  signedIn ? appleId : QString());
         if (!error.isEmpty())
             saveShot(page, "error");
+    }
+
+    // A library that says so only when asked to sign in: the page says it,
+    // and asks for nothing more.
+    void notAvailableAtSignInAsksNothingMore()
+    {
+        RecoverFromiCloud *module = showModule();
+        LoginiCloudFrm *page = module->loginPage();
+        QVERIFY(page->isAvailableHere());
+        fill(page, QStringLiteral("na@example.com"));
+        QSignalSpy back(page, &LoginiCloudFrm::sigEnabledBackButton);
+        MessageBoxScript boxes({});
+        QTest::mouseClick(page->signInButton(), Qt::LeftButton);
+        QCOMPARE(emitted(back), QList<bool>({false, true}));
+        QVERIFY(!page->isAvailableHere());
+        QVERIFY(!page->isBusy());
+        QVERIFY(visibleTexts(page).contains("iCloud is not available on this platform."));
+        for (QWidget *asked : {static_cast<QWidget *>(page->appleIdFrame()), static_cast<QWidget *>(page->passwordFrame()),
+                               static_cast<QWidget *>(page->signInButton())})
+            QVERIFY(!asked->isVisible());
+        QVERIFY(module->backButton()->isEnabled());
     }
 
     void anUnknownFailureLinksToHelp()
@@ -737,6 +770,8 @@ private slots:
         QTest::newRow("online") << true;
     }
 
+    // It says so when the page shows, before anything is asked: no Apple
+    // ID, no password, no sign-in, no look at the network.
     void theProgramsOwnLibrarySaysItIsNotAvailable()
     {
         if (!qEnvironmentVariableIsSet("FLOWS_ICLOUD_OWN_LIBRARY"))
@@ -747,18 +782,26 @@ private slots:
         else
             networkDown();
         const int asked = m_server.requests().size();
-        RecoverFromiCloud *module = showModule();
-        fill(module->loginPage(), QStringLiteral("anyone@example.com"));
-        QSignalSpy succeeded(module->loginPage(), &LoginiCloudFrm::sigLoginSucceed);
         MessageBoxScript boxes({});
-        QTest::mouseClick(module->loginPage()->signInButton(), Qt::LeftButton);
-        QVERIFY(module->loginPage()->errorText().contains("iCloud is not available on this platform."));
-        QCOMPARE(succeeded.count(), 0);
+        RecoverFromiCloud *module = showModule();
+        LoginiCloudFrm *page = module->loginPage();
+        QTRY_VERIFY(!page->isAvailableHere());
+        QVERIFY(visibleTexts(page).contains("iCloud is not available on this platform."));
+        for (QWidget *asked : {static_cast<QWidget *>(page->appleIdFrame()), static_cast<QWidget *>(page->passwordFrame()),
+                               static_cast<QWidget *>(page->signInButton()),
+                               static_cast<QWidget *>(page->forgotLink())})
+            QVERIFY(!asked->isVisible());
+        QVERIFY(!page->isBusy());
         QCOMPARE(module->stack()->currentIndex(), 0);
         QVERIFY(module->backButton()->isEnabled());
-        QVERIFY(!module->loginPage()->isBusy());
         QCOMPARE(m_server.requests().size(), asked);
+        QVERIFY(!logText().contains("[Login]"));
+        QTest::qWait(50); // laid out again, as a person sees it
         saveShot(module, online ? "not-available" : "not-available-offline");
+        // Back leaves as ever.
+        QSignalSpy left(module, &ModuleBaseFrm::sigBackButtonClicked);
+        QTest::mouseClick(module->backButton(), Qt::LeftButton);
+        QCOMPARE(left.count(), 1);
     }
 };
 

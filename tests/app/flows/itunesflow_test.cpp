@@ -113,6 +113,22 @@ namespace
         return lock && lock->isLocked();
     }
 
+    // The data root's backup folder, gone when a case starts and when it ends.
+    struct FreshBackupFolder
+    {
+        const QString path = SettingsEntry::instance()->backupRootPath();
+        FreshBackupFolder() { QDir(path).removeRecursively(); }
+        ~FreshBackupFolder() { QDir(path).removeRecursively(); }
+    };
+
+    // A file in the copy where the decryption puts a folder of files.
+    void blockCopy(const QString &copy)
+    {
+        for (char high : QByteArray("0123456789abcdef"))
+            for (char low : QByteArray("0123456789abcdef"))
+                devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
+    }
+
     // The decryption library's first step holds until the test lets it go,
     // so that the test acts while a decryption runs.
     struct FirstStepGate
@@ -653,6 +669,80 @@ private slots:
         QDir(copy).removeRecursively();
     }
 
+    // Back from the data types to the list removes the decrypted copy they
+    // were read for; Next on the same backup decrypts it again, and the
+    // room for the new copy is measured once the old one is gone (on a
+    // disk that holds both it would be refused). A slow deletion is waited
+    // for, behind the list's overlay.
+    void backThenNextKeepsOneCopy_data()
+    {
+        QTest::addColumn<bool>("slowDeletion");
+        QTest::newRow("the copy gone before Next") << false;
+        QTest::newRow("the copy still going at Next") << true;
+    }
+
+    void backThenNextKeepsOneCopy()
+    {
+        QFETCH(bool, slowDeletion);
+        const QString root = newRoot();
+        const QString backup = encryptedBackup(root, slowDeletion ? "slow" : "quick", 40);
+        const quint64 required = quint64(directorySize(backup)) * 6 / 5;
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        const QString first = module->listPage()->selectedBackupPath();
+        QVERIFY(QFileInfo(first).isDir());
+        // A disk with room for one copy: what the copies hold is taken from it.
+        const quint64 budget = required + quint64(directorySize(first)) / 2;
+        module->listPage()->setFreeSpaceProvider([this, budget] {
+            quint64 held = 0;
+            for (const QString &copy : decryptedCopies())
+                held += quint64(directorySize(SettingsEntry::instance()->backupRootPath() + "/" + copy));
+            return held > budget ? 0 : budget - held;
+        });
+
+        const QByteArray rubbish = qgetenv("QUENROW_RUBBISH");
+        auto restore = qScopeGuard([&] { qputenv("QUENROW_RUBBISH", rubbish); });
+        if (slowDeletion) {
+            const QString slow = m_work.filePath("slow-rubbish.sh");
+            QFile script(slow);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nsleep 1\nexec '" + rubbish + "' \"$@\"\n");
+            script.close();
+            QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
+            qputenv("QUENROW_RUBBISH", slow.toUtf8());
+        }
+        QTest::mouseClick(module->backButton(), Qt::LeftButton);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        if (slowDeletion)
+            QVERIFY(QFileInfo::exists(first));
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(first), 10000);
+
+        MessageBoxScript none({});
+        ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+            // Asked only once the old copy is gone.
+            QVERIFY(!QFileInfo::exists(first));
+            typePassword(dialog, kPassword);
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        if (slowDeletion) {
+            QVERIFY(module->listPage()->acquireFrm()->isVisible());
+            QCOMPARE(module->listPage()->acquireFrm()->text(),
+                     QStringLiteral("Removing the decrypted copy made earlier, please wait..."));
+            QVERIFY(!module->nextButton()->isEnabled());
+            saveShot(module, "removing-copy");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        const QString second = module->listPage()->selectedBackupPath();
+        QCOMPARE(readFileText(smsPath(second)).toUtf8(), kSms);
+        QCOMPARE(decryptedCopies(), QStringList{QFileInfo(second).fileName()});
+        QVERIFY(module->listPage()->acquireFrm()->isHidden());
+        QDir(second).removeRecursively();
+    }
+
     // The copy and the folder holding it are the person's alone, whatever
     // the umask. Where the data root keeps no modes (flows_itunes_stick puts
     // it on a stand-in for a FAT stick) the person's data folder holds the
@@ -757,9 +847,8 @@ private slots:
     void nothingIsMadeBeforeTheCopyIsWritten()
     {
         QFETCH(QString, how);
-        const QString dataRootFolder = SettingsEntry::instance()->backupRootPath();
-        QDir(dataRootFolder).removeRecursively();
-        auto removeIt = qScopeGuard([&] { QDir(dataRootFolder).removeRecursively(); });
+        const FreshBackupFolder fresh;
+        const QString &dataRootFolder = fresh.path;
         const QString root = newRoot();
         encryptedBackup(root, "nothing", 3);
         RecoverFromiTunesFrm *module = openModule(root);
@@ -782,6 +871,47 @@ private slots:
         QCOMPARE(boxes.shown().size(), how == "no room" ? 1 : 0);
         QCOMPARE(module->stack()->currentIndex(), 0);
         QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(dataRootFolder));
+    }
+
+    // A decryption stopped in its progress or failed once under way leaves
+    // no folder it made: neither the copy nor the backup folder it made for it.
+    void aStoppedOrFailedDecryptionLeavesNoFolder_data()
+    {
+        QTest::addColumn<QString>("how"); // "cancelled", "failed"
+        QTest::newRow("cancelled in the progress") << "cancelled";
+        QTest::newRow("failed once under way") << "failed";
+    }
+
+    void aStoppedOrFailedDecryptionLeavesNoFolder()
+    {
+        QFETCH(QString, how);
+        const FreshBackupFolder fresh;
+        const QString &dataRootFolder = fresh.path;
+        const QString root = newRoot();
+        encryptedBackup(root, how, 40);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        FirstStepGate gate;
+        gate.arm();
+        // The cancel's question answered Yes; the failure's box OK.
+        MessageBoxScript boxes({1});
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
+        ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *dialog) {
+            QVERIFY(QFileInfo(dataRootFolder).isDir());
+            if (how == "cancelled")
+                dialog->done(DecodeBackupDialog::Cancelled);
+            else
+                blockCopy(module->listPage()->selectedBackupPath());
+            gate.open();
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!MobileDeviceBackupManager::instance()->isRunning(), 20000);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dataRootFolder), 10000);
+        // And none comes back: no late removal or copy makes it again.
+        QTest::qWait(200);
         QVERIFY(!QFileInfo::exists(dataRootFolder));
     }
 
@@ -832,9 +962,11 @@ private slots:
         }
     }
 
-    // Closed while it decrypts, before any progress reached the page.
+    // Closed while it decrypts, before any progress reached the page: no
+    // copy, nor the backup folder made for it.
     void closingThePasswordDialogStopsAndKeepsNothing()
     {
+        const FreshBackupFolder fresh;
         const QString root = newRoot();
         encryptedBackup(root, "closed", 40);
         // The gate first: the page hears of no progress while it holds.
@@ -859,7 +991,7 @@ private slots:
         QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
         QVERIFY(!module->listPage()->decodeDialog()->isVisible());
         QCOMPARE(SettingsEntry::instance()->cleanupPaths(), cleanupBefore);
-        QTRY_VERIFY_WITH_TIMEOUT(decryptedCopies().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(fresh.path), 10000);
     }
 
     void closingThePasswordDialogUnusedKeepsNothing()
@@ -890,14 +1022,8 @@ private slots:
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
         QString copyFolder;
         ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *) {
-            // A file where the decryption puts a folder of files.
-            const QString copy = module->listPage()->selectedBackupPath();
-            copyFolder = copy;
-            const std::string id = testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db");
-            for (char high : QByteArray("0123456789abcdef"))
-                for (char low : QByteArray("0123456789abcdef"))
-                    devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
-            Q_UNUSED(id);
+            copyFolder = module->listPage()->selectedBackupPath();
+            blockCopy(copyFolder);
             gate.open();
         });
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);

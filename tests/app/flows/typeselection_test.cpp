@@ -1,6 +1,8 @@
 #include "devicedata.h"
 #include "flowsinit.h"
 #include "flowstyle.h"
+#include "icloudstartingpage.h"
+#include "../views/markingtranslator.h"
 #include "shots.h"
 #include "typeselectionview.h"
 #include "typeselectstartingpage.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QListView>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -267,6 +270,24 @@ private slots:
         QCOMPARE(spy.count(), 2);
         QCOMPARE(QAccessible::queryAccessibleInterface(page->selectAllBox())->text(QAccessible::Name),
                  QStringLiteral("Select ALL"));
+    }
+
+    // Each list of cards is named for assistive tools after what it lists,
+    // in the person's language: named again when the language changes.
+    void theCardListsAreNamed()
+    {
+        iCloudStartingPage cloud;
+        const auto names = [&] {
+            QStringList found;
+            for (QListView *list : {page->systemView()->listView(), page->appView()->listView(), cloud.view()->listView()})
+                found << QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+            return found;
+        };
+        QCOMPARE(names(), (QStringList{"System Data", "Third-party App Data", "Data types"}));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        QTRY_COMPARE(names(), (QStringList{"[System Data]", "[Third-party App Data]", "[Data types]"}));
     }
 };
 

@@ -33,6 +33,7 @@
 #include "viewnativedatamanage.h"
 #include "vlog.h"
 #include "widgetkit.h"
+#include "xprogressbar.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<EngineScript> m_script;
     std::unique_ptr<ScaniTunesBackupManage> m_scanner;
     QScopedPointer<MainInterfaceFrm> m_window;
+    qint64 m_logMark = 0;
 
     RecoverFromiOSDeviceFrm *module() const { return qobject_cast<RecoverFromiOSDeviceFrm *>(m_window->page(1)); }
     ViewNativeDataManage *page() const { return qobject_cast<ViewNativeDataManage *>(m_window->page(4)); }
@@ -139,6 +141,23 @@ private:
         return m_script->folders().mid(kPhonePasses.size());
     }
 
+    // The folders the log names as handed to the scan since the mark.
+    QStringList handOffLines()
+    {
+        QFile file(qEnvironmentVariable("QUENROW_LOG_DIR") + "/app.txt");
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logMark))
+            return {};
+        QStringList folders;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+            const int at = line.indexOf(QLatin1String("[scanBackupsDb]=>"));
+            if (at >= 0)
+                folders << line.mid(at + 17).trimmed();
+        }
+        return folders;
+    }
+
+    void markLog() { m_logMark = QFileInfo(qEnvironmentVariable("QUENROW_LOG_DIR") + "/app.txt").size(); }
+
 private slots:
     void initTestCase()
     {
@@ -188,6 +207,7 @@ private slots:
         });
         m_window.reset(new MainInterfaceFrm);
         m_window->resize(1238, 760);
+        markLog();
     }
 
     void cleanup()
@@ -254,6 +274,9 @@ private slots:
         QTest::qWait(ViewNativeDataManage::ResultDelayMs + 300);
         QCOMPARE(m_script->passes(), kPhonePasses + kBackupPasses);
         QCOMPARE(backupFolders(), QStringList(QVector<QString>(kBackupPasses.size(), folder).toList()));
+        // The log names the one folder handed to the scan, once: never the
+        // running backup the phone's photos were read beside.
+        QCOMPARE(handOffLines(), QStringList{folder});
         if (scanned == "decrypted") {
             QFile sms(folder + "/" + QString::fromStdString(testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db")).left(2)
                       + "/" + QString::fromStdString(testsupport::fileIdOf("HomeDomain", "Library/SMS/sms.db")));
@@ -304,6 +327,81 @@ private slots:
                      QStringLiteral("Sorry, the backup could not be decrypted. The password is wrong."));
             QCOMPARE(page()->shownPage(), page()->noDataPage());
         }
+    }
+
+    // The phone pulled out while its backup runs after the hand-off: told
+    // once, in words, whichever comes first of its unplugging and the
+    // backup program's error; "the data scanned so far" only when the
+    // phone's photos gave some; and the bar never reads a full scan.
+    void aPhonePulledOutDuringItsBackupIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("photoScanned");
+        QTest::addColumn<bool>("unplugFirst");
+        QTest::newRow("nothing scanned, unplugged first") << false << true;
+        QTest::newRow("nothing scanned, the backup's error first") << false << false;
+        QTest::newRow("a photo scanned, unplugged first") << true << true;
+        QTest::newRow("a photo scanned, the backup's error first") << true << false;
+    }
+
+    void aPhonePulledOutDuringItsBackupIsToldOnce()
+    {
+        QFETCH(bool, photoScanned);
+        QFETCH(bool, unplugFirst);
+        plugPhone(false);
+        // The backup program tells the phone lost once the test says so.
+        const QString lost = m_work.filePath(QStringLiteral("lost-%1-%2").arg(photoScanned).arg(unplugFirst));
+        QVERIFY(!useFakeBackupHelper(QStringLiteral("printf '2|2\\r\\n1|3.5\\r\\n'\nwhile [ ! -e '%1' ]; do sleep "
+                                                    "0.05; done\nprintf 'Error: device lost, -4\\r\\n'\nexit 1\n")
+                                         .arg(lost))
+                     .isEmpty());
+        m_script->holdAt(DBAPP_PHOTOS, 0);
+        openAndChoose(QString());
+        QTest::mouseClick(module()->startScanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->currentPage(), page(), 20000);
+        QVERIFY(m_script->waitHeld());
+        if (photoScanned) {
+            MediaInfo photo;
+            photo.name = QStringLiteral("IMG_0001.JPG");
+            photo.mediaKind = ImageKind;
+            DeviceParser::instance()->appendRecord(DeviceGroup, Photos, QVariant::fromValue(photo));
+        }
+        auto *bar = page()->toolBar()->findChild<XProgressBar *>();
+        QVERIFY(bar);
+        bool full = false;
+        connect(bar, &XProgressBar::valueChanged, this,
+                [&] { full = full || (bar->isVisible() && bar->value() >= bar->maximum()); });
+
+        // The loss, and with a photo the scan's result.
+        MessageBoxScript boxes(photoScanned ? QList<int>{1, 1} : QList<int>{1});
+        const auto unplug = [this] {
+            fakequorlin::detach(m_phone);
+            m_phone = nullptr;
+        };
+        if (unplugFirst)
+            unplug();
+        else
+            QFile(lost).open(QIODevice::WriteOnly);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
+        if (unplugFirst)
+            QFile(lost).open(QIODevice::WriteOnly);
+        else
+            unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!MobileDeviceBackupManager::instance()->isRunning(), 20000);
+        m_script->release();
+        QVERIFY(waitForResult(30000));
+        QTest::qWait(ViewNativeDataManage::ResultDelayMs + 300);
+
+        QCOMPARE(boxes.shown().size(), photoScanned ? 2 : 1);
+        const QString told = boxes.shown().first().text;
+        QVERIFY2(told.contains(QLatin1String("disconnected")), qPrintable(told));
+        QVERIFY2(!told.contains(QLatin1String("-4")), qPrintable(told));
+        QCOMPARE(told.contains(QLatin1String("successfully scanned data")), photoScanned && unplugFirst);
+        QVERIFY(!full);
+        // Nothing of the backup was scanned, so nothing was handed over.
+        QCOMPARE(m_script->passes(), kPhonePasses);
+        QCOMPARE(handOffLines(), QStringList());
+        if (!photoScanned)
+            saveShot(m_window.data(), QStringLiteral("phone-lost"));
     }
 };
 
