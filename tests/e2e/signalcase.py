@@ -149,7 +149,7 @@ def recovering(session, server, photos, count=12):
     app, window = icloud_download(session, server, photos.records(count), 10)
     box, _ = label_containing(app, "have been downloaded", 60)
     app.press(app.find(box, "push button", "OK"))
-    session.do_action(app.find(window, "check box", "Select ALL"), "Toggle")
+    session.do_action(app.find(window, "check box", "Select all categories"), "Toggle")
     recover = app.find(window, "push button", "Recover")
     wait_until(lambda: has_state(recover, "enabled"), 10, "Recover on")
     app.press(recover)

@@ -78,7 +78,10 @@ private slots:
         QVERIFY2(rows.contains("Birthday: " + shown), qPrintable(rows.join('|')));
         QVERIFY2(rows.contains("Anniversary: " + shown), qPrintable(rows.join('|')));
 
-        const QString csvPath = m_dir.filePath("Contacts.csv");
+        // A folder per row: the writers never write over a file that is there.
+        QTemporaryDir dir(m_dir.filePath(QStringLiteral("rowXXXXXX")));
+        QVERIFY(dir.isValid());
+        const QString csvPath = dir.filePath("Contacts.csv");
         {
             RecoverAsCsv csv;
             QVERIFY(csv.open(csvPath));
@@ -89,7 +92,7 @@ private slots:
         QVERIFY2(table.contains("Anniversary"), table.constData());
         QVERIFY2(table.contains(",\"" + shown.toUtf8() + "\","), table.constData());
 
-        const QString vcfPath = m_dir.filePath("Contacts.vcf");
+        const QString vcfPath = dir.filePath("Contacts.vcf");
         {
             RecoverAsVcf vcf;
             QVERIFY(vcf.open(vcfPath));
