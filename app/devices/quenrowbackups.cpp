@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -142,7 +143,10 @@ namespace
                          Qt::QueuedConnection);
         manager.scanBackupsDb(categories, folder, QString(), false, media.path());
         const int code = app.exec();
+        // The worker may still be telling the scan's end through the
+        // manager: it ends before the manager goes.
         manager.quitScan();
+        manager.waitScanQuit(ULONG_MAX);
         if (!StopSignals::caught())
             return code;
         std::fputs(kStopped, stderr);
