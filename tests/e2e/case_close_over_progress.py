@@ -14,7 +14,7 @@ from devicecase import gone
 from flows import ReachableServer, encrypted_backup, label_containing
 from harness import check, is_showing, run_case, wait_until
 from signalcase import (HeldFile, SlowPhotos, check_recover_stopped, close_main_window, decrypting, exported_photos,
-                        quit_lines, recovering)
+                        mapped_windows, quit_lines, recovering)
 
 QUESTION = "Scanning data, are you sure you want to exit the program?"
 PHOTOS = 12
@@ -23,7 +23,7 @@ PHOTOS = 12
 def ask_and_answer(session, app, progress, shot, button):
     """Closes the window as the window manager does; the question shows,
     apart from the progress, and is answered."""
-    shown = len(app.visible_x_windows())
+    shown = len(mapped_windows(app))
     close_main_window(session, app)
     question, _ = label_containing(app, QUESTION, 10)
     check(question.path != progress.path, "the question is not a window of its own")

@@ -168,6 +168,21 @@ def exported_photos(desktop):
     return found
 
 
+def mapped_windows(app):
+    """The program's X windows that show, once a window manager has mapped
+    every window the program shows (it maps each a moment later): the same
+    list twice, half a second apart."""
+    seen = []
+
+    def steady():
+        now = app.visible_x_windows()
+        same = bool(now) and sorted(now) == sorted(seen)
+        seen[:] = now
+        return same
+
+    return wait_until(steady, 10, "the program's windows mapped", interval=0.5) and seen
+
+
 def close_main_window(session, app):
     """WM_DELETE_WINDOW to the main window, as a window manager's close
     sends it. Its dialogs carry the same title: it is the largest of the
@@ -178,7 +193,7 @@ def close_main_window(session, app):
         _, _, width, height = session.x_geometry(window)
         return width * height
 
-    main = max(app.visible_x_windows(), key=area)
+    main = max(mapped_windows(app), key=area)
     send_wm_delete(session.display, int(main))
 
 
