@@ -30,8 +30,9 @@ int CategorySortModel::typeId() const
 
 void CategorySortModel::setSourceModel(QAbstractItemModel *model)
 {
-    if (sourceModel())
-        disconnect(sourceModel(), nullptr, this, nullptr);
+    for (const QMetaObject::Connection &connection : m_sourceConnections)
+        disconnect(connection);
+    m_sourceConnections.clear();
     dropSortKeys();
     m_table = qobject_cast<CategoryTableModel *>(model);
     CSortFilterProxyModel::setSourceModel(model);
@@ -40,12 +41,14 @@ void CategorySortModel::setSourceModel(QAbstractItemModel *model)
     // Keys made before a change of the rows or their texts (an edit, a new
     // language) would order by what is no longer shown.
     auto drop = [this] { dropSortKeys(); };
-    connect(model, &QAbstractItemModel::modelReset, this, drop);
-    connect(model, &QAbstractItemModel::rowsInserted, this, drop);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, drop);
-    connect(model, &QAbstractItemModel::rowsMoved, this, drop);
-    connect(model, &QAbstractItemModel::layoutChanged, this, drop);
-    connect(model, &QAbstractItemModel::dataChanged, this, drop);
+    m_sourceConnections = {
+        connect(model, &QAbstractItemModel::modelReset, this, drop),
+        connect(model, &QAbstractItemModel::rowsInserted, this, drop),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, drop),
+        connect(model, &QAbstractItemModel::rowsMoved, this, drop),
+        connect(model, &QAbstractItemModel::layoutChanged, this, drop),
+        connect(model, &QAbstractItemModel::dataChanged, this, drop),
+    };
 }
 
 void CategorySortModel::setKeyword(const QString &keyword)

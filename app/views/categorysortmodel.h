@@ -3,6 +3,7 @@
 #include "csortfilterproxymodel.h"
 
 #include <QCollator>
+#include <QMetaObject>
 
 #include <vector>
 
@@ -59,4 +60,6 @@ private:
     mutable std::vector<QCollatorSortKey> m_keys;
     mutable int m_keyColumn = -1;
     mutable bool m_dropQueued = false;
+    // Ours alone: the proxy's own connections to the source stay Qt's.
+    std::vector<QMetaObject::Connection> m_sourceConnections;
 };
