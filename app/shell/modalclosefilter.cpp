@@ -1,12 +1,11 @@
 #include "modalclosefilter.h"
 
+#include "qtxcbconnection.h"
+
 #include <QApplication>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
-
-#include <qpa/qplatformnativeinterface.h>
 
 #include <xcb/xcb.h>
 
@@ -29,11 +28,7 @@ ModalCloseFilter::ModalCloseFilter(QWidget *window, std::function<void()> closeR
     , m_window(window)
     , m_closeRequested(std::move(closeRequested))
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *connection = native ? static_cast<xcb_connection_t *>(native->nativeResourceForIntegration("connection"))
-                              : nullptr;
+    xcb_connection_t *connection = qtXcbConnection();
     if (!connection)
         return;
     m_protocols = atom(connection, "WM_PROTOCOLS");

@@ -1,5 +1,6 @@
 #include "windowplace.h"
 
+#include "qtxcbconnection.h"
 #include "xcbplacenotice.h"
 
 #include <QAbstractNativeEventFilter>
@@ -101,12 +102,9 @@ void keepWindowPlacesTrue()
 {
     QCoreApplication *app = QCoreApplication::instance();
     const QString name = QStringLiteral("_kit_window_place_filter");
-    if (!app || QGuiApplication::platformName() != QLatin1String("xcb")
-        || app->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+    if (!app || app->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *connection = native ? static_cast<xcb_connection_t *>(native->nativeResourceForIntegration("connection"))
-                              : nullptr;
+    xcb_connection_t *connection = qtXcbConnection();
     if (!connection)
         return;
     // The application's child: gone, and out of the event loop's filters,
