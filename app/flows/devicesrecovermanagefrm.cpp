@@ -307,9 +307,7 @@ void DevicesRecoverManageFrm::finishDecryption(const QString &folder)
 void DevicesRecoverManageFrm::discardBackup()
 {
     // Nothing reads it now: a new Start Scan makes a backup of its own.
-    const QString folder = std::exchange(d->pendingFolder, QString());
-    if (!folder.isEmpty() && QFileInfo::exists(folder))
-        runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), folder);
+    FlowDevice::discardBackup(std::exchange(d->pendingFolder, QString()));
 }
 
 void DevicesRecoverManageFrm::failDecryption(const QString &cryptPath)

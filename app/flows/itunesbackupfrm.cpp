@@ -11,6 +11,7 @@
 #include "mobiledevicebackupmanager.h"
 #include "mytablewidgetitem.h"
 #include "nameagencyfrm.h"
+#include "processutils.h"
 #include "scanitunesbackupmanage.h"
 #include "settingsentry.h"
 #include "verifybackuppassword.h"
@@ -19,7 +20,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -43,8 +43,6 @@ namespace
                                     QT_TRANSLATE_NOOP("QObject", "Device Model"), QT_TRANSLATE_NOOP("QObject", "Size")};
 
     // How long Next waits at most for a decrypted copy to go.
-    const int kRemovalWaitMs = 60000;
-
     bool isGone(const QString &path)
     {
         return !QFileInfo::exists(path);
@@ -117,8 +115,8 @@ public:
     // for a new one is measured without them.
     QStringList copies;
     QStringList removing; // handed to the deletion program
+    QList<qint64> cleaners; // the deletion programs still at work on them
     QTimer removalWait;
-    QElapsedTimer waited;
 
     // One decryption attempt, from the password dialog to its end. Its
     // end and the dialog's return come in either order; the outcome is
@@ -388,7 +386,8 @@ void iTunesBackupFrm::removeCopy(const QString &path)
         d->copies << path;
     d->removing << path;
     vlogInfo(QStringLiteral("the decrypted copy %1 is removed").arg(path));
-    runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), path);
+    if (const qint64 pid = startRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), {path}))
+        d->cleaners << pid;
 }
 
 bool iTunesBackupFrm::waitForEarlierCopies()
@@ -406,7 +405,6 @@ bool iTunesBackupFrm::waitForEarlierCopies()
         removeCopy(copy);
     if (d->removalWait.isActive())
         return true;
-    d->waited.start();
     d->removalWait.start();
     emit sigViewButtonState(false);
     placeOverlays();
@@ -418,19 +416,33 @@ bool iTunesBackupFrm::waitForEarlierCopies()
 
 void iTunesBackupFrm::onRemovalWait()
 {
-    const bool left = !std::all_of(d->copies.cbegin(), d->copies.cend(), isGone);
-    // A deletion that cannot finish holds the page no longer: the room is
-    // measured as it is then.
-    if (left && d->waited.elapsed() < kRemovalWaitMs)
+    // However long a large copy takes to go: a second copy beside it, or
+    // room measured with it still there, would hold the person's disk twice.
+    // The deletion programs are asked first: one that ends between the two
+    // looks has removed its copy.
+    d->cleaners.erase(std::remove_if(d->cleaners.begin(), d->cleaners.end(), [](qint64 pid) { return !processRuns(pid); }),
+                      d->cleaners.end());
+    const bool working = !d->cleaners.isEmpty();
+    d->copies.erase(std::remove_if(d->copies.begin(), d->copies.end(), isGone), d->copies.end());
+    if (working && !d->copies.isEmpty())
         return;
-    if (left)
-        vlogError(QStringLiteral("decrypted copies not removed: %1").arg(d->copies.join(QStringLiteral(", "))));
     d->removalWait.stop();
-    d->copies.clear();
     d->removing.clear();
+    d->cleaners.clear();
     d->acquire->hide();
     d->acquire->setActivity(AcquireiTunesBackupFrm::Listing);
     emit sigViewButtonState(hasCurrentRow());
+    if (!d->copies.isEmpty()) {
+        // Kept: the next Next hands them to the deletion program again.
+        vlogError(QStringLiteral("decrypted copies not removed: %1").arg(d->copies.join(QStringLiteral(", "))));
+        if (isVisible())
+            XMessageBox::warning(this, QString(),
+                                 QObject::tr("The decrypted copy made earlier could not be removed: %1<br>Remove it, "
+                                             "then try again.")
+                                     .arg(d->copies.join(QStringLiteral(", ")).toHtmlEscaped()),
+                                 {QObject::tr("OK")}, 1);
+        return;
+    }
     // Left meanwhile (Back to the home page): nothing is asked.
     if (isVisible())
         goOn();

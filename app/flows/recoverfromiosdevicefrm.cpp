@@ -1,6 +1,7 @@
 #include "recoverfromiosdevicefrm.h"
 
 #include "analyticstracker.h"
+#include "devicebackupfailure.h"
 #include "deviceexceptionfrm.h"
 #include "devicenotconnectfrm.h"
 #include "devicenotrecognizedfrm.h"
@@ -25,6 +26,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace
 {
@@ -75,6 +78,11 @@ class RecoverFromiOSDeviceFrmPrivate
 public:
     bool stopping = false;
     bool started = false;
+    // A lost phone is told once, whether the backup program or the
+    // phone's removal tells it first.
+    bool lossTold = false;
+    bool lossShowing = false;  // the backup program's words on it are up
+    bool lostMeanwhile = false; // the phone went while they were
     QTimer *timer = nullptr;
     DeviceNotConnectFrm *notConnected = nullptr;
     ScanBackupSelectTypeFrm *selectType = nullptr;
@@ -253,6 +261,7 @@ void RecoverFromiOSDeviceFrm::startScan()
     trackEvent(kCategory, "RecoverDataProcess", "Click_StartScan");
     d->driver->resetProgress();
     d->started = true;
+    d->lossTold = false;
     if (isSelectiveModule()) {
         trackEvent(kCategory, "RecoverDataProcess", "EnterAnalyseDevicePage");
         setButtonsEnabled(false);
@@ -319,7 +328,7 @@ void RecoverFromiOSDeviceFrm::setTaskProgress(int task, QVariant p1, QVariant p2
     if (isSelectiveModule() && task == 0 && (what == -1 || what == 3)) {
         // A crash may report twice (3, then -1): one message per scan.
         endFlow();
-        if (!d->stopping)
+        if (!d->stopping && !d->lossTold)
             XMessageBox::information(this, QString(),
                                      QObject::tr("An error was encountered and the analysis device failed. Please try "
                                                  "again!"),
@@ -331,6 +340,11 @@ void RecoverFromiOSDeviceFrm::setTaskRequested(int task, QVariant p1, QVariant p
 {
     if (!d->started)
         return;
+    const bool loss = task == 0
+                      && DeviceBackupFailure::fromError(p1.toInt(), p2.toString()).kind()
+                             == DeviceBackupFailure::DeviceLost;
+    if (loss && std::exchange(d->lossTold, true))
+        return;
     if (isSelectiveModule()) {
         if (task == 0) {
             setButtonsEnabled(true);
@@ -340,11 +354,26 @@ void RecoverFromiOSDeviceFrm::setTaskRequested(int task, QVariant p1, QVariant p
             d->timer->start(FallbackMs);
         }
     }
+    if (!loss) {
+        d->driver->onTaskRequested(task, p1, p2);
+        return;
+    }
+    // The phone's removal may come while its words are up: they stay, and
+    // the removal is taken once they are read.
+    d->lossShowing = true;
+    QPointer<RecoverFromiOSDeviceFrm> self(this);
     d->driver->onTaskRequested(task, p1, p2);
+    if (!self)
+        return;
+    d->lossShowing = false;
+    if (std::exchange(d->lostMeanwhile, false))
+        setDeviceDisconnected(nullptr, true);
 }
 
 void RecoverFromiOSDeviceFrm::setNewDevice(MobileDeviceObject *)
 {
+    // A phone plugged in again may be lost again.
+    d->lossTold = false;
     if (!d->started && !d->stopping && !MobileDeviceBackupManager::instance()->isRunning())
         refreshModule();
 }
@@ -359,16 +388,22 @@ void RecoverFromiOSDeviceFrm::setDeviceDisconnected(MobileDeviceObject *device, 
 {
     if (device)
         device->deleteLater();
+    if (d->lossShowing) {
+        d->lostMeanwhile = true;
+        return;
+    }
     closeDialogs();
     if (isSelectiveModule()) {
         d->stopping = true;
         d->driver->stop();
         MobileDeviceBackupManager::instance()->stopBackup();
-        QPointer<RecoverFromiOSDeviceFrm> self(this);
-        XMessageBox::warning(this, QString(), QObject::tr("Your device is disconnected, please reconnect."),
-                             {QObject::tr("OK")}, 1, false);
-        if (!self)
-            return;
+        if (!std::exchange(d->lossTold, true)) {
+            QPointer<RecoverFromiOSDeviceFrm> self(this);
+            XMessageBox::warning(this, QString(), QObject::tr("Your device is disconnected, please reconnect."),
+                                 {QObject::tr("OK")}, 1, false);
+            if (!self)
+                return;
+        }
         d->stopping = false;
         // Only a backup of this flow that never reached the scan.
         if (!d->driver->pendingBackupFolder().isEmpty())

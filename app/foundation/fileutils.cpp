@@ -126,11 +126,17 @@ void runRubbishCleaner(const QString &program, const QString &path)
 
 void runRubbishCleaner(const QString &program, const QStringList &paths)
 {
+    startRubbishCleaner(program, paths);
+}
+
+qint64 startRubbishCleaner(const QString &program, const QStringList &paths)
+{
     QStringList arguments = paths;
     arguments.removeAll(QString());
-    if (arguments.isEmpty() || program.isEmpty())
-        return;
-    QProcess::startDetached(program, arguments);
+    qint64 pid = 0;
+    if (arguments.isEmpty() || program.isEmpty() || !QProcess::startDetached(program, arguments, QString(), &pid))
+        return 0;
+    return pid;
 }
 
 namespace

@@ -42,6 +42,9 @@ bool volumeKeepsModes(const QString &path);
 // with none left nothing is started.
 void runRubbishCleaner(const QString &program, const QString &path);
 void runRubbishCleaner(const QString &program, const QStringList &paths);
+// The same, telling the deletion program's process id (0 when none started),
+// for a caller that waits for its end.
+qint64 startRubbishCleaner(const QString &program, const QStringList &paths);
 
 // Makes a name from a device safe as one file name: each of \ / : * ? " < > |
 // becomes "_", and "", "." and ".." become "_" so that no name stands for

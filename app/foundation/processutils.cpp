@@ -412,6 +412,22 @@ bool killProcessById(qint64 pid)
     return pid != ::getpid() && isOwnProcess(pid) && ::kill(pid_t(pid), SIGKILL) == 0;
 }
 
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    QFile stat(procPath(pid, "stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the name may hold spaces and parentheses.
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size())
+        return false;
+    const char state = line.at(close + 2);
+    return state != 'Z' && state != 'X' && state != 'x';
+}
+
 bool runHidden(const QString &commandLine)
 {
     QStringList arguments = QProcess::splitCommand(commandLine);

@@ -65,6 +65,8 @@ QString processOwnerName(qint64 pid);
 qint64 parentProcessId(qint64 pid);
 bool isProcessRunning(const QString &imageName);
 bool killProcessById(qint64 pid);
+// Whether the process still runs: not gone, nor ended and waiting to be reaped.
+bool processRuns(qint64 pid);
 // Starts the command (split like a shell would, but never run by one) detached.
 bool runHidden(const QString &commandLine);
 // Adds the ids of the processes holding a TCP socket on the local port.

@@ -11,6 +11,7 @@
 #include "categorytable.h"
 #include "ctoolbar.h"
 #include "devicedata.h"
+#include "flowdevice.h"
 #include "deviceparser.h"
 #include "icloudhelp.h"
 #include "mobiledevicebackupmanager.h"
@@ -345,6 +346,7 @@ void ViewNativeDataManage::setTaskProgress(int task, QVariant result, QVariant d
                                      .toHtmlEscaped(),
                                  {QObject::tr("OK")}, 1, true);
         d->backupFailed = true;
+        FlowDevice::discardBackup(MobileDeviceBackupManager::instance()->backupPath());
         endBackupPart();
         return;
     }
@@ -370,6 +372,8 @@ void ViewNativeDataManage::takeBackup(const QString &folder)
             {QObject::tr("No"), QObject::tr("Continue")}, 2);
         if (answer != 2 || !d->scanRunning || d->stopRequested) {
             d->backupFailed = answer != 2;
+            if (answer != 2)
+                FlowDevice::discardBackup(backups->backupPath());
             endBackupPart();
             return;
         }

@@ -129,7 +129,9 @@ bool DBExecutor::BuildTasks(bool deviceMode, DBTaskList &tasks)
         if (!builder)
             continue;
         const size_t before = tasks.size();
-        builder(m_param.backupPath, tasks);
+        // A device's library is read where PrepareDeviceScan copied it, the
+        // output folder: the folder named as backup may not even exist.
+        builder(deviceMode ? m_param.outputDir : m_param.backupPath, tasks);
         // A builder appends nothing when a database stayed locked, and a task
         // that carries its error when it could not read what it needed.
         int error = 0;

@@ -2134,6 +2134,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>Die Verbindung zu Ihrem Gerät (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) wurde getrennt und der Scan unterbrochen.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>Die zuvor entschlüsselte Kopie konnte nicht entfernt werden: %1&lt;br&gt;Entfernen Sie sie und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

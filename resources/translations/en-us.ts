@@ -2133,6 +2133,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and the scan has been interrupted.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

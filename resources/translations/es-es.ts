@@ -2134,6 +2134,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>Su dispositivo (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) se ha desconectado y el análisis se ha interrumpido.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>No se pudo eliminar la copia descifrada hecha antes: %1&lt;br&gt;Elimínela y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

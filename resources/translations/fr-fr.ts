@@ -2134,6 +2134,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>Votre appareil (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) a été déconnecté et l&apos;analyse a été interrompue.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>La copie déchiffrée faite plus tôt n’a pas pu être supprimée : %1&lt;br&gt;Supprimez-la, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -2134,6 +2134,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>Il dispositivo (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) è stato scollegato e la scansione si è interrotta.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>Non è stato possibile rimuovere la copia decifrata fatta prima: %1&lt;br&gt;Rimuovila, poi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

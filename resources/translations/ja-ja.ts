@@ -2131,6 +2131,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>デバイス（&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;）の接続が切れたため、スキャンが中断されました。</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>以前に復号したコピーを削除できませんでした: %1&lt;br&gt;削除してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -2134,6 +2134,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>O seu dispositivo (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) foi desligado e a análise foi interrompida.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>Não foi possível remover a cópia desencriptada feita antes: %1&lt;br&gt;Remova-a e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

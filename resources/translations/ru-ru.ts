@@ -2137,6 +2137,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>Устройство (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) отключено, сканирование прервано.</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>Не удалось удалить ранее расшифрованную копию: %1&lt;br&gt;Удалите её и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -2131,6 +2131,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>您的设备（&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;）已断开连接，扫描已中断。</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>无法删除之前解密的副本：%1&lt;br&gt;请将其删除，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

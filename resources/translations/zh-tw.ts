@@ -2131,6 +2131,10 @@
         <source>Your device (&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;) has been disconnected and scanning has been interrupted.</source>
         <translation>您的裝置（&lt;font style=&apos;color:#558AF8;&apos;&gt;%1&lt;/font&gt;）已中斷連線，掃描已中止。</translation>
     </message>
+    <message>
+        <source>The decrypted copy made earlier could not be removed: %1&lt;br&gt;Remove it, then try again.</source>
+        <translation>無法刪除先前解密的副本：%1&lt;br&gt;請將其刪除，然後重試。</translation>
+    </message>
 </context>
 <context>
     <name>RecoverAsCsv</name>

@@ -304,6 +304,30 @@ TEST_F(DeviceSession, ScanCopiesTheLibraryAndThumbnailsThenExportsFromIt)
     EXPECT_FALSE(fs::exists(out + "/Photos.sqlite-wal"));
 }
 
+// The program names its media cache as the output folder and the folder it
+// handed over (no library in it, or not made at all) as the backup: the
+// library is read where the scan copied it.
+TEST_F(DeviceSession, ScanReadsTheLibraryItCopiedWhateverTheBackupFolder)
+{
+    const std::string root = deviceRoot("apart-root", {Oldest, NonAscii}, std::nullopt);
+    startDevice(onRoot(root));
+    for (const char *backup : {"empty", "missing"}) {
+        SCOPED_TRACE(backup);
+        std::string folder = freshFolder(std::string("apart-backup-") + backup);
+        if (std::string(backup) == "missing")
+            folder += "/VXBackup_1";
+        const std::string out = freshFolder(std::string("apart-out-") + backup);
+        int exitCode = -1;
+        const auto lines = splitLines(vardexScan("--backup " + shellQuote(folder) + " --out " + shellQuote(out) +
+                                                     " --mode 2 --mask 2000 --udid " + Udid,
+                                                 &exitCode));
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(recordLines(lines, DBAPP_PHOTOS),
+                  (std::vector<std::string> {recordLine(DBAPP_PHOTOS, NonAscii, out),
+                                             recordLine(DBAPP_PHOTOS, Oldest, out)}));
+    }
+}
+
 TEST_F(DeviceSession, ScanOfADeviceWithoutAUsableLibrarySendsNoEvent)
 {
     for (const char *library : {"missing", "empty"}) {

@@ -780,6 +780,33 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
     }
 
+    // The backup program tells the loss before the phone's removal comes,
+    // and stops after it: one box for one loss, in the program's words.
+    void aLostPhoneIsToldOnce()
+    {
+        plug(flowfixtures::phone(kUdid, "Ana"));
+        useHelper(QStringLiteral("printf 'Error: device lost, -4\\r\\n'\nsleep 30\nexit 1\n"));
+        openModule();
+        module->show();
+        choose({1});
+        MessageBoxScript script({1});
+        pressStartScan();
+        QTRY_COMPARE_WITH_TIMEOUT(script.shown().size(), 1, 10000);
+        QVERIFY2(script.shown().at(0).text.contains(QStringLiteral("disconnected")),
+                 qPrintable(script.shown().at(0).text));
+        unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!MobileDeviceBackupManager::instance()->isRunning(), 15000);
+        QTest::qWait(700);
+        flowfixtures::settle();
+        QCOMPARE(module->currentPage(), int(RecoverFromiOSDeviceFrm::NotConnectedPage));
+        QVERIFY(!module->isStarted());
+        QCOMPARE(jumps->count(), 0);
+        QStringList texts;
+        for (const auto &shown : script.shown())
+            texts << shown.text;
+        QVERIFY2(texts.size() == 1, qPrintable(texts.join(" | ")));
+    }
+
     void quittingDuringTheBackup_data()
     {
         QTest::addColumn<int>("answer");

@@ -743,6 +743,61 @@ private slots:
         QDir(second).removeRecursively();
     }
 
+    // A deletion program that ends and leaves the copy: Next never makes a
+    // second one beside it, however long it is waited for; the person is
+    // told, and the next Next hands it to the deletion program again.
+    void aCopyThatStaysIsNeverDoubled()
+    {
+        const QString root = newRoot();
+        encryptedBackup(root, "stays", 40);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        const QString first = module->listPage()->selectedBackupPath();
+
+        const QByteArray rubbish = qgetenv("QUENROW_RUBBISH");
+        auto restore = qScopeGuard([&] { qputenv("QUENROW_RUBBISH", rubbish); });
+        const QString failing = m_work.filePath("failing-rubbish.sh");
+        QFile script(failing);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 1\nexit 1\n");
+        script.close();
+        QFile::setPermissions(failing, QFile::permissions(failing) | QFile::ExeOwner);
+        qputenv("QUENROW_RUBBISH", failing.toUtf8());
+        QTest::mouseClick(module->backButton(), Qt::LeftButton);
+
+        {
+            MessageBoxScript boxes({1});
+            bool asked = false;
+            ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+                asked = true;
+                dialog->done(verifyBackupPassword::Closed);
+            });
+            QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
+            QVERIFY2(boxes.shown().first().text.contains(QFileInfo(first).fileName()), qPrintable(boxes.shown().first().text));
+            QVERIFY(!asked);
+            ModalDriver::clear();
+        }
+        QCOMPARE(decryptedCopies(), QStringList{QFileInfo(first).fileName()});
+        QVERIFY(module->listPage()->acquireFrm()->isHidden());
+        QVERIFY(module->nextButton()->isEnabled());
+
+        // The deletion program works again: the copy goes, then one new copy.
+        qputenv("QUENROW_RUBBISH", rubbish);
+        ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
+            QVERIFY(!QFileInfo::exists(first));
+            typePassword(dialog, kPassword);
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        const QString second = module->listPage()->selectedBackupPath();
+        QCOMPARE(decryptedCopies(), QStringList{QFileInfo(second).fileName()});
+        QDir(second).removeRecursively();
+    }
+
     // The copy and the folder holding it are the person's alone, whatever
     // the umask. Where the data root keeps no modes (flows_itunes_stick puts
     // it on a stand-in for a FAT stick) the person's data folder holds the

@@ -70,6 +70,9 @@ private slots:
                                 : QStringLiteral("mkdir -p \"$target/$udid\" && head -c 8192 /dev/zero > "
                                                  "\"$target/$udid/Manifest.db\""));
         QVERIFY(backup.start(QStringLiteral("UDID-ENC")));
+        // The flow's own folder, as the device page names it.
+        const QString folder = QFileInfo(backup.dataPath()).path();
+        MobileDeviceBackupManager::instance()->setBackupPath(folder);
         ScanResultFixture f;
         backup.forwardTo(f.page.get());
         QString measured;
@@ -117,10 +120,13 @@ private slots:
             QCOMPARE(f.script.passes(), (QList<int>{DBAPP_PHOTOS, DBAPP_ADDRESSBOOK, DBAPP_CALL_HISTORY}));
             QCOMPARE(f.script.folders().last(), backup.dataPath());
         } else {
-            // A backup that was not decrypted is not scanned.
+            // A backup that was not decrypted is not scanned, nor kept.
             QCOMPARE(f.page->shownPage(), f.page->noDataPage());
             QCOMPARE(f.script.passes(), QList<int>{DBAPP_PHOTOS});
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 10000);
         }
+        if (plain)
+            QVERIFY(QFileInfo::exists(folder));
     }
 };
 
