@@ -25,9 +25,18 @@
 
 #include <plist/plist.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace
 {
     std::atomic<MobileDeviceBackupManager *> g_decrypting{nullptr};
+
+    // How long a stopped backup program may take over its own clean-up
+    // before it is killed: a signal's quit must be over, helper and folder
+    // gone, well within 10 s.
+    const int kStopGraceMs = 3000;
 
     QString targetKey(const QString &cryptPath)
     {
@@ -62,13 +71,15 @@ MobileDeviceBackupManager::MobileDeviceBackupManager(IVolsarkMgr *library) : m_v
 MobileDeviceBackupManager::~MobileDeviceBackupManager()
 {
     // A backup still running at exit is ended; its partial folder is the
-    // program's to remove on SIGTERM.
+    // program's to remove on SIGTERM, and what is left of the backup goes.
     if (m_process->state() != QProcess::NotRunning) {
         m_process->disconnect(this);
         m_process->terminate();
-        if (!m_process->waitForFinished(10000))
+        if (!m_process->waitForFinished(kStopGraceMs))
             m_process->kill();
         m_process->waitForFinished(1000);
+        if (m_backupRunning)
+            removeFailedBackup();
     }
     m_stopRequested = true;
     m_asyncJobs.waitForFinished();
@@ -105,6 +116,11 @@ quint32 MobileDeviceBackupManager::categoriesToBackupMask(const QVector<int> &ca
     for (int category : categories)
         mask |= static_cast<quint32>(ScanVardex::engineCode(category));
     return mask;
+}
+
+QString MobileDeviceBackupManager::removalPrefix()
+{
+    return QStringLiteral(".quenrow-removing-");
 }
 
 bool MobileDeviceBackupManager::startBackup(const QString &targetFolder, const QString &deviceId,
@@ -176,7 +192,7 @@ void MobileDeviceBackupManager::stopBackup()
     // Only our child: SIGTERM lets it remove its partial folder.
     m_process->terminate();
     const int generation = m_backupGeneration;
-    QTimer::singleShot(10000, this, [this, generation] {
+    QTimer::singleShot(kStopGraceMs, this, [this, generation] {
         if (generation == m_backupGeneration && m_process->state() != QProcess::NotRunning)
             m_process->kill();
     });
@@ -316,8 +332,28 @@ void MobileDeviceBackupManager::removeFailedBackup()
     }
     for (const QString &path : paths) {
         if (QFileInfo::exists(path))
-            runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), path);
+            runRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), setAside(path));
     }
+}
+
+QString MobileDeviceBackupManager::setAside(const QString &path)
+{
+    // A rename in the same folder: at once, whatever the backup's size,
+    // where the deletion of a large one takes a while and the program may
+    // end first.
+    const QFileInfo info(path);
+    for (int n = 1; n < 100; ++n) {
+        const QString number = n == 1 ? QString() : QString::number(n) + '-';
+        const QString aside = info.path() + '/' + removalPrefix() + number + info.fileName();
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+            return aside;
+        const int why = errno;
+        vlogError(QString("backup folder %1 not set aside: %2").arg(path, QString::fromLocal8Bit(::strerror(why))));
+        break;
+    }
+    return path;
 }
 
 void MobileDeviceBackupManager::onBackupFinished(int exitCode, QProcess::ExitStatus exitStatus)

@@ -52,8 +52,9 @@ public:
     // returns at once. Refused (false, nothing emitted) while one runs; a
     // target holding "|" or an unusable device identifier ends at once with -1.
     bool startBackup(const QString &targetFolder, const QString &deviceId, const QVector<int> &categories);
-    // Asks a running backup (our child only: SIGTERM, SIGKILL after 10 s)
-    // and a running decryption to stop.
+    // Asks a running backup (our child only: SIGTERM, SIGKILL after 3 s)
+    // and a running decryption to stop. What the backup made is set aside
+    // (removalPrefix) once the program has ended, then removed.
     void stopBackup();
     bool isRunning() const;
     bool usesNewHelper() const;
@@ -71,6 +72,10 @@ public:
     // The OR of the engine's category codes for the user's categories; a
     // value not in the table adds nothing.
     static quint32 categoriesToBackupMask(const QVector<int> &categories);
+    // How the name of a backup's folder begins while it is being removed:
+    // hidden, and no longer read as a backup (the start's clean-up takes
+    // what a crash left of it).
+    static QString removalPrefix();
 
     // Decrypts and waits, serving the caller's events meanwhile; true when
     // the library reported success.
@@ -103,8 +108,12 @@ private:
     // The other backup program's output: XML property lists, one after another.
     void handlePlistOutput();
     // Deletes what this backup made: the target when it created it, else the
-    // device's folder when it was not there before, and the partial folder.
+    // device's folder when it was not there before, and the partial folder;
+    // each is set aside first.
     void removeFailedBackup();
+    // Renames the folder to a removal name beside it; the new path, or the
+    // old one where it could not be renamed.
+    static QString setAside(const QString &path);
     QString helperImageName() const;
 
     // The library's progress callback has no context: it reports to the

@@ -206,6 +206,7 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     producing = true;
     errorType = 0;
     overEmitted = false;
+    overSent = false;
     const bool previousStopped = stopped;
     stopped = false;
     ++runId;
@@ -222,10 +223,12 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     // leaves no room taken, notice or marker behind.
     const RunFolder previous = takeRunFolder();
     if (!previous.root.isEmpty() || !previousReserve.isEmpty()) {
-        QtConcurrent::run(QThreadPool::globalInstance(), [previous, previousReserve, previousStopped] {
+        ++closing;
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, previous, previousReserve, previousStopped] {
             if (!previousReserve.isEmpty())
                 ::unlink(QFile::encodeName(previousReserve).constData());
             closeRunFolder(previous, previousStopped);
+            --closing;
         });
     }
     ExportPages::resetAttachmentNames();
@@ -556,6 +559,7 @@ void RecoverNatManagerPrivate::endCheck()
     const quint64 id = runId;
     const bool byPerson = stopped;
     // The log and the disk's flush are file work: off this thread.
+    ++closing;
     QtConcurrent::run(QThreadPool::globalInstance(),
                       [this, id, list, folder, reserve, byPerson] { finishRun(id, list, folder, reserve, byPerson); });
 }
@@ -572,6 +576,7 @@ void RecoverNatManagerPrivate::finishRun(quint64 id, const QVector<RecoverFailur
         log = writeFailureLog(list, folder.root, reserve);
     }
     closeRunFolder(folder, stoppedByPerson);
+    --closing;
     QMetaObject::invokeMethod(q, [this, id, log] {
         if (id != runId)
             return;
@@ -586,6 +591,7 @@ void RecoverNatManagerPrivate::finishRun(quint64 id, const QVector<RecoverFailur
             loop.exec();
         }
         SystemAwake::instance()->setRunning(SystemAwake::Recover, false);
+        overSent = true;
         emit q->sigRecoverOver();
     }, Qt::QueuedConnection);
 }
@@ -863,7 +869,12 @@ int RecoverNatManager::successCount() const { return static_cast<int>(d->succeed
 QString RecoverNatManager::recoverPath() const { return d->rootPath(); }
 int RecoverNatManager::errorType() const { return d->errorType; }
 bool RecoverNatManager::wasStopped() const { return d->stopped; }
-bool RecoverNatManager::isRecovering() const { return !d->overEmitted; }
+bool RecoverNatManager::isRecovering() const
+{
+    // Not at the files' end: a quit that went on then would end the
+    // process while the run's folder is closed.
+    return !d->overSent || d->closing > 0;
+}
 
 std::chrono::steady_clock::time_point RecoverNatManager::filesWrittenAt() const
 {

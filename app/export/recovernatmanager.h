@@ -51,8 +51,9 @@ public:
     // Once it stops so, every file it has not written is among the failures.
     int errorType() const;
     bool wasStopped() const;
-    // Whether a run has started and not yet ended (its files all written or
-    // given up); a stopped run ends too.
+    // Whether a run has started and not yet ended: its files all written or
+    // given up, its folder closed (the log, the notice, the marker) and
+    // sigRecoverOver emitted; a stopped run ends too.
     bool isRecovering() const;
     // Whether the last run made its root folder.
     bool madeRoot() const;

@@ -107,6 +107,12 @@ public:
     std::atomic<bool> progressPending{false}; // a report is due within the interval
     std::atomic<std::chrono::steady_clock::time_point> filesWrittenAt{};
     bool overEmitted = true;
+    // Whether the last run's end is told (sigRecoverOver): its folder is
+    // closed and its log written before that.
+    std::atomic<bool> overSent{true};
+    // The folders of runs being closed on a pool thread, a replaced run's
+    // among them.
+    std::atomic<int> closing{0};
     quint64 oversReceived = 0; // sigCopyOver seen by the manager's thread
     quint64 runId = 0;
 

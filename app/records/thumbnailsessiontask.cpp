@@ -1,5 +1,7 @@
 #include "thumbnailsessiontask.h"
 
+#include "boundprocess.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -11,11 +13,17 @@ namespace
     const int kPollMs = 50;
 
     // The still goes into the media cache: the converter writes it for the
-    // person alone, whatever umask the program was started with.
-    class PrivateOutputProcess : public QProcess
+    // person alone, whatever umask the program was started with. Bound: a
+    // killed program takes it along. The parent-death signal follows the
+    // starting thread, and this pool thread waits for the converter's end.
+    class PrivateOutputProcess : public BoundProcess
     {
     protected:
-        void setupChildProcess() override { ::umask(077); }
+        void setupChildProcess() override
+        {
+            BoundProcess::setupChildProcess();
+            ::umask(077);
+        }
     };
 }
 

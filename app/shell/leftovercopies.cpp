@@ -36,8 +36,11 @@ QStringList LeftoverCopies::find(const QStringList &backupFolders)
     for (const QString &root : backupFolders) {
         if (root.isEmpty() || !isOwnFolder(QFileInfo(root)))
             continue;
-        // A device backup goes whole, with the decrypted copy inside it.
-        for (const QString &leftover : ownFolders(root, kCopyPrefix) + ownFolders(root, kBackupPrefix)) {
+        // A device backup goes whole, with the decrypted copy inside it; so
+        // does one a stop set aside whose removal did not end.
+        const QStringList leftovers = ownFolders(root, kCopyPrefix) + ownFolders(root, kBackupPrefix)
+                                      + ownFolders(root, MobileDeviceBackupManager::removalPrefix());
+        for (const QString &leftover : leftovers) {
             if (!found.contains(leftover))
                 found << leftover;
         }

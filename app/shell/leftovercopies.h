@@ -5,9 +5,11 @@
 
 // What an earlier run left behind when it crashed or was killed before its
 // quit took it away: decrypted copies ("BackupDecrypt_*"), device backups
-// and downloads ("VXBackup_*") in the program's backup folders, and the
-// media cache. Only folders of this user's that the program makes there;
-// never one reached through a link, never one this run uses.
+// and downloads ("VXBackup_*", or set aside for their removal:
+// MobileDeviceBackupManager::removalPrefix) in the program's backup
+// folders, and the media cache. Only folders of this user's that the
+// program makes there; never one reached through a link, never one this
+// run uses.
 namespace LeftoverCopies
 {
     // The leftovers in these backup folders.

@@ -48,7 +48,7 @@ namespace
 
     // The work that was asked to stop is waited for from the event loop, so
     // that the window keeps answering: the backup program removes its
-    // unfinished folder (it is killed after 10 s), a decryption its
+    // unfinished folder (it is killed after 3 s), a decryption its
     // unfinished copy, a Recover ends its file. What never ends is left to
     // the process's end after this long.
     int g_workLimitMs = 30000;

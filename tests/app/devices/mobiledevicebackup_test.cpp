@@ -420,6 +420,52 @@ private slots:
         waitGone(m_work.path() + "/stubborn");
     }
 
+    // A stop is followed by the program's end (a signal, the window): the
+    // backup program is gone within a few seconds, and by the time the end
+    // is told nothing of the backup reads as a backup any more; what it
+    // wrote goes after, under a hidden name of the program's own.
+    void aStoppedBackupIsGoneWithinSecondsUnderItsName_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("target made for it") << false;
+        QTest::newRow("existing target") << true;
+    }
+
+    void aStoppedBackupIsGoneWithinSecondsUnderItsName()
+    {
+        QFETCH(bool, targetExists);
+        fakeHelper("trap '' TERM; mkdir -p \"$target/.$udid.partial\" \"$target/$udid\";"
+                   " echo data > \"$target/.$udid.partial/file\"; printf '1|5\\r\\n'; while :; do sleep 0.1; done");
+        const QString parent = m_work.path() + "/aside-" + QString(QTest::currentDataTag()).replace(' ', '_');
+        const QString target = parent + "/VXBackup_1";
+        if (targetExists)
+            writeFile(target + "/notes.txt", "the user's");
+        MobileDeviceBackupManager manager(nullptr);
+        Recorder recorder(manager);
+        QStringList leftAtEnd;
+        connect(&manager, &MobileDeviceBackupManager::taskProgress, this, [&](int task, QVariant what) {
+            if (task != 0 || what.toInt() != -1)
+                return;
+            for (const QString &path : {target, target + "/." + kUdid + ".partial", target + "/" + kUdid}) {
+                if (QFileInfo::exists(path) && (path != target || !targetExists))
+                    leftAtEnd << path;
+            }
+        });
+        QVERIFY(manager.startBackup(target, kUdid, {}));
+        QTRY_VERIFY(recorder.seen.size() >= 2);
+        QElapsedTimer timer;
+        timer.start();
+        manager.stopBackup();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.ended(), 20000);
+        QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(recorder.seen.last(), progress(0, -1, target + "/" + kUdid));
+        QCOMPARE(leftAtEnd, QStringList());
+        // The hidden folders go too; the person's own file stays.
+        const QString inside = targetExists ? target : parent;
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(inside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                                  targetExists ? QStringList {"notes.txt"} : QStringList(), 10000);
+    }
+
     void otherProgramsPlistsAreParsed_data()
     {
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>";

@@ -8,7 +8,9 @@
 #include "taskworker.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -467,6 +469,53 @@ private slots:
         QVERIFY(!notice.isEmpty());
         QVERIFY(!QFileInfo::exists(notice));
         QCOMPARE(entriesUnder(path("out")), QStringList());
+    }
+
+    // The quit waits while a Recover runs: the run must not read as ended
+    // before its folder is closed (its log written, its notice and marker
+    // gone) and its end told, or the process would end in between.
+    void aRunReadsAsEndedOnlyOnceItsFolderIsClosed_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("stopped") << true;
+        QTest::newRow("ended with a file not written") << false;
+    }
+
+    void aRunReadsAsEndedOnlyOnceItsFolderIsClosed()
+    {
+        QFETCH(bool, stop);
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        const QList<QVariant> records = stop ? QList<QVariant>{document("a.pdf", server.url("/a"))}
+                                             : QList<QVariant>{document("a.pdf", makeFile("backup/a", "pdf")),
+                                                               document("gone.pdf", path("backup/none"))};
+        DeviceParser::instance()->setRecords(DeviceGroup, AppDocuments, records);
+        // A pause before the end is told that the reading below must not fall in.
+        RecoverNatManager::setOverDelay(300);
+        auto restore = qScopeGuard([] { RecoverNatManager::setOverDelay(20); });
+        int overs = 0;
+        const auto link = connect(m_manager, &RecoverNatManager::sigRecoverOver, this, [&overs] { ++overs; });
+        auto unlink = qScopeGuard([link] { disconnect(link); });
+        m_manager->startRecover({AppDocuments});
+        QVERIFY(m_manager->isRecovering());
+        if (stop) {
+            QVERIFY(server.waitForRequests(1, 10000));
+            m_manager->stop();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (m_manager->isRecovering() && clock.elapsed() < 15000)
+            QTest::qWait(1);
+        QVERIFY(!m_manager->isRecovering());
+        QCOMPARE(overs, 1);
+        if (stop) {
+            QCOMPARE(entriesUnder(path("out")), QStringList());
+        } else {
+            const QString root = onlyRoot();
+            QCOMPARE(entriesUnder(root), (QStringList{"App Documents", "App Documents/a.pdf", "export-log.txt"}));
+            QCOMPARE(readAll(root + "/export-log.txt"), QByteArray("not in the backup: App Documents/gone.pdf\n"));
+        }
     }
 
     void unusableFolderEndsWithFour()

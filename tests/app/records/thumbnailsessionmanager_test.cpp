@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 namespace
@@ -289,6 +291,29 @@ private slots:
         QCOMPARE(startedPids().size(), max);
         QVERIFY(!QFile::exists(pictureFor(after)));
         QVERIFY(!QFile::exists(pictureFor(queued)));
+    }
+
+    // A program killed in the middle of a conversion (which can do nothing
+    // about it) leaves no converter running.
+    void aConversionEndsWithAKilledProgram()
+    {
+        const QString path = video("forever");
+        QProcess probe;
+        probe.start(QStringLiteral(THUMBNAIL_PROBE), {path, pictureFor(path)});
+        QVERIFY(probe.waitForStarted());
+        auto stopProbe = qScopeGuard([&probe] {
+            probe.kill();
+            probe.waitForFinished();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(startedPids().size(), 1, 10000);
+        const qint64 converter = startedPids().first();
+        QVERIFY(isProcessAlive(converter));
+        ::kill(pid_t(probe.processId()), SIGKILL);
+        QVERIFY(probe.waitForFinished(10000));
+        const bool ended = QTest::qWaitFor([converter] { return !isProcessAlive(converter); }, 5000);
+        if (!ended)
+            ::kill(pid_t(converter), SIGKILL);
+        QVERIFY2(ended, "the converter outlived the program that started it");
     }
 
     void destructorEndsRunningConversions()

@@ -53,6 +53,9 @@ private slots:
         QVERIFY(makeFile(root + "/BackupDecrypt_mine_1/Manifest.db"));
         QVERIFY(makeFile(root + "/VXBackup_7/BackupDecrypt_UDID/Manifest.db"));
         QVERIFY(makeFile(root + "/VXBackup_7/UDID/Manifest.db"));
+        // One a stop set aside to be removed, which a crash cut short.
+        const QString setAside = root + '/' + MobileDeviceBackupManager::removalPrefix() + "VXBackup_8";
+        QVERIFY(makeFile(setAside + "/.UDID.partial/Manifest.db"));
         QVERIFY(makeFile(root + "/Photos/BackupDecrypt_not_in_a_backup/a"));
         QVERIFY(makeFile(root + "/BackupDecrypt_a_file"));
         QVERIFY(makeFile(elsewhere + "/BackupDecrypt_behind_a_link/a"));
@@ -68,7 +71,7 @@ private slots:
         }
 
         QCOMPARE(LeftoverCopies::find({root, dir.filePath("linked-root"), dir.filePath("missing"), QString()}),
-                 (QStringList {root + "/BackupDecrypt_mine_1", root + "/VXBackup_7"}));
+                 (QStringList {root + "/BackupDecrypt_mine_1", root + "/VXBackup_7", setAside}));
     }
 
     // At start: the decrypted copies and device backups of an earlier run

@@ -1,5 +1,7 @@
 #include "aboutdialog.h"
 #include "appevent.h"
+#include "devicedata.h"
+#include "deviceparser.h"
 #include "exportdeploydialog.h"
 #include "pathdoesnotexistdialog.h"
 #include "pathinvaliddialog.h"
@@ -17,6 +19,7 @@
 #include "modaldriver.h"
 #include "moduleregistry.h"
 #include "quitsequence.h"
+#include "recovernatmanager.h"
 #include "scanitunesbackupmanage.h"
 #include "settingsentry.h"
 #include "shellinit.h"
@@ -36,11 +39,13 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -781,6 +786,55 @@ private slots:
         const QByteArray text = logSince(logged);
         QVERIFY(text.contains("app quit (SIGTERM)"));
         QCOMPARE(text.contains("quitting without the end of the backup or decryption"), !endsWhenStopped);
+    }
+
+    // A Recover the quit stopped closes its folder (the notice that it did
+    // not finish, its marker, the folder it left empty) and tells its end
+    // before the quit goes on: the process ends right after.
+    void theQuitWaitsForAStoppedRecoverToCloseItsFolder()
+    {
+        RubbishRecorder rubbish;
+        QTemporaryDir out;
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        DeviceData::DocumentInfo document;
+        document.name = QStringLiteral("a.pdf");
+        document.path = server.url(QStringLiteral("/a"));
+        document.reserved = 2;
+        DeviceParser::instance()->setRecords(DeviceData::DeviceGroup, DeviceData::AppDocuments,
+                                             {QVariant::fromValue(document)});
+        RecoverNatManager::setRecoverFolder(out.path());
+        auto restore = qScopeGuard([] {
+            RecoverNatManager::setRecoverFolder(QString());
+            DeviceParser::instance()->clearAll();
+        });
+        RecoverNatManager *recover = RecoverNatManager::instance();
+        int overs = 0;
+        const auto link = connect(recover, &RecoverNatManager::sigRecoverOver, this, [&overs] { ++overs; });
+        auto unlink = qScopeGuard([link] { disconnect(link); });
+        recover->startRecover({DeviceData::AppDocuments});
+        QVERIFY(server.waitForRequests(1, 10000));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+        WaitedQuit quit;
+        int oversAtCleanUp = -1;
+        QStringList leftAtCleanUp;
+        quit.atStep = [&](const QString &step) {
+            if (step != QLatin1String("clean-up"))
+                return;
+            oversAtCleanUp = overs;
+            QDirIterator it(out.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                leftAtCleanUp << it.next();
+        };
+        quit.run(QStringLiteral("SIGTERM"));
+        QCOMPARE(quit.ended, 0);
+        QCOMPARE(quit.steps, QuitSequence::stepNames());
+        QCOMPARE(oversAtCleanUp, 1);
+        QCOMPARE(leftAtCleanUp, QStringList());
+        QVERIFY(!recover->isRecovering());
     }
 
     // A signal: nobody is asked. The page does what Exit to its question
