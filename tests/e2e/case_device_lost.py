@@ -68,12 +68,17 @@ def body(session):
     category_title(app, window)
     choose_only(session, app, window, ["Contacts", "Messages"])
 
-    # Before the hand-off: the device page says it.
+    # Before the hand-off: the device page says it once, in the words of
+    # whichever comes first, the phone's removal or the backup program's.
     app.press(app.find(window, "push button", "Start Scan"))
-    watch.until(DISCONNECTED)
+    wait_until(lambda: any(DISCONNECTED in name or LOST in name for name in watch.look()), 30,
+               "a label saying the phone is lost")
     session.shot("early")
-    press_ok(app, DISCONNECTED)
+    told = [name for name in watch.look() if DISCONNECTED in name or LOST in name]
+    check(len(told) == 1, "the loss is told %d times" % len(told))
+    press_ok(app, DISCONNECTED if DISCONNECTED in told[0] else LOST)
     app.find(window, "label", "Please connect your iOS device to PC", timeout=20)
+    check(not [name for name in watch.look() if DISCONNECTED in name or LOST in name], "the loss is told again")
 
     # After the hand-off: the scan-result page waits for the backup.
     phones.command("plug " + LATE)
