@@ -454,15 +454,31 @@ void CFileListRows::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback
 {
     const uint64_t key = KeyOf(row);
     if (m_leavingOut) {
-        const auto delivered = m_delivered.find(key);
-        if (delivered != m_delivered.end() && delivered->second > 0) {
+        const auto delivered = std::lower_bound(m_toLeaveOut.begin(), m_toLeaveOut.end(),
+                                                std::make_pair(key, uint32_t(0)));
+        if (delivered != m_toLeaveOut.end() && delivered->first == key && delivered->second > 0) {
             --delivered->second;
             return;
         }
     } else {
-        ++m_delivered[key];
+        m_delivered.push_back(key);
     }
     m_processor->ProcessRow(row, user, callback, queryIndex);
+}
+
+void CFileListRows::LeaveOutDelivered()
+{
+    if (m_leavingOut)
+        return;
+    m_leavingOut = true;
+    std::sort(m_delivered.begin(), m_delivered.end());
+    for (uint64_t key : m_delivered) {
+        if (!m_toLeaveOut.empty() && m_toLeaveOut.back().first == key)
+            ++m_toLeaveOut.back().second;
+        else
+            m_toLeaveOut.emplace_back(key, 1);
+    }
+    m_delivered = {};
 }
 
 uint64_t CFileListRows::KeyOf(sqlite3_stmt *row)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ScratchFolder;
@@ -70,13 +70,16 @@ public:
     explicit CFileListRows(IDBProcessor *processor) : m_processor(processor) {}
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
     // From now on, the rows handed on before are left out.
-    void LeaveOutDelivered() { m_leavingOut = true; }
+    void LeaveOutDelivered();
 
 private:
     uint64_t KeyOf(sqlite3_stmt *row);
 
     IDBProcessor *m_processor;
-    std::unordered_map<uint64_t, uint32_t> m_delivered; // identity -> times handed on
+    // The identities handed on; sorted, with the times each was, only once
+    // a second read needs them (a plain list costs the first read least).
+    std::vector<uint64_t> m_delivered;
+    std::vector<std::pair<uint64_t, uint32_t>> m_toLeaveOut;
     int m_idColumn = -2;                                 // the "fileID" column; -1 for none, -2 not looked for yet
     bool m_leavingOut = false;
 };
