@@ -5,6 +5,7 @@
 #include "dbmediamanager.h"
 #include "enginelog.h"
 #include "engineutil.h"
+#include "manifestsalvage.h"
 #include "vardex.h"
 
 #include <dirent.h>
@@ -52,6 +53,15 @@ bool InitDBExecutor(IDBExecutor **out)
 void DBExecutor::Start()
 {
     m_stop = false;
+    // Copies of a damaged Manifest.db, also those the task builders made,
+    // see the scan's stop and go when it ends, however it ends.
+    CManifestSalvage &salvage = CManifestSalvage::Instance();
+    salvage.BeginScan(&m_stop);
+    struct EndSalvage
+    {
+        CManifestSalvage &salvage;
+        ~EndSalvage() { salvage.EndScan(); }
+    } endSalvage {salvage};
     if (m_param.mode == DBMODE_BACKUP)
         ScanBackup();
     else if (m_param.mode == DBMODE_DEVICE)

@@ -176,6 +176,8 @@ void DBMediaManager::EndScan()
     m_stopFlag = nullptr;
     lock.unlock();
     DropFileList();
+    // The list's copy is closed now: it goes with the scan.
+    CManifestSalvage::Instance().EndScan();
 }
 
 void DBMediaManager::DropFileList()

@@ -98,7 +98,8 @@ std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const std
     std::wstring fileId;
     const std::wstring relativePath = RecordedRelativePath(recordedPath);
     if (!relativePath.empty()) {
-        for (const wchar_t *domain : {HomeDomain, CalendarDomain}) {
+        // The calendar's own app first, as for a file named alone.
+        for (const wchar_t *domain : {CalendarDomain, HomeDomain}) {
             fileId = media.FindFileIdByDomainPath(domain, relativePath);
             if (!fileId.empty())
                 break;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ScratchFolder;
@@ -17,9 +18,10 @@ struct sqlite3;
 // Files table that lies on no damaged page, the rows beyond a damaged page
 // too, in a private copy that statements read as they read the list. The
 // table is read in rowid order; where a page fails, the read goes on at the
-// first row after it that a look-up by rowid reaches. One copy is made per
-// process for a state of the file (its size and time, its "-wal"'s too) and
-// removed at exit.
+// next leaf of the table (or the first row after it that a look-up by rowid
+// reaches). One copy is made per scan for a state of the file (its size and
+// time, its "-wal"'s too), in a folder of the user's alone, removed when the
+// scan ends.
 class CManifestSalvage
 {
 public:
@@ -34,10 +36,16 @@ public:
     static CManifestSalvage &Instance();
     ~CManifestSalvage();
 
+    // A scan's bounds: copies made for it take its stop request when given
+    // none, and go with their folder at its end (also after a stop or a
+    // failure). stopFlag must stay valid until EndScan.
+    void BeginScan(const std::atomic<bool> *stopFlag);
+    void EndScan();
+
     // The copy of the list at manifestPath, read for what it holds. None
     // for a file that is no database, whose table cannot be reached at all,
-    // or that stayed locked or was read when stopFlag (when given) was set
-    // (tried again next time).
+    // or that stayed locked or was read when the stop flag (stopFlag, else
+    // the scan's) was set (tried again next time).
     Copy CopyOf(const std::wstring &manifestPath, const std::atomic<bool> *stopFlag = nullptr);
 
 private:
@@ -45,33 +53,33 @@ private:
     Copy Make(const std::wstring &manifestPath, const std::atomic<bool> *stopFlag, bool &locked);
 
     std::mutex m_mutex;
+    const std::atomic<bool> *m_scanStopFlag = nullptr;
     std::unique_ptr<ScratchFolder> m_folder;
     std::map<std::string, Copy> m_copies; // by path and state
 };
 
-// The rows of one statement on the file list handed on to a processor,
-// counted: a statement that failed on the damaged list is read again on its
-// copy, which has the list's tables and indexes and so gives the rows in the
-// same order, but those it lost; the rows it handed on before come first
-// there and are left out. Every 256th row's file id is kept to make sure:
-// where the copy's order differs, every row of it is handed on again rather
-// than one left out unseen.
+// The rows of one statement on the file list handed on to a processor, each
+// kept by its identity (its file id, or where the statement gives none, all
+// its columns): a statement that failed on the damaged list is read again on
+// its copy, which may give the rows in another order, lack some handed on
+// before or hold some the first read never reached; each row handed on
+// before is left out there once, every other one handed on.
 class CFileListRows : public IDBProcessor
 {
 public:
     explicit CFileListRows(IDBProcessor *processor) : m_processor(processor) {}
     void ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex) override;
-    // From now on, on db (the copy), the rows of sql handed on before are
-    // left out.
-    void LeaveOutDelivered(sqlite3 *db, const std::string &sql);
+    // From now on, the rows handed on before are left out.
+    void LeaveOutDelivered();
 
 private:
-    static constexpr uint64_t KeptEvery = 256;
-    static uint64_t KeyOf(sqlite3_stmt *row);
+    uint64_t KeyOf(sqlite3_stmt *row);
 
     IDBProcessor *m_processor;
-    uint64_t m_delivered = 0;
-    std::vector<uint64_t> m_kept; // the keys of rows 0, 256, 512, ...
-    uint64_t m_toLeaveOut = 0;
+    // The identities handed on; sorted, with the times each was, only once
+    // a second read needs them (a plain list costs the first read least).
+    std::vector<uint64_t> m_delivered;
+    std::vector<std::pair<uint64_t, uint32_t>> m_toLeaveOut;
+    int m_idColumn = -2;                                 // the "fileID" column; -1 for none, -2 not looked for yet
     bool m_leavingOut = false;
 };

@@ -36,7 +36,7 @@ bool CVardex::ReadSalvagedList(const std::wstring &manifest, const std::string &
         !query.reads.empty())
         BridgeSchema(db, query.reads);
     sqlite3_finalize(statement);
-    rows.LeaveOutDelivered(db, sql);
+    rows.LeaveOutDelivered();
     CMySqliteReader reader;
     reader.SetStopFlag(m_stopFlag);
     const bool read = reader.Read(db, sql, &rows, m_callback, query.queryIndex, m_user);

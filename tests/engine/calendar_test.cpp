@@ -123,6 +123,31 @@ TEST(Calendar, AnAttachmentIsTheCalendarsOwnFileOrOneTheBackupLacks)
     EXPECT_TRUE(snapshot(out).empty()) << "nothing is copied out while scanning";
 }
 
+// Where the calendar's own folder and the home folder both hold a file at
+// the place an event recorded, the event's is the calendar's own.
+TEST(Calendar, TheCalendarsOwnFileComesBeforeTheHomeFolders)
+{
+    BackupBuilder backup(freshFolder("calendar-own-first"));
+    backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
+                       std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema +
+                           "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+                           " (1, 'Trip', 1, 2, 2);"
+                           "INSERT INTO AttachmentFile (ROWID, filename, local_path) VALUES"
+                           " (1, 'ticket.pdf', '/var/mobile/Containers/Data/Application/0A1B-2C/Documents/"
+                           "Attachments/ticket.pdf');"
+                           "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 1);");
+    const std::string path = std::string(schema::CalendarAttachmentsFolder) + "ticket.pdf";
+    backup.addFile(schema::HomeDomain, path, "the home folder's file");
+    const std::string own = backup.addFile(schema::CalendarAttachmentsDomain, path, "%PDF the ticket");
+    backup.write();
+
+    const auto events =
+        recordLines(scanEvents({backup.folder(), freshFolder("calendar-own-first-out"), DBAPP_CALENDAR}),
+                    DBAPP_CALENDAR);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("\"attachmentPath\":\"" + backup.pathOf(own) + "\""), std::string::npos) << events[0];
+}
+
 TEST(Calendar, ARecordedPlaceIsReadAsAPathOfTheFileList)
 {
     const struct

@@ -1,13 +1,22 @@
-// A statement on the damaged file list, read again on what could be read of
-// it, hands each row on once; where the second read's order differs from the
-// first's, it hands every row on again rather than leave one out unseen.
+// What SQLite reaches of a damaged file list: the copy holds every row that
+// lies on an intact page, and a statement read again on it hands each row on
+// once, whatever order the second read gives. A stop ends the salvage.
 
 #include "manifestsalvage.h"
 
+#include "backupbuilder.h"
+#include "scanrecorder.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -54,7 +63,7 @@ TEST(FileListRows, ARowHandedOnBeforeIsLeftOutOnceInTheSameOrder)
     FileIds seen;
     CFileListRows rows(&seen);
     readInto(list.db, sql, rows, 600); // the first read ends at a damaged page
-    rows.LeaveOutDelivered(list.db, sql);
+    rows.LeaveOutDelivered();
     readInto(list.db, sql, rows);
     ASSERT_EQ(seen.ids.size(), 1000u);
     for (size_t i = 0; i < seen.ids.size(); ++i) {
@@ -63,14 +72,248 @@ TEST(FileListRows, ARowHandedOnBeforeIsLeftOutOnceInTheSameOrder)
     }
 }
 
-TEST(FileListRows, AnotherOrderHandsEveryRowOnAgain)
+namespace
 {
-    Memory list;
-    FileIds seen;
-    CFileListRows rows(&seen);
-    readInto(list.db, "SELECT fileID FROM Files ORDER BY rowid", rows, 600);
-    const std::string other = "SELECT fileID FROM Files ORDER BY rowid DESC";
-    rows.LeaveOutDelivered(list.db, other);
-    readInto(list.db, other, rows);
-    EXPECT_EQ(seen.ids.size(), 1600u) << "none left out: the rows read before are not the first ones now";
+    // A page of a database overwritten with zeros, as a bad sector leaves
+    // it; pages count from 1.
+    void zeroPage(const std::string &path, int page)
+    {
+        std::string bytes = testsupport::readFile(path);
+        const size_t field = size_t(uint8_t(bytes[16])) << 8 | uint8_t(bytes[17]);
+        const size_t size = field == 1 ? 65536 : field;
+        bytes.replace(size * size_t(page - 1), size, std::string(size, '\0'));
+        testsupport::writeFile(path, bytes);
+    }
+
+    // The table's leaf pages in its order, each with its bytes.
+    std::vector<std::pair<int, std::string>> fileTableLeaves(const std::string &manifest)
+    {
+        std::vector<std::pair<int, std::string>> leaves;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(manifest.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *pages = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'Files' AND pagetype = 'leaf' ORDER BY path",
+                           -1, &pages, nullptr);
+        const std::string bytes = testsupport::readFile(manifest);
+        while (sqlite3_step(pages) == SQLITE_ROW) {
+            const int page = sqlite3_column_int(pages, 0);
+            leaves.emplace_back(page, bytes.substr(4096 * size_t(page - 1), 4096));
+        }
+        sqlite3_finalize(pages);
+        sqlite3_close_v2(db);
+        return leaves;
+    }
+
+    // fileID -> the size and a checksum of its "file" column.
+    std::map<std::string, std::string> rowsOf(const std::string &database)
+    {
+        std::map<std::string, std::string> rows;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT fileID, file FROM Files", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto *blob = static_cast<const char *>(sqlite3_column_blob(statement, 1));
+            const std::string bytes(blob ? blob : "", size_t(sqlite3_column_bytes(statement, 1)));
+            rows[reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))] = testsupport::sha1Hex(bytes);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+        return rows;
+    }
+
+    // A list of 600 files, about ten to a page; every seventh row's record
+    // spills onto overflow pages when spill is set.
+    std::string listOfFiles(const std::string &name, bool spill)
+    {
+        testsupport::BackupBuilder backup(testsupport::freshFolder(name));
+        for (int i = 0; i < 600; ++i)
+            backup.addManifestRow(testsupport::fileIdOf("AppDomain-com.example.app", "Documents/f" + std::to_string(i)),
+                                  std::string("AppDomain-com.example.app"),
+                                  "Documents/f" + std::to_string(i) + "/" + std::string(250, 'p'));
+        backup.write();
+        const std::string manifest = backup.folder() + "/Manifest.db";
+        testsupport::execSql(manifest, std::string("UPDATE Files SET file = randomblob(") + (spill ? "9000" : "16") +
+                                           ") WHERE rowid % 7 = 3");
+        return manifest;
+    }
+}
+
+// The copy holds every row that lies on no zeroed leaf, those between two
+// damaged stretches of the table too, each whole.
+TEST(ManifestSalvage, TheCopyHoldsEveryRowOnAnIntactPage)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<size_t> zeroed; // of the table's leaves, in its order
+        bool spill;
+    } cases[] = {
+        {"one page", {3}, false},
+        {"one intact page amid long damaged stretches", {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16}, false},
+        {"intact pages each between two damaged ones", {2, 4, 6, 8, 9, 10, 12, 15, 16, 17, 18, 19, 20}, false},
+        {"rows spilling onto overflow pages", {4}, true},
+        {"rows spilling, amid damaged stretches", {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string manifest = listOfFiles("salvage-rows", c.spill);
+        const auto leaves = fileTableLeaves(manifest);
+        ASSERT_GT(leaves.size(), 30u);
+        const auto intact = rowsOf(manifest);
+        std::string lost;
+        for (size_t leaf : c.zeroed) {
+            lost += leaves[leaf].second;
+            zeroPage(manifest, leaves[leaf].first);
+        }
+        std::map<std::string, std::string> expected;
+        for (const auto &[fileId, file] : intact)
+            if (lost.find(fileId) == std::string::npos)
+                expected[fileId] = file;
+        ASSERT_LT(expected.size(), intact.size());
+
+        const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest));
+        ASSERT_FALSE(copy.path.empty());
+        EXPECT_FALSE(copy.complete);
+        const auto copied = rowsOf(testsupport::narrow(copy.path));
+        size_t missing = 0, wrong = 0;
+        for (const auto &[fileId, file] : expected) {
+            const auto found = copied.find(fileId);
+            missing += found == copied.end();
+            wrong += found != copied.end() && found->second != file;
+        }
+        EXPECT_EQ(missing, 0u) << "of " << expected.size();
+        EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(copied.size(), expected.size());
+    }
+    CManifestSalvage::Instance().EndScan();
+}
+
+// A stop set before or during the salvage ends it with no copy, and the
+// list is read again next time.
+TEST(ManifestSalvage, AStopEndsTheSalvageWithoutACopy)
+{
+    const std::string manifest = listOfFiles("salvage-stop", false);
+    zeroPage(manifest, fileTableLeaves(manifest)[5].first);
+    std::atomic<bool> stop {true};
+    EXPECT_TRUE(CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest), &stop).path.empty());
+    EXPECT_FALSE(CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest)).path.empty());
+
+    // The scan's own stop reaches the salvage that the task builders ask for.
+    CManifestSalvage::Instance().EndScan();
+    CManifestSalvage::Instance().BeginScan(&stop);
+    EXPECT_TRUE(CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest)).path.empty());
+    CManifestSalvage::Instance().EndScan();
+}
+
+// The second read leaves out exactly the rows handed on before, by their
+// file id, whatever its order and whatever rows it lacks or holds anew.
+TEST(FileListRows, EachRowIsHandedOnOnceWhateverTheSecondReadGives)
+{
+    const struct
+    {
+        const char *name;
+        const char *first;  // read for its first 600 rows
+        const char *changes; // what the second read's list lost
+        const char *second;
+    } cases[] = {
+        {"same order, rows handed on are lacking", "SELECT fileID FROM Files ORDER BY rowid",
+         "DELETE FROM Files WHERE rowid BETWEEN 590 AND 595", "SELECT fileID FROM Files ORDER BY rowid"},
+        {"same first row, then another order", "SELECT fileID FROM Files ORDER BY rowid",
+         "", "SELECT fileID FROM Files ORDER BY rowid <> 1, rowid % 2, rowid"},
+        {"another order", "SELECT fileID FROM Files ORDER BY rowid", "",
+         "SELECT fileID FROM Files ORDER BY rowid DESC"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Memory list;
+        FileIds seen;
+        CFileListRows rows(&seen);
+        readInto(list.db, c.first, rows, 600); // the first read ends at a damaged page
+        sqlite3_exec(list.db, c.changes, nullptr, nullptr, nullptr);
+        rows.LeaveOutDelivered();
+        readInto(list.db, c.second, rows);
+        std::map<std::string, int> times;
+        for (const std::string &id : seen.ids)
+            ++times[id];
+        EXPECT_EQ(times.size(), 1000u);
+        EXPECT_EQ(seen.ids.size(), 1000u);
+    }
+}
+
+namespace
+{
+    // The scan's temporary folder is the test's own.
+    struct OwnTemporaryFolder
+    {
+        std::string folder = testsupport::freshFolder("salvage-tmp");
+        std::string before;
+        OwnTemporaryFolder()
+        {
+            const char *tmp = std::getenv("TMPDIR");
+            before = tmp ? tmp : "";
+            setenv("TMPDIR", folder.c_str(), 1);
+        }
+        ~OwnTemporaryFolder()
+        {
+            if (before.empty())
+                unsetenv("TMPDIR");
+            else
+                setenv("TMPDIR", before.c_str(), 1);
+        }
+        // The engine's folders in it.
+        size_t entries() const
+        {
+            size_t count = 0;
+            for (const auto &entry : std::filesystem::directory_iterator(folder))
+                count += entry.path().filename().string().rfind("vardex-scratch-", 0) == 0;
+            return count;
+        }
+    };
+
+    mode_t modeOf(const std::string &path)
+    {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+}
+
+// The copy lies in a folder of the user's alone, and goes when the scan ends.
+TEST(ManifestSalvage, TheCopyIsPrivateAndGoesWithTheScan)
+{
+    OwnTemporaryFolder tmp;
+    const std::string manifest = listOfFiles("salvage-private", false);
+    zeroPage(manifest, fileTableLeaves(manifest)[5].first);
+    CManifestSalvage &salvage = CManifestSalvage::Instance();
+    salvage.BeginScan(nullptr);
+    const std::string copy = testsupport::narrow(salvage.CopyOf(testsupport::widen(manifest)).path);
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(copy.rfind(tmp.folder, 0), 0u);
+    EXPECT_EQ(modeOf(copy), mode_t(0600));
+    EXPECT_EQ(modeOf(std::filesystem::path(copy).parent_path().string()), mode_t(0700));
+    salvage.EndScan();
+    EXPECT_EQ(tmp.entries(), 0u);
+}
+
+// A scan that read a damaged list leaves no copy behind, run to its end or
+// stopped once the copy was made.
+TEST(ManifestSalvage, AScanLeavesNoCopyBehind)
+{
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "to its end");
+        OwnTemporaryFolder tmp;
+        const std::string manifest = listOfFiles("salvage-scan", false);
+        zeroPage(manifest, fileTableLeaves(manifest)[5].first);
+        const std::string folder = std::filesystem::path(manifest).parent_path().string();
+        bool copied = false;
+        const auto lines = testsupport::scanEvents(
+            {folder, testsupport::freshFolder("salvage-scan-out"), DBAPP_MANIFEST},
+            [&](IDBExecutor &executor, const std::string &) {
+                copied = copied || tmp.entries() > 0;
+                if (copied && stop)
+                    executor.Stop();
+            });
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(tmp.entries(), 0u);
+    }
 }
