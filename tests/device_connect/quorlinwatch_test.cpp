@@ -432,11 +432,13 @@ TEST_P(WatchStop, SaysSoAfterItsLastWholeLine)
 TEST_P(WatchStop, EndsWhileItsOutputIsBlocked)
 {
     const std::string errorFile = env("TMPDIR") + "/watch-blocked.err";
-    Child watch({env("QUENROW_BIN_DIR") + "/quorlin-watch", "--query"}, errorFile);
+    Child watch({env("QUENROW_BIN_DIR") + "/quorlin-watch"}, errorFile);
     ASSERT_TRUE(watch.started());
     ASSERT_TRUE(watch.shrinkOutput());
     auto sim = startDevices();
-    // Each round of a trusted phone is four lines, a few hundred bytes.
+    // Read while the first phones settle, then no more. Each round of a
+    // trusted phone is three lines, a few hundred bytes.
+    ASSERT_NE(await(watch, "trusted", A), nullptr);
     for (int round = 0; round < 12; ++round) {
         sim->send(std::string("unplug ") + A);
         ASSERT_EQ(sim->readLine(), "ok");
