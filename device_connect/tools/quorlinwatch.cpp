@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +34,7 @@ namespace
 {
     using InitFunction = bool (*)(IQuorlinManager **);
 
-    std::mutex g_output;
+    std::timed_mutex g_output;
     IQuorlinManager *g_manager = nullptr;
     bool g_query = false;
     std::atomic<bool> g_failed {false};
@@ -42,16 +44,29 @@ namespace
         return utf8codec::encode(text);
     }
 
+    void writeAll(int fd, const std::string &bytes)
+    {
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return;
+            done += size_t(written);
+        }
+    }
+
+    // A line goes out in one write, never through stdio's buffer: a pipe
+    // takes one of up to PIPE_BUF bytes whole or not at all, so that a stop
+    // that gives up on a line its reader does not take leaves none cut.
     void print(cJSON *line)
     {
         char *text = cJSON_PrintUnformatted(line);
-        {
-            std::lock_guard<std::mutex> lock(g_output);
-            std::printf("%s\n", text ? text : "{}");
-            std::fflush(stdout);
-        }
+        const std::string out = std::string(text ? text : "{}") + "\n";
         cJSON_free(text);
         cJSON_Delete(line);
+        std::lock_guard<std::timed_mutex> lock(g_output);
+        writeAll(STDOUT_FILENO, out);
     }
 
     void addString(cJSON *line, const char *key, const std::wstring &value)
@@ -189,9 +204,9 @@ int main(int argc, char **argv)
     while (!g_failed) {
         if (sigtimedwait(&signals, nullptr, &tick) > 0) {
             // Held to the end: no event line begins after the last whole one.
-            g_output.lock();
-            std::fflush(stdout);
-            std::fputs("quorlin-watch: stopped\n", stderr);
+            // A line a reader does not take (a full pipe) is not waited for.
+            [[maybe_unused]] const bool whole = g_output.try_lock_for(std::chrono::seconds(1));
+            writeAll(STDERR_FILENO, "quorlin-watch: stopped\n");
             std::_Exit(1);
         }
     }

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -114,6 +116,31 @@ namespace
             waitpid(m_pid, &status, 0);
             m_pid = -1;
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+
+        // As terminate(), but a child that has not ended after timeout is
+        // killed and gives -2.
+        int terminateWithin(int signal, std::chrono::milliseconds timeout)
+        {
+            ::kill(m_pid, signal);
+            const auto deadline = std::chrono::steady_clock::now() + timeout;
+            int status = 0;
+            pid_t ended = 0;
+            while ((ended = waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (ended != m_pid)
+                return -2; // the destructor kills it
+            m_pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+
+        // Shrinks the pipe of its output to one page, so that a few lines
+        // nobody reads fill it; the bytes waiting in it.
+        bool shrinkOutput() { return ::fcntl(m_out, F_SETPIPE_SZ, 4096) == 4096; }
+        int waiting() const
+        {
+            int bytes = 0;
+            return ::ioctl(m_out, FIONREAD, &bytes) == 0 ? bytes : -1;
         }
 
         int wait()
@@ -368,6 +395,21 @@ TEST_F(WatchTest, ReportsDevicesAsTheyComeAreTrustedAndGo)
 
 class WatchStop : public WatchTest, public ::testing::WithParamInterface<int>
 {
+protected:
+    // What it had not yet read of the stopped watch's output is whole JSON
+    // lines, and its stderr the stop line alone.
+    static void expectStoppedAtAWholeLine(Child &watch, const std::string &errorFile)
+    {
+        const std::string rest = watch.rest();
+        EXPECT_TRUE(rest.empty() || rest.back() == '\n') << rest;
+        for (size_t begin = 0, end; (end = rest.find('\n', begin)) != std::string::npos; begin = end + 1) {
+            cJSON *line = cJSON_Parse(rest.substr(begin, end - begin).c_str());
+            EXPECT_NE(line, nullptr) << rest.substr(begin, end - begin);
+            cJSON_Delete(line);
+        }
+        std::ifstream errors(errorFile);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errors), {}), "quorlin-watch: stopped\n");
+    }
 };
 
 // Stopped, it ends at a whole line and says so, as every tool does, while
@@ -381,15 +423,38 @@ TEST_P(WatchStop, SaysSoAfterItsLastWholeLine)
     ASSERT_NE(watch.readLine(), "");
     EXPECT_EQ(watch.terminate(GetParam()), 1);
 
-    const std::string rest = watch.rest();
-    EXPECT_TRUE(rest.empty() || rest.back() == '\n') << rest;
-    for (size_t begin = 0, end; (end = rest.find('\n', begin)) != std::string::npos; begin = end + 1) {
-        cJSON *line = cJSON_Parse(rest.substr(begin, end - begin).c_str());
-        EXPECT_NE(line, nullptr) << rest.substr(begin, end - begin);
-        cJSON_Delete(line);
+    expectStoppedAtAWholeLine(watch, errorFile);
+}
+
+// Stopped while a line waits for a reader that takes nothing (its pipe
+// full), it still ends, in bounded time, with its stop line; what the pipe
+// holds is whole lines.
+TEST_P(WatchStop, EndsWhileItsOutputIsBlocked)
+{
+    const std::string errorFile = env("TMPDIR") + "/watch-blocked.err";
+    Child watch({env("QUENROW_BIN_DIR") + "/quorlin-watch"}, errorFile);
+    ASSERT_TRUE(watch.started());
+    ASSERT_TRUE(watch.shrinkOutput());
+    auto sim = startDevices();
+    // Read while the first phones settle, then no more. Each round of a
+    // trusted phone is three lines, a few hundred bytes.
+    ASSERT_NE(await(watch, "trusted", A), nullptr);
+    for (int round = 0; round < 12; ++round) {
+        sim->send(std::string("unplug ") + A);
+        ASSERT_EQ(sim->readLine(), "ok");
+        sim->send(std::string("plug ") + A);
+        ASSERT_EQ(sim->readLine(), "ok");
     }
-    std::ifstream errors(errorFile);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errors), {}), "quorlin-watch: stopped\n");
+    // Until the pipe is as full as a line lets it be, and stays so.
+    int previous = -1;
+    for (int i = 0; i < 100 && (watch.waiting() != previous || previous < 3000); ++i) {
+        previous = watch.waiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_GE(previous, 3000);
+
+    EXPECT_EQ(watch.terminateWithin(GetParam(), std::chrono::seconds(10)), 1);
+    expectStoppedAtAWholeLine(watch, errorFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, WatchStop, ::testing::Values(SIGINT, SIGTERM),

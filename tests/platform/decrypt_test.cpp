@@ -632,6 +632,54 @@ TEST(BackupDecrypter, AStopTakesBackOnlyWhatItMade)
     EXPECT_EQ(readFile(theirs), "another run's copy");
 }
 
+// The output was empty when the run looked, but the person or another
+// program may put files into it while the run writes: a stop takes back only
+// the run's own files and folders, and the output, whether it stood before
+// or the run made it, stays while it holds theirs.
+class DecryptStopBesideOthers : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(DecryptStopBesideOthers, KeepsTheFilesOthersPutIntoTheOutput)
+{
+    const bool outExisted = GetParam();
+    const std::string encrypted = manyFilesBackup(200);
+    const std::string parent = freshFolder(outExisted ? "beside-existing" : "beside-new");
+    const std::string out = outExisted ? parent : parent + "/out";
+    // A folder of the copy's own kind of name: the run may have made it
+    // already or find it there, and must leave it to its owner either way.
+    const std::string id = fileIdOf("HomeDomain", "Library/file7");
+    const std::map<std::string, std::string> theirs = {
+        {"notes.txt", "the person's notes"},
+        {"theirs/inner.txt", "another program's file"},
+        {id.substr(0, 2) + "/readme", "beside the copy's files"},
+    };
+    volsark::BackupDecrypter decrypter(encrypted, out, kPassword);
+    std::atomic<bool> stop {false};
+    decrypter.setStopFlag(&stop);
+    decrypter.setProgress([&](int done, int) {
+        if (done > 20 && !stop) {
+            for (const auto &[name, bytes] : theirs)
+                writeFile(out + "/" + name, bytes);
+            stop = true;
+        }
+    });
+    const volsark::DecryptResult result = decrypter.run();
+    EXPECT_EQ(result.error, volsark::DecryptError::Stopped);
+    std::map<std::string, std::string> left;
+    for (const auto &[path, bytes] : snapshot(out))
+        left[fs::relative(path, out).generic_string()] = fs::is_directory(path) ? "<dir>" : bytes;
+    std::map<std::string, std::string> expected = theirs;
+    expected["theirs"] = expected[id.substr(0, 2)] = "<dir>";
+    EXPECT_EQ(left, expected);
+    EXPECT_FALSE(exists(out + "/Manifest.db"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, DecryptStopBesideOthers, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "ThereBefore" : "MadeByTheRun");
+                         });
+
 // SIGINT and SIGTERM stop volsark-decrypt wherever the decryption is:
 // before it begins, with only the plain Manifest.db written, and half-way
 // through the files. It says so in one line, ends with 1 and leaves no

@@ -10,8 +10,10 @@
 #include <openssl/evp.h>
 #include <plist/plist.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -349,9 +351,11 @@ namespace volsark
         };
 
         // The output folder: created with its parents; on failure what this
-        // run made is removed again: everything written into the output, the
-        // output when it made it, and the parents it made for it while they
-        // are empty (another run may have put its own copy beside).
+        // run made is removed again: the files it wrote and the folders it
+        // made into the output, then the output when it made it and the
+        // parents it made for it, each folder only while it is empty. The
+        // output was empty when the run looked, but the person or another
+        // program may put their own files there (or beside it) meanwhile.
         class OutputFolder
         {
         public:
@@ -386,6 +390,39 @@ namespace volsark
                 }
                 return PrivateFolder::isPrivate(path.string()) ? DecryptError::None : DecryptError::NotPrivate;
             }
+
+            // Noted before the file is opened, so that one a failure or a
+            // stop leaves half-written goes too. Any thread.
+            void writes(const std::string &file)
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_files.push_back(file);
+            }
+            // The same for the copy of a backup file at xx/<fileId>, kept
+            // without a path each: a backup holds hundreds of thousands.
+            void writesCopy(const std::string &fileId)
+            {
+                FileId id {};
+                std::copy_n(fileId.begin(), std::min(fileId.size(), id.size()), id.begin());
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_copies.push_back(id);
+            }
+
+            // A folder inside the output, made when missing (errno set when
+            // that fails); one that stood before is not the run's.
+            bool makeFolder(const std::string &folder)
+            {
+                std::error_code error;
+                if (fs::is_directory(folder, error))
+                    return true;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_folders.push_back(folder);
+                }
+                errno = 0;
+                return PrivateFolder::make(folder);
+            }
+
             void keep() { m_keep = true; }
 
         private:
@@ -393,15 +430,26 @@ namespace volsark
             {
                 if (!m_writing)
                     return;
-                // The output was empty: what it holds now is this run's.
+                std::lock_guard<std::mutex> lock(m_mutex);
                 std::error_code error;
-                for (const auto &entry : fs::directory_iterator(m_path, error))
-                    fs::remove_all(entry.path(), error);
+                for (const std::string &file : m_files)
+                    fs::remove(file, error);
+                for (const FileId &id : m_copies) {
+                    const std::string fileId(id.begin(), id.end());
+                    fs::remove(m_path + "/" + fileId.substr(0, 2) + "/" + fileId, error);
+                }
+                for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
+                    ::rmdir(folder->c_str());
                 m_made.removeEmpty();
             }
 
             std::string m_path;
             MadeFolders m_made;
+            std::mutex m_mutex;
+            using FileId = std::array<char, 40>;
+            std::vector<std::string> m_files;   // written by this run
+            std::vector<FileId> m_copies;       // the same
+            std::vector<std::string> m_folders; // made by this run inside the output
             bool m_writing = false;
             bool m_keep = false;
         };
@@ -430,7 +478,7 @@ namespace volsark
         class FileWorkers
         {
         public:
-            explicit FileWorkers(const std::atomic<bool> *stop) : m_stop(stop)
+            FileWorkers(OutputFolder &output, const std::atomic<bool> *stop) : m_output(output), m_stop(stop)
             {
                 const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
                 for (unsigned i = 0; i < count; ++i)
@@ -507,6 +555,7 @@ namespace volsark
                     ++m_busy;
                     lock.unlock();
                     int systemError = 0;
+                    m_output.writesCopy(job.fileId);
                     const StreamResult outcome = decryptFile(job.key, job.source, job.target, job.limit,
                                                              m_stop, &m_abort, inBuf, outBuf, systemError);
                     if (outcome == StreamResult::Ok) {
@@ -534,6 +583,7 @@ namespace volsark
                 }
             }
 
+            OutputFolder &m_output;
             const std::atomic<bool> *m_stop;
             std::atomic<bool> m_abort{false};
             std::mutex m_mutex;
@@ -766,6 +816,7 @@ namespace volsark
 
         std::vector<unsigned char> inBuf(kBufferSize), outBuf(kBufferSize + EVP_MAX_BLOCK_LENGTH);
         const std::string plainDb = m_cryptPath + "/Manifest.db";
+        output.writes(plainDb);
         switch (decryptFile(manifestKey, m_backupPath + "/Manifest.db", plainDb, -1, m_stopFlag, nullptr, inBuf, outBuf,
                             systemError)) {
         case StreamResult::Ok:
@@ -813,7 +864,7 @@ namespace volsark
         // Creating many small files is slow on most file systems; a few
         // workers overlap it. Progress and the reading of Manifest.db stay
         // on this thread.
-        FileWorkers workers(m_stopFlag);
+        FileWorkers workers(output, m_stopFlag);
         std::atomic<int> &completed = workers.completed;
         auto skip = [&](const std::string &reason) {
             ++result.skipped;
@@ -850,8 +901,7 @@ namespace volsark
             }
             job.target = m_cryptPath + "/" + relative;
             const std::string folder = m_cryptPath + "/" + fileId.substr(0, 2);
-            errno = 0;
-            if (!fs::is_directory(folder, error) && !PrivateFolder::make(folder))
+            if (!output.makeFolder(folder))
                 return writeFailed(folder, lastError());
             job.fileId = fileId;
             job.limit = info->size && *info->size >= 0 ? *info->size : -1;
@@ -872,6 +922,10 @@ namespace volsark
         db.reset();
 
         for (const char *name : {"Info.plist", "Status.plist"}) {
+            std::error_code error;
+            if (!fs::exists(m_backupPath + "/" + name, error))
+                continue;
+            output.writes(m_cryptPath + "/" + name);
             bool readFailed = false;
             if (const int cause = copyFile(m_backupPath + "/" + name, m_cryptPath + "/" + name, readFailed))
                 return readFailed ? fail(DecryptError::ReadFailed, m_backupPath + "/" + name, cause)
@@ -888,6 +942,7 @@ namespace volsark
             // libplist writes nothing only when it runs out of memory.
             if (plainManifest.empty())
                 return writeFailed(path, ENOMEM);
+            output.writes(path);
             if (const int cause = writePrivateFile(path, plainManifest))
                 return writeFailed(path, cause);
         }

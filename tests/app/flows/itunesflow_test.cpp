@@ -949,19 +949,33 @@ private slots:
         listBackups(module);
         FirstStepGate gate;
         gate.arm();
+        // The failure: the copy's files over a size limit, as a FAT stick has
+        // one. Nothing of others is put into the copy: that would stay.
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedSignal = ::signal(SIGXFSZ, SIG_IGN);
+        const auto restoreLimit = [&] {
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            ::signal(SIGXFSZ, savedSignal);
+        };
+        auto restore = qScopeGuard(restoreLimit);
         // The cancel's question answered Yes; the failure's box OK.
         MessageBoxScript boxes({1});
         ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
         ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *dialog) {
             QVERIFY(QFileInfo(dataRootFolder).isDir());
-            if (how == "cancelled")
+            if (how == "cancelled") {
                 dialog->done(DecodeBackupDialog::Cancelled);
-            else
-                blockCopy(module->listPage()->selectedBackupPath());
+            } else {
+                struct rlimit small = saved;
+                small.rlim_cur = 256; // below each of the backup's files
+                QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
             gate.open();
         });
         QTest::mouseClick(module->nextButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
+        restoreLimit(); // before the copy's removal, another program that takes it along
         QTRY_VERIFY_WITH_TIMEOUT(!MobileDeviceBackupManager::instance()->isRunning(), 20000);
         QCOMPARE(module->stack()->currentIndex(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dataRootFolder), 10000);
