@@ -69,6 +69,14 @@ namespace
             n += DeviceData::checkState(value) == 2 ? 1 : 0;
         return n;
     }
+
+    // Whether folder holds no entry but name (or none at all).
+    bool holdsOnly(const QString &folder, const QString &name)
+    {
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return entries.isEmpty() || entries == QStringList{name};
+    }
 }
 
 RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
@@ -615,7 +623,7 @@ QString RecoverNatManagerPrivate::writeNotice(const QString &root)
     return file.path();
 }
 
-void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool removeIfEmpty)
+void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool stopped)
 {
     if (folder.root.isEmpty())
         return;
@@ -626,11 +634,15 @@ void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool remo
         ::syncfs(fd);
         ::close(fd);
     }
+    ExportLeftovers::releaseRun(folder.marker, folder.root);
+    // A stopped run's folder lacks some of what was chosen: the notice
+    // stays beside anything it wrote, and goes with a folder that holds
+    // nothing else.
+    if (stopped && !holdsOnly(folder.root, QFileInfo(folder.notice).fileName()))
+        return;
     if (!folder.notice.isEmpty())
         ::unlink(QFile::encodeName(folder.notice).constData());
-    ExportLeftovers::releaseRun(folder.marker, folder.root);
-    // Only a folder left empty goes.
-    if (removeIfEmpty)
+    if (stopped)
         ::rmdir(QFile::encodeName(folder.root).constData());
 }
 

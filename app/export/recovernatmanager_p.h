@@ -83,9 +83,10 @@ public:
     };
     // The notice, first in a new root, in the person's language.
     static QString writeNotice(const QString &root);
-    // The run's end: once what it wrote is on the disk, its notice and
-    // marker go, and a folder a stop left empty goes too.
-    static void closeRunFolder(const RunFolder &folder, bool removeIfEmpty);
+    // The run's end: once what it wrote is on the disk, its marker goes,
+    // and its notice unless a stop left files beside it; a folder a stop
+    // left empty goes too.
+    static void closeRunFolder(const RunFolder &folder, bool stopped);
     // The run's end, on a pool thread: the log, the run folder; then
     // sigRecoverOver on the manager's thread, unless a new run began.
     void finishRun(quint64 id, const QVector<RecoverFailure> &list, const RunFolder &folder, const QString &reserve,
