@@ -257,13 +257,13 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         if (i > 0)
             chunk.append(',');
         bool queued = false;
-        bool reused = false;
+        QString reused;
         appendSmsMessageJson(chunk, folder, message, ++i, &queued, &reused);
-        // An attachment is counted when its copy ends; one not there, and
-        // one another message's copy writes, now.
+        // An attachment is counted when its copy ends (also one another
+        // message's copy writes); one not there, now.
         RecordFile attachment;
-        if (reused)
-            countWrittenRecord();
+        if (!reused.isEmpty())
+            countWithCopy(folder, message.attachmentPath, reused);
         else if (!queued && smsMessageFile(message, attachment))
             ChatCount::attachmentNotWritten(Messages, folder, attachment);
         else if (!queued)

@@ -102,6 +102,11 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
             addFailure(source, destination, err);
         },
         Qt::DirectConnection);
+    // Direct too: the records that reuse a copy are counted before the end.
+    QObject::connect(
+        proxy, &CopyProxy::sigCopyResult, q,
+        [this](const QString &, const QString &destination, bool written) { settleWaiters(destination, written); },
+        Qt::DirectConnection);
     QObject::connect(proxy, &CopyProxy::sigCopyFinished, q, [this](bool success) {
         if (success)
             ++succeeded;
@@ -223,6 +228,7 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();
         stoppedFiles.clear();
+        copyWaiters.clear();
         logPath.clear();
         previousReserve = std::exchange(logReserve, QString());
     }
@@ -440,6 +446,10 @@ void RecoverNatManagerPrivate::notWritten(const QList<QPair<QString, QString>> &
         for (const auto &job : jobs)
             stoppedFiles.insert(stoppedFile(job.first, job.second));
     }
+    // After the names: a record that reuses one of them from now on is
+    // counted at once.
+    for (const auto &job : jobs)
+        settleWaiters(job.second, false);
     requestProgress();
 }
 
@@ -897,6 +907,37 @@ void RecoverNatManager::increaseProcessed()
 }
 
 void RecoverNatManager::increaseSucceeded() { ++d->succeeded; }
+
+void RecoverNatManagerPrivate::settleWaiters(const QString &destination, bool written)
+{
+    quint64 waiting = 0;
+    {
+        std::lock_guard<std::mutex> locker(failureMutex);
+        if (copyWaiters.isEmpty())
+            return;
+        waiting = copyWaiters.take(destination);
+    }
+    if (waiting == 0)
+        return;
+    if (written)
+        succeeded += waiting;
+    processed += waiting;
+    requestProgress();
+}
+
+void RecoverNatManager::countWithCopy(const QString &source, const QString &destination)
+{
+    {
+        // The copies begin once every writer is done: the one reused is
+        // still to come, unless the run's stop named it already.
+        std::lock_guard<std::mutex> locker(d->failureMutex);
+        if (!d->stoppedFiles.contains(stoppedFile(source, destination))) {
+            ++d->copyWaiters[destination];
+            return;
+        }
+    }
+    increaseProcessed();
+}
 
 void RecoverNatManager::fileNotWritten(const QString &source, const QString &destination)
 {

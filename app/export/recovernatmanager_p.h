@@ -136,6 +136,12 @@ public:
     // The files named as not written because the run stopped, by their
     // folder and source (under failureMutex).
     QSet<QString> stoppedFiles;
+    // The records waiting for a copy they reuse, by its destination (under
+    // failureMutex): counted as it ends.
+    QHash<QString, quint64> copyWaiters;
+    // A copy's end: the records waiting for it are processed, and succeeded
+    // where it was written.
+    void settleWaiters(const QString &destination, bool written);
 
     mutable std::mutex rootMutex;
     QString recoverPath;

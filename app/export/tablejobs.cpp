@@ -23,6 +23,10 @@ public:
     void increaseTotal() override { RecoverNatManager::instance()->increaseTotal(); }
     void increaseSucceeded() override { RecoverNatManager::instance()->increaseSucceeded(); }
     void increaseProcessed() override { RecoverNatManager::instance()->increaseProcessed(); }
+    void countWithCopy(const QString &source, const QString &destination) override
+    {
+        RecoverNatManager::instance()->countWithCopy(source, destination);
+    }
     void fileNotWritten(const QString &source, const QString &destination) override
     {
         RecoverNatManager::instance()->fileNotWritten(source, destination);
