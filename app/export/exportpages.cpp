@@ -34,7 +34,7 @@ const QString AttachmentFolder = QStringLiteral("resource/Attachment");
 QString copyAsNewFile(const QString &source, const QString &target, bool renumber = true)
 {
     QFile in(source);
-    WholeFile out(target);
+    WholeFile out(target, ExportSink::current()->folderRoot());
     if (!in.open(QIODevice::ReadOnly) || !out.open())
         return QString();
     QByteArray buffer(1 << 16, Qt::Uninitialized);
@@ -51,7 +51,7 @@ void writeOnce(const QString &target, const QByteArray &bytes)
 {
     if (QFileInfo::exists(target))
         return;
-    WholeFile out(target);
+    WholeFile out(target, ExportSink::current()->folderRoot());
     if (out.open() && out.file().write(bytes) == bytes.size())
         out.commit(false);
 }
@@ -204,7 +204,7 @@ bool ExportPages::writeHtmlPage(const QString &folder, const QString &pageName, 
                          QStringLiteral("<script src=\"./json/%1/common.js\"></script>").arg(subFolder));
         }
         // Whole or not at all, never over a page there.
-        WholeFile out(QStringLiteral("%1/%2.html").arg(folder, pageName));
+        WholeFile out(QStringLiteral("%1/%2.html").arg(folder, pageName), ExportSink::current()->folderRoot());
         const QByteArray bytes = page.toUtf8();
         if (out.open() && out.file().write(bytes) == bytes.size())
             out.commit();

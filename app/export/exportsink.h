@@ -61,6 +61,11 @@ public:
         Q_UNUSED(from)
     }
 
+    // The run's folder: the writers' files make the folders below it as
+    // they take their names (WholeFile's folder root), and never make it
+    // again. Empty: each file makes its folder as it opens.
+    virtual QString folderRoot() const { return QString(); }
+
     // Never null. The previous sink is returned; the caller keeps ownership.
     static ExportSink *current();
     static ExportSink *install(ExportSink *sink);

@@ -181,22 +181,18 @@ bool RecoverNatManagerPrivate::ensureRoot()
     return false;
 }
 
-bool RecoverNatManagerPrivate::ensureFolder(int category, const QString &folder, const QList<QVariant> &records)
+bool RecoverNatManagerPrivate::rootReady(int category, const QString &folder, const QList<QVariant> &records)
 {
+    QString root;
     {
         std::unique_lock<std::mutex> locker(rootMutex);
         if (!rootCreated)
             return false;
+        root = recoverPath;
     }
-    if (QDir().mkpath(folder))
+    if (QFileInfo(root).isDir())
         return true;
-    // The folder lies right below the root: its own mkdir tells why.
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST) {
-        if (QFileInfo(folder).isDir())
-            return true;
-    }
-    const int why = errno;
-    stopOn(why == ENOSPC || why == EDQUOT ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound);
+    stopOn(RecoverError::DiskNotFound);
     nameNotReached(category, folder, records, 0);
     return false;
 }

@@ -25,11 +25,11 @@ public:
     // name is taken. False (and the run ends with 4) when it cannot be made.
     // Room for the list of files not written is taken there at once.
     bool ensureRoot();
-    // The category folder under the root, with its parents. Where it cannot
-    // be made (the disk full, the export folder gone) the run stops there
-    // and the files of the category's records are named, as for a page that
-    // cannot be written.
-    bool ensureFolder(int category, const QString &folder, const QList<QVariant> &records);
+    // Whether the root is there for a category's files; its folder is made
+    // by the first of them (ExportSink::folderRoot). Where the root is gone
+    // the run stops there and the files of the category's records are
+    // named, as for a page that cannot be written.
+    bool rootReady(int category, const QString &folder, const QList<QVariant> &records);
     QString rootPath() const;
 
     void run(const QVector<int> &categoryIds);

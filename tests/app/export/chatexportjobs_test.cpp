@@ -410,7 +410,10 @@ void ChatExportJobsTest::aFullDiskNamesTheFilesOfChatsNeverReached()
     const QString root = run({WhatsApp, Messages, Notes});
     ChatExportJobs::setOwnerNumberProvider(nullptr);
     WholeFile::setDeviceFor(nullptr);
-    QVERIFY(!root.isEmpty());
+    // Stopped before its first file, the run leaves no folder.
+    QCOMPARE(root.isEmpty(), !diskFull);
+    if (!diskFull)
+        QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(m_manager->errorType(), diskFull ? int(RecoverError::NotEnoughSpace) : 0);
     QCOMPARE(m_manager->wasStopped(), !diskFull);
 
