@@ -57,8 +57,9 @@ RecoverError::ErrorType closeList(WholeFile &file)
         return RecoverError::NoError;
     vlogError(QStringLiteral("chat export: cannot write %1: %2")
                   .arg(file.path(), QString::fromLocal8Bit(std::strerror(file.error()))));
-    return QFileInfo(QFileInfo(file.path()).path()).isDir() ? RecoverError::NotEnoughSpace
-                                                            : RecoverError::DiskNotFound;
+    // The temporary's folder still there: the disk filled up.
+    const QString folder = WholeFile::temporaryFolder(file.path(), ExportSink::current()->folderRoot());
+    return QFileInfo(folder).isDir() ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound;
 }
 
 QString avatarFor(int block)
@@ -160,7 +161,7 @@ RecoverError::ErrorType writeBlocks(const ChatApp<Session> &app, const QString &
             continue;
         const Block &block = app.blocks[b];
         const QString blockFolder = QStringLiteral("%1/json/%2").arg(folder, QLatin1String(block.subFolder));
-        WholeFile file(QStringLiteral("%1/contacts.js").arg(blockFolder));
+        WholeFile file(QStringLiteral("%1/contacts.js").arg(blockFolder), ExportSink::current()->folderRoot());
         if (!openList(file))
             return ExportTextFile::openFailureCode(file.path());
         QIODevice &out = file.file();
@@ -257,13 +258,13 @@ void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODev
         if (i > 0)
             chunk.append(',');
         bool queued = false;
-        bool reused = false;
+        QString reused;
         appendSmsMessageJson(chunk, folder, message, ++i, &queued, &reused);
-        // An attachment is counted when its copy ends; one not there, and
-        // one another message's copy writes, now.
+        // An attachment is counted when its copy ends (also one another
+        // message's copy writes); one not there, now.
         RecordFile attachment;
-        if (reused)
-            countWrittenRecord();
+        if (!reused.isEmpty())
+            countWithCopy(folder, message.attachmentPath, reused);
         else if (!queued && smsMessageFile(message, attachment))
             ChatCount::attachmentNotWritten(Messages, folder, attachment);
         else if (!queued)
@@ -281,7 +282,7 @@ RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVar
                                          const std::atomic<bool> &running)
 {
     const QString jsonFolder = QStringLiteral("%1/json").arg(folder);
-    WholeFile list(QStringLiteral("%1/message.js").arg(jsonFolder));
+    WholeFile list(QStringLiteral("%1/message.js").arg(jsonFolder), ExportSink::current()->folderRoot());
     if (!openList(list)) {
         // The run stops here: the files of the chats are named from the store.
         ExportSink::current()->recordsNotReached(Messages, folder, conversations, 0);

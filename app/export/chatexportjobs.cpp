@@ -11,7 +11,7 @@
 #include "scannedowner.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 
 namespace {
@@ -21,19 +21,26 @@ ChatExportJobs::OwnerNumberProvider s_ownerNumber = [](const std::atomic<bool> &
     return ScannedOwner::instance().number(running);
 };
 
-// The common start of a chat job: the folder, its icons and the viewer's
-// assets. False when there is nothing to write.
+// The common start of a chat job. False when there is nothing to write.
+// The folder is made by its first file.
 bool prepareChatFolder(RecoverNatManagerPrivate *d, int id, const QString &folder, const QList<QVariant> &list)
 {
-    if (list.isEmpty() || !d->ensureFolder(id, folder, list))
+    if (list.isEmpty() || !d->rootReady(id, folder, list))
         return false;
     initChatPageResources();
     ExportJobs::installManagerSink();
-    // resource/Attachment is made as the first file goes in.
+    return true;
+}
+
+// The pages' icons and the viewer's assets, once the data files have their
+// names: into a folder they made, never one of their own.
+void copyPageAssets(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
     const QString data = ProgramFolders::data();
     ExportPages::copyProgramFolder(data + QStringLiteral("/ATIcon"), folder + QStringLiteral("/resource/ATIcon"));
     ExportPages::copyProgramFolder(data + QStringLiteral("/assets"), folder + QStringLiteral("/assets"));
-    return true;
 }
 
 } // namespace
@@ -59,6 +66,7 @@ void exportMessages(RecoverNatManagerPrivate *d, const QString &folder, const QS
     ExportPages::writeHeaderFile(QStringLiteral("%1/json").arg(folder), title, name, id,
                                  QStringLiteral("common.js"), QStringLiteral("window.common = "), QString(),
                                  QString());
+    copyPageAssets(folder);
     ExportPages::writeHtmlPage(folder, QObject::tr("Messages"), id, QString());
 }
 
@@ -68,6 +76,7 @@ void exportLine(RecoverNatManagerPrivate *d, const QString &folder, const QStrin
     if (!prepareChatFolder(d, id, folder, list))
         return;
     d->stopOn(writeLineDataFiles(folder, d->sourceName, list, d->running));
+    copyPageAssets(folder);
 }
 
 void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
@@ -77,6 +86,7 @@ void exportWhatsApp(RecoverNatManagerPrivate *d, const QString &folder, const QS
         return;
     const QString owner = s_ownerNumber ? s_ownerNumber(d->running) : QString();
     d->stopOn(writeWhatsAppDataFiles(folder, owner, list, d->running));
+    copyPageAssets(folder);
 }
 
 } // namespace ChatExportJobs

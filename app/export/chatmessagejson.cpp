@@ -68,11 +68,11 @@ RecordFile lineFile(const LineInfo &message)
 void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &item, QJsonObject &info)
 {
     // A starred copy or a quote of a message links its original's file,
-    // copied once: the copy counts its own message now.
+    // copied once: the copy's message counts with it.
     bool reused = false;
     if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message), &reused)) {
         if (reused)
-            countWrittenRecord();
+            countWithCopy(folder, message.mediaPath, info.value(kLocalPath).toString());
         return;
     }
     const bool absent = message.mediaAbsent();
@@ -92,7 +92,7 @@ bool attachLine(const QString &folder, const LineInfo &message, QJsonObject &ite
     bool reused = false;
     if (ExportPages::addAttachment(folder, file.source, info, file.name, &reused)) {
         if (reused)
-            countWrittenRecord();
+            countWithCopy(folder, file.source, info.value(kLocalPath).toString());
         return true;
     }
     item.insert(kMessage, downloadHint());
@@ -120,6 +120,11 @@ void countWrittenRecord()
     ExportSink *sink = ExportSink::current();
     sink->increaseSucceeded();
     sink->increaseProcessed();
+}
+
+void countWithCopy(const QString &folder, const QString &source, const QString &localPath)
+{
+    ExportSink::current()->countWithCopy(source, folder + '/' + localPath);
 }
 
 bool smsMessageFile(const SMSInfo &message, RecordFile &file)
@@ -193,10 +198,11 @@ void appendText(QByteArray &out, const char *key, const QString &value)
 } // namespace
 
 void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo &message, int id, bool *queued,
-                          bool *reused)
+                          QString *reusedPath)
 {
-    if (reused)
-        *reused = false;
+    if (reusedPath)
+        reusedPath->clear();
+    bool reused = false;
     int messageType = 6;
     switch (message.mediaKind) {
     case NoAttachmentKind: messageType = 2; break;
@@ -210,7 +216,9 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     if (message.mediaKind != NoAttachmentKind && !absent) {
         // Named as it was sent; the copy lies under its backup file id.
         copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, plainMessageText(message.text),
-                                             reused);
+                                             &reused);
+        if (reused && reusedPath)
+            *reusedPath = paths.value(kLocalPath).toString();
         if (message.mediaKind == VideoKind)
             ExportPages::copyThumbnail(folder, message.attachmentPreview, paths);
     }

@@ -26,13 +26,17 @@ bool lineMessageFile(const DeviceData::LineInfo &message, RecordFile &file);
 // only the quote, the backslash and control characters escaped.
 void appendJsonString(QByteArray &out, const QString &text);
 
+// One record whose attachment is the copy queued already for another record
+// of the run (local_path localPath below folder): counted with that copy.
+void countWithCopy(const QString &folder, const QString &source, const QString &localPath);
+
 // Appends one Messages message with its "id" as compact JSON (members in
 // sorted order, as QJsonDocument writes them); queued tells whether its
-// attachment is there to link: its copy queued, or (reused) queued already
-// for another message of the run. Written directly: a message export holds
-// millions of these.
+// attachment is there to link: its copy queued, or queued already for
+// another message of the run (reusedPath: its local_path, else empty).
+// Written directly: a message export holds millions of these.
 void appendSmsMessageJson(QByteArray &out, const QString &folder, const DeviceData::SMSInfo &message, int id,
-                          bool *queued, bool *reused = nullptr);
+                          bool *queued, QString *reusedPath = nullptr);
 
 // "name", "grpMembers" and "avatar" of a Messages chat head.
 void chatMembersToJson(QJsonObject &head, const DeviceData::SMSSessionInfo &chat,

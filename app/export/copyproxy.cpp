@@ -102,8 +102,10 @@ public:
     QList<Job> takeJobsLocked();
     void dispatch(const QList<Job> &jobs, quint64 generation);
     void runCopyTask(const QString &source, const QString &destination, quint64 generation);
+    // queuedAs: the destination the job was dispatched with, whatever
+    // name the file took.
     void onTaskDone(RecoverError::ErrorType err, const QString &source, const QString &destination,
-                    taskWorker *worker, quint64 generation);
+                    const QString &queuedAs, taskWorker *worker, quint64 generation);
     void requeueFailed(const char *logLine);
 
     CopyProxy *q;
@@ -185,15 +187,14 @@ void CopyProxyImpl::runCopyTask(const QString &source, const QString &destinatio
     worker->copy(
         source, destination,
         [this](const QString &file, const QString &text) { emit q->sigCopyProcess(file, text); },
-        [this, jobGeneration](RecoverError::ErrorType err, const QString &src, const QString &dst, taskWorker *w) {
-            onTaskDone(err, src, dst, w, jobGeneration);
-        });
+        [this, jobGeneration, destination](RecoverError::ErrorType err, const QString &src, const QString &dst,
+                                           taskWorker *w) { onTaskDone(err, src, dst, destination, w, jobGeneration); });
     std::unique_lock<std::mutex> locker(s_deviceNamesMutex);
     s_deviceNames.remove(deviceId);
 }
 
 void CopyProxyImpl::onTaskDone(RecoverError::ErrorType err, const QString &source, const QString &destination,
-                               taskWorker *worker, quint64 jobGeneration)
+                               const QString &queuedAs, taskWorker *worker, quint64 jobGeneration)
 {
     std::shared_ptr<taskWorker> keep; // the worker is still on the stack below us
     {
@@ -211,6 +212,7 @@ void CopyProxyImpl::onTaskDone(RecoverError::ErrorType err, const QString &sourc
     }
     if (err != RecoverError::NoError)
         emit q->sigCopyFailed(source, destination, err);
+    emit q->sigCopyResult(source, queuedAs, err == RecoverError::NoError);
     emit q->sigCopyFinished(err == RecoverError::NoError);
     emit q->sigError(err);
 

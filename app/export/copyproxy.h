@@ -64,6 +64,9 @@ signals:
     void sigCopyOver();
     // One file that was not written, before its sigCopyFinished.
     void sigCopyFailed(QString source, QString destination, RecoverError::ErrorType err);
+    // Every file's result by the destination it was queued under (written:
+    // whole under that name or a renumbered one), before its sigCopyFinished.
+    void sigCopyResult(QString source, QString destination, bool written);
     void sigCopyFinished(bool bIsSuccess);
     void sigCopyProcess(QString strFile, QString strProcess);
     void sigError(RecoverError::ErrorType err);

@@ -34,7 +34,7 @@ const QString AttachmentFolder = QStringLiteral("resource/Attachment");
 QString copyAsNewFile(const QString &source, const QString &target, bool renumber = true)
 {
     QFile in(source);
-    WholeFile out(target);
+    WholeFile out(target, ExportSink::current()->folderRoot());
     if (!in.open(QIODevice::ReadOnly) || !out.open())
         return QString();
     QByteArray buffer(1 << 16, Qt::Uninitialized);
@@ -51,7 +51,7 @@ void writeOnce(const QString &target, const QByteArray &bytes)
 {
     if (QFileInfo::exists(target))
         return;
-    WholeFile out(target);
+    WholeFile out(target, ExportSink::current()->folderRoot());
     if (out.open() && out.file().write(bytes) == bytes.size())
         out.commit(false);
 }
@@ -204,7 +204,7 @@ bool ExportPages::writeHtmlPage(const QString &folder, const QString &pageName, 
                          QStringLiteral("<script src=\"./json/%1/common.js\"></script>").arg(subFolder));
         }
         // Whole or not at all, never over a page there.
-        WholeFile out(QStringLiteral("%1/%2.html").arg(folder, pageName));
+        WholeFile out(QStringLiteral("%1/%2.html").arg(folder, pageName), ExportSink::current()->folderRoot());
         const QByteArray bytes = page.toUtf8();
         if (out.open() && out.file().write(bytes) == bytes.size())
             out.commit();
@@ -316,6 +316,25 @@ QString attachmentName(const QString &folder, const QString &source, const QStri
     return reserved;
 }
 
+// A copy made at once of source under the name reserved for it: the name it
+// took is the one given again (a file that took the reserved name first
+// moved it on); a failed copy gives none, and the next request copies anew.
+void settleAttachmentName(const QString &folder, const QString &source, const QString &wanted,
+                          const QString &reserved, const QString &written)
+{
+    const QString target = folder + '/' + AttachmentFolder;
+    NameRegistry &names = registry();
+    QMutexLocker locker(&names.mutex);
+    const QString key = sourceKey(target, source, ExportFileName::safe(wanted));
+    if (written.isEmpty()) {
+        names.bySource.remove(key);
+        names.taken[target].remove(reserved.toLower());
+        return;
+    }
+    names.bySource.insert(key, written);
+    names.taken[target].insert(written.toLower());
+}
+
 // The attachment's place under the folder, its copy queued (or queued
 // already: *reused); empty, and nothing queued, when the source is not
 // there. The copy makes the folder.
@@ -366,14 +385,16 @@ bool ExportPages::copyAttachment(const QString &folder, const QString &source, Q
         return false;
     }
     const QString target = folder + '/' + AttachmentFolder;
+    const QString wanted = QFileInfo(source).fileName();
     bool fresh = false;
-    const QString name = attachmentName(folder, source, QFileInfo(source).fileName(), &fresh);
+    const QString name = attachmentName(folder, source, wanted, &fresh);
     if (!fresh) {
         object.insert(key, AttachmentFolder + '/' + name);
         return true;
     }
     // Named as it was written: a file that took the name first moves it on.
     const QString written = copyAsNewFile(source, target + '/' + name);
+    settleAttachmentName(folder, source, wanted, name, QFileInfo(written).fileName());
     if (written.isEmpty()) {
         object.insert(key, QString());
         return false;

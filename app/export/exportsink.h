@@ -17,6 +17,16 @@ public:
     virtual void increaseTotal() = 0;
     virtual void increaseSucceeded() = 0;
     virtual void increaseProcessed() = 0;
+    // A record whose file is the copy queued before for another record (a
+    // starred copy or a quote of a message, the same file in another chat):
+    // processed as that copy ends, succeeded where it was written.
+    virtual void countWithCopy(const QString &source, const QString &destination)
+    {
+        Q_UNUSED(source)
+        Q_UNUSED(destination)
+        increaseSucceeded();
+        increaseProcessed();
+    }
     // A file of a record that is not written (the backup lacks it), as it
     // would have been named: the record is processed, not succeeded, and
     // the run's list of files not written names it.
@@ -50,6 +60,11 @@ public:
         Q_UNUSED(records)
         Q_UNUSED(from)
     }
+
+    // The run's folder: the writers' files make the folders below it as
+    // they take their names (WholeFile's folder root), and never make it
+    // again. Empty: each file makes its folder as it opens.
+    virtual QString folderRoot() const { return QString(); }
 
     // Never null. The previous sink is returned; the caller keeps ownership.
     static ExportSink *current();

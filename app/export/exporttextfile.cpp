@@ -1,5 +1,6 @@
 #include "exporttextfile.h"
 
+#include "exportsink.h"
 #include "fileutils.h"
 
 #include <QFileInfo>
@@ -29,7 +30,7 @@ bool ExportTextFile::open(const QString &path, RecoverError::ErrorType &error)
 {
     close();
     m_path = path;
-    m_file.reset(new WholeFile(path));
+    m_file.reset(new WholeFile(path, ExportSink::current()->folderRoot()));
     if (!m_file->open()) {
         m_file.reset();
         error = openFailureCode(path);
@@ -48,8 +49,8 @@ RecoverError::ErrorType ExportTextFile::writeError() const
     if (m_stream.status() == QTextStream::Ok)
         return RecoverError::NoError;
     // The temporary's folder still there: the disk filled up.
-    return m_file && QFileInfo(QFileInfo(m_path).path()).isDir() ? RecoverError::NotEnoughSpace
-                                                                  : RecoverError::DiskNotFound;
+    const QString folder = WholeFile::temporaryFolder(m_path, ExportSink::current()->folderRoot());
+    return m_file && QFileInfo(folder).isDir() ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound;
 }
 
 RecoverError::ErrorType ExportTextFile::close()

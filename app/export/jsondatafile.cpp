@@ -1,5 +1,6 @@
 #include "jsondatafile.h"
 
+#include "exportsink.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -151,7 +152,7 @@ bool JsonDataFile::writeFile(const QString &folder, const QString &fileName, con
                              const QJsonValue &document)
 {
     // Whole or not at all, never over a file that is there.
-    WholeFile file(folder + '/' + fileName);
+    WholeFile file(folder + '/' + fileName, ExportSink::current()->folderRoot());
     if (!file.open())
         return false;
     return writeDocument(file.file(), prefix, document) && file.commit();

@@ -1,5 +1,6 @@
 #include "linksfilewriter.h"
 
+#include "exportsink.h"
 #include "jsondatafile.h"
 
 #include <QJsonValue>
@@ -32,7 +33,7 @@ bool LinksFileWriter::openFile()
         return true;
     if (m_failed)
         return false;
-    m_file.reset(new WholeFile(m_folder + '/' + m_fileName));
+    m_file.reset(new WholeFile(m_folder + '/' + m_fileName, ExportSink::current()->folderRoot()));
     if (!m_file->open()) {
         m_file.reset();
         m_failed = true;

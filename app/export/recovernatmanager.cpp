@@ -69,6 +69,14 @@ namespace
             n += DeviceData::checkState(value) == 2 ? 1 : 0;
         return n;
     }
+
+    // Whether folder holds no entry but name (or none at all).
+    bool holdsOnly(const QString &folder, const QString &name)
+    {
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return entries.isEmpty() || entries == QStringList{name};
+    }
 }
 
 RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
@@ -93,6 +101,11 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
         [this](const QString &source, const QString &destination, RecoverError::ErrorType err) {
             addFailure(source, destination, err);
         },
+        Qt::DirectConnection);
+    // Direct too: the records that reuse a copy are counted before the end.
+    QObject::connect(
+        proxy, &CopyProxy::sigCopyResult, q,
+        [this](const QString &, const QString &destination, bool written) { settleWaiters(destination, written); },
         Qt::DirectConnection);
     QObject::connect(proxy, &CopyProxy::sigCopyFinished, q, [this](bool success) {
         if (success)
@@ -168,22 +181,18 @@ bool RecoverNatManagerPrivate::ensureRoot()
     return false;
 }
 
-bool RecoverNatManagerPrivate::ensureFolder(int category, const QString &folder, const QList<QVariant> &records)
+bool RecoverNatManagerPrivate::rootReady(int category, const QString &folder, const QList<QVariant> &records)
 {
+    QString root;
     {
         std::unique_lock<std::mutex> locker(rootMutex);
         if (!rootCreated)
             return false;
+        root = recoverPath;
     }
-    if (QDir().mkpath(folder))
+    if (QFileInfo(root).isDir())
         return true;
-    // The folder lies right below the root: its own mkdir tells why.
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST) {
-        if (QFileInfo(folder).isDir())
-            return true;
-    }
-    const int why = errno;
-    stopOn(why == ENOSPC || why == EDQUOT ? RecoverError::NotEnoughSpace : RecoverError::DiskNotFound);
+    stopOn(RecoverError::DiskNotFound);
     nameNotReached(category, folder, records, 0);
     return false;
 }
@@ -216,6 +225,7 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
         std::lock_guard<std::mutex> locker(failureMutex);
         failures.clear();
         stoppedFiles.clear();
+        copyWaiters.clear();
         logPath.clear();
         previousReserve = std::exchange(logReserve, QString());
     }
@@ -435,6 +445,10 @@ void RecoverNatManagerPrivate::notWritten(const QList<QPair<QString, QString>> &
         for (const auto &job : jobs)
             stoppedFiles.insert(stoppedFile(job.first, job.second));
     }
+    // After the names: a record that reuses one of them from now on is
+    // counted at once.
+    for (const auto &job : jobs)
+        settleWaiters(job.second, false);
     requestProgress();
 }
 
@@ -621,7 +635,7 @@ QString RecoverNatManagerPrivate::writeNotice(const QString &root)
     return file.path();
 }
 
-void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool removeIfEmpty)
+void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool stopped)
 {
     if (folder.root.isEmpty())
         return;
@@ -632,11 +646,15 @@ void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool remo
         ::syncfs(fd);
         ::close(fd);
     }
+    ExportLeftovers::releaseRun(folder.marker, folder.root);
+    // A stopped run's folder lacks some of what was chosen: the notice
+    // stays beside anything it wrote, and goes with a folder that holds
+    // nothing else.
+    if (stopped && !holdsOnly(folder.root, QFileInfo(folder.notice).fileName()))
+        return;
     if (!folder.notice.isEmpty())
         ::unlink(QFile::encodeName(folder.notice).constData());
-    ExportLeftovers::releaseRun(folder.marker, folder.root);
-    // Only a folder left empty goes.
-    if (removeIfEmpty)
+    if (stopped)
         ::rmdir(QFile::encodeName(folder.root).constData());
 }
 
@@ -896,6 +914,37 @@ void RecoverNatManager::increaseProcessed()
 }
 
 void RecoverNatManager::increaseSucceeded() { ++d->succeeded; }
+
+void RecoverNatManagerPrivate::settleWaiters(const QString &destination, bool written)
+{
+    quint64 waiting = 0;
+    {
+        std::lock_guard<std::mutex> locker(failureMutex);
+        if (copyWaiters.isEmpty())
+            return;
+        waiting = copyWaiters.take(destination);
+    }
+    if (waiting == 0)
+        return;
+    if (written)
+        succeeded += waiting;
+    processed += waiting;
+    requestProgress();
+}
+
+void RecoverNatManager::countWithCopy(const QString &source, const QString &destination)
+{
+    {
+        // The copies begin once every writer is done: the one reused is
+        // still to come, unless the run's stop named it already.
+        std::lock_guard<std::mutex> locker(d->failureMutex);
+        if (!d->stoppedFiles.contains(stoppedFile(source, destination))) {
+            ++d->copyWaiters[destination];
+            return;
+        }
+    }
+    increaseProcessed();
+}
 
 void RecoverNatManager::fileNotWritten(const QString &source, const QString &destination)
 {

@@ -73,6 +73,8 @@ public:
     void increaseTotal();
     void increaseProcessed();
     void increaseSucceeded();
+    // A record whose file is a copy queued for another (ExportSink::countWithCopy).
+    void countWithCopy(const QString &source, const QString &destination);
     // A record whose file is not written because the source is not there:
     // processed, not succeeded, and kept among the failures.
     void fileNotWritten(const QString &source, const QString &destination);

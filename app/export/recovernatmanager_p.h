@@ -25,11 +25,11 @@ public:
     // name is taken. False (and the run ends with 4) when it cannot be made.
     // Room for the list of files not written is taken there at once.
     bool ensureRoot();
-    // The category folder under the root, with its parents. Where it cannot
-    // be made (the disk full, the export folder gone) the run stops there
-    // and the files of the category's records are named, as for a page that
-    // cannot be written.
-    bool ensureFolder(int category, const QString &folder, const QList<QVariant> &records);
+    // Whether the root is there for a category's files; its folder is made
+    // by the first of them (ExportSink::folderRoot). Where the root is gone
+    // the run stops there and the files of the category's records are
+    // named, as for a page that cannot be written.
+    bool rootReady(int category, const QString &folder, const QList<QVariant> &records);
     QString rootPath() const;
 
     void run(const QVector<int> &categoryIds);
@@ -83,9 +83,10 @@ public:
     };
     // The notice, first in a new root, in the person's language.
     static QString writeNotice(const QString &root);
-    // The run's end: once what it wrote is on the disk, its notice and
-    // marker go, and a folder a stop left empty goes too.
-    static void closeRunFolder(const RunFolder &folder, bool removeIfEmpty);
+    // The run's end: once what it wrote is on the disk, its marker goes,
+    // and its notice unless a stop left files beside it; a folder a stop
+    // left empty goes too.
+    static void closeRunFolder(const RunFolder &folder, bool stopped);
     // The run's end, on a pool thread: the log, the run folder; then
     // sigRecoverOver on the manager's thread, unless a new run began.
     void finishRun(quint64 id, const QVector<RecoverFailure> &list, const RunFolder &folder, const QString &reserve,
@@ -141,6 +142,12 @@ public:
     // The files named as not written because the run stopped, by their
     // folder and source (under failureMutex).
     QSet<QString> stoppedFiles;
+    // The records waiting for a copy they reuse, by its destination (under
+    // failureMutex): counted as it ends.
+    QHash<QString, quint64> copyWaiters;
+    // A copy's end: the records waiting for it are processed, and succeeded
+    // where it was written.
+    void settleWaiters(const QString &destination, bool written);
 
     mutable std::mutex rootMutex;
     QString recoverPath;

@@ -8,7 +8,7 @@
 #include "recoverasvcf.h"
 #include "tabledatawriters.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopedPointer>
@@ -59,13 +59,20 @@ VoiceWriter voiceWriter(int category)
 
 const QString LinksPrefix = QStringLiteral("window.links_dict=");
 
-// links.js is written by the writer as it goes; then the page header and
-// the page.
-void writePageFiles(const QString &folder, const QString &name, int category)
+// links.js is written by the writer as it goes; then the page header, the
+// program's assets (into the folder the data files made, never one of
+// their own) and the page.
+void writePageFiles(const QString &folder, const QString &name, int category, const QString &dataFolder)
 {
     ExportPages::writeHeaderFile(folder + QStringLiteral("/json"), name, name, category,
                                  QStringLiteral("links-common.js"), QStringLiteral("window.links_common="),
                                  QString(), QString());
+    if (QFileInfo(folder).isDir()) {
+        if (category == Contacts)
+            ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/ATIcon"),
+                                           folder + QStringLiteral("/resource/ATIcon"));
+        ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"));
+    }
     ExportPages::writeHtmlPage(folder, name, category, QString());
 }
 
@@ -88,19 +95,12 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
 {
     if (records.isEmpty() || !handles(category))
         return;
-    QDir().mkpath(folder);
-
-    // resource/Attachment is made as the first file goes in.
-    if (category == Contacts)
-        ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/ATIcon"),
-                                       folder + QStringLiteral("/resource/ATIcon"));
-    ExportPages::copyProgramFolder(dataFolder + QStringLiteral("/assets"), folder + QStringLiteral("/assets"));
-
+    // The folder, and resource/Attachment, are made by their first file.
     if (const VoiceWriter writer = voiceWriter(category)) {
         QScopedPointer<LinksFileWriter> links(linksFile(folder, LinksFileWriter::TableForm));
         writer(folder, records, *links, running);
         links->finish();
-        writePageFiles(folder, name, category);
+        writePageFiles(folder, name, category, dataFolder);
         return;
     }
 
@@ -120,9 +120,9 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
         QScopedPointer<LinksFileWriter> links(linksFile(folder, LinksFileWriter::ListForm));
         TableDataWriters::writeContactsTable(folder, records, *links, csv, vcf, running);
         links->finish();
-        writePageFiles(folder, name, category);
         vcf.close();
         csv.close();
+        writePageFiles(folder, name, category, dataFolder);
         return;
     }
 
@@ -132,6 +132,6 @@ void TableExportJob::run(const QString &folder, const QString &name, int categor
     QScopedPointer<LinksFileWriter> links(linksFile(folder, LinksFileWriter::TableForm));
     kind->writer(folder, records, *links, csv, running);
     links->finish();
-    writePageFiles(folder, name, category);
     csv.close();
+    writePageFiles(folder, name, category, dataFolder);
 }

@@ -23,6 +23,10 @@ public:
     void increaseTotal() override { RecoverNatManager::instance()->increaseTotal(); }
     void increaseSucceeded() override { RecoverNatManager::instance()->increaseSucceeded(); }
     void increaseProcessed() override { RecoverNatManager::instance()->increaseProcessed(); }
+    void countWithCopy(const QString &source, const QString &destination) override
+    {
+        RecoverNatManager::instance()->countWithCopy(source, destination);
+    }
     void fileNotWritten(const QString &source, const QString &destination) override
     {
         RecoverNatManager::instance()->fileNotWritten(source, destination);
@@ -35,6 +39,7 @@ public:
     {
         RecoverNatManager::instance()->recordsNotReached(category, folder, records, from);
     }
+    QString folderRoot() const override { return RecoverNatManager::instance()->recoverPath(); }
 };
 
 } // namespace
@@ -48,7 +53,7 @@ void ExportJobs::installManagerSink()
 void ExportJobs::exportTable(RecoverNatManagerPrivate *d, const QString &folder, const QString &name, int id)
 {
     const QVariantList list = DeviceParser::instance()->records(DeviceData::DeviceGroup, id);
-    if (list.isEmpty() || !d->ensureFolder(id, folder, list))
+    if (list.isEmpty() || !d->rootReady(id, folder, list))
         return;
     installManagerSink();
     // A table that cannot be written stops the run there and then: the

@@ -86,6 +86,8 @@ private slots:
     void titlesWithoutADeviceName();
     void longAttachmentNamesAreLinkedAsCopied_data();
     void longAttachmentNamesAreLinkedAsCopied();
+    void aReusedFileCountsWithItsCopy_data();
+    void aReusedFileCountsWithItsCopy();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -408,7 +410,10 @@ void ChatExportJobsTest::aFullDiskNamesTheFilesOfChatsNeverReached()
     const QString root = run({WhatsApp, Messages, Notes});
     ChatExportJobs::setOwnerNumberProvider(nullptr);
     WholeFile::setDeviceFor(nullptr);
-    QVERIFY(!root.isEmpty());
+    // Stopped before its first file, the run leaves no folder.
+    QCOMPARE(root.isEmpty(), !diskFull);
+    if (!diskFull)
+        QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(m_manager->errorType(), diskFull ? int(RecoverError::NotEnoughSpace) : 0);
     QCOMPARE(m_manager->wasStopped(), !diskFull);
 
@@ -620,6 +625,82 @@ void ChatExportJobsTest::longAttachmentNamesAreLinkedAsCopied()
     contents.sort();
     QCOMPARE(contents, (QStringList{"first recording", "second recording"}));
     QCOMPARE(QDir(folder + "/resource/Attachment").entryList(QDir::Files).size(), 2);
+}
+
+void ChatExportJobsTest::aReusedFileCountsWithItsCopy_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("copyFails");
+    const QList<QPair<int, const char *>> kinds{{WhatsApp, "WhatsApp"}, {Messages, "Messages"}, {Line, "LINE"}};
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s, the copy written", kind.second) << kind.first << false;
+        QTest::addRow("%s, the copy failed", kind.second) << kind.first << true;
+    }
+}
+
+// One photo met twice (a starred copy, the same file in a second chat) is
+// copied once; the message that reuses it counts with that copy: written
+// when it is, not when it failed. The failure is named once.
+void ChatExportJobsTest::aReusedFileCountsWithItsCopy()
+{
+    QFETCH(int, category);
+    QFETCH(bool, copyFails);
+    const QString source = writeSourceFile(path("src/1f/1f3a9c"), "photo");
+    DeviceParser *store = DeviceParser::instance();
+    QString folder;
+    if (category == WhatsApp) {
+        WaMessageInfo photo;
+        photo.pk = 1;
+        photo.messageType = 1;
+        photo.fileName = QStringLiteral("photo.jpg");
+        photo.mediaPath = source;
+        photo.date = 1000;
+        store->setSessionRecords(WhatsApp, 1, {QVariant::fromValue(photo)});
+        store->setSessionRecords(WhatsApp, 9, {QVariant::fromValue(photo)});
+        store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}, {9, 101}}));
+        folder = QStringLiteral("WhatsApp");
+    } else if (category == Messages) {
+        SMSInfo photo;
+        photo.text = QStringLiteral("photo.jpg");
+        photo.mediaKind = ImageKind;
+        photo.attachmentPath = source;
+        QList<QVariant> chats;
+        for (const QString &key : {QStringLiteral("+111"), QStringLiteral("+222")}) {
+            store->setSmsMessages(key, {photo});
+            SMSSessionInfo chat;
+            chat.key = key;
+            chat.count = 2; // the check state: ticked
+            chats.append(QVariant::fromValue(chat));
+        }
+        store->setRecords(0, Messages, chats);
+        folder = QStringLiteral("Messages");
+    } else {
+        LineInfo photo;
+        photo.contentType = 1;
+        photo.contentText = QStringLiteral("photo.jpg");
+        photo.filePath = source;
+        store->setLineSessions(1, {photo});
+        store->setLineSessions(2, {photo});
+        store->setRecords(0, Line, tickedChats<LineSessionInfo>({{1, 0}, {2, 100}}));
+        folder = QStringLiteral("LINE");
+    }
+    const QString target = '/' + folder + QStringLiteral("/resource/Attachment/photo.jpg");
+    if (copyFails)
+        WholeFile::setDeviceFor([target](const QString &file) { return file.endsWith(target) ? "/dev/null" : QString(); });
+    const QString root = run({category});
+    WholeFile::setDeviceFor(nullptr);
+    QVERIFY(!root.isEmpty());
+    QCOMPARE(m_manager->errorType(), 0);
+    // Two chats, a message each.
+    QCOMPARE(m_manager->totalCount(), 4);
+    QCOMPARE(m_manager->processedCount(), 4);
+    QCOMPARE(m_manager->successCount(), copyFails ? 2 : 4);
+    QCOMPARE(QDir(root + '/' + folder + "/resource/Attachment").entryList(QDir::Files),
+             copyFails ? QStringList() : QStringList{"photo.jpg"});
+    QStringList lines;
+    for (const RecoverFailure &failure : m_manager->failures())
+        lines << RecoverNatManager::failureLine(failure, root);
+    QCOMPARE(lines, copyFails ? QStringList{"could not be copied: " + target.mid(1)} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(ChatExportJobsTest)

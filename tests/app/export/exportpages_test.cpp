@@ -2,6 +2,7 @@
 #include "exportpages.h"
 #include "tablerow.h"
 #include "exporttestsupport.h"
+#include "wholefile.h"
 
 #include <QJsonDocument>
 #include <QScopeGuard>
@@ -161,6 +162,24 @@ private slots:
         QCOMPARE(QDir(folder + "/resource/Attachment").entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(!ExportPages::copyThumbnail(folder, m_dir.filePath("none.jpg"), missing));
         QCOMPARE(missing.value("thumbnailPath"), QJsonValue(QString()));
+    }
+
+    // A copy that failed is linked by no one: asked again for the same
+    // file, it is copied anew and linked as written.
+    void aFailedCopyIsNotLinkedAgain()
+    {
+        const QString source = makeFile(m_dir.filePath("src"), "face.jpg", "jpeg bytes");
+        const QString folder = m_dir.filePath("Failed");
+        const QString target = folder + "/resource/Attachment/face.jpg";
+        QJsonObject first, again;
+        WholeFile::setDeviceFor([target](const QString &file) { return file == target ? "/dev/null" : QString(); });
+        const bool written = ExportPages::copyAttachment(folder, source, first, "avatar");
+        WholeFile::setDeviceFor(nullptr);
+        QVERIFY(!written);
+        QCOMPARE(first.value("avatar").toString(), QString());
+        QVERIFY(ExportPages::copyAttachment(folder, source, again, "avatar"));
+        const QString link = again.value("avatar").toString();
+        QCOMPARE(readBytes(folder + '/' + link), QByteArray("jpeg bytes"));
     }
 
 private:

@@ -610,8 +610,9 @@ private slots:
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("stopped").toBool(), true);
         // Stopped during its scan (the signal came at once) the run makes no
-        // folder; stopped later, whatever it wrote is whole. No folder is
-        // left empty either way, and nothing of its own, hidden or not.
+        // folder; stopped later, whatever it wrote is whole, its notice
+        // beside it. No folder is left empty either way, and nothing of its
+        // own, hidden or not.
         const QString root = outcome.line.value("root").toString();
         QVERIFY(root.isEmpty() || QFileInfo(root).isDir());
         QSet<QByteArray> sources;
@@ -622,7 +623,7 @@ private slots:
             QVERIFY2(!QFileInfo(it.key()).fileName().startsWith('.'), qPrintable(it.key()));
             if (it.value() == "<dir>")
                 QVERIFY2(!QDir(path("stopped") + '/' + it.key()).isEmpty(), qPrintable(it.key()));
-            else
+            else if (QFileInfo(it.key()).fileName() != "RECOVER NOT FINISHED.txt")
                 QVERIFY2(sources.contains(it.value()), qPrintable(it.key()));
         }
     }

@@ -518,6 +518,28 @@ private slots:
         }
     }
 
+    // A stop after a file was written leaves a folder without some of what
+    // was chosen: its notice stays beside the file, the hidden marker goes.
+    void aStoppedRunKeepsItsNoticeBesideWhatItWrote()
+    {
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        DeviceParser::instance()->setRecords(DeviceGroup, AppPhotos, {media("a.png", makeFile("backup/1", "photo"))});
+        DeviceParser::instance()->setRecords(DeviceGroup, AppDocuments, {document("b.pdf", server.url("/b"))});
+        const Run run = runUntilOver([&] {
+            m_manager->startRecover({AppPhotos, AppDocuments});
+            QVERIFY(server.waitForRequests(1, 10000));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(onlyRoot() + "/App Photos/a.png"), 10000);
+            m_manager->stop();
+        });
+        QCOMPARE(run.overs, 1);
+        QVERIFY(m_manager->wasStopped());
+        const QString root = onlyRoot();
+        QCOMPARE(entriesUnder(root), (QStringList{"App Photos", "App Photos/a.png", "RECOVER NOT FINISHED.txt"}));
+        QVERIFY(readAll(root + "/RECOVER NOT FINISHED.txt").startsWith("This Recover did not finish"));
+    }
+
     void unusableFolderEndsWithFour()
     {
         const QString file = makeFile("plain", "keep me");
