@@ -27,6 +27,7 @@
 #include "verifybackuppassword.h"
 #include "vlog.h"
 #include "widgetkit.h"
+#include "xmessagebox.h"
 #include "xprogressbar.h"
 
 #include <QAccessible>
@@ -769,15 +770,20 @@ private slots:
         QTest::mouseClick(module->backButton(), Qt::LeftButton);
 
         {
-            MessageBoxScript boxes({1});
+            QString told;
+            ModalDriver::onNext<XMessageBox>([&](XMessageBox *box) {
+                told = box->text();
+                saveShot(box, "copy-not-removed");
+                QVERIFY(ModalDriver::clickButton(box, "OK"));
+            });
             bool asked = false;
             ModalDriver::onNext<verifyBackupPassword>([&](verifyBackupPassword *dialog) {
                 asked = true;
                 dialog->done(verifyBackupPassword::Closed);
             });
             QTest::mouseClick(module->nextButton(), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 20000);
-            QVERIFY2(boxes.shown().first().text.contains(QFileInfo(first).fileName()), qPrintable(boxes.shown().first().text));
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 20000);
+            QVERIFY2(told.contains(QFileInfo(first).fileName()), qPrintable(told));
             QVERIFY(!asked);
             ModalDriver::clear();
         }
