@@ -83,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList fields;
     while (input.remaining_bytes() > 0 && fields.size() < 32)
         fields << QString::fromStdString(input.ConsumeRandomLengthString());
+    // Never over a file that is there: the last input's table goes first.
+    QFile::remove(g_path);
     {
         RecoverAsCsv csv;
         if (!csv.open(g_path) || !csv.writeRow(fields))

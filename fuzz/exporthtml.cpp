@@ -94,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Times and sizes of a device; past 2^53 a JSON number is no longer whole.
         rows.append({text(input), text(input), input.ConsumeIntegralInRange<qint64>(-(1LL << 53), 1LL << 53)});
 
+    // Never over a file that is there: the last input's files go first.
+    QFile::remove(g_folder + "/links.js");
+    QFile::remove(g_folder + "/links-common.js");
     QJsonArray links;
     {
         LinksFileWriter writer(g_folder, "links.js", "window.links_dict=", LinksFileWriter::TableForm);

@@ -202,6 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     contact.relatedNames = entries(input);
     contact.socialProfiles = entries(input);
     contact.instantMessaging = entries(input);
+    // Never over a file that is there: the last input's card goes first.
+    QFile::remove(g_path);
     {
         RecoverAsVcf vcf;
         if (!vcf.open(g_path) || !vcf.vcardFromContact(contact))
