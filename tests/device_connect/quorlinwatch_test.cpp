@@ -407,8 +407,15 @@ protected:
             EXPECT_NE(line, nullptr) << rest.substr(begin, end - begin);
             cJSON_Delete(line);
         }
+        // The tool's own words are the one stop line; with --query the
+        // device library may show a value there too, as its CFShow does.
         std::ifstream errors(errorFile);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errors), {}), "quorlin-watch: stopped\n");
+        const std::string said(std::istreambuf_iterator<char>(errors), {});
+        std::vector<std::string> own;
+        for (size_t begin = 0, end; (end = said.find('\n', begin)) != std::string::npos; begin = end + 1)
+            if (said.compare(begin, 14, "quorlin-watch:") == 0)
+                own.push_back(said.substr(begin, end - begin));
+        EXPECT_EQ(own, std::vector<std::string>{"quorlin-watch: stopped"}) << said;
     }
 };
 
