@@ -229,6 +229,29 @@ private:
             .entryList({QStringLiteral("BackupDecrypt_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
+    // Next on the listed encrypted backup with its password: the data types
+    // open on the decrypted copy, whose path copy takes.
+    static void decryptToDataTypes(RecoverFromiTunesFrm *module, QString &copy)
+    {
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
+        copy = module->listPage()->selectedBackupPath();
+    }
+
+    // A deletion program of the test's own, its script's body given, in
+    // the program's place until the case ends.
+    void replaceDeletionProgram(const QString &name, const QByteArray &body)
+    {
+        const QString path = m_work.filePath(name);
+        QFile script(path);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        QVERIFY(script.write("#!/bin/sh\n" + body) > 0);
+        script.close();
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        qputenv("QUENROW_RUBBISH", path.toUtf8());
+    }
+
     // Next on the encrypted row, then the password as the dialog's user types it.
     static void typePassword(verifyBackupPassword *dialog, const QString &password)
     {
@@ -690,10 +713,8 @@ private slots:
         const quint64 required = quint64(directorySize(backup)) * 6 / 5;
         RecoverFromiTunesFrm *module = openModule(root);
         listBackups(module);
-        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
-        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
-        const QString first = module->listPage()->selectedBackupPath();
+        QString first;
+        decryptToDataTypes(module, first);
         QVERIFY(QFileInfo(first).isDir());
         // A disk with room for one copy: what the copies hold is taken from it.
         const quint64 budget = required + quint64(directorySize(first)) / 2;
@@ -706,15 +727,8 @@ private slots:
 
         const QByteArray rubbish = qgetenv("QUENROW_RUBBISH");
         auto restore = qScopeGuard([&] { qputenv("QUENROW_RUBBISH", rubbish); });
-        if (slowDeletion) {
-            const QString slow = m_work.filePath("slow-rubbish.sh");
-            QFile script(slow);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nsleep 1\nexec '" + rubbish + "' \"$@\"\n");
-            script.close();
-            QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
-            qputenv("QUENROW_RUBBISH", slow.toUtf8());
-        }
+        if (slowDeletion)
+            replaceDeletionProgram("slow-rubbish.sh", "sleep 1\nexec '" + rubbish + "' \"$@\"\n");
         QTest::mouseClick(module->backButton(), Qt::LeftButton);
         QCOMPARE(module->stack()->currentIndex(), 0);
         if (slowDeletion)
@@ -753,20 +767,12 @@ private slots:
         encryptedBackup(root, "stays", 40);
         RecoverFromiTunesFrm *module = openModule(root);
         listBackups(module);
-        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
-        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
-        const QString first = module->listPage()->selectedBackupPath();
+        QString first;
+        decryptToDataTypes(module, first);
 
         const QByteArray rubbish = qgetenv("QUENROW_RUBBISH");
         auto restore = qScopeGuard([&] { qputenv("QUENROW_RUBBISH", rubbish); });
-        const QString failing = m_work.filePath("failing-rubbish.sh");
-        QFile script(failing);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nsleep 1\nexit 1\n");
-        script.close();
-        QFile::setPermissions(failing, QFile::permissions(failing) | QFile::ExeOwner);
-        qputenv("QUENROW_RUBBISH", failing.toUtf8());
+        replaceDeletionProgram("failing-rubbish.sh", "sleep 1\nexit 1\n");
         QTest::mouseClick(module->backButton(), Qt::LeftButton);
 
         {
@@ -815,11 +821,8 @@ private slots:
         encryptedBackup(root, "private", 4);
         RecoverFromiTunesFrm *module = openModule(root);
         listBackups(module);
-        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePassword(dialog, kPassword); });
-        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(module->stack()->currentIndex(), 1, 20000);
-
-        const QString copy = module->listPage()->selectedBackupPath();
+        QString copy;
+        decryptToDataTypes(module, copy);
         QCOMPARE(QFileInfo(copy).absolutePath(), folders.holder);
         QCOMPARE(readFileText(smsPath(copy)).toUtf8(), kSms);
         QVERIFY(QFile::exists(copy + "/Manifest.plist"));
