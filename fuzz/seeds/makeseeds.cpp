@@ -200,6 +200,32 @@ namespace
         seed("notes", "plain-message", notes::bodyMessage("not compressed"));
     }
 
+    // A file list of small pages, whole and with a page of its table
+    // zeroed as a bad sector leaves it.
+    void fileLists(const fs::path &work)
+    {
+        const std::string path = (work / "Manifest.db").string();
+        sqlite3 *db = nullptr;
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+            sqlite3_exec(db,
+                         "PRAGMA page_size = 512;"
+                         "CREATE TABLE Files (fileID TEXT PRIMARY KEY, domain TEXT, relativePath TEXT, flags INTEGER,"
+                         " file BLOB);"
+                         "CREATE INDEX FilesDomainIdx ON Files(domain);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)"
+                         " INSERT INTO Files SELECT printf('%040x', i), 'CameraRollDomain', 'Media/DCIM/IMG_' || i,"
+                         " 1, zeroblob(i % 3 * 300) FROM n;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            throw std::runtime_error("cannot make the file list seed");
+        }
+        sqlite3_close(db);
+        std::string bytes = readFile(path);
+        seed("manifest", "whole", bytes);
+        bytes.replace(512 * 6, 512, std::string(512, '\0'));
+        seed("manifest", "zeroed-page", bytes);
+    }
+
     void whatsAppQuotes()
     {
         for (const char *id : {"3A1001", "3A1002", "3A1003", "3A1004"})
@@ -365,6 +391,7 @@ int main(int argc, char **argv)
         decryptRecords(work);
         messageTexts();
         noteBodies();
+        fileLists(work);
         whatsAppQuotes();
         lineMetadataSeeds();
         photos();
