@@ -68,8 +68,10 @@ void CDBScanCalender::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallba
     Deliver(callback, DBAPP_CALENDAR, 0, &record, user);
 }
 
-std::wstring CDBScanCalender::RecordedRelativePath(const std::wstring &recorded)
+std::wstring CDBScanCalender::RecordedRelativePath(const std::wstring &recorded, bool *inHome)
 {
+    if (inHome)
+        *inHome = false;
     std::wstring path = recorded;
     if (startsWith(path, L"file://")) {
         path = filePathOfUrl(std::wstring_view(path).substr(7));
@@ -80,14 +82,21 @@ std::wstring CDBScanCalender::RecordedRelativePath(const std::wstring &recorded)
     }
     if (startsWith(path, L"/private/var/"))
         path.erase(0, 8);
-    path = DBMediaManager::HomeRelativePath(path);
+    const std::wstring homeRelative = DBMediaManager::HomeRelativePath(path);
+    bool home = homeRelative != path;
+    path = homeRelative;
     // An app's own folder on the phone is its domain's root in the file list.
     const std::wstring_view containers = L"Containers/Data/Application/";
     if (startsWith(path, containers)) {
         const size_t app = path.find(L'/', containers.size());
         path = app == std::wstring::npos ? std::wstring() : path.substr(app + 1);
+        home = false;
     }
-    return startsWith(path, L"/") ? std::wstring() : path;
+    if (startsWith(path, L"/"))
+        return {};
+    if (inHome)
+        *inHome = home;
+    return path;
 }
 
 std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const std::wstring &recordedPath)
@@ -96,14 +105,15 @@ std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const std
         return {};
     const DBMediaManager &media = DBMediaManager::Instance();
     std::wstring fileId;
-    const std::wstring relativePath = RecordedRelativePath(recordedPath);
+    bool inHome = false;
+    const std::wstring relativePath = RecordedRelativePath(recordedPath, &inHome);
     if (!relativePath.empty()) {
-        // The calendar's own app first, as for a file named alone.
-        for (const wchar_t *domain : {CalendarDomain, HomeDomain}) {
-            fileId = media.FindFileIdByDomainPath(domain, relativePath);
-            if (!fileId.empty())
-                break;
-        }
+        // The calendar's own app first, as for a file named alone; the home
+        // folder only for a place in it: a path in an app's folder names
+        // nothing of the home folder's, whose namesake is another file.
+        fileId = media.FindFileIdByDomainPath(CalendarDomain, relativePath);
+        if (fileId.empty() && inHome)
+            fileId = media.FindFileIdByDomainPath(HomeDomain, relativePath);
     }
     if (fileId.empty())
         fileId = media.FindFileIdByNameIn(CalendarDomain, CalendarAttachmentsFolder, name);

@@ -13,7 +13,9 @@ public:
     // The relative path in the file list of the place where the calendar
     // recorded an attachment's file (a path or a file address on the
     // phone); "" for one outside the user's folders, or a web address.
-    static std::wstring RecordedRelativePath(const std::wstring &recorded);
+    // inHome tells whether it lies in the user's home folder itself, not in
+    // an app's own folder (or given relative, which the calendar's app is).
+    static std::wstring RecordedRelativePath(const std::wstring &recorded, bool *inHome = nullptr);
 
 private:
     // The attachment's file inside the backup: at the path the calendar

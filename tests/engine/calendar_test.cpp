@@ -148,6 +148,29 @@ TEST(Calendar, TheCalendarsOwnFileComesBeforeTheHomeFolders)
     EXPECT_NE(events[0].find("\"attachmentPath\":\"" + backup.pathOf(own) + "\""), std::string::npos) << events[0];
 }
 
+// A place in an app's own folder names a file of that app's: the home
+// folder's file at the same relative path is another file, never taken.
+TEST(Calendar, AnAppFoldersPlaceIsNeverTheHomeFoldersNamesake)
+{
+    BackupBuilder backup(freshFolder("calendar-app-place"));
+    backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
+                       std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema +
+                           "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+                           " (1, 'Trip', 1, 2, 2);"
+                           "INSERT INTO AttachmentFile (ROWID, filename, local_path) VALUES"
+                           " (1, 'x.plist', '/var/mobile/Containers/Data/Application/0A1B-2C/Library/Preferences/"
+                           "x.plist');"
+                           "INSERT INTO Attachment (owner_id, file_id) VALUES (1, 1);");
+    backup.addFile(schema::HomeDomain, "Library/Preferences/x.plist", "the home folder's settings");
+    backup.write();
+
+    const auto events =
+        recordLines(scanEvents({backup.folder(), freshFolder("calendar-app-place-out"), DBAPP_CALENDAR}),
+                    DBAPP_CALENDAR);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("\"attachmentPath\":\"\""), std::string::npos) << events[0];
+}
+
 TEST(Calendar, ARecordedPlaceIsReadAsAPathOfTheFileList)
 {
     const struct
