@@ -17,6 +17,7 @@
 #include <limits>
 #include <set>
 #include <string_view>
+#include <cctype>
 
 namespace
 {
@@ -179,10 +180,18 @@ namespace
                 while (step == SQLITE_ROW) {
                     if (stopped(m_stopFlag))
                         return Reach::Locked;
-                    if (!copyRow())
-                        return Reach::Nothing;
-                    m_last = sqlite3_column_int64(m_rowsFrom, 0);
-                    read = true;
+                    // A stale copy of a page gives rows again, the row id
+                    // going back: each row is taken once, in order.
+                    const int64_t rowid = sqlite3_column_int64(m_rowsFrom, 0);
+                    if (!m_copiedAny || rowid > m_last) {
+                        if (!copyRow())
+                            return Reach::Nothing;
+                        m_last = rowid;
+                        m_copiedAny = true;
+                        read = true;
+                    } else {
+                        damaged = true;
+                    }
                     step = sqlite3_step(m_rowsFrom);
                 }
                 if (step == SQLITE_DONE)
@@ -292,8 +301,13 @@ namespace
             const int columns = sqlite3_column_count(m_rowsFrom);
             for (int i = 0; i < columns; ++i)
                 sqlite3_bind_value(m_insert, i + 1, sqlite3_column_value(m_rowsFrom, i));
-            const bool inserted = sqlite3_step(m_insert) == SQLITE_DONE;
+            const int step = sqlite3_step(m_insert);
             sqlite3_reset(m_insert);
+            // A row whose file id stands in the list twice (a damaged page's
+            // leftover) is left out; the rest still read.
+            if ((step & 0xFF) == SQLITE_CONSTRAINT)
+                return true;
+            const bool inserted = step == SQLITE_DONE;
             m_copied = m_copied || inserted;
             return inserted;
         }
@@ -303,8 +317,42 @@ namespace
         const std::atomic<bool> *m_stopFlag;
         std::vector<int64_t> m_leafStarts;
         int64_t m_last = 0;
+        bool m_copiedAny = false; // m_last holds a row id
         bool m_copied = false;
     };
+
+    // One definition of the damaged file's own schema on the copy: a single
+    // CREATE TABLE or CREATE INDEX, nothing else the text may carry (the
+    // file is the backup's, and its text is not ours to run).
+    bool runDefinition(sqlite3 *copy, const std::string &sql, bool index)
+    {
+        size_t at = sql.find_first_not_of(" \t\r\n");
+        if (at == std::string::npos)
+            return false;
+        auto keyword = [&](std::string_view word) {
+            if (sql.size() - at < word.size() || sqlite3_strnicmp(sql.c_str() + at, word.data(), int(word.size())) != 0)
+                return false;
+            at += word.size();
+            const size_t next = sql.find_first_not_of(" \t\r\n", at);
+            if (next == at)
+                return false; // a longer word
+            at = next == std::string::npos ? sql.size() : next;
+            return true;
+        };
+        if (!keyword("CREATE") || !(index ? (keyword("INDEX") || (keyword("UNIQUE") && keyword("INDEX")))
+                                          : keyword("TABLE")))
+            return false;
+        Statement statement;
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(copy, sql.c_str(), int(sql.size()), &statement.handle, &tail) != SQLITE_OK ||
+            !statement.handle)
+            return false;
+        for (; tail && *tail; ++tail) {
+            if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
+                return false;
+        }
+        return sqlite3_step(statement.handle) == SQLITE_DONE;
+    }
 
     // The file's state, with its log's: a copy is made again when either changes.
     std::string stateKey(const std::wstring &manifestPath)
@@ -414,10 +462,13 @@ CManifestSalvage::Copy CManifestSalvage::Make(const std::wstring &manifestPath, 
     ::close(fd);
     Connection copy;
     bool made = sqlite3_open_v2(target.c_str(), &copy.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-                    SQLITE_OK &&
-                sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr,
-                             nullptr, nullptr) == SQLITE_OK &&
-                sqlite3_exec(copy.handle, definitions.front().second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+                SQLITE_OK;
+    if (made)
+        sqlite3_limit(copy.handle, SQLITE_LIMIT_ATTACHED, 0); // the copy reaches no other file
+    made = made &&
+           sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr,
+                        nullptr) == SQLITE_OK &&
+           runDefinition(copy.handle, definitions.front().second, false);
     endOnStop(copy.handle, stopFlag);
     Reach reach = Reach::Nothing;
     if (made) {
@@ -438,7 +489,7 @@ CManifestSalvage::Copy CManifestSalvage::Make(const std::wstring &manifestPath, 
     }
     // The list's own indexes, built once over the rows read.
     for (size_t i = 1; made && i < definitions.size(); ++i)
-        made = sqlite3_exec(copy.handle, definitions[i].second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        made = runDefinition(copy.handle, definitions[i].second, true);
     made = made && (reach == Reach::Whole || reach == Reach::InPart) &&
            sqlite3_exec(copy.handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(copy.handle);

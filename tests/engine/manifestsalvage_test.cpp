@@ -189,6 +189,49 @@ TEST(ManifestSalvage, TheCopyHoldsEveryRowOnAnIntactPage)
     CManifestSalvage::Instance().EndScan();
 }
 
+// The list's own definitions are the backup's text: only a table's or an
+// index's definition is made on the copy. Statements riding along (here
+// one writing another database) are never run; the index is left out and
+// the rows still read.
+TEST(ManifestSalvage, NothingButTheListsDefinitionsIsRun)
+{
+    const std::string manifest = listOfFiles("salvage-schema", false);
+    const std::string other = testsupport::freshFolder("salvage-schema-other") + "/other.db";
+    testsupport::execSql(manifest, "CREATE INDEX FilesPathIdx ON Files(relativePath);"
+                                   "PRAGMA writable_schema = ON;"
+                                   "UPDATE sqlite_master SET sql = sql || '; COMMIT; ATTACH DATABASE ''" +
+                                       other +
+                                       "'' AS x; CREATE TABLE x.written(a); DETACH x; BEGIN'"
+                                       " WHERE name = 'FilesPathIdx';"
+                                       "PRAGMA writable_schema = OFF;");
+    zeroPage(manifest, fileTableLeaves(manifest)[5].first);
+    const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest));
+    CManifestSalvage::Instance().EndScan();
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_TRUE(copy.path.empty()) << "a copy whose index could not be made";
+}
+
+// A stale copy of a page (a leaf written over the next) gives rows again,
+// their row ids going back: each row is copied once and the rest read.
+TEST(ManifestSalvage, RowsGivenAgainAreCopiedOnce)
+{
+    const std::string manifest = listOfFiles("salvage-stale", false);
+    const auto leaves = fileTableLeaves(manifest);
+    const auto intact = rowsOf(manifest);
+    std::string bytes = testsupport::readFile(manifest);
+    bytes.replace(4096 * size_t(leaves[11].first - 1), 4096, leaves[10].second);
+    testsupport::writeFile(manifest, bytes);
+    zeroPage(manifest, leaves[20].first);
+    const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest));
+    ASSERT_FALSE(copy.path.empty());
+    EXPECT_FALSE(copy.complete);
+    const auto copied = rowsOf(testsupport::narrow(copy.path));
+    CManifestSalvage::Instance().EndScan();
+    for (const auto &[fileId, file] : copied)
+        EXPECT_EQ(intact.at(fileId), file);
+    EXPECT_GT(copied.size(), intact.size() / 2);
+}
+
 // A stop set before or during the salvage ends it with no copy, and the
 // list is read again next time.
 TEST(ManifestSalvage, AStopEndsTheSalvageWithoutACopy)
