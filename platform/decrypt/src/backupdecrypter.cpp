@@ -947,6 +947,9 @@ namespace volsark
                 return writeFailed(path, cause);
         }
 
+        // A stop during the plists' copy is a stop too: nothing is kept.
+        if (stopped())
+            return fail(DecryptError::Stopped);
         output.keep();
         progress.finish();
         VLOG_INFO("decrypted %d files, skipped %d", result.decrypted, result.skipped);
