@@ -232,15 +232,16 @@ int main(int argc, char **argv)
         return 1;
     }
     scanBackupIntoStore(options.backup, options.categories, work.path());
-    // What could not be read is told before the export of the rest.
-    const int scanStatus = reportScanErrors("quenrow-export");
-    if (backupWasUnreadable()) {
+    // What could not be read is told before the export of the rest; a
+    // scan cut short by a stop is neither checked nor told as unreadable.
+    const int scanStatus = stopRequested ? 0 : reportScanErrors("quenrow-export");
+    if (!stopRequested && backupWasUnreadable()) {
         work.remove();
         std::_Exit(scanStatus);
     }
     if (options.checks.isEmpty()) {
         setEveryState(2);
-    } else if (!checkOnly(options.checks)) {
+    } else if (!stopRequested && !checkOnly(options.checks)) {
         work.remove();
         std::_Exit(2);
     }
