@@ -82,9 +82,10 @@ int main(int argc, char **argv)
     }
 
     // Stopped: the session ends at its next read; one stuck on a silent
-    // device is left behind once the partial folder is gone.
+    // device is left behind once the partial folder is gone. Its wait ends
+    // before the program that started it kills it (3 s after asking).
     stop = true;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (!done && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     // A backup that was whole before the stop reached it stays.
