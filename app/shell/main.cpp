@@ -9,7 +9,6 @@
 #include "leftovercopies.h"
 #include "maininterfacefrm.h"
 #include "mediacache.h"
-#include "quitsequence.h"
 #include "settingsentry.h"
 #include "shellconstants.h"
 #include "shellinit.h"
@@ -104,9 +103,11 @@ int main(int argc, char *argv[])
     });
     const int code = app.exec();
     // The loop ended without the window's quit (the session manager ended
-    // the program): the same way out, without questions, so that no worker
-    // outlives the store and no decrypted copy stays behind.
-    QuitSequence::run(QStringLiteral("session ended"));
+    // the program): the same way out as a signal's, without questions, its
+    // dialogs hidden and its page quiet, so that nothing waits for a click
+    // while the work stops, no worker outlives the store and no decrypted
+    // copy stays behind.
+    window->quitUnasked(QStringLiteral("session ended"));
     Heartbeat::writeProcessReport();
     return code;
 }
