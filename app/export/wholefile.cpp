@@ -2,6 +2,7 @@
 
 #include "exportfilename.h"
 #include "exportleftovers.h"
+#include "fileutils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,27 +48,6 @@ namespace
         return part;
     }
 
-    // Takes the name without replacing a file there: the kernel's
-    // no-replace rename, else a hard link where the file system has no such
-    // rename; 0, EEXIST, or why not.
-    int takeName(const QByteArray &from, const QByteArray &to)
-    {
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-            return 0;
-        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
-            return errno;
-        if (::link(from.constData(), to.constData()) == 0) {
-            ::unlink(from.constData());
-            return 0;
-        }
-        if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK)
-            return errno;
-        // Neither (a file system without links): a look, then a rename.
-        struct stat info;
-        if (::lstat(to.constData(), &info) == 0)
-            return EEXIST;
-        return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-    }
 
     // Writes to a descriptor it does not own, through a buffer of its own;
     // the errno of a failed write is kept.
@@ -187,7 +167,7 @@ int WholeFile::place(const QString &temporary, const QString &path, const QStrin
     const QByteArray from = encoded(temporary);
     QString candidate = path;
     for (int n = 1; n < 100000; ++n) {
-        const int result = takeName(from, encoded(candidate));
+        const int result = renameNoReplace(from, encoded(candidate));
         if (result == 0) {
             if (written)
                 *written = candidate;

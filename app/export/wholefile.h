@@ -25,8 +25,8 @@ public:
     bool open();
     bool isOpen() const { return m_fd >= 0; }
     // The temporary's descriptor, and a device on it for the writers
-    // (unbuffered: each write reaches the file, and a failed one keeps its
-    // errno for error()).
+    // (small writes gather in 16 KiB; a failed write keeps its errno for
+    // error(), seen at the latest at commit).
     int handle() const { return m_fd; }
     QIODevice &file();
 

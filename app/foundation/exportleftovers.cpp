@@ -1,5 +1,7 @@
 #include "exportleftovers.h"
 
+#include "fileutils.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -151,7 +153,7 @@ int ExportLeftovers::claimRun(const QString &runFolder)
     const bool written = ::write(fd, owner.constData(), size_t(owner.size())) == owner.size();
     const QByteArray marker = QFile::encodeName(runFolder + '/' + runMarkerName());
     if (refused || !written
-        || ::renameat2(AT_FDCWD, pattern.constData(), AT_FDCWD, marker.constData(), RENAME_NOREPLACE) != 0) {
+        || renameNoReplace(pattern, marker) != 0) {
         ::unlink(pattern.constData());
         ::close(fd);
         return -1;

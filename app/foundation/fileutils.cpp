@@ -22,6 +22,10 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString linuxModuleName(const QString &name)
@@ -117,6 +121,24 @@ bool volumeKeepsModes(const QString &path)
     // Windows' file systems; through FUSE ("fuseblk") they are NTFS or exFAT.
     static const QList<QByteArray> modeless {"vfat", "msdos", "fat", "exfat", "ntfs", "ntfs3", "fuseblk"};
     return !modeless.contains(QStorageInfo(existingAncestor(path)).fileSystemType().toLower());
+}
+
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK)
+        return errno;
+    struct stat info;
+    if (::lstat(to.constData(), &info) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 void runRubbishCleaner(const QString &program, const QString &path)

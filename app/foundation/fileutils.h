@@ -40,6 +40,12 @@ bool volumeKeepsModes(const QString &path);
 // Hands folders to the deletion program (SettingsEntry::rubbishProgram()
 // names it), detached, one argument per folder. Empty paths are skipped;
 // with none left nothing is started.
+// Renames from to to without replacing a file there: the kernel's
+// no-replace rename, else a hard link where the file system has no such
+// rename, else (neither, as on some FUSE mounts) a look, then a rename.
+// 0, EEXIST, or the errno of why not.
+int renameNoReplace(const QByteArray &from, const QByteArray &to);
+
 void runRubbishCleaner(const QString &program, const QString &path);
 void runRubbishCleaner(const QString &program, const QStringList &paths);
 // The same, telling the deletion program's process id (0 when none started),
