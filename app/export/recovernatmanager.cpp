@@ -572,14 +572,18 @@ void RecoverNatManagerPrivate::endCheck()
     const RunFolder folder = takeRunFolder();
     const quint64 id = runId;
     const bool byPerson = stopped;
+    // The disk or the folder ended it early too: its folder lacks some of
+    // what was chosen, as a stopped run's does.
+    const bool early = byPerson || errorType != 0;
     // The log and the disk's flush are file work: off this thread.
     ++closing;
-    QtConcurrent::run(QThreadPool::globalInstance(),
-                      [this, id, list, folder, reserve, byPerson] { finishRun(id, list, folder, reserve, byPerson); });
+    QtConcurrent::run(QThreadPool::globalInstance(), [this, id, list, folder, reserve, byPerson, early] {
+        finishRun(id, list, folder, reserve, byPerson, early);
+    });
 }
 
 void RecoverNatManagerPrivate::finishRun(quint64 id, const QVector<RecoverFailure> &list, const RunFolder &folder,
-                                         const QString &reserve, bool stoppedByPerson)
+                                         const QString &reserve, bool stoppedByPerson, bool endedEarly)
 {
     // A stopped run's copies fail by being stopped: nothing to tell.
     QString log;
@@ -589,7 +593,7 @@ void RecoverNatManagerPrivate::finishRun(quint64 id, const QVector<RecoverFailur
     } else {
         log = writeFailureLog(list, folder.root, reserve);
     }
-    closeRunFolder(folder, stoppedByPerson);
+    closeRunFolder(folder, endedEarly);
     --closing;
     QMetaObject::invokeMethod(q, [this, id, log] {
         if (id != runId)

@@ -89,8 +89,9 @@ public:
     static void closeRunFolder(const RunFolder &folder, bool stopped);
     // The run's end, on a pool thread: the log, the run folder; then
     // sigRecoverOver on the manager's thread, unless a new run began.
+    // endedEarly: stopped, or ended by the disk or the folder.
     void finishRun(quint64 id, const QVector<RecoverFailure> &list, const RunFolder &folder, const QString &reserve,
-                   bool stoppedByPerson);
+                   bool stoppedByPerson, bool endedEarly);
     RunFolder takeRunFolder();
     // From any thread: a progress report within the interval.
     void requestProgress();

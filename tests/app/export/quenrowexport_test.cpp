@@ -418,8 +418,9 @@ private slots:
                              || named.value(it.key()) == "not written: the run stopped, the disk is full",
                          named.value(it.key()).constData());
         }
+        // Nothing hidden is left; the notice says some of what was chosen is missing.
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"App Photos", "export-log.txt"}));
+                 (QStringList{"App Photos", "export-log.txt", "RECOVER NOT FINISHED.txt"}));
     }
 
     // The disk fills up under WhatsApp's one-to-one chat, whose text is

@@ -390,6 +390,8 @@ private slots:
                 QCOMPARE(named.value(app), QStringLiteral("not written: the run stopped, the disk is full"));
         }
         QCOMPARE(m_manager->failures().size(), named.size());
+        // Ended early by the disk: the folder says it lacks some of what was chosen.
+        QVERIFY(QFileInfo::exists(root + "/RECOVER NOT FINISHED.txt"));
     }
 
     // A root that goes away is never made again: the run stops, and what
