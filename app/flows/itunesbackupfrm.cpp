@@ -42,7 +42,7 @@ namespace
                                     QT_TRANSLATE_NOOP("QObject", "Backup Time"),
                                     QT_TRANSLATE_NOOP("QObject", "Device Model"), QT_TRANSLATE_NOOP("QObject", "Size")};
 
-    // How long Next waits at most for a decrypted copy to go.
+    // A decrypted copy the deletion program has taken away.
     bool isGone(const QString &path)
     {
         return !QFileInfo::exists(path);
