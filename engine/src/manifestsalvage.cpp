@@ -118,11 +118,17 @@ namespace
                 if (at < 12 + 2 * cells || at + 4 >= usable ||
                     !readVarint(&page[at + 4], page.data() + usable, key))
                     continue;
-                pending.emplace_back(bigEndian(&page[at], 4), depth + 1);
-                if (int64_t(key) < std::numeric_limits<int64_t>::max())
+                // A crafted page may point at one cell many times: each
+                // child and start is kept once, whatever the file says.
+                const uint32_t child = bigEndian(&page[at], 4);
+                if (!seen.count(child))
+                    pending.emplace_back(child, depth + 1);
+                if (int64_t(key) < std::numeric_limits<int64_t>::max() &&
+                    (starts.empty() || starts.back() != int64_t(key) + 1))
                     starts.push_back(int64_t(key) + 1);
             }
-            pending.emplace_back(bigEndian(&page[8], 4), depth + 1);
+            if (!seen.count(bigEndian(&page[8], 4)))
+                pending.emplace_back(bigEndian(&page[8], 4), depth + 1);
         }
         std::sort(starts.begin(), starts.end());
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
