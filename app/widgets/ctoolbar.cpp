@@ -385,7 +385,9 @@ void CToolBar::stopScanning()
 {
     d->scanning = false;
     stopTimer();
-    if (d->progressBar)
+    // A bar hidden for a scan that failed is not filled: a screen reader
+    // may still hold its words.
+    if (d->progressBar && !d->progressBar->isHidden())
         d->progressBar->setValue(d->progressBar->maximum());
     if (d->stopButton)
         d->stopButton->hide();

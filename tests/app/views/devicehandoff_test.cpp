@@ -368,8 +368,8 @@ private slots:
         auto *bar = page()->toolBar()->findChild<XProgressBar *>();
         QVERIFY(bar);
         bool full = false;
-        connect(bar, &XProgressBar::valueChanged, this,
-                [&] { full = full || (bar->isVisible() && bar->value() >= bar->maximum()); });
+        // Not even hidden: a screen reader may still read the hidden bar's words.
+        connect(bar, &XProgressBar::valueChanged, this, [&] { full = full || bar->value() >= bar->maximum(); });
 
         // The loss, and with a photo the scan's result.
         MessageBoxScript boxes(photoScanned ? QList<int>{1, 1} : QList<int>{1});
