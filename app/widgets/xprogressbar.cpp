@@ -73,9 +73,12 @@ void XProgressBar::setValue(int value)
     d->bar->setValue(shown);
     // In double: an empty range (maximum not above minimum) shows 0.0%
     // rather than dividing by zero.
-    const double percent =
+    double percent =
         d->bar->maximum() > d->bar->minimum() && d->bar->maximum() != 0 ? double(shown) / d->bar->maximum() * 100.0
                                                                         : 0.0;
+    // Rounded, a value just short of the end would read as done.
+    if (shown < d->bar->maximum() && percent >= 99.95)
+        percent = 99.9;
     d->label->setText(QStringLiteral("%1%").arg(percent, 0, 'f', 1));
     update();
 }

@@ -325,6 +325,7 @@ private slots:
         QTest::newRow("45 of 100") << 0 << 100 << 45 << 45 << "45.0%";
         QTest::newRow("above the maximum") << 0 << 100 << 150 << 100 << "100.0%";
         QTest::newRow("one of three") << 0 << 3 << 1 << 1 << "33.3%";
+        QTest::newRow("just short of the end") << 0 << 720000 << 719999 << 719999 << "99.9%";
         QTest::newRow("maximum 0") << 0 << 0 << 0 << 0 << "0.0%";
         QTest::newRow("maximum equals minimum") << 5 << 5 << 5 << 5 << "0.0%";
         QTest::newRow("maximum below minimum") << 10 << 5 << 12 << 10 << "0.0%";
