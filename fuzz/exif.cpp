@@ -1,6 +1,6 @@
-// A photo's EXIF block, as the store reads the date of a photo file (the
-// first 64 KiB of a JPEG, or a HEIF file's boxes and EXIF item), and as a
-// whole JPEG in memory.
+// A photo's EXIF block, as the store reads the date of a photo file (a
+// JPEG's segments up to its image data, or a HEIF file's boxes and EXIF
+// item), and as a whole JPEG in memory.
 #include "exifreader.h"
 #include "fuzzsupport.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (!fuzzsupport::writeBytes(g_photo, data, size))
         return 0;
-    ExifReader::toDateTime(ExifReader::readExifDateTime(QString::fromStdString(g_photo)));
+    ExifReader::readTakenDateTime(QString::fromStdString(g_photo));
     ExifReader reader;
     reader.parseJpeg(data, qint64(size));
     return 0;

@@ -3,11 +3,13 @@
 #include "heiffile.h"
 
 #include <QFile>
+#include <QPair>
 #include <QtEndian>
 #include <QVector>
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -55,6 +57,126 @@ QByteArray cutAtNul(const QByteArray &bytes)
 // No field takes more than the first four numbers of an entry; reading more
 // would only cost time on a crafted file.
 constexpr quint64 MaxNumbersRead = 4;
+
+constexpr int NoOffset = std::numeric_limits<int>::min();
+
+// An EXIF offset from UTC ("+09:00", "-05:30") in seconds; NoOffset for a
+// text in any other form, or beyond the 14 hours that zones lie within.
+int offsetSeconds(const QString &text)
+{
+    if (text.size() != 6 || (text.at(0) != QLatin1Char('+') && text.at(0) != QLatin1Char('-'))
+        || text.at(3) != QLatin1Char(':'))
+        return NoOffset;
+    int digits[4];
+    const int positions[4] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        const ushort c = text.at(positions[i]).unicode();
+        if (c < '0' || c > '9')
+            return NoOffset;
+        digits[i] = c - '0';
+    }
+    const int minutes = (digits[0] * 10 + digits[1]) * 60 + digits[2] * 10 + digits[3];
+    if (digits[2] > 5 || minutes > 14 * 60)
+        return NoOffset;
+    return (text.at(0) == QLatin1Char('-') ? -60 : 60) * minutes;
+}
+
+const QByteArray &exifSignature()
+{
+    static const QByteArray header("Exif\0\0", 6);
+    return header;
+}
+
+// Whether bytes start a TIFF block, or "Exif\0\0" and one.
+bool startsExif(const QByteArray &bytes)
+{
+    const QByteArray tiff = bytes.startsWith(exifSignature()) ? bytes.mid(exifSignature().size()) : bytes;
+    return tiff.startsWith(QByteArray("II*\0", 4)) || tiff.startsWith(QByteArray("MM\0*", 4));
+}
+
+// A byte that may follow FF as a marker: not a fill byte, not a stuffed zero.
+bool isMarkerCode(char code)
+{
+    return uchar(code) != 0xFF && uchar(code) != 0x00;
+}
+
+// Where the EXIF payload ("Exif\0\0" and the TIFF block) lies in a JPEG.
+struct ExifSpan
+{
+    int result = ExifReader::NoExif;
+    qint64 payload = 0;
+    qint64 length = 0;
+};
+
+// The next marker at or after `pos`: bytes that belong to no segment are
+// passed over as a decoder does, no more than `strayLeft` of them in all.
+template <typename Read>
+qint64 nextMarker(qint64 pos, qint64 *strayLeft, Read read)
+{
+    constexpr qint64 Chunk = 4096;
+    while (*strayLeft > 0) {
+        const QByteArray chunk = read(pos, Chunk);
+        if (chunk.size() < 2)
+            return -1;
+        for (int i = 0; i + 1 < chunk.size(); ++i) {
+            if (uchar(chunk.at(i)) == 0xFF && isMarkerCode(chunk.at(i + 1))) {
+                *strayLeft -= i;
+                return pos + i;
+            }
+        }
+        // The last byte may be the FF of a marker that the next chunk ends.
+        *strayLeft -= chunk.size() - 1;
+        pos += chunk.size() - 1;
+    }
+    return -1;
+}
+
+// Walks the marker segments from the start of image to the image data (SOS)
+// and finds the first APP1 segment that holds EXIF; other APP1 segments (XMP,
+// which some editors write first) and the rest are stepped over by their
+// lengths. `read(pos, size)` gives the bytes at pos, fewer at the end of the
+// `size` bytes. With `wholeFile`, a segment that runs past the end is damage;
+// else the EXIF segment is taken as far as the bytes go.
+template <typename Read>
+ExifSpan findExifSegment(qint64 size, bool wholeFile, Read read)
+{
+    qint64 pos = 2;
+    qint64 strayLeft = ExifReader::MaxReadBytes;
+    for (int segment = 0; segment < ExifReader::MaxSegments; ++segment) {
+        QByteArray head = read(pos, 4);
+        if (head.size() >= 2 && !(uchar(head.at(0)) == 0xFF && isMarkerCode(head.at(1)))) {
+            pos = nextMarker(pos, &strayLeft, read);
+            if (pos < 0)
+                return {};
+            head = read(pos, 4);
+        }
+        if (head.size() < 2)
+            return {};
+        const uchar code = uchar(head.at(1));
+        if (code == 0xD9 || code == 0xDA) // end of image, start of the image data
+            return {};
+        if (code == 0x01 || code == 0xD8 || (code >= 0xD0 && code <= 0xD7)) { // no length follows
+            pos += 2;
+            continue;
+        }
+        if (head.size() < 4)
+            return {};
+        const qint64 length = qint64(uchar(head.at(2))) << 8 | uchar(head.at(3));
+        if (length < 2)
+            return {ExifReader::CorruptData};
+        const qint64 payload = pos + 4;
+        const bool pastEnd = pos + 2 + length > size;
+        if (code == 0xE1 && read(payload, exifSignature().size()) == exifSignature()) {
+            if (length < 16 || (wholeFile && pastEnd))
+                return {ExifReader::CorruptData};
+            return {ExifReader::Success, payload, qMin(length - 2, size - payload)};
+        }
+        if (pastEnd)
+            return {wholeFile ? ExifReader::CorruptData : ExifReader::NoExif};
+        pos += 2 + length;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -214,9 +336,18 @@ QDateTime ExifReader::readTakenDateTime(const QString &path)
 {
     ExifReader reader;
     reader.readFile(path);
-    // A camera that kept no time writes blanks or zeros in place of one.
-    for (const QByteArray &text : {reader.dateTimeOriginal, reader.dateTime}) {
-        const QDateTime taken = toDateTime(QString::fromUtf8(text));
+    return reader.takenDateTime();
+}
+
+QDateTime ExifReader::takenDateTime() const
+{
+    // Each date has its own offset: the file may have been changed in
+    // another zone than the one it was taken in. A camera that kept no time
+    // writes blanks or zeros in place of one.
+    const QPair<const QByteArray *, const QByteArray *> dates[] = {{&dateTimeOriginal, &offsetTimeOriginal},
+                                                                    {&dateTime, &offsetTime}};
+    for (const auto &date : dates) {
+        const QDateTime taken = toDateTime(QString::fromUtf8(*date.first), QString::fromUtf8(*date.second));
         if (taken.isValid())
             return taken;
     }
@@ -234,13 +365,54 @@ int ExifReader::readFile(const QString &path)
         const QByteArray item = HeifFile::exifItem(file);
         return item.isEmpty() ? NoExif : parseHeifExif(item);
     }
-    const bool wholeFile = file.atEnd();
-    return parseJpegData(reinterpret_cast<const uchar *>(head.constData()), head.size(), wholeFile);
+    if (file.atEnd())
+        return parseJpegData(reinterpret_cast<const uchar *>(head.constData()), head.size(), true);
+    if (head.size() < 4 || uchar(head.at(0)) != 0xFF || uchar(head.at(1)) != 0xD8)
+        return NotJpeg;
+    return readJpegFile(file, head);
+}
+
+// A large file is not read whole: its segments are read where they lie (from
+// the bytes already read when they are there), and only the EXIF one, at most
+// 64 KiB as its length field says, is kept.
+int ExifReader::readJpegFile(QIODevice &file, const QByteArray &head)
+{
+    const qint64 size = file.size();
+    auto read = [&file, &head, size](qint64 pos, qint64 length) {
+        if (pos < 0 || pos >= size)
+            return QByteArray();
+        length = qMin(length, size - pos);
+        if (pos + length <= head.size())
+            return head.mid(int(pos), int(length));
+        return file.seek(pos) ? file.read(length) : QByteArray();
+    };
+    const ExifSpan span = findExifSegment(size, false, read);
+    if (span.result != Success)
+        return span.result;
+    const QByteArray segment = read(span.payload, span.length);
+    return parseExifSegment(reinterpret_cast<const uchar *>(segment.constData()), segment.size());
 }
 
 QDateTime ExifReader::toDateTime(const QString &exifText)
 {
     return QDateTime::fromString(exifText, QStringLiteral("yyyy:MM:dd hh:mm:ss"));
+}
+
+QDateTime ExifReader::toDateTime(const QString &exifText, const QString &offsetText)
+{
+    const int offset = offsetSeconds(offsetText.trimmed());
+    if (offset == NoOffset)
+        return toDateTime(exifText);
+    // The date and the time are read apart: as one local time, a time that
+    // the computer's zone skips would be moved or voided before the offset
+    // is set.
+    if (exifText.size() != 19 || exifText.at(10) != QLatin1Char(' '))
+        return {};
+    const QDate date = QDate::fromString(exifText.left(10), QStringLiteral("yyyy:MM:dd"));
+    const QTime time = QTime::fromString(exifText.mid(11), QStringLiteral("hh:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 int ExifReader::parseJpeg(const uchar *data, qint64 length)
@@ -264,30 +436,37 @@ int ExifReader::parseJpegData(const uchar *data, qint64 length, bool wholeFile)
         usable = end + 1;
     }
     clear();
-    qint64 marker = 0;
-    while (marker + 1 < usable && !(data[marker] == 0xFF && data[marker + 1] == 0xE1))
-        ++marker;
-    if (marker + 4 > usable)
-        return NoExif;
-    const qint64 segmentLength = qint64(data[marker + 2]) << 8 | data[marker + 3];
-    if (segmentLength < 16 || (wholeFile && marker + 2 + segmentLength > usable))
-        return CorruptData;
-    const qint64 payload = marker + 4;
-    return parseExifSegment(data + payload, qMin(segmentLength - 2, usable - payload));
+    const ExifSpan span = findExifSegment(usable, wholeFile, [data, usable](qint64 pos, qint64 size) {
+        if (pos < 0 || pos >= usable)
+            return QByteArray();
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(data + pos), int(qMin(size, usable - pos)));
+    });
+    if (span.result != Success)
+        return span.result;
+    return parseExifSegment(data + span.payload, span.length);
 }
 
 int ExifReader::parseHeifExif(const QByteArray &item)
 {
     clear();
-    if (item.size() < 4)
-        return CorruptData;
-    const quint32 skip = qFromBigEndian<quint32>(item.constData());
-    if (skip > quint32(item.size() - 4))
-        return CorruptData;
-    static const QByteArray exifHeader("Exif\0\0", 6);
-    QByteArray segment = item.mid(int(4 + skip));
-    if (!segment.startsWith(exifHeader))
-        segment.prepend(exifHeader);
+    // The block lies where the offset says; some writers leave the offset
+    // out, or count it from the item's start.
+    QByteArray segment;
+    if (item.size() >= 4) {
+        const quint32 skip = qFromBigEndian<quint32>(item.constData());
+        if (skip <= quint32(item.size() - 4))
+            segment = item.mid(int(4 + skip));
+    }
+    if (!startsExif(segment)) {
+        if (startsExif(item))
+            segment = item;
+        else if (startsExif(item.mid(4)))
+            segment = item.mid(4);
+        else if (segment.isEmpty())
+            return CorruptData;
+    }
+    if (!segment.startsWith(exifSignature()))
+        segment.prepend(exifSignature());
     return parseExifSegment(reinterpret_cast<const uchar *>(segment.constData()), segment.size());
 }
 
@@ -354,6 +533,9 @@ void ExifReader::takeEntry(const Entry &e)
     case 36867: takeText(e, &dateTimeOriginal); break;
     case 36868: takeText(e, &dateTimeDigitized); break;
     case 37521: takeText(e, &subSecTimeOriginal); break;
+    case 36880: takeText(e, &offsetTime); break;
+    case 36881: takeText(e, &offsetTimeOriginal); break;
+    case 36882: takeText(e, &offsetTimeDigitized); break;
     case 33432: takeText(e, &copyright); break;
     case 33434: takeRational(e, &exposureTime); break;
     case 33437: takeRational(e, &fNumber); break;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class QIODevice;
+
 // Reads the EXIF block of a JPEG file, or of a HEIF file (HEIC, AVIF), where
 // it is an item of the container rather than an APP1 segment. The file comes
 // from a backup and is untrusted: every offset and count is checked against
@@ -22,14 +24,19 @@ public:
         CorruptData = 1985
     };
 
-    // The APP1 block sits at the start of a JPEG; nothing past this is read.
+    // A file up to this size is read whole; in a larger JPEG only its marker
+    // segments before the image data are read, one at a time.
     static constexpr qint64 MaxReadBytes = 64 * 1024;
+    // No more segments than this are walked before the image data.
+    static constexpr int MaxSegments = 1024;
 
     // The DateTime text of the file, or an empty text.
     static QString readExifDateTime(const QString &path);
     // When the picture was taken: its DateTimeOriginal, else its DateTime
-    // (when the file was last changed), as local time; invalid when the file
-    // has neither in EXIF's form.
+    // (when the file was last changed), each with its own offset from UTC
+    // (OffsetTimeOriginal, OffsetTime) when the file gives one, else as the
+    // computer's local time; invalid when the file has neither date in
+    // EXIF's form.
     static QDateTime readTakenDateTime(const QString &path);
     // Fills the record from a JPEG or HEIF file; a result code (NotJpeg for
     // a file that is neither, or cannot be opened).
@@ -37,13 +44,20 @@ public:
     // An EXIF date text ("2020:01:01 12:00:00") as local time; invalid when
     // the text is not in that form.
     static QDateTime toDateTime(const QString &exifText);
+    // The same date text at an EXIF offset from UTC ("+09:00", "-05:30"): an
+    // instant that no time zone changes; local time when the offset is empty
+    // or not in that form.
+    static QDateTime toDateTime(const QString &exifText, const QString &offsetText);
+    // readTakenDateTime's choice from the fields read.
+    QDateTime takenDateTime() const;
 
     ExifReader() = default;
     void clear();
     int parseJpeg(const uchar *data, qint64 length);
     int parseExifSegment(const uchar *data, qint64 length);
     // A HEIF file's EXIF item: a 4-byte big-endian count of bytes to skip,
-    // then the TIFF block (some writers keep "Exif\0\0" before it).
+    // then the TIFF block (some writers keep "Exif\0\0" before it, leave
+    // the count out, or count from the item's start).
     int parseHeifExif(const QByteArray &item);
 
     struct GpsComponents
@@ -65,6 +79,9 @@ public:
     QByteArray dateTimeOriginal;
     QByteArray dateTimeDigitized;
     QByteArray subSecTimeOriginal;
+    QByteArray offsetTime;
+    QByteArray offsetTimeOriginal;
+    QByteArray offsetTimeDigitized;
     QByteArray copyright;
     double exposureTime = 0;
     double fNumber = 0;
@@ -104,6 +121,7 @@ public:
 
 private:
     int parseJpegData(const uchar *data, qint64 length, bool wholeFile);
+    int readJpegFile(QIODevice &file, const QByteArray &head);
     template <typename Visit>
     static int walkIfd(const Block &block, qint64 pos, Visit visit);
     void takeEntry(const Entry &e);

@@ -6,6 +6,7 @@
 #include "backupencrypter.h"
 #include "chatstoragebuilder.h"
 #include "decryptfixture.h"
+#include "heifbuilder.h"
 #include "hostileplists.h"
 #include "jpegbuilder.h"
 #include "linebackup.h"
@@ -261,6 +262,18 @@ namespace
             const QByteArray jpeg = b.jpeg();
             seed("exif", littleEndian ? "camera-ii" : "camera-mm", jpeg.toStdString());
         }
+        // An editor's layout, XMP before EXIF, with the taken date's offset;
+        // and the same block as a HEIF file's EXIF item, in two extents.
+        JpegBuilder b(true);
+        b.add(JpegBuilder::ExifIfd, 36867, 2, 20, b.ascii("2023:08:14 23:30:00"));
+        b.add(JpegBuilder::ExifIfd, 36881, 2, 7, b.ascii("+09:00"));
+        const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>", 34);
+        const QByteArray app1 = QByteArray("\xFF\xE1\x00", 3) + char(xmp.size() + 2) + xmp;
+        seed("exif", "xmp-then-exif", JpegBuilder::jpeg(b.exifPayload(), app1).toStdString());
+        HeifBuilder heif;
+        heif.addItem(1, "hvc1", QByteArray(16, '\x26'));
+        heif.addItem(2, "Exif", HeifBuilder::exifItem(6, b.exifPayload()), HeifBuilder::InMdat, 2);
+        seed("exif", "heic", heif.file().toStdString());
     }
 
     std::string frame(const std::string &url)

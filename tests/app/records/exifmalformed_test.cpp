@@ -88,6 +88,22 @@ void ExifMalformedTest::hostileEntries_data()
     QTest::newRow("lone SOI and EOI") << QByteArray("\xFF\xD8\xFF\xD9", 4) << int(ExifReader::NoExif);
     QTest::newRow("APP1 length running past the end") << QByteArray("\xFF\xD8\xFF\xE1\xFF\xD9", 6)
                                                       << int(ExifReader::CorruptData);
+    // The segments before the EXIF block, walked by their lengths.
+    const QByteArray payload = photo().exifPayload();
+    QTest::newRow("segment length below its own field")
+        << JpegBuilder::jpeg(payload, QByteArray("\xFF\xE0\x00\x01", 4)) << int(ExifReader::CorruptData);
+    QTest::newRow("XMP length running past the end")
+        << QByteArray("\xFF\xD8\xFF\xE1\x7F\x00http://ns.adobe.com/xap/1.0/\0\xFF\xD9", 37)
+        << int(ExifReader::CorruptData);
+    QTest::newRow("stray bytes before a marker")
+        << JpegBuilder::jpeg(payload, QByteArray("\x00\x12\xFF\x00\x34", 5)) << int(ExifReader::Success);
+    QByteArray empties;
+    for (int i = 0; i <= ExifReader::MaxSegments; ++i)
+        empties += QByteArray("\xFF\xE0\x00\x02", 4);
+    QTest::newRow("more segments than are walked") << JpegBuilder::jpeg(payload, empties)
+                                                   << int(ExifReader::NoExif);
+    QTest::newRow("stray bytes without end") << QByteArray("\xFF\xD8", 2) + QByteArray(200000, '\x5A') + "\xFF\xD9"
+                                             << int(ExifReader::NoExif);
 }
 
 void ExifMalformedTest::hostileEntries()

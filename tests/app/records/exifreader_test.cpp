@@ -1,9 +1,12 @@
 #include "encodedpictures.h"
 #include "exifreader.h"
+#include "heifbuilder.h"
 #include "jpegbuilder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 namespace {
 
@@ -36,6 +39,61 @@ JpegBuilder cameraPhoto(bool littleEndian)
     return b;
 }
 
+// A marker segment: FF, the marker, a length counting itself, the payload.
+QByteArray segment(uchar marker, const QByteArray &payload)
+{
+    const int length = payload.size() + 2;
+    return QByteArray(1, '\xFF') + char(marker) + char(length >> 8) + char(length & 0xFF) + payload;
+}
+
+// The EXIF block of a photo with the given dates and offsets (empty: left
+// out): DateTime and OffsetTime as a changed photo keeps them,
+// DateTimeOriginal and OffsetTimeOriginal as it was taken.
+QByteArray exifWithDates(const QByteArray &taken, const QByteArray &takenOffset, const QByteArray &changed = {},
+                         const QByteArray &changedOffset = {}, bool littleEndian = true)
+{
+    JpegBuilder b(littleEndian);
+    b.add(JpegBuilder::Ifd0, 271, 2, 6, b.ascii("Maker"));
+    if (!changed.isEmpty())
+        b.add(JpegBuilder::Ifd0, 306, 2, quint32(changed.size() + 1), b.ascii(changed));
+    if (!taken.isEmpty())
+        b.add(JpegBuilder::ExifIfd, 36867, 2, quint32(taken.size() + 1), b.ascii(taken));
+    if (!changedOffset.isEmpty())
+        b.add(JpegBuilder::ExifIfd, 36880, 2, quint32(changedOffset.size() + 1), b.ascii(changedOffset));
+    if (!takenOffset.isEmpty())
+        b.add(JpegBuilder::ExifIfd, 36881, 2, quint32(takenOffset.size() + 1), b.ascii(takenOffset));
+    b.add(JpegBuilder::ExifIfd, 36882, 2, 7, b.ascii("+01:00")); // digitized: never the one read
+    return b.exifPayload();
+}
+
+// The time zone of the process for as long as it lives, then the one before.
+class ZoneOverride
+{
+public:
+    explicit ZoneOverride(const QByteArray &zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneOverride()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZoneOverride(const ZoneOverride &) = delete;
+    ZoneOverride &operator=(const ZoneOverride &) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+const int NoOffset = -1; // in the "offset" column: the local time is meant
+
 } // namespace
 
 class ExifReaderTest : public QObject
@@ -62,6 +120,8 @@ private slots:
     void parsesExifDateText();
     void takenDateComesBeforeChangedDate_data();
     void takenDateComesBeforeChangedDate();
+    void takenInstantOfEveryLayout_data();
+    void takenInstantOfEveryLayout();
 };
 
 void ExifReaderTest::readsCameraPhoto_data()
@@ -114,6 +174,10 @@ void ExifReaderTest::resultCodes_data()
     QTest::newRow("too short") << QByteArray("\xFF\xD8\xFF", 3) << int(ExifReader::NotJpeg);
     QTest::newRow("no end marker") << cameraPhoto(true).jpeg().chopped(2) << int(ExifReader::NotJpeg);
     QTest::newRow("no APP1") << QByteArray("\xFF\xD8\xFF\xDA\x00\x04\x11\x22\xFF\xD9", 10) << int(ExifReader::NoExif);
+    // Image data holds no segments, whatever its bytes look like.
+    QTest::newRow("EXIF past the image data's start")
+        << QByteArray("\xFF\xD8\xFF\xDA\x00\x04\x11\x22", 8) + cameraPhoto(true).jpeg().mid(2)
+        << int(ExifReader::NoExif);
     QTest::newRow("APP1 not Exif") << JpegBuilder::jpeg(QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>", 34))
                                    << int(ExifReader::NoExif);
     QTest::newRow("byte order IM") << withOrder("IM") << int(ExifReader::UnknownByteOrder);
@@ -175,14 +239,14 @@ void ExifReaderTest::readsDateFromFile_data()
     QTest::newRow("NUL padded") << padded.jpeg() << "2020:01:01 12:00:00";
     QTest::newRow("large photo") << JpegBuilder::jpeg(cameraPhoto(true).exifPayload(), {}, 3 << 20)
                                  << "2020:01:01 12:00:00";
-    // A large APP0 pushes the APP1 block to the end of the bytes read: the
-    // part that was read is still used.
-    auto app0 = [](int length) {
-        return QByteArray("\xFF\xE0", 2) + char(length >> 8) + char(length & 0xFF) + QByteArray(length - 2, '\0');
-    };
+    // A large APP0 pushes the APP1 block across, or past, the first 64 KiB
+    // of the file: the segments are followed wherever they lead.
+    auto app0 = [](int length) { return segment(0xE0, QByteArray(length - 2, '\0')); };
     const QByteArray payload = cameraPhoto(true).exifPayload();
-    QTest::newRow("block cut by the read limit") << JpegBuilder::jpeg(payload, app0(0xFF30)) << "2020:01:01 12:00:00";
-    QTest::newRow("block past the read limit") << JpegBuilder::jpeg(payload, app0(0xFFF0)) << QString();
+    QTest::newRow("block across the first 64 KiB") << JpegBuilder::jpeg(payload, app0(0xFF30))
+                                                   << "2020:01:01 12:00:00";
+    QTest::newRow("block past the first 64 KiB") << JpegBuilder::jpeg(payload, app0(0xFFF0) + app0(0xFFF0))
+                                                 << "2020:01:01 12:00:00";
     QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n", 8) << QString();
     QTest::newRow("no exif") << QByteArray("\xFF\xD8\xFF\xD9", 4) << QString();
 }
@@ -357,6 +421,176 @@ void ExifReaderTest::takenDateComesBeforeChangedDate()
     const QString path = EncodedPictures::jpegWithExif(image, dir.filePath("photo.jpg"), b.exifPayload());
     QVERIFY2(!path.isEmpty(), qPrintable(EncodedPictures::lastError()));
     QCOMPARE(ExifReader::readTakenDateTime(path), expected);
+}
+
+// Where the EXIF block lies in the file, and which date and offset it
+// gives: read in three zones, a date with an offset is one instant, a date
+// without one the local time of each zone.
+void ExifReaderTest::takenInstantOfEveryLayout_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("taken"); // the local date and time read; empty: none
+    QTest::addColumn<int>("offset");    // seconds east of UTC, or NoOffset
+
+    const QByteArray tokyo = exifWithDates("2023:08:14 23:30:00", "+09:00");
+    const QByteArray jfif = segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+    const QByteArray xmp = segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
+                                             + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+    // Segments near their largest: the file is past the first 64 KiB long
+    // before its EXIF block.
+    const QByteArray extendedXmp = segment(0xE1, QByteArray("http://ns.adobe.com/xmp/extension/\0", 35)
+                                                     + QByteArray(65000, 'x'));
+    const QByteArray icc = segment(0xE2, QByteArray("ICC_PROFILE\0\1\1", 14) + QByteArray(65000, '\x11'));
+    const QString at2330 = QStringLiteral("2023:08:14 23:30:00");
+    const int nine = 9 * 3600;
+
+    QTest::newRow("EXIF first") << JpegBuilder::jpeg(tokyo) << at2330 << nine;
+    QTest::newRow("JFIF, then EXIF") << JpegBuilder::jpeg(tokyo, jfif) << at2330 << nine;
+    QTest::newRow("XMP, then EXIF") << JpegBuilder::jpeg(tokyo, jfif + xmp) << at2330 << nine;
+    QTest::newRow("two APP1 and ICC segments, then EXIF")
+        << JpegBuilder::jpeg(tokyo, jfif + xmp + extendedXmp + icc + icc) << at2330 << nine;
+    QTest::newRow("fill bytes before the marker")
+        << JpegBuilder::jpeg(tokyo, QByteArray("\xFF\xFF", 2) + jfif) << at2330 << nine;
+    QTest::newRow("big-endian, west of UTC")
+        << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", "-05:00", {}, {}, false)) << at2330
+        << -5 * 3600;
+    QTest::newRow("half-hour offset") << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", "+05:30")) << at2330
+                                      << 5 * 3600 + 1800;
+    QTest::newRow("no offset") << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", {})) << at2330 << NoOffset;
+    for (const char *malformed : {"+9:00", "09:00", "+09-00", "+25:00", "+09:60", "   :  ", "+09:00:00"}) {
+        QTest::addRow("malformed offset %s", malformed)
+            << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", malformed)) << at2330 << NoOffset;
+    }
+    QTest::newRow("no taken date: changed date with its offset")
+        << JpegBuilder::jpeg(exifWithDates({}, {}, "2024:02:29 06:15:00", "-05:00")) << "2024:02:29 06:15:00"
+        << -5 * 3600;
+    QTest::newRow("blank taken date: changed date with its offset")
+        << JpegBuilder::jpeg(exifWithDates("    :  :     :  :  ", "+09:00", "2024:02:29 06:15:00", "-05:00"))
+        << "2024:02:29 06:15:00" << -5 * 3600;
+    QTest::newRow("taken date without its offset: the changed date's is not its")
+        << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", {}, "2024:02:29 06:15:00", "-05:00")) << at2330
+        << NoOffset;
+    QTest::newRow("offset without a date") << JpegBuilder::jpeg(exifWithDates({}, "+09:00")) << QString() << NoOffset;
+    // A time that New York's clocks skip still is one with its offset.
+    QTest::newRow("in New York's spring gap")
+        << JpegBuilder::jpeg(exifWithDates("2023:03:12 02:30:00", "-04:00")) << "2023:03:12 02:30:00" << -4 * 3600;
+
+    // HEIF: the EXIF item found wherever the container puts it.
+    const QByteArray tiff = tokyo.mid(6);
+    auto heif = [&](HeifBuilder &b, const QByteArray &item, HeifBuilder::Place place = HeifBuilder::InMdat,
+                    int extents = 1, bool exifFirst = false) {
+        if (exifFirst)
+            b.addItem(9, "Exif", item, place, extents);
+        b.addItem(1, "hvc1", QByteArray(40, '\x26'));
+        b.addItem(2, "grid", QByteArray(8, '\0'), HeifBuilder::InIdat);
+        b.addItem(3, "mime", QByteArray(30, '<'));
+        if (!exifFirst)
+            b.addItem(9, "Exif", item, place, extents);
+        return b.file();
+    };
+    const QByteArray standard = HeifBuilder::exifItem(6, tokyo);
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: EXIF item last, in mdat") << heif(b, standard) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        b.ilocVersion = 0;
+        QTest::newRow("HEIC: EXIF item first, iloc version 0") << heif(b, standard, HeifBuilder::InMdat, 1, true)
+                                                               << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: EXIF item in idat") << heif(b, standard, HeifBuilder::InIdat) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: EXIF item in three extents") << heif(b, standard, HeifBuilder::InMdat, 3) << at2330
+                                                          << nine;
+    }
+    {
+        HeifBuilder b;
+        b.baseOffsets = true;
+        QTest::newRow("HEIC: extents from a base offset, in idat") << heif(b, standard, HeifBuilder::InIdat, 2)
+                                                                   << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        b.ilocVersion = 2;
+        b.infeVersion = 3;
+        QTest::newRow("HEIC: 32-bit item ids") << heif(b, standard) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        b.metaAfterMdat = true;
+        b.largeMdat = true;
+        QTest::newRow("HEIC: meta after a 64-bit mdat") << heif(b, standard) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: TIFF block right after the offset")
+            << heif(b, HeifBuilder::exifItem(0, tiff)) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: offset 0 before \"Exif\"") << heif(b, HeifBuilder::exifItem(0, tokyo)) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: bytes before the TIFF block")
+            << heif(b, HeifBuilder::exifItem(4, QByteArray("\0\0\0\0", 4) + tiff)) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: no offset field") << heif(b, tokyo) << at2330 << nine;
+    }
+    {
+        HeifBuilder b;
+        QTest::newRow("HEIC: offset counted from the item's start")
+            << heif(b, HeifBuilder::exifItem(10, tokyo)) << at2330 << nine;
+    }
+
+    // A HEIC as heif-enc writes it.
+    QTemporaryDir dir;
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString jpeg = EncodedPictures::jpegWithExif(image, dir.filePath("source.jpg"), tokyo);
+    const QString encoded = jpeg.isEmpty() ? QString() : EncodedPictures::heicFromJpeg(jpeg, dir.filePath("IMG.HEIC"));
+    QFile made(encoded);
+    if (encoded.isEmpty() || !made.open(QIODevice::ReadOnly))
+        QFAIL(qPrintable(EncodedPictures::lastError()));
+    QTest::newRow("HEIC by heif-enc") << made.readAll() << at2330 << nine;
+}
+
+void ExifReaderTest::takenInstantOfEveryLayout()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, taken);
+    QFETCH(int, offset);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("IMG_0001"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const QDate date = QDate::fromString(taken.left(10), QStringLiteral("yyyy:MM:dd"));
+    const QTime time = QTime::fromString(taken.mid(11), QStringLiteral("hh:mm:ss"));
+    QCOMPARE(date.isValid() && time.isValid(), !taken.isEmpty());
+    const QDateTime instant(date, time, Qt::OffsetFromUTC, offset == NoOffset ? 0 : offset);
+    for (const char *zone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        const ZoneOverride inZone(zone);
+        const QDateTime read = ExifReader::readTakenDateTime(path);
+        if (taken.isEmpty()) {
+            QVERIFY2(!read.isValid(), zone);
+            continue;
+        }
+        QVERIFY2(read.isValid(), zone);
+        const QDateTime expected = offset == NoOffset ? QDateTime(date, time) : instant;
+        QVERIFY2(read.toSecsSinceEpoch() == expected.toSecsSinceEpoch(),
+                 qPrintable(QStringLiteral("%1: %2, not %3").arg(zone, read.toString(Qt::ISODate),
+                                                                  expected.toString(Qt::ISODate))));
+    }
 }
 
 QTEST_GUILESS_MAIN(ExifReaderTest)
