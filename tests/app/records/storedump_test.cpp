@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -93,9 +94,11 @@ struct Dump
     }
 };
 
-Dump runDump(const QStringList &arguments)
+Dump runDump(const QStringList &arguments,
+            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QString(STORE_DUMP_PATH), arguments);
     Dump dump;
     if (!process.waitForFinished(120000))
@@ -222,6 +225,7 @@ private slots:
     void roomsWithoutChatTablesStayApart();
     void attachmentsKeepTheirNames();
     void aPhotoWithoutALibraryDateIsDatedWhenItWasTaken();
+    void aPhotoTakenAtAnOffsetIsOneInstantInEveryZone();
     void messageAttachmentsWithOrWithoutTheirFiles_data();
     void messageAttachmentsWithOrWithoutTheirFiles();
     void damagedInput_data();
@@ -436,6 +440,58 @@ void StoreDumpTest::aPhotoWithoutALibraryDateIsDatedWhenItWasTaken()
                         {"IMG_0100.JPG", QDateTime(QDate(2019, 7, 14), QTime(8, 30)).toSecsSinceEpoch()},
                         {"IMG_0101.HEIC", QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6)).toSecsSinceEpoch()},
                         {"IMG_0102.JPG", 600000000 + 978307200}}));
+}
+
+// An editor's JPEG, its EXIF block after an XMP one, taken at 23:30 in
+// Tokyo: the same instant whichever zone the scan runs in. A photo without
+// an offset is the local time of each.
+void StoreDumpTest::aPhotoTakenAtAnOffsetIsOneInstantInEveryZone()
+{
+    QTemporaryDir pictures;
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const auto encoded = [&](const char *name, const QByteArray &offset) {
+        JpegBuilder exif(true);
+        exif.add(JpegBuilder::ExifIfd, 36867, 2, 20, exif.ascii("2023:08:14 23:30:00"));
+        if (!offset.isEmpty())
+            exif.add(JpegBuilder::ExifIfd, 36881, 2, 7, exif.ascii(offset));
+        const QString made = EncodedPictures::jpegWithExif(image, pictures.filePath(name), exif.exifPayload());
+        if (made.isEmpty())
+            return std::string();
+        QByteArray bytes = QByteArray::fromStdString(readFile(made.toStdString()));
+        const QByteArray xmp =
+            QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>";
+        bytes.insert(2, QByteArray("\xFF\xE1\x00", 3) + char(xmp.size() + 2) + xmp);
+        return bytes.toStdString();
+    };
+    const std::string tokyo = encoded("tokyo.JPG", "+09:00");
+    const std::string local = encoded("local.JPG", {});
+    QVERIFY2(!tokyo.empty() && !local.empty(), qPrintable(EncodedPictures::lastError()));
+    BackupBuilder backup(freshFolder("offset-photos"));
+    addPhotoLibrary(backup, PhotoSchema::Newer,
+                    {{"DCIM/100APPLE", "IMG_0200.JPG", 0, 0, tokyo, std::nullopt},
+                     {"DCIM/100APPLE", "IMG_0201.JPG", 0, 0, local, std::nullopt}});
+    backup.write();
+
+    const QDate date(2023, 8, 14);
+    const QTime time(23, 30);
+    const qint64 instant = QDateTime(date, time, Qt::OffsetFromUTC, 9 * 3600).toSecsSinceEpoch();
+    for (const char *zone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
+        const std::string out = freshFolder("offset-out-" + QByteArray(zone).replace('/', '-').toStdString());
+        const Dump dump = runDump({"--backup", QString::fromStdString(backup.folder()), "--categories", "16",
+                                   "--out", QString::fromStdString(out)},
+                                  environment);
+        QVERIFY2(dump.exitCode == 0, zone);
+        QMap<QString, qint64> times;
+        for (const QJsonObject &line : dump.records(16)) {
+            const QJsonObject photo = line.value("record").toObject();
+            times.insert(photo.value("name").toString(), photo.value("time").toVariant().toLongLong());
+        }
+        const qint64 localTime = QDateTime(date, time, QTimeZone(zone)).toSecsSinceEpoch();
+        QVERIFY2(times == (QMap<QString, qint64>{{"IMG_0200.JPG", instant}, {"IMG_0201.JPG", localTime}}), zone);
+    }
 }
 
 // A text with a photo and a photo alone, as phones that keep their messages
