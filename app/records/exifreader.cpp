@@ -341,10 +341,12 @@ QDateTime ExifReader::readTakenDateTime(const QString &path)
 
 QDateTime ExifReader::takenDateTime() const
 {
-    // Each date has its own offset: the file may have been changed in
-    // another zone than the one it was taken in. A camera that kept no time
-    // writes blanks or zeros in place of one.
-    const QPair<const QByteArray *, const QByteArray *> dates[] = {{&dateTimeOriginal, &offsetTimeOriginal},
+    // The taken date goes with its own offset, else with the file's
+    // (OffsetTime): a camera writes both alike, and the file's zone is nearer
+    // the truth than the computer's. A camera that kept no time writes
+    // blanks or zeros in place of one.
+    const QByteArray &takenOffset = offsetTimeOriginal.trimmed().isEmpty() ? offsetTime : offsetTimeOriginal;
+    const QPair<const QByteArray *, const QByteArray *> dates[] = {{&dateTimeOriginal, &takenOffset},
                                                                     {&dateTime, &offsetTime}};
     for (const auto &date : dates) {
         const QDateTime taken = toDateTime(QString::fromUtf8(*date.first), QString::fromUtf8(*date.second));

@@ -467,9 +467,12 @@ void ExifReaderTest::takenInstantOfEveryLayout_data()
     QTest::newRow("blank taken date: changed date with its offset")
         << JpegBuilder::jpeg(exifWithDates("    :  :     :  :  ", "+09:00", "2024:02:29 06:15:00", "-05:00"))
         << "2024:02:29 06:15:00" << -5 * 3600;
-    QTest::newRow("taken date without its offset: the changed date's is not its")
+    QTest::newRow("taken date without its own offset: the file's offset")
         << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", {}, "2024:02:29 06:15:00", "-05:00")) << at2330
-        << NoOffset;
+        << -5 * 3600;
+    QTest::newRow("taken date with its own offset: not the file's")
+        << JpegBuilder::jpeg(exifWithDates("2023:08:14 23:30:00", "+09:00", "2024:02:29 06:15:00", "-05:00"))
+        << at2330 << nine;
     QTest::newRow("offset without a date") << JpegBuilder::jpeg(exifWithDates({}, "+09:00")) << QString() << NoOffset;
     // A time that New York's clocks skip still is one with its offset.
     QTest::newRow("in New York's spring gap")
