@@ -6,8 +6,19 @@
 #include <lackedparts.h>
 
 #include <algorithm>
+#include <limits>
 
-QString ScanFailures::reason(int error, const QString &table, const QStringList &lacking)
+namespace {
+
+// A count for %n: the pages of a file, told as they are up to a size no file has.
+int pagesCount(quint64 pages)
+{
+    return int(std::min<quint64>(pages, quint64(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+QString ScanFailures::reason(int error, const QString &table, const QStringList &lacking, quint64 unreadablePages)
 {
     std::vector<std::string> names;
     for (const QString &name : lacking)
@@ -57,6 +68,10 @@ QString ScanFailures::reason(int error, const QString &table, const QStringList 
         //: Completes "This category could not be read: %1" and "Nothing could be scanned: %1.".
         return tr("the backup's Manifest.db is missing or cannot be read");
     case DBERROR_MANIFEST_DAMAGED:
+        if (unreadablePages > 0)
+            //: Completes "This category could not be read (in full): %1". Manifest.db is the backup's list of its files; %n counts pages of that file.
+            return tr("the backup's Manifest.db is damaged: %n pages of the file list could not be read", nullptr,
+                      pagesCount(unreadablePages));
         //: Completes "This category could not be read (in full): %1". Manifest.db is the backup's list of its files.
         return tr("the backup's Manifest.db is damaged: files it lists could not be looked up");
     default:
@@ -89,7 +104,7 @@ QMap<int, DeviceData::CategoryError> ScanFailures::ofCategories(
 
 QString ScanFailures::categoryLine(const DeviceData::CategoryError &error)
 {
-    const QString why = reason(error.code, error.table, error.lacking);
+    const QString why = reason(error.code, error.table, error.lacking, error.unreadablePages);
     if (error.inPart)
         //: Shown above a category's records when the scan read only part of it; %1 is the reason.
         return tr("This category could not be read in full: %1").arg(why);
@@ -104,11 +119,20 @@ QString ScanFailures::withFailedNames(const QString &boxText, const QStringList 
         return boxText;
     //: Second line of the box at the end of a scan; %1 lists the categories, as the category list names them.
     QString sentence = tr("Some data could not be read: %1.").arg(names.join(QStringLiteral(", ")));
-    const bool manifestDamaged = std::any_of(failures.cbegin(), failures.cend(),
-                                             [](const DeviceData::CategoryError &error) {
-                                                 return error.code == DBERROR_MANIFEST_DAMAGED;
-                                             });
-    if (manifestDamaged)
+    bool manifestDamaged = false;
+    quint64 unreadablePages = 0;
+    for (const DeviceData::CategoryError &error : failures) {
+        if (error.code != DBERROR_MANIFEST_DAMAGED)
+            continue;
+        manifestDamaged = true;
+        unreadablePages = std::max(unreadablePages, error.unreadablePages);
+    }
+    if (manifestDamaged && unreadablePages > 0)
+        //: Follows "Some data could not be read: ..." in the box at the end of a scan; Manifest.db is the backup's list of its files; %n counts pages of that file.
+        sentence += QLatin1Char(' ') +
+                    tr("The backup's Manifest.db is damaged: %n pages of the file list could not be read.", nullptr,
+                       pagesCount(unreadablePages));
+    else if (manifestDamaged)
         //: Follows "Some data could not be read: ..." in the box at the end of a scan; Manifest.db is the backup's list of its files.
         sentence += QLatin1Char(' ') + tr("The backup's Manifest.db is damaged: files it lists could not be looked up.");
     const QString line = QStringLiteral("<p><font style='color: #333333;'>%1</font></p>").arg(sentence.toHtmlEscaped());

@@ -19,8 +19,11 @@ class ScanFailures
 public:
     // Why a category could not be read, in a few words; table, when the
     // error names one, is the table a database lacks or lacks columns of,
-    // and lacking names every table and column ("T.C") it lacks.
-    static QString reason(int error, const QString &table = QString(), const QStringList &lacking = QStringList());
+    // lacking names every table and column ("T.C") it lacks, and
+    // unreadablePages counts the pages of a damaged Manifest.db that could
+    // not be read (0: not known).
+    static QString reason(int error, const QString &table = QString(), const QStringList &lacking = QStringList(),
+                          quint64 unreadablePages = 0);
     // The errors that concern the whole backup folder: nothing of it was read.
     static bool isBackupError(int error);
     // Of the chosen categories (DataCategory ids), those the engine could

@@ -16,6 +16,9 @@ struct STCategoryError
     // Every table ("T") and column ("T.C") the category reads that its
     // databases lack, tables first; what it could read without them it gave.
     std::vector<std::wstring> lacking;
+    // For DBERROR_MANIFEST_DAMAGED: the pages of Manifest.db that could not
+    // be read; 0 when they are not known.
+    uint64_t unreadablePages = 0;
 };
 
 // DBAPP_MANIFEST: one row of Manifest.db's Files table.

@@ -153,7 +153,8 @@ bool DBExecutor::BuildTasks(bool deviceMode, DBTaskList &tasks)
         }
         if (error) {
             VARDEX_LOG("Scan Backup Error: category %d could not be read, error %d", bit, error);
-            NotifyCategoryError(m_callback, bit, {error, {}}, false, m_user);
+            NotifyCategoryError(m_callback, bit, {error, {}}, false, m_user,
+                                CManifestSalvage::Instance().UnreadablePages(m_param.backupPath + L"/Manifest.db"));
         }
     }
     return true;

@@ -61,7 +61,7 @@ void AddFailure(StatementFailure &category, const StatementFailure &statement)
 }
 
 void NotifyCategoryError(DBExecutorCallback callback, int category, const StatementFailure &failure, bool inPart,
-                         void *user)
+                         void *user, uint64_t unreadablePages)
 {
     std::vector<std::wstring> tables;
     std::vector<std::wstring> columns;
@@ -81,5 +81,7 @@ void NotifyCategoryError(DBExecutorCallback callback, int category, const Statem
     record.lacking = tables;
     record.lacking.insert(record.lacking.end(), columns.begin(), columns.end());
     record.inPart = inPart ? 1 : 0;
+    if (error == DBERROR_MANIFEST_DAMAGED)
+        record.unreadablePages = unreadablePages;
     NotifyCallback(callback, DBSTATUS_ERROR, category, error, &record, user);
 }

@@ -37,9 +37,10 @@ void AddFailure(StatementFailure &category, const StatementFailure &statement);
 
 // Tells the caller that a category could not be read, or not in full: a
 // database's own error, else the tables it lacks (error 5) or, when it
-// lacks none, the columns (error 8), each named.
+// lacks none, the columns (error 8), each named; with a damaged
+// Manifest.db, the pages of it that could not be read, where known.
 void NotifyCategoryError(DBExecutorCallback callback, int category, const StatementFailure &failure, bool inPart,
-                         void *user);
+                         void *user, uint64_t unreadablePages = 0);
 
 // Turns one result row into a record for the callback.
 class IDBProcessor

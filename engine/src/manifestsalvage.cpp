@@ -3,6 +3,7 @@
 #include "dbconnector.h"
 #include "enginelog.h"
 #include "engineutil.h"
+#include "manifestpages.h"
 #include "privatefolder.h"
 #include "scratchfolder.h"
 
@@ -12,21 +13,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <limits>
-#include <set>
 #include <string_view>
 #include <cctype>
 
 namespace
 {
     // NOT INDEXED: the table's own pages, never an index that may be the
-    // damaged part; from a row id on, in row id order.
-    const char *const RowsFromSql = "SELECT rowid, * FROM main.Files NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid";
+    // damaged part; in row id order.
+    const char *const RowsFromSql = "SELECT rowid, * FROM main.Files NOT INDEXED ORDER BY rowid";
     const char *const SchemaSql =
         "SELECT type, sql, rootpage FROM main.sqlite_master WHERE tbl_name = 'Files' AND sql IS NOT NULL "
         "ORDER BY type = 'index', rowid";
+    const char *const OtherRootsSql =
+        "SELECT rootpage FROM main.sqlite_master WHERE type = 'table' AND tbl_name <> 'Files' AND rootpage > 1";
 
     // Not now: the file stayed locked, or the scan was stopped.
     bool isLocked(int result)
@@ -48,91 +48,6 @@ namespace
             sqlite3_progress_handler(
                 db, 1000, [](void *flag) { return int(static_cast<const std::atomic<bool> *>(flag)->load()); },
                 const_cast<std::atomic<bool> *>(stopFlag));
-    }
-
-    uint32_t bigEndian(const unsigned char *bytes, int size)
-    {
-        uint32_t value = 0;
-        for (int i = 0; i < size; ++i)
-            value = value << 8 | bytes[i];
-        return value;
-    }
-
-    // An SQLite varint at bytes, within end; false when it runs past end.
-    bool readVarint(const unsigned char *bytes, const unsigned char *end, uint64_t &value)
-    {
-        value = 0;
-        for (int i = 0; i < 9; ++i) {
-            if (bytes + i >= end)
-                return false;
-            if (i == 8) {
-                value = value << 8 | bytes[i];
-                return true;
-            }
-            value = value << 7 | (bytes[i] & 0x7F);
-            if (!(bytes[i] & 0x80))
-                return true;
-        }
-        return true;
-    }
-
-    // The row id each leaf of the table starts after, as the table's
-    // interior pages in the file say: a read that fails on a damaged page
-    // starts again at the next leaf, however far the damage reaches.
-    // Probing row ids alone passes over an intact leaf between two damaged
-    // ones. Pages that cannot be parsed are passed over; what they cover is
-    // found by probing, as without this.
-    std::vector<int64_t> leafStarts(const char *file, int64_t rootPage)
-    {
-        std::vector<int64_t> starts;
-        std::ifstream in(file ? file : "", std::ios::binary);
-        unsigned char header[100];
-        if (rootPage < 2 || rootPage > std::numeric_limits<uint32_t>::max() ||
-            !in.read(reinterpret_cast<char *>(header), sizeof header))
-            return starts;
-        uint32_t pageSize = bigEndian(header + 16, 2);
-        if (pageSize == 1)
-            pageSize = 65536;
-        if (pageSize < 512 || (pageSize & (pageSize - 1)) || header[20] >= pageSize - 480)
-            return starts;
-        const uint32_t usable = pageSize - header[20];
-        std::vector<unsigned char> page(pageSize);
-        std::vector<std::pair<uint32_t, int>> pending {{uint32_t(rootPage), 0}};
-        std::set<uint32_t> seen;
-        while (!pending.empty()) {
-            const auto [number, depth] = pending.back();
-            pending.pop_back();
-            // Page 1 is the schema's; a loop or a tree too deep is damage.
-            if (number < 2 || depth > 64 || !seen.insert(number).second)
-                continue;
-            in.clear();
-            in.seekg(std::streamoff(number - 1) * pageSize);
-            if (!in.read(reinterpret_cast<char *>(page.data()), pageSize) || page[0] != 0x05)
-                continue; // a leaf, or no interior page of a table
-            const uint32_t cells = bigEndian(&page[3], 2);
-            if (12 + 2 * cells > usable)
-                continue;
-            for (uint32_t i = 0; i < cells; ++i) {
-                const uint32_t at = bigEndian(&page[12 + 2 * i], 2);
-                uint64_t key = 0;
-                if (at < 12 + 2 * cells || at + 4 >= usable ||
-                    !readVarint(&page[at + 4], page.data() + usable, key))
-                    continue;
-                // A crafted page may point at one cell many times: each
-                // child and start is kept once, whatever the file says.
-                const uint32_t child = bigEndian(&page[at], 4);
-                if (!seen.count(child))
-                    pending.emplace_back(child, depth + 1);
-                if (int64_t(key) < std::numeric_limits<int64_t>::max() &&
-                    (starts.empty() || starts.back() != int64_t(key) + 1))
-                    starts.push_back(int64_t(key) + 1);
-            }
-            if (!seen.count(bigEndian(&page[8], 4)))
-                pending.emplace_back(bigEndian(&page[8], 4), depth + 1);
-        }
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        return starts;
     }
 
     struct Statement
@@ -161,171 +76,109 @@ namespace
         InPart,  // rows on damaged pages left out
         Nothing, // the table could not be read
         Locked,  // or not now: it stayed locked, or the scan was stopped
+        Damaged, // SQLite could not read it whole: its pages are read
     };
 
-    // Copies what can be read of the source's Files table into the copy's,
-    // which has its columns: rows are read from a row id on; where stepping
-    // fails, the next row id that a fresh read can start from is looked
-    // for, first in growing steps, then by halving the last step.
-    class TableCopier
+    // Every row of the table as SQLite reads it from its root, into the
+    // copy's table, which has its columns. Damaged where a page fails, or
+    // where a stale copy of a page gives rows again, the row id going back.
+    Reach copyWhole(sqlite3_stmt *rows, sqlite3_stmt *insert, const std::atomic<bool> *stopFlag)
     {
-    public:
-        TableCopier(sqlite3_stmt *rowsFrom, sqlite3_stmt *insert, const std::atomic<bool> *stopFlag,
-                    std::vector<int64_t> leafStarts)
-            : m_rowsFrom(rowsFrom), m_insert(insert), m_stopFlag(stopFlag), m_leafStarts(std::move(leafStarts))
-        {
-        }
-
-        Reach Run()
-        {
-            bool damaged = false;
-            int64_t from = std::numeric_limits<int64_t>::min();
-            for (;;) {
-                int step = start(from);
-                bool read = false;
-                while (step == SQLITE_ROW) {
-                    if (stopped(m_stopFlag))
-                        return Reach::Locked;
-                    // A stale copy of a page gives rows again, the row id
-                    // going back: each row is taken once, in order.
-                    const int64_t rowid = sqlite3_column_int64(m_rowsFrom, 0);
-                    if (!m_copiedAny || rowid > m_last) {
-                        if (!copyRow())
-                            return Reach::Nothing;
-                        m_last = rowid;
-                        m_copiedAny = true;
-                        read = true;
-                    } else {
-                        damaged = true;
-                    }
-                    step = sqlite3_step(m_rowsFrom);
-                }
-                if (step == SQLITE_DONE)
-                    break;
-                if (isLocked(step))
-                    return Reach::Locked;
-                damaged = true;
-                const int64_t failedAfter = read ? m_last : from;
-                if (failedAfter == std::numeric_limits<int64_t>::max())
-                    break;
-                int64_t next = 0;
-                const int found = nextLeafStart(failedAfter, next);
-                if (found == SQLITE_BUSY)
-                    return Reach::Locked;
-                if (found != SQLITE_ROW)
-                    break; // nothing beyond can be reached
-                from = next;
-            }
-            sqlite3_reset(m_rowsFrom);
-            if (!damaged)
-                return Reach::Whole;
-            return m_copied ? Reach::InPart : Reach::Nothing;
-        }
-
-    private:
-        int start(int64_t from)
-        {
-            sqlite3_reset(m_rowsFrom);
-            sqlite3_bind_int64(m_rowsFrom, 1, from);
-            return sqlite3_step(m_rowsFrom);
-        }
-
-        // Whether a read can start at a row id: its first step gives a row,
-        // or tells that there is none from there on.
-        bool reachable(int64_t from, bool &locked)
-        {
-            const int step = start(from);
-            locked = locked || isLocked(step);
-            return step == SQLITE_ROW || step == SQLITE_DONE;
-        }
-
-        // The first row id after failedAfter from which a read can start:
-        // searched up to the next leaf's start, then that start, and so on
-        // leaf by leaf. SQLITE_ROW with it in next, SQLITE_DONE when there
-        // is none, SQLITE_BUSY when the file stayed locked or the scan was
-        // stopped.
-        int nextLeafStart(int64_t failedAfter, int64_t &next)
-        {
-            for (;;) {
-                const auto leaf = std::upper_bound(m_leafStarts.begin(), m_leafStarts.end(), failedAfter);
-                const int64_t limit = leaf == m_leafStarts.end() ? std::numeric_limits<int64_t>::max() : *leaf - 1;
-                const int found = nextStart(failedAfter, limit, next);
-                if (found != SQLITE_DONE || leaf == m_leafStarts.end())
-                    return found;
-                bool locked = false;
-                if (reachable(*leaf, locked)) {
-                    next = *leaf;
-                    return SQLITE_ROW;
-                }
-                if (locked)
-                    return SQLITE_BUSY;
-                failedAfter = *leaf;
-            }
-        }
-
-        // The same among the row ids up to limit: where stepping fails
-        // within a leaf (a damaged cell), or where the leaves are not known.
-        int nextStart(int64_t failedAfter, int64_t limit, int64_t &next)
-        {
-            bool locked = false;
-            int64_t failing = failedAfter;
-            uint64_t stride = 1;
-            int64_t reached = 0;
-            bool found = false;
-            while (!found && !locked) {
-                const uint64_t room = limit > failing ? uint64_t(limit) - uint64_t(failing) : 0;
-                if (room == 0)
-                    break;
-                const int64_t candidate = int64_t(uint64_t(failing) + std::min(stride, room));
-                if (reachable(candidate, locked)) {
-                    reached = candidate;
-                    found = true;
-                } else {
-                    failing = candidate;
-                    stride = stride > room ? room : stride * 2;
-                }
-            }
-            if (locked)
-                return SQLITE_BUSY;
-            if (!found)
-                return SQLITE_DONE;
-            while (uint64_t(reached) - uint64_t(failing) > 1 && !locked) {
-                const int64_t middle = int64_t(uint64_t(failing) + (uint64_t(reached) - uint64_t(failing)) / 2);
-                if (reachable(middle, locked))
-                    reached = middle;
-                else
-                    failing = middle;
-            }
-            if (locked)
-                return SQLITE_BUSY;
-            next = reached;
-            return SQLITE_ROW;
-        }
-
-        bool copyRow()
-        {
-            const int columns = sqlite3_column_count(m_rowsFrom);
+        sqlite3_reset(rows);
+        int64_t last = 0;
+        bool any = false;
+        int step;
+        while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+            if (stopped(stopFlag))
+                return Reach::Locked;
+            const int64_t rowid = sqlite3_column_int64(rows, 0);
+            if (any && rowid <= last)
+                return Reach::Damaged;
+            last = rowid;
+            any = true;
+            const int columns = sqlite3_column_count(rows);
             for (int i = 0; i < columns; ++i)
-                sqlite3_bind_value(m_insert, i + 1, sqlite3_column_value(m_rowsFrom, i));
-            const int step = sqlite3_step(m_insert);
-            sqlite3_reset(m_insert);
-            // A row whose file id stands in the list twice (a damaged page's
-            // leftover) is left out; the rest still read.
-            if ((step & 0xFF) == SQLITE_CONSTRAINT)
-                return true;
-            const bool inserted = step == SQLITE_DONE;
-            m_copied = m_copied || inserted;
-            return inserted;
+                sqlite3_bind_value(insert, i + 1, sqlite3_column_value(rows, i));
+            const int inserted = sqlite3_step(insert);
+            sqlite3_reset(insert);
+            // A file id that stands twice is a damaged page's leftover.
+            if ((inserted & 0xFF) == SQLITE_CONSTRAINT)
+                return Reach::Damaged;
+            if (inserted != SQLITE_DONE)
+                return Reach::Nothing;
         }
+        if (step == SQLITE_DONE)
+            return Reach::Whole;
+        return isLocked(step) ? Reach::Locked : Reach::Damaged;
+    }
 
-        sqlite3_stmt *m_rowsFrom;
-        sqlite3_stmt *m_insert;
-        const std::atomic<bool> *m_stopFlag;
-        std::vector<int64_t> m_leafStarts;
-        int64_t m_last = 0;
-        bool m_copiedAny = false; // m_last holds a row id
-        bool m_copied = false;
-    };
+    // Where the columns the page reader knows rows by stand among those of
+    // "SELECT rowid, *".
+    CManifestPages::Layout layoutOf(sqlite3_stmt *rows)
+    {
+        CManifestPages::Layout layout;
+        layout.columns = sqlite3_column_count(rows) - 1;
+        for (int i = 0; i < layout.columns; ++i) {
+            const char *name = sqlite3_column_name(rows, i + 1);
+            const auto named = [&](const char *wanted) { return name && sqlite3_stricmp(name, wanted) == 0; };
+            int *column = named("fileID")         ? &layout.fileId
+                          : named("domain")       ? &layout.domain
+                          : named("relativePath") ? &layout.relativePath
+                          : named("flags")        ? &layout.flags
+                          : named("file")         ? &layout.file
+                                                  : nullptr;
+            if (column && *column < 0)
+                *column = i;
+        }
+        return layout;
+    }
+
+    // The root pages of the file's other tables, as far as its schema can be read.
+    std::vector<int64_t> otherRoots(sqlite3 *source)
+    {
+        std::vector<int64_t> roots;
+        Statement statement;
+        if (sqlite3_prepare_v2(source, OtherRootsSql, -1, &statement.handle, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement.handle) == SQLITE_ROW)
+                roots.push_back(sqlite3_column_int64(statement.handle, 0));
+        }
+        return roots;
+    }
+
+    // Takes a row the pages gave into the copy, with its row id where no
+    // other row has it.
+    bool insertRow(sqlite3_stmt *insert, int encoding, int64_t rowid, const std::vector<CManifestPages::Value> &values)
+    {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const CManifestPages::Value &value = values[i];
+            const int at = int(i) + 2;
+            switch (value.type) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(insert, at, value.integer); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(insert, at, value.real); break;
+            case SQLITE_TEXT:
+                sqlite3_bind_text64(insert, at, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT,
+                                    static_cast<unsigned char>(encoding));
+                break;
+            case SQLITE_BLOB:
+                sqlite3_bind_blob64(insert, at, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT);
+                break;
+            default: sqlite3_bind_null(insert, at); break;
+            }
+        }
+        for (const bool ownRowid : {true, false}) {
+            if (ownRowid)
+                sqlite3_bind_int64(insert, 1, rowid);
+            else
+                sqlite3_bind_null(insert, 1);
+            const int step = sqlite3_step(insert);
+            sqlite3_reset(insert);
+            if (step == SQLITE_DONE)
+                return true;
+            if ((step & 0xFF) != SQLITE_CONSTRAINT)
+                return false;
+        }
+        return true; // left out: a constraint of the list's own refuses it
+    }
 
     // One definition of the damaged file's own schema on the copy: a single
     // CREATE TABLE or CREATE INDEX, nothing else the text may carry (the
@@ -411,9 +264,19 @@ CManifestSalvage::Copy CManifestSalvage::CopyOf(const std::wstring &manifestPath
     // again next time.
     if (!locked)
         m_copies[key] = copy;
-    if (!copy.path.empty())
-        VARDEX_LOGW(L"Manifest.db is damaged: its file list was read %ls", copy.complete ? L"whole" : L"in part");
+    if (!copy.path.empty() || copy.unreadablePages)
+        VARDEX_LOGW(L"Manifest.db is damaged: its file list was read %ls, %llu pages of it could not be read",
+                    copy.path.empty() ? L"not at all" : copy.complete ? L"whole" : L"in part",
+                    static_cast<unsigned long long>(copy.unreadablePages));
     return copy;
+}
+
+uint64_t CManifestSalvage::UnreadablePages(const std::wstring &manifestPath)
+{
+    const std::string key = stateKey(manifestPath);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto known = m_copies.find(key);
+    return known == m_copies.end() ? 0 : known->second.unreadablePages;
 }
 
 CManifestSalvage::Copy CManifestSalvage::Make(const std::wstring &manifestPath, const std::atomic<bool> *stopFlag,
@@ -477,6 +340,7 @@ CManifestSalvage::Copy CManifestSalvage::Make(const std::wstring &manifestPath, 
            runDefinition(copy.handle, definitions.front().second, false);
     endOnStop(copy.handle, stopFlag);
     Reach reach = Reach::Nothing;
+    uint64_t unreadable = 0;
     if (made) {
         // The copy's table takes each row with its row id, column by column.
         std::string insert = "INSERT INTO main.Files (rowid";
@@ -487,11 +351,29 @@ CManifestSalvage::Copy CManifestSalvage::Make(const std::wstring &manifestPath, 
         }
         insert += ") VALUES (" + values + ")";
         Statement inserting;
-        made = sqlite3_prepare_v2(copy.handle, insert.c_str(), -1, &inserting.handle, nullptr) == SQLITE_OK;
+        made = sqlite3_prepare_v2(copy.handle, insert.c_str(), -1, &inserting.handle, nullptr) == SQLITE_OK &&
+               sqlite3_exec(copy.handle, "SAVEPOINT whole", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (made)
-            reach = TableCopier(rowsFrom.handle, inserting.handle, stopFlag,
-                                leafStarts(sqlite3_db_filename(source.handle, "main"), rootPage))
-                        .Run();
+            reach = copyWhole(rowsFrom.handle, inserting.handle, stopFlag);
+        sqlite3_reset(rowsFrom.handle);
+        if (reach == Reach::Damaged) {
+            // What SQLite read is left for what the pages themselves hold:
+            // every whole leaf of the table, those its root no longer
+            // reaches too, a row its tree reaches before a stale copy.
+            made = sqlite3_exec(copy.handle, "ROLLBACK TO whole", nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char *file = sqlite3_db_filename(source.handle, "main");
+            CManifestPages pages(file ? file : "", rootPage, otherRoots(source.handle), layoutOf(rowsFrom.handle),
+                                 stopFlag);
+            const CManifestPages::Result read =
+                made ? pages.Read([&](int64_t rowid, const std::vector<CManifestPages::Value> &values) {
+                    return insertRow(inserting.handle, pages.TextEncoding(), rowid, values);
+                })
+                     : CManifestPages::Result::Failed;
+            unreadable = pages.UnreadablePages();
+            reach = read == CManifestPages::Result::Stopped             ? Reach::Locked
+                    : read == CManifestPages::Result::Read && pages.Rows() ? Reach::InPart
+                                                                          : Reach::Nothing;
+        }
     }
     // The list's own indexes, built once over the rows read.
     for (size_t i = 1; made && i < definitions.size(); ++i)
@@ -502,9 +384,10 @@ CManifestSalvage::Copy CManifestSalvage::Make(const std::wstring &manifestPath, 
     copy.handle = nullptr;
     if (!made) {
         std::filesystem::remove(target, ec);
-        return failed(reach == Reach::Locked || stopped(stopFlag) ? SQLITE_BUSY : SQLITE_ERROR);
+        locked = reach == Reach::Locked || stopped(stopFlag);
+        return {std::wstring(), false, locked ? 0 : unreadable};
     }
-    return {path, reach == Reach::Whole};
+    return {path, reach == Reach::Whole, unreadable};
 }
 
 void CFileListRows::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallback callback, int32_t queryIndex)

@@ -14,14 +14,14 @@
 class ScratchFolder;
 struct sqlite3;
 
-// What SQLite reaches of a damaged file list (Manifest.db): every row of its
-// Files table that lies on no damaged page, the rows beyond a damaged page
-// too, in a private copy that statements read as they read the list. The
-// table is read in rowid order; where a page fails, the read goes on at the
-// next leaf of the table (or the first row after it that a look-up by rowid
-// reaches). One copy is made per scan for a state of the file (its size and
-// time, its "-wal"'s too), in a folder of the user's alone, removed when the
-// scan ends.
+// What can be read of a damaged file list (Manifest.db), in a private copy
+// that statements read as they read the list. Its Files table is read
+// whole by SQLite where it can be (only another part of the file, an
+// index, was damaged); else from the file's pages (CManifestPages): the
+// rows of every whole leaf of the table, whether its root still reaches it
+// or not, each file id once. One copy is made per scan for a state of the
+// file (its size and time, its "-wal"'s too), in a folder of the user's
+// alone, removed when the scan ends.
 class CManifestSalvage
 {
 public:
@@ -31,6 +31,9 @@ public:
         // Every row of the table was read: only another part of the file
         // (an index) was damaged.
         bool complete = false;
+        // The pages of the file that could not be read, where the table
+        // could not be read whole (also when no copy could be made of it).
+        uint64_t unreadablePages = 0;
     };
 
     static CManifestSalvage &Instance();
@@ -47,6 +50,9 @@ public:
     // or that stayed locked or was read when the stop flag (stopFlag, else
     // the scan's) was set (tried again next time).
     Copy CopyOf(const std::wstring &manifestPath, const std::atomic<bool> *stopFlag = nullptr);
+    // The pages of the list at manifestPath that its copy in this scan
+    // found unreadable; 0 when none was made for its present state.
+    uint64_t UnreadablePages(const std::wstring &manifestPath);
 
 private:
     CManifestSalvage();

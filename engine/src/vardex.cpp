@@ -149,7 +149,8 @@ void CVardex::Run()
                 lacking += " " + name;
             VARDEX_LOG("Scan Backup Error: category %d could not be read%s, error %d%s", task->category,
                        readWhole ? " in full" : "", failure.error, lacking.c_str());
-            NotifyCategoryError(m_callback, task->category, failure, readWhole, m_user);
+            NotifyCategoryError(m_callback, task->category, failure, readWhole, m_user,
+                                CManifestSalvage::Instance().UnreadablePages(manifest));
         }
         NotifyCallback(m_callback, DBSTATUS_PROGRESS, DBPROGRESS_CATEGORY_END, task->category, nullptr, m_user);
     }

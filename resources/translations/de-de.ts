@@ -2800,6 +2800,22 @@ Bitte achten Sie auf eine stabile Verbindung zum Ger채t und versuchen Sie es sp�
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>Die Manifest.db des Backups ist besch채digt: Dateien, die sie auff체hrt, konnten nicht gesucht werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>die Manifest.db des Backups ist besch채digt: %n Seite der Dateiliste konnte nicht gelesen werden</numerusform>
+            <numerusform>die Manifest.db des Backups ist besch채digt: %n Seiten der Dateiliste konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>Die Manifest.db des Backups ist besch채digt: %n Seite der Dateiliste konnte nicht gelesen werden.</numerusform>
+            <numerusform>Die Manifest.db des Backups ist besch채digt: %n Seiten der Dateiliste konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -2799,6 +2799,22 @@ Please keep your device connection stable and try again later.</translation>
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>The backup&apos;s Manifest.db is damaged: files it lists could not be looked up.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>the backup&apos;s Manifest.db is damaged: %n page of the file list could not be read</numerusform>
+            <numerusform>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>The backup&apos;s Manifest.db is damaged: %n page of the file list could not be read.</numerusform>
+            <numerusform>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -2800,6 +2800,22 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>El archivo Manifest.db de la copia de seguridad está dañado: no se han podido buscar los archivos que enumera.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>el archivo Manifest.db de la copia de seguridad está dañado: no se ha podido leer %n página de la lista de archivos</numerusform>
+            <numerusform>el archivo Manifest.db de la copia de seguridad está dañado: no se han podido leer %n páginas de la lista de archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>El archivo Manifest.db de la copia de seguridad está dañado: no se ha podido leer %n página de la lista de archivos.</numerusform>
+            <numerusform>El archivo Manifest.db de la copia de seguridad está dañado: no se han podido leer %n páginas de la lista de archivos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

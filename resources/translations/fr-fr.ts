@@ -2800,6 +2800,22 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>Le fichier Manifest.db de la sauvegarde est endommagé : des fichiers qu&apos;il répertorie n&apos;ont pas pu être recherchés.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>le fichier Manifest.db de la sauvegarde est endommagé : %n page de la liste des fichiers n&apos;a pas pu être lue</numerusform>
+            <numerusform>le fichier Manifest.db de la sauvegarde est endommagé : %n pages de la liste des fichiers n&apos;ont pas pu être lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>Le fichier Manifest.db de la sauvegarde est endommagé : %n page de la liste des fichiers n&apos;a pas pu être lue.</numerusform>
+            <numerusform>Le fichier Manifest.db de la sauvegarde est endommagé : %n pages de la liste des fichiers n&apos;ont pas pu être lues.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

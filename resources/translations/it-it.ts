@@ -2800,6 +2800,22 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>Il file Manifest.db del backup è danneggiato: non è stato possibile cercare i file che elenca.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>il file Manifest.db del backup è danneggiato: non è stato possibile leggere %n pagina dell&apos;elenco dei file</numerusform>
+            <numerusform>il file Manifest.db del backup è danneggiato: non è stato possibile leggere %n pagine dell&apos;elenco dei file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>Il file Manifest.db del backup è danneggiato: non è stato possibile leggere %n pagina dell&apos;elenco dei file.</numerusform>
+            <numerusform>Il file Manifest.db del backup è danneggiato: non è stato possibile leggere %n pagine dell&apos;elenco dei file.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

@@ -2800,6 +2800,22 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível procurar os ficheiros que lista.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>o ficheiro Manifest.db da cópia de segurança está danificado: não foi possível ler %n página da lista de ficheiros</numerusform>
+            <numerusform>o ficheiro Manifest.db da cópia de segurança está danificado: não foi possível ler %n páginas da lista de ficheiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível ler %n página da lista de ficheiros.</numerusform>
+            <numerusform>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível ler %n páginas da lista de ficheiros.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

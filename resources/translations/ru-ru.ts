@@ -2811,6 +2811,24 @@ please keep your device connection stable and try again later.</source>
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>Файл Manifest.db резервной копии повреждён: не удалось найти перечисленные в нём файлы.</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>файл Manifest.db резервной копии повреждён: не удалось прочитать %n страницу списка файлов</numerusform>
+            <numerusform>файл Manifest.db резервной копии повреждён: не удалось прочитать %n страницы списка файлов</numerusform>
+            <numerusform>файл Manifest.db резервной копии повреждён: не удалось прочитать %n страниц списка файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>Файл Manifest.db резервной копии повреждён: не удалось прочитать %n страницу списка файлов.</numerusform>
+            <numerusform>Файл Manifest.db резервной копии повреждён: не удалось прочитать %n страницы списка файлов.</numerusform>
+            <numerusform>Файл Manifest.db резервной копии повреждён: не удалось прочитать %n страниц списка файлов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

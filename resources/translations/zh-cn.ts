@@ -2789,6 +2789,20 @@ please keep your device connection stable and try again later.</source>
         <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files.</extracomment>
         <translation>备份的 Manifest.db 已损坏：无法查找其中列出的文件。</translation>
     </message>
+    <message numerus="yes">
+        <source>the backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read</source>
+        <extracomment>Completes &quot;This category could not be read (in full): %1&quot;. Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>备份的 Manifest.db 已损坏：文件列表中有 %n 页无法读取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</source>
+        <extracomment>Follows &quot;Some data could not be read: ...&quot; in the box at the end of a scan; Manifest.db is the backup&apos;s list of its files; %n counts pages of that file.</extracomment>
+        <translation>
+            <numerusform>备份的 Manifest.db 已损坏：文件列表中有 %n 页无法读取。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoiceMailMemoModel</name>

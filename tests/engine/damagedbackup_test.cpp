@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -453,6 +455,120 @@ TEST(DamagedBackup, ZeroedPagesOfTheFileListLoseOnlyTheirRows)
                                  DBAPP_3RD_DOCUMENT, DBAPP_LINE})
             expectedErrors.push_back(errorLine(category, DBERROR_MANIFEST_DAMAGED, "", true));
         EXPECT_EQ(errorLines(lines), expectedErrors);
+    }
+}
+
+namespace
+{
+    // What each category told of the pages of a damaged Manifest.db that
+    // could not be read.
+    std::map<int32_t, uint64_t> unreadablePagesTold(const ScanRequest &request)
+    {
+        std::map<int32_t, uint64_t> told;
+        IDBExecutor *raw = nullptr;
+        if (!InitDBExecutor(&raw))
+            return told;
+        std::unique_ptr<IDBExecutor> executor(raw);
+        DBExecutorParam param;
+        param.backupPath = widen(request.backup);
+        param.outputDir = widen(request.out);
+        param.mode = DBMODE_BACKUP;
+        param.categoryMask = request.mask;
+        executor->SetParam(param);
+        executor->SetCallback(
+            [](const int *status, int kind, int value, const void *record, void *user) {
+                if (*status == DBSTATUS_ERROR && value == DBERROR_MANIFEST_DAMAGED && record)
+                    (*static_cast<std::map<int32_t, uint64_t> *>(user))[kind] =
+                        static_cast<const STCategoryError *>(record)->unreadablePages;
+            },
+            &told);
+        executor->Start();
+        return told;
+    }
+
+    // The app files' backup with a file list of 1 KiB pages and many more
+    // files, so that its table has interior pages below its root.
+    std::string deepAppFilesBackup(const std::string &name)
+    {
+        const std::string folder = appFilesBackup(name);
+        execSql(folder + "/Manifest.db",
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
+                " INSERT INTO Files SELECT printf('%040x', i), 'HomeDomain', 'Library/Preferences/p' || i || '.plist',"
+                " 1, NULL FROM n;"
+                "PRAGMA page_size = 1024; VACUUM;");
+        return folder;
+    }
+
+    // The file list table's root and its interior pages below it.
+    std::vector<int> fileTableInteriors(const std::string &manifest)
+    {
+        std::vector<int> pages;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(manifest.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'Files' AND pagetype = 'internal' ORDER BY path",
+                           -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            pages.push_back(sqlite3_column_int(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+        return pages;
+    }
+}
+
+// A damaged root or interior page of the file list's table loses no row:
+// the leaves below it are read all the same. Every app file is listed,
+// once, and each category that read the list tells that one page of it
+// could not be read.
+TEST(DamagedBackup, ADamagedRootOrInteriorPageOfTheFileListLosesNoRow)
+{
+    const int32_t mask = DBAPP_MANIFEST | DBAPP_VOICEMEMO | DBAPP_3RD_IMAGE | DBAPP_3RD_VIDEO | DBAPP_3RD_AUDIO |
+                         DBAPP_3RD_DOCUMENT | DBAPP_LINE;
+    const std::string intact = deepAppFilesBackup("tree-page-intact");
+    const auto reference = scanEvents({intact, freshFolder("tree-page-intact-out"), mask});
+    ASSERT_TRUE(errorLines(reference).empty());
+    ASSERT_EQ(recordLines(reference, DBAPP_3RD_IMAGE).size(), 84u);
+
+    const struct
+    {
+        const char *name;
+        size_t page;  // of the table's interior pages, its root first
+        bool garbage; // else zeroed
+    } cases[] = {
+        {"the root zeroed", 0, false},
+        {"garbage in the interior page above the app files", 1, true},
+        {"the interior page above the app files zeroed", 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = deepAppFilesBackup("tree-page");
+        const std::string manifest = folder + "/Manifest.db";
+        const std::vector<int> interiors = fileTableInteriors(manifest);
+        ASSERT_GE(interiors.size(), 3u);
+        std::string bytes = readFile(manifest);
+        bytes.replace(1024 * size_t(interiors[c.page] - 1), 1024, c.garbage ? noise(1024) : std::string(1024, '\0'));
+        writeFile(manifest, bytes);
+        const auto before = snapshot(folder);
+        const auto lines = scanEvents({folder, freshFolder("tree-page-out"), mask});
+        EXPECT_TRUE(snapshot(folder) == before);
+
+        for (int32_t category : {DBAPP_3RD_IMAGE, DBAPP_3RD_VIDEO, DBAPP_3RD_AUDIO, DBAPP_3RD_DOCUMENT})
+            EXPECT_EQ(fieldOf(recordLines(lines, category), "name"), fieldOf(recordLines(reference, category), "name"))
+                << category;
+        EXPECT_EQ(fieldOf(recordLines(lines, DBAPP_MANIFEST), "fileID"),
+                  fieldOf(recordLines(reference, DBAPP_MANIFEST), "fileID"));
+        EXPECT_EQ(recordLines(lines, DBAPP_LINE).size(), recordLines(reference, DBAPP_LINE).size());
+        EXPECT_EQ(fieldOf(recordLines(lines, DBAPP_VOICEMEMO), "label"), std::multiset<std::string>{"Kitchen"});
+
+        std::vector<std::string> expectedErrors;
+        std::map<int32_t, uint64_t> expectedPages;
+        for (int32_t category : {DBAPP_MANIFEST, DBAPP_VOICEMEMO, DBAPP_3RD_IMAGE, DBAPP_3RD_VIDEO, DBAPP_3RD_AUDIO,
+                                 DBAPP_3RD_DOCUMENT, DBAPP_LINE}) {
+            expectedErrors.push_back(errorLine(category, DBERROR_MANIFEST_DAMAGED, "", true));
+            expectedPages[category] = 1;
+        }
+        EXPECT_EQ(errorLines(lines), expectedErrors);
+        EXPECT_EQ(unreadablePagesTold({folder, freshFolder("tree-page-told"), mask}), expectedPages);
     }
 }
 

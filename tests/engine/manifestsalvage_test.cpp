@@ -1,8 +1,10 @@
-// What SQLite reaches of a damaged file list: the copy holds every row that
-// lies on an intact page, and a statement read again on it hands each row on
+// What can be read of a damaged file list: the copy holds every row that
+// lies on a whole page, and a statement read again on it hands each row on
 // once, whatever order the second read gives. A stop ends the salvage.
 
 #include "manifestsalvage.h"
+
+#include "manifestpages.h"
 
 #include "backupbuilder.h"
 #include "scanrecorder.h"
@@ -14,7 +16,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +192,359 @@ TEST(ManifestSalvage, TheCopyHoldsEveryRowOnAnIntactPage)
         EXPECT_EQ(copied.size(), expected.size());
     }
     CManifestSalvage::Instance().EndScan();
+}
+
+namespace
+{
+    // Pseudo-random bytes, the same on every run.
+    std::string garbage(size_t size)
+    {
+        std::mt19937 random(7);
+        std::string bytes(size, '\0');
+        for (char &byte : bytes)
+            byte = char(random());
+        return bytes;
+    }
+
+    // The file list's pages of one table: its root, its other interior
+    // pages and its leaves, in the table's order.
+    struct TablePages
+    {
+        int root = 0;
+        std::vector<int> interiors;
+        std::vector<int> leaves;
+    };
+
+    TablePages pagesOf(const std::string &database, const std::string &table)
+    {
+        TablePages pages;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno, pagetype, path FROM dbstat WHERE name = ?1 ORDER BY path", -1,
+                           &statement, nullptr);
+        sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const int page = sqlite3_column_int(statement, 0);
+            const std::string type = reinterpret_cast<const char *>(sqlite3_column_text(statement, 1));
+            const std::string path = reinterpret_cast<const char *>(sqlite3_column_text(statement, 2));
+            if (path == "/")
+                pages.root = page;
+            if (type == "internal" && path != "/")
+                pages.interiors.push_back(page);
+            else if (type == "leaf")
+                pages.leaves.push_back(page);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+        return pages;
+    }
+
+    // Every row of a list's Files table, by file id: its domain, path,
+    // flags and a checksum of its "file" column ("-" for NULL); rows that
+    // share a file id count once.
+    std::map<std::string, std::string> listOf(const std::string &database, size_t *rows = nullptr)
+    {
+        std::map<std::string, std::string> list;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT fileID, domain, relativePath, flags, file FROM Files", -1, &statement,
+                           nullptr);
+        if (rows)
+            *rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto text = [&](int column) {
+                const auto *value = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                return std::string(value ? value : "");
+            };
+            const auto *blob = static_cast<const char *>(sqlite3_column_blob(statement, 4));
+            const std::string file =
+                sqlite3_column_type(statement, 4) == SQLITE_NULL
+                    ? "-"
+                    : testsupport::sha1Hex(std::string(blob ? blob : "", size_t(sqlite3_column_bytes(statement, 4))));
+            list[text(0)] = text(1) + "|" + text(2) + "|" + text(3) + "|" + file;
+            if (rows)
+                ++*rows;
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+        return list;
+    }
+
+    // A list of 2,000 files on pages of 1 KiB, so that its table has
+    // interior pages below its root; beside it, a table of another list
+    // with the same columns (which must give no row) and the Properties row.
+    // Its texts in UTF-8, or in UTF-16 when utf16 is set.
+    std::string deepList(const std::string &name, bool utf16 = false)
+    {
+        testsupport::BackupBuilder backup(testsupport::freshFolder(name));
+        const std::string domain = "AppDomain-com.example.camera";
+        for (int i = 0; i < 2000; ++i) {
+            const std::string path = "Documents/photo" + std::to_string(i) + ".jpg";
+            backup.addManifestRow(testsupport::fileIdOf(domain, path), domain, path, 1 + i % 2);
+        }
+        backup.write();
+        const std::string manifest = backup.folder() + "/Manifest.db";
+        testsupport::execSql(manifest,
+                             "UPDATE Files SET file = randomblob(120);"
+                             "INSERT INTO Properties VALUES ('salt', randomblob(20));"
+                             "CREATE TABLE OtherFiles (fileID TEXT PRIMARY KEY, domain TEXT, relativePath TEXT, "
+                             "flags INTEGER, file BLOB);"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)"
+                             " INSERT INTO OtherFiles SELECT printf('%040x', i), 'HomeDomain', 'Library/other' || i,"
+                             " 1, randomblob(120) FROM n;"
+                             "PRAGMA page_size = 1024; VACUUM;");
+        if (!utf16)
+            return manifest;
+        const std::string wide = backup.folder() + "/Manifest16.db";
+        testsupport::execSql(wide,
+                             "PRAGMA encoding = 'UTF-16le'; PRAGMA page_size = 1024;"
+                             "CREATE TABLE Files (fileID TEXT PRIMARY KEY, domain TEXT, relativePath TEXT, "
+                             "flags INTEGER, file BLOB);"
+                             "CREATE INDEX FilesDomainIdx ON Files(domain);"
+                             "CREATE INDEX FilesRelativePathIdx ON Files(relativePath);"
+                             "CREATE TABLE Properties (key TEXT PRIMARY KEY, value BLOB);"
+                             "CREATE TABLE OtherFiles (fileID TEXT PRIMARY KEY, domain TEXT, relativePath TEXT, "
+                             "flags INTEGER, file BLOB);");
+        // Another encoding cannot be attached: the rows are copied one by one.
+        sqlite3 *from = nullptr;
+        sqlite3 *to = nullptr;
+        sqlite3_open_v2(manifest.c_str(), &from, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(wide.c_str(), &to, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(to, "BEGIN", nullptr, nullptr, nullptr);
+        for (const std::string table : {"Files", "Properties", "OtherFiles"}) {
+            sqlite3_stmt *rows = nullptr;
+            sqlite3_stmt *insert = nullptr;
+            sqlite3_prepare_v2(from, ("SELECT * FROM " + table + " ORDER BY rowid").c_str(), -1, &rows, nullptr);
+            const int columns = sqlite3_column_count(rows);
+            std::string values = "?";
+            for (int i = 1; i < columns; ++i)
+                values += ", ?";
+            sqlite3_prepare_v2(to, ("INSERT INTO " + table + " VALUES (" + values + ")").c_str(), -1, &insert,
+                               nullptr);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                for (int i = 0; i < columns; ++i)
+                    sqlite3_bind_value(insert, i + 1, sqlite3_column_value(rows, i));
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(rows);
+            sqlite3_finalize(insert);
+        }
+        sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(from);
+        sqlite3_close_v2(to);
+        std::filesystem::rename(wide, manifest);
+        return manifest;
+    }
+
+    void replacePage(const std::string &path, int page, const std::string &bytes)
+    {
+        std::string file = testsupport::readFile(path);
+        file.replace(1024 * size_t(page - 1), 1024, bytes);
+        testsupport::writeFile(path, file);
+    }
+
+    std::string pageOf(const std::string &path, int page)
+    {
+        return testsupport::readFile(path).substr(1024 * size_t(page - 1), 1024);
+    }
+
+    uint32_t pagesInHeader(const std::string &path)
+    {
+        const std::string header = testsupport::readFile(path).substr(0, 100);
+        uint32_t count = 0;
+        for (int i = 28; i < 32; ++i)
+            count = count << 8 | uint8_t(header[size_t(i)]);
+        return count;
+    }
+}
+
+// Whatever page of the list is damaged, its root or an interior page too,
+// or the file cut short, the copy holds every row that lies on a whole
+// leaf, each once and as it was, and no row of another table; it tells
+// how many pages could not be read.
+TEST(ManifestSalvage, EveryRowOnAWholePageIsRead)
+{
+    const struct
+    {
+        const char *name;
+        // Damages the list; returns the leaves whose rows are lost and how
+        // many pages cannot be read.
+        std::function<std::pair<std::vector<int>, uint64_t>(const std::string &, const TablePages &)> damage;
+        bool utf16 = false;
+    } cases[] = {
+        {"the whole file",
+         [](const std::string &, const TablePages &) { return std::make_pair(std::vector<int>(), uint64_t(0)); }},
+        {"garbage in an interior page",
+         [](const std::string &manifest, const TablePages &pages) {
+             replacePage(manifest, pages.interiors.at(1), garbage(1024));
+             return std::make_pair(std::vector<int>(), uint64_t(1));
+         }},
+        {"the root zeroed",
+         [](const std::string &manifest, const TablePages &pages) {
+             replacePage(manifest, pages.root, std::string(1024, '\0'));
+             return std::make_pair(std::vector<int>(), uint64_t(1));
+         }},
+        {"an interior page zeroed",
+         [](const std::string &manifest, const TablePages &pages) {
+             replacePage(manifest, pages.interiors.at(2), std::string(1024, '\0'));
+             return std::make_pair(std::vector<int>(), uint64_t(1));
+         }},
+        {"garbage in a leaf",
+         [](const std::string &manifest, const TablePages &pages) {
+             replacePage(manifest, pages.leaves.at(7), garbage(1024));
+             return std::make_pair(std::vector<int> {pages.leaves.at(7)}, uint64_t(1));
+         }},
+        {"a stale copy of a leaf over the next",
+         [](const std::string &manifest, const TablePages &pages) {
+             replacePage(manifest, pages.leaves.at(40), pageOf(manifest, pages.leaves.at(39)));
+             return std::make_pair(std::vector<int> {pages.leaves.at(40)}, uint64_t(1));
+         }},
+        {"the root zeroed, texts in UTF-16",
+         [](const std::string &manifest, const TablePages &pages) {
+             replacePage(manifest, pages.root, std::string(1024, '\0'));
+             return std::make_pair(std::vector<int>(), uint64_t(1));
+         },
+         true},
+        {"the file cut within a page",
+         [](const std::string &manifest, const TablePages &pages) {
+             const int cut = pages.leaves.at(pages.leaves.size() / 2);
+             const uint32_t counted = pagesInHeader(manifest);
+             std::filesystem::resize_file(manifest, 1024 * uintmax_t(cut - 1) + 500);
+             std::vector<int> lost;
+             for (int leaf : pages.leaves)
+                 if (leaf >= cut)
+                     lost.push_back(leaf);
+             return std::make_pair(lost, uint64_t(counted - uint32_t(cut - 1)));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string manifest = deepList("salvage-pages", c.utf16);
+        const TablePages pages = pagesOf(manifest, "Files");
+        ASSERT_GE(pages.interiors.size(), 3u);
+        ASSERT_GT(pages.leaves.size(), 100u);
+        const auto intact = listOf(manifest);
+        ASSERT_EQ(intact.size(), 2000u);
+        const std::string before = testsupport::readFile(manifest);
+        const auto [lost, unreadable] = c.damage(manifest, pages);
+        // The rows the lost leaves held are those whose file id they hold.
+        std::string lostBytes;
+        for (int leaf : lost)
+            lostBytes += before.substr(1024 * size_t(leaf - 1), 1024);
+        std::map<std::string, std::string> expected;
+        for (const auto &[fileId, row] : intact)
+            if (lostBytes.find(fileId) == std::string::npos)
+                expected[fileId] = row;
+        EXPECT_EQ(expected.size() < intact.size(), !lost.empty());
+
+        const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest));
+        ASSERT_FALSE(copy.path.empty());
+        EXPECT_EQ(copy.complete, unreadable == 0);
+        EXPECT_EQ(copy.unreadablePages, unreadable);
+        EXPECT_EQ(CManifestSalvage::Instance().UnreadablePages(testsupport::widen(manifest)), unreadable);
+        size_t rows = 0;
+        const auto copied = listOf(testsupport::narrow(copy.path), &rows);
+        EXPECT_EQ(rows, copied.size()) << "a file id given twice";
+        std::vector<std::string> missing, wrong, foreign;
+        for (const auto &[fileId, row] : expected) {
+            const auto found = copied.find(fileId);
+            if (found == copied.end())
+                missing.push_back(fileId);
+            else if (found->second != row)
+                wrong.push_back(fileId + ": " + found->second);
+        }
+        for (const auto &[fileId, row] : copied)
+            if (!intact.count(fileId))
+                foreign.push_back(fileId + ": " + row);
+        EXPECT_EQ(missing.size(), 0u) << "of " << expected.size() << ", first " << (missing.empty() ? "" : missing[0]);
+        EXPECT_TRUE(wrong.empty()) << wrong.front();
+        EXPECT_TRUE(foreign.empty()) << foreign.front();
+        EXPECT_EQ(copied.size(), expected.size());
+        CManifestSalvage::Instance().EndScan();
+    }
+}
+
+// A row whose record spills onto overflow pages that are lost is still the
+// file's where its file id, domain, path and flags lie on its leaf: it
+// comes without its property blob, which nothing reads. A row whose path
+// spilled onto them is lost; the pages are counted.
+TEST(ManifestSalvage, ARowWhoseOverflowPagesAreLostKeepsWhatItsLeafHolds)
+{
+    const std::string manifest = listOfFiles("salvage-overflow", true);
+    const std::string domain = "AppDomain-com.example.app";
+    const std::string longPath = "Documents/" + std::string(6000, 'q');
+    const std::string longId = testsupport::fileIdOf(domain, longPath);
+    testsupport::execSql(manifest, "INSERT INTO Files VALUES ('" + longId + "', '" + domain + "', '" + longPath +
+                                       "', 1, NULL)");
+    const auto intact = listOf(manifest);
+    std::set<std::string> spilled;
+    std::vector<int> overflowPages;
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(manifest.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT fileID FROM Files WHERE length(file) > 4096", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            spilled.insert(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'Files' AND pagetype = 'overflow'", -1,
+                           &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            overflowPages.push_back(sqlite3_column_int(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+    }
+    ASSERT_GT(spilled.size(), 50u);
+    for (int page : overflowPages)
+        zeroPage(manifest, page);
+
+    const CManifestSalvage::Copy copy = CManifestSalvage::Instance().CopyOf(testsupport::widen(manifest));
+    ASSERT_FALSE(copy.path.empty());
+    EXPECT_FALSE(copy.complete);
+    EXPECT_EQ(copy.unreadablePages, overflowPages.size());
+    const auto copied = listOf(testsupport::narrow(copy.path));
+    CManifestSalvage::Instance().EndScan();
+    EXPECT_FALSE(copied.count(longId));
+    EXPECT_EQ(copied.size(), intact.size() - 1);
+    size_t wrong = 0;
+    for (const auto &[fileId, row] : intact) {
+        if (fileId == longId)
+            continue;
+        const std::string expected = spilled.count(fileId) ? row.substr(0, row.rfind('|') + 1) + "-" : row;
+        const auto found = copied.find(fileId);
+        wrong += found == copied.end() || found->second != expected;
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+// A stop set while the pages are read (here by the first row taken) ends
+// the read: it says so, and gives no more than it had given.
+TEST(ManifestPages, AStopWhileThePagesAreReadEndsTheRead)
+{
+    const std::string manifest = deepList("pages-stop");
+    const TablePages pages = pagesOf(manifest, "Files");
+    replacePage(manifest, pages.root, std::string(1024, '\0'));
+    CManifestPages::Layout layout;
+    layout.columns = 5;
+    layout.fileId = 0;
+    layout.domain = 1;
+    layout.relativePath = 2;
+    layout.flags = 3;
+    layout.file = 4;
+    std::atomic<bool> stop {false};
+    CManifestPages reader(manifest, pages.root, {}, layout, &stop);
+    size_t taken = 0;
+    EXPECT_EQ(reader.Read([&](int64_t, const std::vector<CManifestPages::Value> &) {
+        stop = true;
+        ++taken;
+        return true;
+    }),
+              CManifestPages::Result::Stopped);
+    EXPECT_EQ(reader.Rows(), taken);
+    EXPECT_LT(taken, 2000u);
 }
 
 // The list's own definitions are the backup's text: only a table's or an

@@ -31,13 +31,16 @@ public:
     // names and whether the rest was read) after its calls, as the engine
     // tells a database that failed while it was read; an error of the whole
     // backup (6, 7) is told by every pass before anything is scanned, and
-    // nothing is.
-    void setError(int bit, int error, const std::wstring &table = std::wstring(), bool inPart = false)
+    // nothing is. unreadablePages counts the pages of a damaged Manifest.db
+    // that could not be read.
+    void setError(int bit, int error, const std::wstring &table = std::wstring(), bool inPart = false,
+                  uint64_t unreadablePages = 0)
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         m_errors[bit] = error;
         m_errorDetails[bit].table = table;
         m_errorDetails[bit].inPart = inPart ? 1 : 0;
+        m_errorDetails[bit].unreadablePages = unreadablePages;
     }
     void setBackupError(int error)
     {

@@ -523,36 +523,46 @@ private slots:
         QTest::addColumn<int>("read"); // calls stored before the failure
         QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("inPart");
+        QTest::addColumn<quint64>("pages"); // of a damaged Manifest.db, that could not be read
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("boxCause"); // after the box's names of the categories
         const QString notRead = QStringLiteral("This category could not be read: ");
         const QString notInFull = QStringLiteral("This category could not be read in full: ");
-        QTest::newRow("1 locked") << int(DBERROR_LOCKED) << 0 << QString() << false
+        QTest::newRow("1 locked") << int(DBERROR_LOCKED) << 0 << QString() << false << quint64(0)
                                   << notRead + "a database it needs stayed locked by another program" << QString();
-        QTest::newRow("2 unreadable") << int(DBERROR_UNREADABLE) << 0 << QString() << false
+        QTest::newRow("2 unreadable") << int(DBERROR_UNREADABLE) << 0 << QString() << false << quint64(0)
                                       << notRead + "a database it needs cannot be opened or read" << QString();
-        QTest::newRow("3 no database") << int(DBERROR_NOT_A_DATABASE) << 0 << QString() << false
-                                       << notRead + "a file it needs is not a database (scrambled, or an encrypted backup)"
-                                       << QString();
-        QTest::newRow("4 damaged after two calls") << int(DBERROR_MALFORMED) << 2 << QString() << false
-                                                   << notRead + "a database it needs is damaged (truncated or malformed)"
-                                                   << QString();
-        QTest::newRow("5 no tables") << int(DBERROR_NO_TABLES) << 0 << QString() << false
+        QTest::newRow("3 no database")
+            << int(DBERROR_NOT_A_DATABASE) << 0 << QString() << false << quint64(0)
+            << notRead + "a file it needs is not a database (scrambled, or an encrypted backup)" << QString();
+        QTest::newRow("4 damaged after two calls")
+            << int(DBERROR_MALFORMED) << 2 << QString() << false << quint64(0)
+            << notRead + "a database it needs is damaged (truncated or malformed)" << QString();
+        QTest::newRow("5 no tables") << int(DBERROR_NO_TABLES) << 0 << QString() << false << quint64(0)
                                      << notRead + "a database it needs lacks its tables" << QString();
-        QTest::newRow("5 a table, the rest read") << int(DBERROR_NO_TABLES) << 2 << "ZHANDLE" << true
+        QTest::newRow("5 a table, the rest read") << int(DBERROR_NO_TABLES) << 2 << "ZHANDLE" << true << quint64(0)
                                                   << notInFull + "a database it needs lacks its table ZHANDLE"
                                                   << QString();
-        QTest::newRow("8 columns, the rest read") << int(DBERROR_NO_COLUMNS) << 2 << "ZCALLRECORD" << true
-                                                  << notInFull
-                + "a database it needs lacks columns of its table ZCALLRECORD" << QString();
-        QTest::newRow("8 columns, nothing read") << int(DBERROR_NO_COLUMNS) << 0 << "ZCALLRECORD" << false
-                                                 << notRead + "a database it needs lacks columns of its table ZCALLRECORD"
-                                                 << QString();
+        QTest::newRow("8 columns, the rest read")
+            << int(DBERROR_NO_COLUMNS) << 2 << "ZCALLRECORD" << true << quint64(0)
+            << notInFull + "a database it needs lacks columns of its table ZCALLRECORD" << QString();
+        QTest::newRow("8 columns, nothing read")
+            << int(DBERROR_NO_COLUMNS) << 0 << "ZCALLRECORD" << false << quint64(0)
+            << notRead + "a database it needs lacks columns of its table ZCALLRECORD" << QString();
         // Its files looked up in a damaged Manifest.db: the box names it too.
         QTest::newRow("9 Manifest.db damaged, the rest read")
-            << int(DBERROR_MANIFEST_DAMAGED) << 2 << QString() << true
+            << int(DBERROR_MANIFEST_DAMAGED) << 2 << QString() << true << quint64(0)
             << notInFull + "the backup's Manifest.db is damaged: files it lists could not be looked up"
             << " The backup's Manifest.db is damaged: files it lists could not be looked up.";
+        // The salvage counted the pages it could not read: the numbers are told.
+        QTest::newRow("9 Manifest.db damaged, its lost pages counted")
+            << int(DBERROR_MANIFEST_DAMAGED) << 2 << QString() << true << quint64(3)
+            << notInFull + "the backup's Manifest.db is damaged: 3 pages of the file list could not be read"
+            << " The backup's Manifest.db is damaged: 3 pages of the file list could not be read.";
+        QTest::newRow("9 Manifest.db damaged, nothing of it read, its lost pages counted")
+            << int(DBERROR_MANIFEST_DAMAGED) << 0 << QString() << false << quint64(12)
+            << notRead + "the backup's Manifest.db is damaged: 12 pages of the file list could not be read"
+            << " The backup's Manifest.db is damaged: 12 pages of the file list could not be read.";
     }
 
     void aCategoryThatCouldNotBeReadSaysWhy()
@@ -561,12 +571,13 @@ private slots:
         QFETCH(int, read);
         QFETCH(QString, table);
         QFETCH(bool, inPart);
+        QFETCH(quint64, pages);
         QFETCH(QString, line);
         QFETCH(QString, boxCause);
         ScanResultFixture f;
         f.show();
         f.script.setCalls(DBAPP_CALL_HISTORY, scriptedCalls(read));
-        f.script.setError(DBAPP_CALL_HISTORY, error, table.toStdWString(), inPart);
+        f.script.setError(DBAPP_CALL_HISTORY, error, table.toStdWString(), inPart, pages);
         f.script.setCalls(DBAPP_FACETIME, scriptedCalls(3, 2000));
         MessageBoxScript boxes({1});
         f.startScan({CallHistory, FaceTime});
@@ -606,7 +617,10 @@ private slots:
             QVERIFY(f.table());
             QCOMPARE(f.table()->proxyModel()->rowCount(), read);
         }
-        saveShot(f.page.get(), QStringLiteral("not-read-%1%2").arg(error).arg(inPart ? "-in-part" : ""));
+        saveShot(f.page.get(), QStringLiteral("not-read-%1%2%3")
+                                   .arg(error)
+                                   .arg(inPart ? "-in-part" : "")
+                                   .arg(pages ? QStringLiteral("-%1-pages").arg(pages) : QString()));
 
         // It follows a change of language, as the window asks the page.
         {
