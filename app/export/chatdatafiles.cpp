@@ -190,8 +190,9 @@ RecoverError::ErrorType writeBlocks(const ChatApp<Session> &app, const QString &
             return error;
 
         // Without an owner the titles stand whole, never as "'s ...".
-        const QString title = owner.isEmpty() ? QObject::tr(block.pageName)
-                                              : QStringLiteral("%1%2").arg(owner, QObject::tr(block.titleSuffix));
+        const QString title = owner.isEmpty()
+                                  ? QObject::tr(block.pageName)
+                                  : QStringLiteral("%1%2").arg(isolatedName(owner), QObject::tr(block.titleSuffix));
         ExportPages::writeHeaderFile(blockFolder, title, QString::fromUtf8(block.pageName), app.category,
                                         QStringLiteral("common.js"), QStringLiteral("window.common="), owner,
                                         QObject::tr(owner.isEmpty() ? app.ownerlessTitle : app.chatTitle));
@@ -248,6 +249,11 @@ void writeMessageItems(const QString &folder, const QList<Message> &messages, QI
 }
 
 } // namespace
+
+QString isolatedName(const QString &name)
+{
+    return QChar(0x2068) + name + QChar(0x2069);
+}
 
 void smsChatToJson(const QString &folder, const SmsMessageList &messages, QIODevice &file)
 {

@@ -22,6 +22,12 @@
 // hand the checked chats they did not write to the sink
 // (recordsNotReached).
 
+// A name from a device inside a page's composed title ("%1's Messages"),
+// between the Unicode isolate marks FSI and PDI: an Arabic name reads right
+// to left in an English title and the title left to right around it, as
+// <bdi> would have it (the pages draw the marked name as one).
+QString isolatedName(const QString &name);
+
 // folder/json/message.js of the checked Messages chats that have messages.
 RecoverError::ErrorType writeSmsDataFile(const QString &folder, const QList<QVariant> &conversations,
                                          const std::atomic<bool> &running);

@@ -62,7 +62,8 @@ void exportMessages(RecoverNatManagerPrivate *d, const QString &folder, const QS
     d->stopOn(writeSmsDataFile(folder, list, d->running));
     // Without the device's name the title stands whole, never as "'s Messages".
     const QString title =
-        d->sourceName.isEmpty() ? QObject::tr("Messages") : QObject::tr("%1's Messages").arg(d->sourceName);
+        d->sourceName.isEmpty() ? QObject::tr("Messages")
+                                : QObject::tr("%1's Messages").arg(isolatedName(d->sourceName));
     ExportPages::writeHeaderFile(QStringLiteral("%1/json").arg(folder), title, name, id,
                                  QStringLiteral("common.js"), QStringLiteral("window.common = "), QString(),
                                  QString());

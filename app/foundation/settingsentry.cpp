@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -54,6 +57,26 @@ namespace
         return nearest.isDir() && nearest.isWritable();
     }
 
+    // The settings hold the Apple ID, the export folder and the folders the
+    // start's clean-up acts on: their file is the person's alone (0600, its
+    // folder 0700), whatever the umask, as the logs and the cache. Qt keeps
+    // the mode of a settings file it writes anew, so the file is made so
+    // before each write; an earlier version's, open to others, is closed.
+    // Never through a link, and only a file of this user's.
+    void keepSettingsPrivate()
+    {
+        const QString file = QSettings().fileName();
+        makePrivateFolder(QFileInfo(file).absolutePath());
+        const int fd = ::open(QFile::encodeName(file).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+
     QString personFolder(const std::string &path)
     {
         return QFile::decodeName(QByteArray::fromStdString(path));
@@ -91,9 +114,11 @@ void SettingsEntry::setValue(const QString &key, const QVariant &value, Scope sc
         break;
     }
     case Scope::User:
+        keepSettingsPrivate();
         QSettings().setValue(key, value);
         break;
     case Scope::LanguageId: {
+        keepSettingsPrivate();
         QSettings settings;
         settings.setValue(key, languageName(value.toInt()));
         settings.sync();
@@ -281,6 +306,7 @@ void SettingsEntry::rememberBackupFolder(const QString &path) const
     if (folder.isEmpty())
         return;
     QMutexLocker lock(&m_mutex);
+    keepSettingsPrivate();
     QSettings settings;
     QStringList folders = settings.value(SettingsKey::BackupFolders).toStringList();
     if (folders.contains(folder))

@@ -28,8 +28,9 @@ namespace SettingsKey
 // The program's options, its language choice, the folders to delete at quit
 // and its well-known folders.
 //
-// Scopes of a value: in memory only; the user's settings store; the language
-// as its id (5 to 14); the stored language name as text. A scoped enum, so
+// Scopes of a value: in memory only; the user's settings store (a file of
+// mode 0600 in a folder of 0700, whatever the umask); the language as its
+// id (5 to 14); the stored language name as text. A scoped enum, so
 // that a default value passed where the scope belongs does not compile.
 class SettingsEntry : public QObject
 {

@@ -3,7 +3,12 @@
 #include "boundprocess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -43,12 +48,27 @@ void ThumbnailSessionTask::run()
 
 void ThumbnailSessionTask::convert(const ThumbnailJob &job, const ThumbnailJobSource &source)
 {
+    // The converter writes a name of its own beside the still, which takes
+    // the still's name only once the converter ended well: a view never
+    // reads a still half written, and one cut short by a kill never stands
+    // under the still's name. A killed program leaves the temporary (never
+    // named like a still) in the media cache, which goes with the cache.
+    // Its name holds nothing of the video's: the image muxer would read a
+    // '%' there as a number's place.
+    QTemporaryFile part(QFileInfo(job.picturePath).absolutePath() + QStringLiteral("/still-XXXXXX.part"));
+    if (!part.open())
+        return;
+    // Asked while open: an unnamed temporary gets its name in the folder here.
+    const QString partName = part.fileName();
+    part.close();
+
     PrivateOutputProcess converter;
     converter.setProgram(job.program);
     // A list of arguments, never a command line: file names may hold
-    // quotes, blanks and anything else.
+    // quotes, blanks and anything else. The image muxer writes JPEG
+    // whatever the temporary's name ends with.
     converter.setArguments({"-nostdin", "-i", job.videoPath, "-y", "-f", "image2", "-t", "0.001", "-s", "200x200",
-                            job.picturePath});
+                            partName});
     converter.setStandardInputFile(QProcess::nullDevice());
     converter.setStandardOutputFile(QProcess::nullDevice());
     converter.setStandardErrorFile(QProcess::nullDevice());
@@ -66,4 +86,10 @@ void ThumbnailSessionTask::convert(const ThumbnailJob &job, const ThumbnailJobSo
             return;
         }
     }
+    if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0 || part.size() <= 0
+        || !source.isCurrent(job.generation))
+        return;
+    // One step, replacing an older still of the name.
+    if (::rename(QFile::encodeName(partName).constData(), QFile::encodeName(job.picturePath).constData()) == 0)
+        part.setAutoRemove(false);
 }

@@ -41,7 +41,9 @@ public:
     void run() override;
 
     // Runs the converter on one job and waits for it; kills it when the job
-    // is cancelled or runs longer than its time limit.
+    // is cancelled or runs longer than its time limit. The still is whole
+    // or absent: written under a temporary name, it takes its own only when
+    // the converter ended well.
     static void convert(const ThumbnailJob &job, const ThumbnailJobSource &source);
 
 private:

@@ -7,6 +7,7 @@
 #include <QAbstractProxyModel>
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
@@ -26,6 +27,46 @@ namespace
     constexpr int SmallPixelSize = 12;
 
     AbsentFileMark::Listener listener = nullptr;
+
+    int lineCount(const QFontMetrics &metrics, const QString &words, int width)
+    {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000 * metrics.lineSpacing()),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, words);
+        return std::max(1, (needed.height() - metrics.height()) / std::max(1, metrics.lineSpacing()) + 1);
+    }
+
+    // The narrowest width, at most width, at which the words take no more
+    // than lines lines (as many as they take at width, when that is more):
+    // wrapped there, the lines come out about even, so that no word or,
+    // in Japanese and Chinese, no character is left alone on the last line.
+    int evenWidth(const QFont &font, const QString &words, int width, int lines)
+    {
+        // Painting asks again for the same words at the same width (on the
+        // GUI thread alone).
+        static QHash<QString, int> known;
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(font.key()).arg(width).arg(lines).arg(words);
+        const auto found = known.constFind(key);
+        if (found != known.cend())
+            return *found;
+        const QFontMetrics metrics(font);
+        const int wanted = std::max(lines, lineCount(metrics, words, width));
+        int low = 1;
+        int high = std::max(1, width);
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (lineCount(metrics, words, middle) <= wanted)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        // A word longer than that keeps its own width: it is never cut.
+        const int even = std::max(high, metrics.boundingRect(QRect(0, 0, high, 1000 * metrics.lineSpacing()),
+                                                             Qt::AlignLeft | Qt::TextWordWrap, words).width());
+        if (known.size() > 256)
+            known.clear();
+        known.insert(key, even);
+        return even;
+    }
 }
 
 QString AbsentFileMark::text()
@@ -62,8 +103,11 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
     const QFontMetrics metrics(font);
     // The faded placeholder with the mark on its corner, the words under
     // it, centred together in the area.
-    // Three lines whole: the last one's descent below its baseline too.
-    const QRect wordsBox(area.x() + 4, 0, area.width() - 8, 2 * metrics.lineSpacing() + metrics.height());
+    // Three lines whole: the last one's descent below its baseline too;
+    // lines of about one length, centred.
+    const int widest = area.width() - 8;
+    const int even = evenWidth(font, text(), widest, 1);
+    const QRect wordsBox(area.x() + 4 + (widest - even) / 2, 0, even, 2 * metrics.lineSpacing() + metrics.height());
     const int wordsHeight =
         std::min(wordsBox.height(), metrics.boundingRect(wordsBox, Qt::AlignHCenter | Qt::TextWordWrap, text()).height());
     const int height = PlaceholderSide + MarkSide / 2 + Gap + wordsHeight;
@@ -85,25 +129,27 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
     painter->restore();
 }
 
-int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell)
+int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell, int textWidth)
 {
-    // The words whole: the cell's own text gives way first (its tool tip
-    // and accessible text hold it whole) down to a little room of its own;
-    // words too long for one line then go smaller, on two lines.
+    // Both whole where the cell holds them: the words in the cell's font,
+    // else smaller, else smaller on two even lines, whichever first leaves
+    // the cell's own text (a voicemail's number) its width. Where none does,
+    // the text gives way (its tool tip and accessible text hold it whole)
+    // down to a little room of its own, and the words take the least room.
     const QString words = text();
-    const int room = std::max(cell.width() / 2, cell.width() - CellTextRoom);
-    const int wordsRoom = std::max(0, room - CellMarkSide - 2 * Gap);
+    const int mostRoom = std::max(cell.width() / 2, cell.width() - CellTextRoom);
+    const int wordsRoom = std::max(0, mostRoom - CellMarkSide - 2 * Gap);
+    const int besideText = cell.width() - std::max(0, textWidth) - Gap - CellMarkSide - 2 * Gap;
     QFont font = painter->font();
     int flags = Qt::AlignLeft | Qt::AlignVCenter;
     int wordsWidth = QFontMetrics(font).horizontalAdvance(words);
-    if (wordsWidth > wordsRoom) {
+    if (wordsWidth > std::min(wordsRoom, besideText)) {
         font.setPixelSize(SmallPixelSize);
         const QFontMetrics small(font);
         wordsWidth = small.horizontalAdvance(words);
-        if (wordsWidth > wordsRoom) {
+        if (wordsWidth > std::min(wordsRoom, besideText)) {
             flags |= Qt::TextWordWrap;
-            wordsWidth = std::min(wordsRoom, small.boundingRect(QRect(0, 0, wordsRoom, 4 * cell.height()), flags,
-                                                                words).width());
+            wordsWidth = std::min(wordsRoom, evenWidth(font, words, std::min(wordsRoom, wordsWidth), 2));
         }
     }
     const int width = CellMarkSide + Gap + wordsWidth + Gap;

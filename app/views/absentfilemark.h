@@ -29,12 +29,15 @@ public:
     static QPixmap picture();
 
     // In a tile's picture area: the file kind's placeholder faded, the mark
-    // on its corner, the words under it on up to three lines.
+    // on its corner, the words under it on up to three lines of about one
+    // length (never a word or character alone on the last).
     static void paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder);
     // At the right end of a table cell, whole: in the painter's font, else
-    // smaller and on up to two lines, the cell's own text keeping some room;
-    // returns the width it took, so the cell's own text stops short of it.
-    static int paintInCell(QPainter *painter, const QRect &cell);
+    // smaller, else smaller on two even lines, so that the cell's own text
+    // (textWidth wide on one line) stays whole where the cell can hold
+    // both, and keeps some room where it cannot; returns the width it took,
+    // so the cell's own text stops short of it.
+    static int paintInCell(QPainter *painter, const QRect &cell, int textWidth);
 
     // From now on, each item of view whose description changes in the
     // proxy's source model (dataChanged naming Qt::AccessibleDescriptionRole)

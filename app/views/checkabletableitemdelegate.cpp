@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWidget>
+#include <QtMath>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,6 +51,10 @@ void CheckableTableItemDelegate::layoutCellText(QTextDocument &document, const Q
     document.setDefaultTextOption(textOption);
     document.setHtml(QStringLiteral("<font color=\"%1\">%2</font>").arg(colour.name(), html));
 
+    // Cut only a text that does not fit: one that does stays whole, also
+    // where its end comes within the dots' width of the edge.
+    if (document.idealWidth() <= width)
+        return;
     const QFontMetrics metrics(font);
     const QPointF probe(width - metrics.horizontalAdvance(QStringLiteral("...")), metrics.height() / 2);
     const int cut = document.documentLayout()->hitTest(probe, Qt::ExactHit);
@@ -103,8 +109,13 @@ void CheckableTableItemDelegate::paint(QPainter *painter, const QStyleOptionView
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         opt.palette.setBrush(group, QPalette::Text, colour);
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(15, 0, 0, 0);
-    if (index.data(AbsentRole).toBool())
-        textRect.setRight(textRect.right() - AbsentFileMark::paintInCell(painter, textRect));
+    if (index.data(AbsentRole).toBool()) {
+        // The mark leaves the text its whole width where the cell holds both.
+        QTextDocument whole;
+        layoutCellText(whole, opt.text, font, QWIDGETSIZE_MAX, colour);
+        textRect.setRight(textRect.right()
+                          - AbsentFileMark::paintInCell(painter, textRect, qCeil(whole.idealWidth())));
+    }
     QTextDocument document;
     layoutCellText(document, opt.text, font, textRect.width(), colour);
     painter->save();

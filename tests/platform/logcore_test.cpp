@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -197,4 +198,110 @@ TEST(LogCore, LogsAreForTheirOwnerAlone)
     }
     ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     ::setenv("QUENROW_LOG_DIR", logDir.c_str(), 1);
+}
+
+namespace
+{
+    std::string readText(const fs::path &path)
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The files of folder whose names begin with prefix, but for one name.
+    std::vector<fs::path> filesStartingWith(const fs::path &folder, const std::string &prefix)
+    {
+        std::vector<fs::path> found;
+        for (const auto &entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+}
+
+// A log folder others may write to (QUENROW_LOG_DIR) may hold a link planted
+// where a log goes, another user's file or a pipe: none is written, nor its
+// mode changed. The entries go to a fresh file of this user's beside it, and
+// stderr tells so once.
+TEST(LogCore, APlantedLogIsLeftAsItIs)
+{
+    const char *tmp = std::getenv("TMPDIR");
+    const fs::path folder = fs::path(tmp && *tmp ? tmp : "/tmp") / "log-planted";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct Cleanup
+    {
+        fs::path folder;
+        ~Cleanup() { fs::remove_all(folder); }
+    } cleanup {folder};
+    fs::permissions(folder, fs::perms(0777)); // anyone may put a file here
+    const fs::path target = folder / "kept.txt";
+    std::ofstream(target) << "kept\n";
+    fs::permissions(target, fs::perms(0640));
+
+    enum Kind { Link, DanglingLink, OtherUsersFile, Pipe };
+    struct Case
+    {
+        const char *name;
+        Kind kind;
+    };
+    const Case cases[] = {{"link", Link}, {"dangling link", DanglingLink}, {"another user's file", OtherUsersFile},
+                          {"pipe", Pipe}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stem = std::string("planted-") + std::to_string(int(c.kind));
+        const fs::path planted = folder / (stem + ".log");
+        switch (c.kind) {
+        case Link:
+            fs::create_symlink(target, planted);
+            break;
+        case DanglingLink:
+            fs::create_symlink(folder / "made-through-the-link.txt", planted);
+            break;
+        case OtherUsersFile:
+            if (::geteuid() != 0)
+                continue; // only root can give a file away
+            std::ofstream(planted) << "theirs\n";
+            fs::permissions(planted, fs::perms(0666));
+            ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+            break;
+        case Pipe:
+            ASSERT_EQ(::mkfifo(planted.c_str(), 0666), 0);
+            break;
+        }
+
+        testing::internal::CaptureStderr();
+        InitSpdLogA(planted.c_str(), nullptr);
+        InitSpdLogA(planted.c_str(), nullptr); // told once
+        SpdLogA(__FILE__, __LINE__, 2, "%s", "an entry of ours");
+        const std::string told = testing::internal::GetCapturedStderr();
+
+        // Left as it is.
+        EXPECT_EQ(readText(target), "kept\n");
+        EXPECT_EQ(modeOf(target), 0640u);
+        EXPECT_FALSE(fs::exists(folder / "made-through-the-link.txt"));
+        struct stat info {};
+        ASSERT_EQ(::lstat(planted.c_str(), &info), 0);
+        if (c.kind == OtherUsersFile) {
+            EXPECT_EQ(readText(planted), "theirs\n");
+            EXPECT_EQ(info.st_mode & 07777, 0666u);
+            EXPECT_EQ(info.st_uid, 65534u);
+        }
+        // A fresh file of ours took the entry.
+        const auto fresh = filesStartingWith(folder, stem + "-");
+        ASSERT_EQ(fresh.size(), 1u);
+        EXPECT_EQ(fresh.front().extension(), ".log");
+        EXPECT_NE(readText(fresh.front()).find("an entry of ours"), std::string::npos);
+        ASSERT_EQ(::lstat(fresh.front().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        // Said once, naming both.
+        EXPECT_NE(told.find(planted.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(fresh.front().string()), std::string::npos) << told;
+        EXPECT_EQ(told.find('\n'), told.size() - 1) << told;
+    }
 }

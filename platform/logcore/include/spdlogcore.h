@@ -17,7 +17,10 @@ enum SpdLogLevel
 };
 
 // Opens the calling module's log. fileName is taken relative to the log
-// folder unless it is absolute. Calling it again is harmless.
+// folder unless it is absolute. Calling it again is harmless. Only a
+// regular file of this user's is written (never through a link); anything
+// else at its place is left as it is, and a fresh file beside it takes the
+// entries, which stderr tells once.
 SPDLOGCORE_API void InitSpdLogA(const char *fileName, const char *reserved);
 SPDLOGCORE_API void InitSpdLogW(const wchar_t *fileName, const wchar_t *reserved);
 

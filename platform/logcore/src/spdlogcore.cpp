@@ -1,4 +1,5 @@
 #include "spdlogcore.h"
+#include "ownfilesink.h"
 #include "personfolders.h"
 #include "privatefolder.h"
 #include "utf8codec.h"
@@ -17,10 +18,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
 
 namespace fs = std::filesystem;
@@ -31,6 +32,7 @@ namespace
     std::map<const void *, std::shared_ptr<spdlog::logger>> g_byModule; // module base -> its log
     std::map<std::string, std::shared_ptr<spdlog::logger>> g_byFile;    // one logger per file
     std::shared_ptr<spdlog::logger> g_lastOpened;                       // for modules that opened none
+    std::set<std::string> g_refused;                                    // log paths passed over, told once
     std::atomic<bool> g_console {false};
     std::atomic<bool> g_commandLine {false}; // a tool that makes no folder of its own
 
@@ -52,20 +54,6 @@ namespace
         if (ownFolder || !fs::exists(dir, ec))
             PrivateFolder::make(dir.string());
         return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
-    }
-
-    // Each log file for its owner alone (0600), whatever the umask, also one
-    // an earlier version left open to others; never through a link.
-    spdlog::file_event_handlers privateFiles()
-    {
-        spdlog::file_event_handlers handlers;
-        handlers.after_open = [](const spdlog::filename_t &, std::FILE *file) {
-            struct stat info {};
-            const int fd = file ? ::fileno(file) : -1;
-            if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
-                ::fchmod(fd, 0600);
-        };
-        return handlers;
     }
 
     fs::path userFolderLog()
@@ -110,7 +98,24 @@ namespace
         std::lock_guard<std::mutex> lock(g_mutex);
         auto &logger = g_byFile[path.string()];
         if (!logger) {
-            auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false, privateFiles());
+            // Each log file for its owner alone (0600), whatever the umask,
+            // also one an earlier version left open to others. A link, or a
+            // file another user put there (a QUENROW_LOG_DIR others may
+            // write to), is neither written nor changed: a fresh file of our
+            // own beside it takes the entries, or none does; stderr tells
+            // which, once.
+            OwnFileSink::Found found = OwnFileSink::Found::Failed;
+            std::string used;
+            auto sink = OwnFileSink::open(path.string(), &found, &used);
+            if (found == OwnFileSink::Found::Refused && g_refused.insert(path.string()).second) {
+                const std::string instead = sink ? "the log goes to " + used : std::string("nothing is logged");
+                std::fprintf(stderr, "log: %s is a link, another user's file or no regular file: left as it is, %s\n",
+                             path.c_str(), instead.c_str());
+            }
+            if (!sink) {
+                g_byFile.erase(path.string());
+                return;
+            }
             logger = std::make_shared<spdlog::logger>(path.filename().string(), sink);
             logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%t] %v");
             logger->set_level(spdlog::level::trace);

@@ -393,16 +393,21 @@ void ChatDataFilesTest::titlesWithAndWithoutOwner_data()
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("chatTitle");
-    // Each text as the translator was asked for it: "[source]".
-    QTest::newRow("WhatsApp single, owner") << false << "4917600009" << "single" << "4917600009['s Single Messages]"
+    // Each text as the translator was asked for it: "[source]"; the owner
+    // between the isolate marks, so that it reads in its own direction.
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    QTest::newRow("WhatsApp single, owner") << false << "4917600009" << "single"
+                                            << fsi + "4917600009" + pdi + "['s Single Messages]"
                                             << "['s WhatsApp Chat]";
-    QTest::newRow("WhatsApp group, owner") << false << "4917600009" << "group" << "4917600009['s Group Messages]"
+    QTest::newRow("WhatsApp group, owner") << false << "4917600009" << "group"
+                                           << fsi + "4917600009" + pdi + "['s Group Messages]"
                                            << "['s WhatsApp Chat]";
     QTest::newRow("WhatsApp single, no owner") << false << "" << "single" << "[Single Messages]" << "[WhatsApp Chat]";
     QTest::newRow("WhatsApp group, no owner") << false << "" << "group" << "[Group Messages]" << "[WhatsApp Chat]";
     QTest::newRow("WhatsApp starred, no owner") << false << "" << "star" << "[Starred Messages]" << "[WhatsApp Chat]";
-    QTest::newRow("LINE single, device") << true << "iPhone 8" << "single" << "iPhone 8['s Single Messages]"
-                                         << "['s LINE Chat]";
+    QTest::newRow("LINE single, device") << true << "iPhone 8" << "single"
+                                         << fsi + "iPhone 8" + pdi + "['s Single Messages]" << "['s LINE Chat]";
     QTest::newRow("LINE single, no device") << true << "" << "single" << "[Single Messages]" << "[LINE Chat]";
     QTest::newRow("LINE Keep, no device") << true << "" << "keep" << "[LINE Keep]" << "[LINE Chat]";
 }

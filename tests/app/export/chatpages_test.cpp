@@ -76,6 +76,7 @@ private slots:
     void reducedWhatsAppPagesNameChatsAsThePhone();
     void typedTextsShowAsTyped();
     void messagesReadInTheirOwnDirection();
+    void namesInHeadingsKeepTheirOwnDirection();
     void germanPagesWriteNoEnglish();
 
 private:
@@ -288,8 +289,8 @@ void ChatPagesTest::whatsAppPage()
     const QString dom = render(QStringLiteral("Group Messages.html"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"whatsApp\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
              qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Trip's WhatsApp Chat</h2>")));
-    QVERIFY(dom.contains(QLatin1String("<h1 id=\"page-title\">4917600009's Group Messages</h1>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\"><bdi>Trip</bdi>'s WhatsApp Chat</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<h1 id=\"page-title\"><bdi>4917600009</bdi>'s Group Messages</h1>")));
     QVERIFY(dom.contains(QLatin1String("<div id=\"members\" dir=\"auto\">To: You(+4917600009), 4915100001(+4915100001)</div>")));
     QVERIFY(dom.contains(QLatin1String("<div class=\"msg-sender\" dir=\"auto\">Ann</div><div class=\"bubble\"><span class=\"msg-text\" dir=\"auto\">hi &lt;3</span>")));
     QVERIFY(dom.contains(QLatin1String("<span class=\"msg-call\" dir=\"auto\">Ann started a video call</span>")));
@@ -324,12 +325,13 @@ void ChatPagesTest::ownerlessPagesReadWhole()
     const QString singles = render(QStringLiteral("Single Messages.html"));
     QVERIFY2(singles.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(singles));
     QVERIFY(singles.contains(QLatin1String("<h1 id=\"page-title\">Single Messages</h1>")));
-    QVERIFY(singles.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">WhatsApp Chat</h2>")));
+    QVERIFY(singles.contains(QLatin1String("<h2 id=\"chat-title\">WhatsApp Chat</h2>")));
     const QString groups = render(QStringLiteral("Group Messages.html"));
     QVERIFY(groups.contains(QLatin1String("<h1 id=\"page-title\">Group Messages</h1>")));
-    QVERIFY(groups.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Trip's WhatsApp Chat</h2>")));
+    QVERIFY(groups.contains(QLatin1String("<h2 id=\"chat-title\"><bdi>Trip</bdi>'s WhatsApp Chat</h2>")));
+    const QRegularExpression headedByTheSuffix(QStringLiteral("<h[12][^>]*>'s "));
     for (const QString &page : {singles, groups})
-        QVERIFY2(!page.contains(QLatin1String(">'s ")), qPrintable(page));
+        QVERIFY2(!page.contains(headedByTheSuffix), qPrintable(page));
 }
 
 void ChatPagesTest::linePage()
@@ -350,7 +352,7 @@ void ChatPagesTest::linePage()
     const QString dom = render(QStringLiteral("Single Messages.html"), QStringLiteral("#/detail/1"));
     QVERIFY2(dom.contains(QLatin1String("data-page=\"line\"")) && dom.contains(QLatin1String("data-rendered=\"ok\"")),
              qPrintable(dom));
-    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\" dir=\"auto\">Aiko's LINE Chat</h2>")));
+    QVERIFY(dom.contains(QLatin1String("<h2 id=\"chat-title\"><bdi>Aiko</bdi>'s LINE Chat</h2>")));
     QVERIFY(dom.contains(QLatin1String("<span class=\"msg-text\" dir=\"auto\">&lt;b&gt;bold?&lt;/b&gt;</span>")));
     QVERIFY(dom.contains(QLatin1String("<li class=\"msg system\" data-msg-id=\"2\">")));
     QVERIFY(dom.contains(QLatin1String("2023-11-14 22:13:20"))); // thirteen digits read as milliseconds
@@ -643,10 +645,59 @@ void ChatPagesTest::messagesReadInTheirOwnDirection()
         "['.chat-name', '.chat-latest', '#chat-title'].forEach(function (s) {"
         "  out.push(getComputedStyle(document.querySelector(s)).direction); });"
         "return out.join(' ');");
-    const QString expected = QStringLiteral("ltr right rtl left rtl left rtl rtl rtl");
-    QCOMPARE(probe(QStringLiteral("Messages.html"), script), expected);
-    QCOMPARE(probe(QStringLiteral("wa/Single Messages.html"), script), expected);
-    QCOMPARE(probe(QStringLiteral("line/Single Messages.html"), script), expected);
+    // A Messages chat is headed by its name alone; a WhatsApp or LINE chat
+    // by a sentence of the page's around its name, whose own direction is
+    // the test of namesInHeadingsKeepTheirOwnDirection.
+    QCOMPARE(probe(QStringLiteral("Messages.html"), script), QStringLiteral("ltr right rtl left rtl left rtl rtl rtl"));
+    QCOMPARE(probe(QStringLiteral("wa/Single Messages.html"), script),
+             QStringLiteral("ltr right rtl left rtl left rtl rtl ltr"));
+    QCOMPARE(probe(QStringLiteral("line/Single Messages.html"), script),
+             QStringLiteral("ltr right rtl left rtl left rtl rtl ltr"));
+}
+
+// An Arabic name in an English heading or title reads right to left, and
+// the sentence around it left to right: "أحمد الشامي's WhatsApp Chat" is
+// drawn with the name first, on the left, never as "s WhatsApp Chat'…"
+// with the name on the right. The chat's name and the owner in the page's
+// title alike.
+void ChatPagesTest::namesInHeadingsKeepTheirOwnDirection()
+{
+    const QString arabic = QString::fromUtf8("أحمد الشامي");
+    ChatExportRecorder recorder;
+    const std::atomic<bool> running{true};
+    WaMessageInfo hello;
+    hello.text = QStringLiteral("hi");
+    hello.date = 1700000000;
+    hello.direction = 1;
+    DeviceParser::instance()->setSessionRecords(WhatsApp, 7, {QVariant::fromValue(hello)});
+    writeWhatsAppDataFiles(folder() + "/wa", arabic, {QVariant::fromValue(waChat(7, arabic, hello))}, running);
+    LineInfo line;
+    line.text = QStringLiteral("hi");
+    line.time = 1700000000000;
+    line.direction = 1;
+    DeviceParser::instance()->setLineSessions(3, {line});
+    writeLineDataFiles(folder() + "/line", arabic, {QVariant::fromValue(lineChat(3, arabic, line))}, running);
+
+    // Per heading: its direction, its name's, whether the name's first
+    // letter stands right of its last, and whether the page's words follow
+    // the name on its right.
+    const QString script = QStringLiteral(
+        "function box(node, from, to) { var r = document.createRange(); r.setStart(node, from);"
+        "  r.setEnd(node, to); return r.getBoundingClientRect(); }"
+        "var out = [];"
+        "['#page-title', '#chat-title'].forEach(function (s) {"
+        "  var heading = document.querySelector(s); var name = heading.querySelector('bdi');"
+        "  if (!name) { out.push('no name: ' + heading.textContent); return; }"
+        "  var t = name.firstChild; var n = t.data.length; var after = name.nextSibling;"
+        "  out.push(getComputedStyle(heading).direction + ' ' + getComputedStyle(name).direction"
+        "    + (box(t, 0, 1).left > box(t, n - 1, n).left ? ' right-to-left' : ' left-to-right')"
+        "    + (after && box(after, 0, after.data.length).left >= name.getBoundingClientRect().right - 1"
+        "       ? ' words after' : ' words before'));"
+        "});"
+        "return out.join(', ');");
+    const QString expected = QStringLiteral("ltr rtl right-to-left words after");
+    QCOMPARE(probe(QStringLiteral("wa/Single Messages.html"), script), expected + ", " + expected);
+    QCOMPARE(probe(QStringLiteral("line/Single Messages.html"), script), expected + ", " + expected);
 }
 
 // Written in German, the pages show no English of their own: what their
@@ -693,8 +744,8 @@ void ChatPagesTest::germanPagesWriteNoEnglish()
     const QString waPageTitle = translated("ChatPage", "WhatsApp Messages");
     const QString linePageTitle = translated("ChatPage", "LINE Messages");
     QVERIFY(waPageTitle != QStringLiteral("WhatsApp Messages") && linePageTitle != QStringLiteral("LINE Messages"));
-    const QString waChatTitle = QStringLiteral("Ann") + translated("QObject", "'s WhatsApp Chat");
-    const QString lineChatTitle = QStringLiteral("Aiko") + translated("QObject", "'s LINE Chat");
+    const QString waChatTitle = QStringLiteral("<bdi>Ann</bdi>") + translated("QObject", "'s WhatsApp Chat");
+    const QString lineChatTitle = QStringLiteral("<bdi>Aiko</bdi>") + translated("QObject", "'s LINE Chat");
     QCoreApplication::removeTranslator(&german);
 
     // The titles too (the browser's tab, the name of a PDF made of the
@@ -707,9 +758,9 @@ void ChatPagesTest::germanPagesWriteNoEnglish()
     QCOMPARE(m_title, QStringLiteral("Quenrow (iOS)"));
     QVERIFY2(wa.contains(QLatin1String("data-rendered=\"ok\"")), qPrintable(wa));
     QVERIFY(wa.contains(QLatin1String("<p id=\"app-name\">Erstellt mit Quenrow (iOS)</p>")));
-    QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\" dir=\"auto\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
+    QVERIFY2(wa.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(waChatTitle)), qPrintable(wa));
     QVERIFY(wa.contains(QLatin1String("<div class=\"msg-quote\" dir=\"auto\">Zitat:\nAnn</div>")));
-    QVERIFY2(line.contains(QStringLiteral("<h2 id=\"chat-title\" dir=\"auto\">%1</h2>").arg(lineChatTitle)), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("<h2 id=\"chat-title\">%1</h2>").arg(lineChatTitle)), qPrintable(line));
     QVERIFY2(table.contains(QLatin1String("<th>Name</th><th>Zeit</th><th>Letzte Nachricht</th><th>Mitglieder</th>")),
              qPrintable(table));
     for (const QString &dom : {wa, line, table}) {

@@ -121,7 +121,9 @@ void ChatsExportTest::messagesFolder()
     const QByteArray common = readAll(folder + "/json/common.js");
     QVERIFY(common.startsWith("window.common = {"));
     const QString model = QFileInfo(summary.value("root").toString()).fileName().section('_', 0, 0);
-    QVERIFY2(common.contains("\"Title\": \"" + model.toUtf8() + "'s Messages\""), common.constData());
+    // The name between the isolate marks FSI and PDI (UTF-8).
+    QVERIFY2(common.contains("\"Title\": \"\xe2\x81\xa8" + model.toUtf8() + "\xe2\x81\xa9's Messages\""),
+             common.constData());
     const QByteArray script = readAll(folder + "/json/message.js");
     QVERIFY(script.startsWith("window.dict=[{"));
     QVERIFY(script.endsWith("\n],\n}]"));
@@ -384,7 +386,8 @@ void ChatsExportTest::whatsAppFolders()
         QVERIFY2(common.startsWith("window.common={"), qPrintable(block));
         QVERIFY(common.contains("\"Account\": \"" + owner.toUtf8() + "\""));
     }
-    QVERIFY(readAll(folder + "/json/single/common.js").contains("\"Title\": \"" + owner.toUtf8() + "'s Single Messages\""));
+    QVERIFY(readAll(folder + "/json/single/common.js")
+                .contains("\"Title\": \"\xe2\x81\xa8" + owner.toUtf8() + "\xe2\x81\xa9's Single Messages\""));
     const QByteArray page = readAll(folder + "/Starred Messages.html");
     QVERIFY(page.contains("<script src=\"./json/star/contacts.js\"></script>"));
     QVERIFY(page.contains("<script src=\"./json/star/common.js\"></script>"));

@@ -135,6 +135,64 @@ private slots:
         QVERIFY(!entry.contains("inStore", Scope::LanguageId));
     }
 
+    void theSettingsAreThePersonsAlone_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("leftOpen"); // an earlier version's folder and file, open to all
+        QTest::addColumn<int>("scope");
+        QTest::newRow("umask 000") << 0000 << false << int(Scope::User);
+        QTest::newRow("umask 022") << 0022 << false << int(Scope::User);
+        QTest::newRow("umask 000, the language") << 0000 << false << int(Scope::LanguageId);
+        QTest::newRow("umask 022, left open") << 0022 << true << int(Scope::User);
+    }
+
+    // The settings name the Apple ID, the export folder and the folders the
+    // start's clean-up acts on: the file is 0600 and its folder 0700,
+    // whatever the umask.
+    void theSettingsAreThePersonsAlone()
+    {
+        QFETCH(int, mask);
+        QFETCH(bool, leftOpen);
+        QFETCH(int, scope);
+        const QString file = QSettings().fileName();
+        const QString folder = QFileInfo(file).absolutePath();
+        // The test's own configuration folder (CTest gives it one).
+        QVERIFY2(folder.endsWith("/QuenrowTest"), qPrintable(folder));
+        QVERIFY(QDir(folder).removeRecursively());
+        const mode_t saved = ::umask(mode_t(mask));
+        const auto restore = qScopeGuard([saved] { ::umask(saved); });
+        if (leftOpen) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile open(file);
+            QVERIFY(open.open(QIODevice::WriteOnly));
+            open.write("[General]\nRecoverPath=/earlier\n");
+            open.close();
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+        }
+
+        if (scope == int(Scope::LanguageId))
+            SettingsEntry::instance()->setValue(SettingsKey::Language, 8, Scope::LanguageId);
+        else
+            SettingsEntry::instance()->setValue(SettingsKey::ICloudAccount, "me@example.com", Scope::User);
+        QSettings().sync();
+
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+        if (leftOpen)
+            QCOMPARE(SettingsEntry::instance()->value(SettingsKey::RecoverPath, Scope::User).toString(),
+                     QStringLiteral("/earlier"));
+        if (scope == int(Scope::LanguageId))
+            QCOMPARE(SettingsEntry::instance()->value(SettingsKey::Language, Scope::LanguageName).toString(),
+                     QStringLiteral("german"));
+        else
+            QCOMPARE(SettingsEntry::instance()->value(SettingsKey::ICloudAccount, Scope::User).toString(),
+                     QStringLiteral("me@example.com"));
+    }
+
     void endpointPrefersEnvironmentThenSetting()
     {
         SettingsEntry entry;

@@ -3,17 +3,26 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 class VlogTest : public QObject
 {
     Q_OBJECT
 
 private:
+    static unsigned modeOf(const QString &path)
+    {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0;
+    }
+
     static QString logFile() { return qEnvironmentVariable("QUENROW_LOG_DIR") + "/app.txt"; }
 
     static QStringList logLines()
@@ -37,6 +46,46 @@ private slots:
         vlogInfo("before the log is open");
         vlogError("before the log is open");
         QVERIFY(!QFile::exists(logFile()) || logLines().isEmpty());
+    }
+
+    // Run alone, as vlog_planted_log, before anything opened the log: a
+    // link planted as the log in a log folder others may write to is not
+    // followed, nor its target's mode changed; the entries go to a fresh
+    // file of the person's beside it.
+    void aPlantedLogIsLeftAsItIs()
+    {
+        if (qEnvironmentVariableIsEmpty("QUENROW_TEST_PLANTED_LOG"))
+            QSKIP("runs as vlog_planted_log, in a process of its own");
+        const QString folder = qEnvironmentVariable("QUENROW_LOG_DIR");
+        const QString target = qEnvironmentVariable("QUENROW_TEST_HOME") + "/kept.txt";
+        const auto cleanup = qScopeGuard([&] {
+            QFile::remove(logFile());
+            QFile::remove(target);
+            for (const QString &fresh : QDir(folder).entryList({"app-*.txt"}, QDir::Files))
+                QFile::remove(folder + '/' + fresh);
+        });
+        {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write("kept\n");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+        QVERIFY(QFile::link(target, logFile()));
+
+        vlogInit();
+        vlogInfo(QStringLiteral("an entry of ours"));
+
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+        QCOMPARE(modeOf(target), 0640u);
+        QVERIFY(QFileInfo(logFile()).isSymLink());
+        const QStringList fresh = QDir(folder).entryList({"app-*.txt"}, QDir::Files);
+        QCOMPARE(fresh.size(), 1);
+        QFile log(folder + '/' + fresh.first());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("vlog.h:51 an entry of ours"));
+        QCOMPARE(modeOf(log.fileName()), 0600u);
     }
 
     void writesLevelsWithTextIntact()

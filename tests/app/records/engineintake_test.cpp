@@ -823,10 +823,13 @@ void EngineIntakeTest::messageAttachments()
         const QString base = QFileInfo(path).baseName();
         if (kind == VideoKind) {
             QCOMPARE(message.attachmentPreview, cache + "/" + base + ".jpg");
-            QTRY_VERIFY(QFile::exists(message.attachmentPreview));
-            QFile still(message.attachmentPreview);
-            QVERIFY(still.open(QIODevice::ReadOnly));
-            QCOMPARE(still.readAll(), ("picture of " + path + "\n").toUtf8());
+            // The whole still, however long the converter takes on a loaded
+            // machine; never one read as it is written.
+            const auto still = [&message] {
+                QFile file(message.attachmentPreview);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(still(), ("picture of " + path + "\n").toUtf8(), 30000);
         } else {
             QCOMPARE(message.attachmentPreview, cache + "/" + base);
             QImage converted(message.attachmentPreview, "PNG");

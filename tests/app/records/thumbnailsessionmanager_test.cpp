@@ -68,6 +68,40 @@ private:
         return lines;
     }
 
+    // The lines of the log of one kind ("start", "half", "end") for a video.
+    int logged(const QString &kind, const QString &videoPath) const
+    {
+        int count = 0;
+        for (const LogLine &line : logLines())
+            count += line.kind == kind && line.video == videoPath ? 1 : 0;
+        return count;
+    }
+
+    // The temporary names the converter was given for a video (the stand-in
+    // keeps its arguments beside the name it writes), whether or not they
+    // are still there.
+    QStringList temporariesFor(const QString &videoPath) const
+    {
+        QStringList names;
+        const QDir folder(m_dir->path());
+        for (const QString &entry : folder.entryList({"*.args"}, QDir::Files)) {
+            QFile file(folder.filePath(entry));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QStringList arguments = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            const int input = arguments.indexOf("-i");
+            if (input >= 0 && arguments.value(input + 1) == videoPath && !arguments.isEmpty())
+                names << arguments.last();
+        }
+        return names;
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QList<qint64> startedPids() const
     {
         QList<qint64> pids;
@@ -158,6 +192,8 @@ private slots:
         // The still goes into the media cache: the person's alone, whatever the umask.
         const mode_t savedMask = ::umask(022);
         auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
+        const auto temporaries = [this] { return QDir(m_dir->path()).entryList({"still-*.part"}, QDir::Files); };
+        const QStringList before = temporaries();
         ThumbnailSessionManager::instance()->addTask(clip, still);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(still) && QImageReader(still).canRead(), 30000);
         struct stat info {};
@@ -168,6 +204,8 @@ private slots:
         QCOMPARE(reader.size(), QSize(200, 200));
         QVERIFY(!QFile::exists("injected"));
         QVERIFY(!QFile::exists(m_dir->path() + "/injected"));
+        // Its temporary took the still's place.
+        QCOMPARE(temporaries(), before);
     }
 
     void missingConverterLeavesNoPictureAndNoHang()
@@ -215,12 +253,64 @@ private slots:
         const QStringList first = videos.mid(0, max);
         QCOMPARE(firstStarted, QSet<QString>(first.cbegin(), first.cend()));
 
-        // Every argument as one, never through a shell.
-        QFile args(pictureFor(videos.first()) + ".args");
+        // Every argument as one, never through a shell; the still is written
+        // under a name of its own beside it, which is gone once the still
+        // took its place.
+        const QStringList temporaries = temporariesFor(videos.first());
+        QCOMPARE(temporaries.size(), 1);
+        const QString temporary = temporaries.first();
+        QFile args(temporary + ".args");
         QVERIFY(args.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
                  (QStringList {"-nostdin", "-i", videos.first(), "-y", "-f", "image2", "-t", "0.001", "-s", "200x200",
-                               pictureFor(videos.first())}));
+                               temporary}));
+        QCOMPARE(QFileInfo(temporary).absolutePath(), QFileInfo(pictureFor(videos.first())).absolutePath());
+        QVERIFY(!temporary.endsWith(".jpg"));
+        QVERIFY(!QFile::exists(temporary));
+        QCOMPARE(contents(pictureFor(videos.first())), ("picture of " + videos.first() + "\n").toUtf8());
+    }
+
+    void aStillIsWholeOrAbsent_data()
+    {
+        QTest::addColumn<QByteArray>("video");
+        QTest::addColumn<bool>("cleared"); // ended by clearTasks once half written
+        QTest::newRow("converter fails after half") << QByteArray("fail") << false;
+        QTest::newRow("converter ended after half") << QByteArray("half") << true;
+    }
+
+    // A converter that fails or is ended halfway leaves no still, not even
+    // a part of one, and no temporary behind; an older still of the name,
+    // cut short by a converter of before, is replaced by the next whole one.
+    void aStillIsWholeOrAbsent()
+    {
+        QFETCH(QByteArray, video);
+        QFETCH(bool, cleared);
+        ThumbnailSessionManager manager;
+        const QString path = this->video(video);
+        manager.addTask(path, pictureFor(path));
+        if (cleared) {
+            QTRY_COMPARE_WITH_TIMEOUT(logged("half", path), 1, 10000);
+            manager.clearTasks();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(logged("end", path), 1, 10000);
+        }
+        const QStringList temporaries = temporariesFor(path);
+        QCOMPARE(temporaries.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(temporaries.first()), 10000);
+        QVERIFY(!QFile::exists(pictureFor(path)));
+
+        // The same video made whole, over a cut-short still of before.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0");
+            QFile cut(pictureFor(path));
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write("pict");
+        }
+        manager.addTask(path, pictureFor(path));
+        const QByteArray whole = ("picture of " + path + "\n").toUtf8();
+        QTRY_COMPARE_WITH_TIMEOUT(contents(pictureFor(path)), whole, 10000);
     }
 
     void conversionThatNeverEndsIsKilled()
@@ -294,10 +384,12 @@ private slots:
     }
 
     // A program killed in the middle of a conversion (which can do nothing
-    // about it) leaves no converter running.
+    // about it) leaves no converter running, and no still cut short: what
+    // the converter wrote lies under a name no still has, and the next
+    // conversion of the video makes the still whole.
     void aConversionEndsWithAKilledProgram()
     {
-        const QString path = video("forever");
+        const QString path = video("half");
         QProcess probe;
         probe.start(QStringLiteral(THUMBNAIL_PROBE), {path, pictureFor(path)});
         QVERIFY(probe.waitForStarted());
@@ -305,7 +397,8 @@ private slots:
             probe.kill();
             probe.waitForFinished();
         });
-        QTRY_COMPARE_WITH_TIMEOUT(startedPids().size(), 1, 10000);
+        // Held where the converter has written half of the still.
+        QTRY_COMPARE_WITH_TIMEOUT(logged("half", path), 1, 10000);
         const qint64 converter = startedPids().first();
         QVERIFY(isProcessAlive(converter));
         ::kill(pid_t(probe.processId()), SIGKILL);
@@ -314,6 +407,21 @@ private slots:
         if (!ended)
             ::kill(pid_t(converter), SIGKILL);
         QVERIFY2(ended, "the converter outlived the program that started it");
+
+        QVERIFY(!QFile::exists(pictureFor(path)));
+        const QStringList temporaries = temporariesFor(path);
+        QCOMPARE(temporaries.size(), 1);
+        QCOMPARE(contents(temporaries.first()), QByteArray("picture"));
+        QVERIFY(!temporaries.first().endsWith(".jpg"));
+
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0");
+        }
+        ThumbnailSessionManager manager;
+        manager.addTask(path, pictureFor(path));
+        QTRY_COMPARE_WITH_TIMEOUT(contents(pictureFor(path)), ("picture of " + path + "\n").toUtf8(), 10000);
     }
 
     void destructorEndsRunningConversions()

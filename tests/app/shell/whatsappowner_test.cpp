@@ -211,7 +211,8 @@ private slots:
 
         const QJsonObject common = commonOf(manager->recoverPath() + "/WhatsApp/json/single");
         QCOMPARE(common.value("Account").toString(), scanned);
-        QCOMPARE(common.value("Title").toString(), scanned + "'s Single Messages");
+        // The owner isolated in the title (FSI ... PDI): it reads in its own direction.
+        QCOMPARE(common.value("Title").toString(), QChar(0x2068) + scanned + QChar(0x2069) + "'s Single Messages");
         QTRY_COMPARE(WhatsAppChat::ownerNumber(), scanned);
         ScannedOwner::instance().setReader(readOwner);
     }

@@ -1,9 +1,14 @@
 #include "paintedtexts.h"
 
 #include <QGraphicsEffect>
+#include <QMap>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
 #include <QWidget>
+
+#include <cmath>
 
 namespace
 {
@@ -18,13 +23,23 @@ namespace
         }
 
         QStringList texts;
+        // Each text item's place on the device: its baseline's start.
+        QVector<QPointF> places;
 
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                m_transform = state.transform();
+        }
         Type type() const override { return QPaintEngine::User; }
 
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            texts << item.text();
+            places << m_transform.map(at);
+        }
 
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
@@ -40,6 +55,9 @@ namespace
         void drawEllipse(const QRect &) override {}
         void drawPoints(const QPointF *, int) override {}
         void drawPoints(const QPoint *, int) override {}
+
+    private:
+        QTransform m_transform;
     };
 
     // A device of the widget's size at the screen's usual density.
@@ -53,6 +71,7 @@ namespace
 
         QPaintEngine *paintEngine() const override { return &m_engine; }
         QStringList texts() const { return m_engine.texts; }
+        QVector<QPointF> places() const { return m_engine.places; }
 
     protected:
         int metric(PaintDeviceMetric metric) const override
@@ -110,4 +129,30 @@ QStringList paintedTexts(QWidget *widget)
     for (QGraphicsEffect *effect : qAsConst(effects))
         effect->setEnabled(true);
     return device.texts();
+}
+
+QStringList paintedLines(const QSize &size, const std::function<void(QPainter *)> &paint,
+                         const std::function<bool(const QString &run)> &keep)
+{
+    TextRecordingDevice device(size.expandedTo(QSize(1, 1)));
+    {
+        QPainter painter(&device);
+        paint(&painter);
+    }
+    // By baseline, then from the left.
+    QMap<long, QMap<double, QString>> lines;
+    const QStringList texts = device.texts();
+    const QVector<QPointF> places = device.places();
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!keep || keep(texts.at(i)))
+            lines[std::lround(places.at(i).y())][places.at(i).x()] += texts.at(i);
+    }
+    QStringList joined;
+    for (const auto &line : qAsConst(lines)) {
+        QString text;
+        for (const QString &run : line)
+            text += run;
+        joined << text;
+    }
+    return joined;
 }

@@ -570,7 +570,9 @@ private slots:
     }
 
     // At the table's width in the window, the mark's words are drawn whole,
-    // on at most two lines, in every language; a file the backup lacks shows
+    // on at most two lines of about one length, in every language, and so
+    // is the name beside them: a voicemail's, which is its caller's number,
+    // is never cut to make room for the mark. A file the backup lacks shows
     // no size.
     void theCellMarkReadsWholeInEveryLanguage()
     {
@@ -581,13 +583,15 @@ private slots:
                                                        DBERROR_MANIFEST_DAMAGED, nullptr);
         const bool audio = category != DeviceData::AppDocuments;
         const QString kept = touch(m_dir, QStringLiteral("kept.m4a"));
-        // Names as long as the column shows whole without a mark.
-        const QString name = audio ? QStringLiteral("Voicemail from Anna") : QStringLiteral("Quarterly report.pdf");
+        // Names as long as the column shows whole without a mark; a
+        // voicemail is named by its caller's number (the scan stores it so).
+        const QString number = QStringLiteral("+49 1512 3456 7890");
+        const QString name = category == DeviceData::Voicemails ? number
+                             : audio                             ? QStringLiteral("Voicemail from Anna")
+                                                                 : QStringLiteral("Quarterly report.pdf");
         QList<QVariant> records;
         for (const QString &path : {kept, QString()}) {
-            records << withPath(audio ? voice(name, "+49 30 1234567", 1600000000, "0KB")
-                                      : document(name, "pdf", 0),
-                                path);
+            records << withPath(audio ? voice(name, number, 1600000000, "0KB") : document(name, "pdf", 0), path);
         }
         std::unique_ptr<TableDataView> view;
         if (audio)
@@ -622,6 +626,8 @@ private slots:
         for (int i = 0; i < languages.size(); ++i) {
             QString words;
             QStringList painted;
+            QStringList markLines;
+            QStringList cellLines;
             QImage cell;
             {
                 LoadedLanguage language(languages.at(i));
@@ -630,7 +636,18 @@ private slots:
                 painted = paintedTexts(view.get());
                 strip.draw(i, view->grab().toImage());
                 CheckableTableView *table = view->tableView();
-                cell = table->viewport()->grab(table->visualRect(proxy->index(1, 1))).toImage();
+                const QRect cellRect = table->visualRect(proxy->index(1, 1));
+                cell = table->viewport()->grab(cellRect).toImage();
+                const auto render = [&](QPainter *painter) {
+                    table->viewport()->render(painter, QPoint(), QRegion(cellRect));
+                };
+                cellLines = paintedLines(cellRect.size(), render, [&](const QString &run) {
+                    return !run.trimmed().isEmpty() && !words.contains(run.trimmed());
+                });
+                for (const QString &line : paintedLines(cellRect.size(), render, [&](const QString &run) {
+                         return !run.trimmed().isEmpty() && words.contains(run.trimmed());
+                     }))
+                    markLines << line.trimmed();
             }
             const QString all = painted.join(QLatin1Char('|'));
             // The runs of the words, in the order drawn (a line, or a part
@@ -640,8 +657,25 @@ private slots:
                 if (!piece.trimmed().isEmpty() && words.contains(piece.trimmed()))
                     drawn += piece.trimmed();
             }
+            // No word or character alone on a line of its own.
+            int longest = 0;
+            for (const QString &line : qAsConst(markLines))
+                longest = std::max(longest, int(line.size()));
+            QVERIFY2(!markLines.isEmpty() && markLines.size() <= 2, qPrintable(languages.at(i) + ": " + all));
+            for (const QString &line : qAsConst(markLines))
+                QVERIFY2(line.size() >= 2 && 3 * line.size() >= longest,
+                         qPrintable(languages.at(i) + ": " + markLines.join(QLatin1Char('|'))));
             words.remove(QLatin1Char(' '));
             QVERIFY2(drawn.remove(QLatin1Char(' ')) == words, qPrintable(languages.at(i) + ": " + all));
+            // The name beside the mark, whole; a voicemail's number in its
+            // own column too.
+            QVERIFY2(cellLines == QStringList {name}, qPrintable(languages.at(i) + ": " + cellLines.join('|')));
+            if (category == DeviceData::Voicemails)
+                QVERIFY2(painted.count(number) == 4, qPrintable(languages.at(i) + ": " + all));
+            // Beside them, a whole date and time.
+            if (audio)
+                QVERIFY2(painted.count(QStringLiteral("2023-02-05 09:30:00")) == 2,
+                         qPrintable(languages.at(i) + ": " + all));
             // No line cut by the row's edges: nothing amber at its top or bottom.
             QVERIFY(amberPixels(cell) > 100);
             QVERIFY2(amberPixels(cell.copy(0, 0, cell.width(), 3)) == 0

@@ -8,6 +8,7 @@
 #include "mediaproxymodel.h"
 #include "mediatableview.h"
 #include "mediav1tableview.h"
+#include "paintedtexts.h"
 #include "shots.h"
 #include "viewfixtures.h"
 #include "widgetkit.h"
@@ -27,6 +28,7 @@
 
 #include <idbexecutor.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace ViewFixtures;
@@ -452,8 +454,10 @@ private slots:
     }
 
     // The words fit the tile whole in every language, on at most three
-    // lines, and the tile keeps its mark; so do those of a file a damaged
-    // Manifest.db kept from being looked up.
+    // lines of about one length (never a word or a character alone on a
+    // line: Japanese breaks after "バックアップ", not before "ん"), and the
+    // tile keeps its mark; so do those of a file a damaged Manifest.db kept
+    // from being looked up.
     void theAbsentTileReadsInEveryLanguage()
     {
         QFETCH(bool, manifestDamaged);
@@ -483,6 +487,25 @@ private slots:
                          && needed.width() <= MediaItemDelegate::TileSide - 8,
                      qPrintable(languages.at(i) + ": " + words));
             strip.draw(i, paintTile(*view.itemDelegate(), tile));
+
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, MediaItemDelegate::TileSide, MediaItemDelegate::TileSide);
+            option.state = QStyle::State_Enabled;
+            QStringList lines = paintedLines(option.rect.size(), [&](QPainter *painter) {
+                view.itemDelegate()->paint(painter, option, tile);
+            });
+            lines.removeAll(QStringLiteral("IMG_0001.JPG")); // the name band
+            const QString told = languages.at(i) + ": " + lines.join(QLatin1Char('|'));
+            QString joined = lines.join(QString());
+            QCOMPARE(joined.remove(QLatin1Char(' ')), QString(words).remove(QLatin1Char(' ')));
+            QVERIFY2(lines.size() <= 3, qPrintable(told));
+            int longest = 0;
+            for (const QString &line : qAsConst(lines))
+                longest = std::max(longest, int(line.trimmed().size()));
+            for (const QString &line : qAsConst(lines))
+                QVERIFY2(line.trimmed().size() >= 2 && 3 * line.trimmed().size() >= longest, qPrintable(told));
+            if (languages.at(i).startsWith(QLatin1String("ja")) && !manifestDamaged)
+                QCOMPARE(lines, (QStringList {QString::fromUtf8("バックアップ"), QString::fromUtf8("にありません")}));
         }
         strip.save(manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
                                    : QStringLiteral("absent-in-every-language"));

@@ -102,9 +102,10 @@ private slots:
         const QStringList callHeaders{"Name", "Phone Number", "Date", "Call Type", "Duration"};
         const QList<int> callWidths{50, 190, 190, 190, 160};
         // The name's column holds a name and the mark of an audio the backup
-        // lacks, whole (absentfiles_test); the dates' columns a whole date.
-        const QList<int> mailWidths{50, 380, 180, 210};
-        const QList<int> memoWidths{50, 380, 210, 180};
+        // lacks, whole (absentfiles_test), the number's a long international
+        // number; the dates' columns a whole date.
+        const QList<int> mailWidths{50, 395, 190, 185};
+        const QList<int> memoWidths{50, 400, 200, 170};
         QTest::newRow("FaceTime") << int(DeviceData::FaceTime) << callHeaders << "FaceTime" << callWidths;
         QTest::newRow("Call History") << int(DeviceData::CallHistory) << callHeaders << "Call History" << callWidths;
         QTest::newRow("Voicemails") << int(DeviceData::Voicemails)
