@@ -1,12 +1,15 @@
 #include "tabledatawriters.h"
 
+#include "contactsortkeys.h"
 #include "devicedata.h"
 #include "exportpages.h"
 #include "exportsink.h"
 #include "linksfilewriter.h"
 #include "recordaccess.h"
+#include "recordorder.h"
 #include "recoverascsv.h"
 #include "recoverasvcf.h"
+#include "settingsentry.h"
 #include "tablerow.h"
 
 #include <QCoreApplication>
@@ -381,10 +384,16 @@ void TableDataWriters::writeContactsTable(const QString &folder, const QVariantL
         {&ContactInfo::socialProfiles, "SOCIALDATA", socialLabelName},
         {&ContactInfo::instantMessaging, "IM", imLabelName},
     };
-    int exported = 0;
+    // In the order of the language the run is in, as the list showed them,
+    // whatever language the store was ordered in.
+    QVariantList checked;
     for (const QVariant &entry : records) {
-        if (DeviceData::checkState(entry) != 2)
-            continue;
+        if (DeviceData::checkState(entry) == 2)
+            checked.append(entry);
+    }
+    ContactSortKeys::sort(checked, RecordOrder::nameCollator(SettingsEntry::instance()->languageLocale()));
+    int exported = 0;
+    for (const QVariant &entry : qAsConst(checked)) {
         const ContactInfo contact = entry.value<ContactInfo>();
         if (!running.load())
             return;

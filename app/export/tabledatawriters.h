@@ -42,7 +42,9 @@ namespace TableDataWriters
                               const std::atomic<bool> &running);
 
     // The contacts: a CSV row, a card and a contact object (ids from 1) per
-    // checked contact; photos are copied at once into resource/Attachment.
+    // checked contact, in the contacts' order (ContactSortKeys) in the
+    // language chosen in the menu; photos are copied at once into
+    // resource/Attachment.
     void writeContactsTable(const QString &folder, const QVariantList &records, QJsonArray &contacts,
                             RecoverAsCsv &csv, RecoverAsVcf &vcf, const std::atomic<bool> &running);
     // The files of one record of a table or voice category, as its writer

@@ -150,10 +150,18 @@ struct ContactInfo
     QString firstName;
     QString middleName;
     QString lastName;
+    // How each name part is read, where the address book holds it (a
+    // Japanese name in kana): the list is ordered by these.
+    QString firstPhonetic;
+    QString middlePhonetic;
+    QString lastPhonetic;
     QString prefix;       // "Dr.", as the address book keeps it
     QString suffix;       // "Jr."
     QString sortName;     // aka "fullName", the display name
-    QString sortKey;      // what the list sorts by; sortName when empty
+    // The texts the list compares in turn (RecordOrder::contactSortParts),
+    // joined by tabs, as the intake saw them; empty for a card named only
+    // by the end of its category (a number, an e-mail address).
+    QString sortKey;
     QString photoPath;    // aka "picturePath"
     QString organization; // aka "company"
     QString department;

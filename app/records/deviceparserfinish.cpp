@@ -3,11 +3,13 @@
 
 #include "deviceparser.h"
 
+#include "contactsortkeys.h"
 #include "deviceparser_p.h"
 #include "recordbuilders.h"
 #include "recordorder.h"
 
 #include <idbexecutor.h>
+#include <settingsentry.h>
 
 #include <QSet>
 
@@ -121,6 +123,10 @@ void finishSessions(QList<QVariant> &sessions, Messages &messages, Sort sortMess
 
 void DeviceParser::finishCategory(int engineCategory)
 {
+    // Contacts go in the order of the language chosen in the menu; read
+    // before the lock, the settings being a file.
+    const QLocale language =
+        engineCategory == DBAPP_ADDRESSBOOK ? SettingsEntry::instance()->languageLocale() : QLocale::c();
     WriteLock lock(d->lock);
     // Nothing stored at all: nothing to finish or announce. Group messages
     // wait outside the store until their conversations are built here.
@@ -250,8 +256,7 @@ void DeviceParser::finishCategory(int engineCategory)
         }
         for (int i = nameless.size() - 1; i >= 0; --i)
             contacts.removeAt(nameless.at(i));
-        const QCollator collator = nameCollator();
-        sortList(contacts, [&collator](const QVariant &a, const QVariant &b) { return contactBefore(collator, a, b); });
+        ContactSortKeys::sort(contacts, nameCollator(language));
         d->intTexts.clear();
         d->recordPartsA.clear();
         d->stringPairs.clear();

@@ -704,23 +704,29 @@ bool hasCjkScript(const QString &text)
 
 } // namespace
 
-void setContactNames(ContactInfo &contact)
+void setContactNames(ContactInfo &contact, const QString &fallback)
 {
-    contact.sortKey = contact.lastName + contact.firstName + contact.middleName;
     const QString *const parts[] = {&contact.firstName, &contact.middleName, &contact.lastName};
     if (std::any_of(std::begin(parts), std::end(parts), [](const QString *part) { return hasCjkScript(*part); })) {
-        contact.sortName = contact.sortKey;
-        return;
+        contact.sortName = contact.lastName + contact.firstName + contact.middleName;
+    } else {
+        QStringList words;
+        for (const QString *part : parts) {
+            const QString word = part->simplified();
+            if (!word.isEmpty())
+                words << word;
+        }
+        contact.sortName = words.join(QLatin1Char(' '));
+        if (contact.sortName.isEmpty())
+            contact.sortName = contact.organization.simplified();
     }
-    QStringList words;
-    for (const QString *part : parts) {
-        const QString word = part->simplified();
-        if (!word.isEmpty())
-            words << word;
-    }
-    contact.sortName = words.join(QLatin1Char(' '));
     if (contact.sortName.isEmpty())
-        contact.sortName = contact.organization.simplified();
+        contact.sortName = fallback;
+    const RecordOrder::ContactSortParts order = RecordOrder::contactSortParts(contact);
+    int count = int(order.size());
+    while (count > 0 && order[size_t(count - 1)].isEmpty())
+        --count;
+    contact.sortKey = QStringList(order.begin(), order.begin() + count).join(QLatin1Char('\t'));
 }
 
 ContactInfo convertDeviceContact(const STAddressBook &record)
@@ -731,12 +737,13 @@ ContactInfo convertDeviceContact(const STAddressBook &record)
     contact.firstName = fromWide(record.first);
     contact.middleName = fromWide(record.middle);
     contact.lastName = fromWide(record.last);
+    contact.firstPhonetic = fromWide(record.firstPhonetic);
+    contact.middlePhonetic = fromWide(record.middlePhonetic);
+    contact.lastPhonetic = fromWide(record.lastPhonetic);
     contact.prefix = fromWide(record.prefix);
     contact.suffix = fromWide(record.suffix);
     contact.organization = fromWide(record.organization);
-    setContactNames(contact);
-    if (contact.sortName.isEmpty())
-        contact.sortName = fromWide(record.compositeNameFallback);
+    setContactNames(contact, fromWide(record.compositeNameFallback));
     contact.time = record.creationDate;
     contact.department = fromWide(record.department);
     contact.note = fromWide(record.note);

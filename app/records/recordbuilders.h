@@ -108,12 +108,13 @@ bool buildAttachmentMedia(const QString &path, const QString &secondPath, Device
 bool buildBackupAttachment(const QString &path, const QString &name, qint64 recordTime,
                            DeviceData::MediaInfo &media);
 DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const DeviceData::SMSInfo &message);
-// Sets the contact's display name and sort key from its name parts: the
-// phone writes a name in Chinese, Japanese or Korean script surname first
-// without spaces, any other "First Middle Last". The sort key is the parts
-// run together, surname first, whatever the script. A card without a
-// person's name is named by its company, as address books show it.
-void setContactNames(DeviceData::ContactInfo &contact);
+// Sets the contact's display name and sort key from its name parts (and
+// their readings): the phone writes a name in Chinese, Japanese or Korean
+// script surname first without spaces, any other "First Middle Last". A card
+// without a person's name is named by its company, as address books show
+// it, else by fallback. The sort key holds the texts the list is ordered by
+// (RecordOrder::contactSortParts).
+void setContactNames(DeviceData::ContactInfo &contact, const QString &fallback = QString());
 DeviceData::ContactInfo convertDeviceContact(const STAddressBook &record);
 // A birthday or date text of the address book (seconds since 2001) as
 // "yyyy-MM-dd"; a text that is no number stays as it is.

@@ -37,6 +37,20 @@ bool flaggedThenCollated(const QCollator &collator, const QVariant &a, const QVa
     return collator.compare(std::invoke(text, ra), std::invoke(text, rb)) < 0;
 }
 
+// Spaces as a person reads them: none around, one between words (as the
+// names are shown). QString::simplified() copies even a text that needs
+// nothing, and most names need nothing.
+QString simplifiedText(const QString &text)
+{
+    QChar before = QLatin1Char(' ');
+    for (const QChar c : text) {
+        if (c.isSpace() && (before.isSpace() || c != QLatin1Char(' ')))
+            return text.simplified();
+        before = c;
+    }
+    return before.isSpace() && !text.isEmpty() ? text.simplified() : text;
+}
+
 bool isHeifSuffix(const QString &suffix)
 {
     static const QStringList words = {"heic", "heif", "heics", "heifs"};
@@ -118,8 +132,51 @@ bool bookmarkBefore(const QCollator &collator, const QVariant &a, const QVariant
 
 bool contactBefore(const QCollator &collator, const QVariant &a, const QVariant &b)
 {
-    const auto key = [](const ContactInfo &c) -> const QString & { return c.sortKey.isEmpty() ? c.sortName : c.sortKey; };
-    return flaggedThenCollated<ContactInfo>(collator, a, b, key);
+    ContactInfo sa, sb;
+    const ContactInfo &ra = peekRecord(a, sa);
+    const ContactInfo &rb = peekRecord(b, sb);
+    if (ra.deleted || rb.deleted)
+        return contactBefore(collator, ra, {}, rb, {});
+    return contactBefore(collator, ra, contactSortParts(ra), rb, contactSortParts(rb));
+}
+
+bool contactBefore(const QCollator &collator, const ContactInfo &a, const ContactSortParts &partsA,
+                   const ContactInfo &b, const ContactSortParts &partsB)
+{
+    if (a.deleted != b.deleted)
+        return a.deleted;
+    if (a.deleted)
+        return a.time > b.time;
+    for (size_t i = 0; i < partsA.size(); ++i) {
+        // Equal texts (a family's last name) need no collator.
+        if (partsA[i] == partsB[i])
+            continue;
+        const int order = collator.compare(partsA[i], partsB[i]);
+        if (order != 0)
+            return order < 0;
+    }
+    return false;
+}
+
+ContactSortParts contactSortParts(const ContactInfo &contact)
+{
+    const auto part = [](const QString &name, const QString &reading) {
+        const QString read = simplifiedText(reading);
+        return read.isEmpty() ? simplifiedText(name) : read;
+    };
+    const QString last = part(contact.lastName, contact.lastPhonetic);
+    const QString first = part(contact.firstName, contact.firstPhonetic);
+    const QString middle = part(contact.middleName, contact.middlePhonetic);
+    if (!last.isEmpty())
+        return {last, first, middle};
+    const QString company = simplifiedText(contact.organization);
+    if (!first.isEmpty())
+        return {first, company, middle};
+    if (!company.isEmpty())
+        return {company, middle, QString()};
+    if (!middle.isEmpty())
+        return {middle, QString(), QString()};
+    return {simplifiedText(contact.sortName), QString(), QString()};
 }
 
 bool smsMessageBefore(const SMSInfo &a, const SMSInfo &b)

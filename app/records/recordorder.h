@@ -9,6 +9,8 @@
 #include <QCollator>
 #include <QVariant>
 
+#include <array>
+
 namespace RecordOrder {
 
 bool callBefore(const QVariant &a, const QVariant &b);     // CHFTInfo by date
@@ -24,9 +26,23 @@ bool waSessionBefore(const QVariant &a, const QVariant &b);
 // Pictures other than HEIF first (deleted first, then newest), then HEIF
 // pictures oldest first.
 bool mediaBefore(const QVariant &a, const QVariant &b);
-// Flagged records newest first; the others by collated title or sort name.
+// Flagged records newest first; the others by collated title, or for
+// contacts by their sort parts compared in turn (contactSortParts).
 bool bookmarkBefore(const QCollator &collator, const QVariant &a, const QVariant &b);
 bool contactBefore(const QCollator &collator, const QVariant &a, const QVariant &b);
+
+// The texts a contact is ordered by, compared one after the other, each the
+// name part's reading where the address book holds one (a Japanese name is
+// looked for by how it is read, not by its characters): last, first and
+// middle name; without a last name the first name, the company, the middle
+// name; without either the company, then the middle name; a card with no
+// name part at all by its display name. Apart, so that "Lee" goes before
+// "Leeds" whatever their first names. Spaces as shown: one between words.
+using ContactSortParts = std::array<QString, 3>;
+ContactSortParts contactSortParts(const DeviceData::ContactInfo &contact);
+// contactBefore of two contacts whose parts are taken already.
+bool contactBefore(const QCollator &collator, const DeviceData::ContactInfo &a, const ContactSortParts &partsA,
+                   const DeviceData::ContactInfo &b, const ContactSortParts &partsB);
 // Messages oldest first by their full dates. Messages and LINE records keep
 // no row id: a stable sort keeps the database's row order for equal dates.
 bool smsMessageBefore(const DeviceData::SMSInfo &a, const DeviceData::SMSInfo &b);
@@ -59,7 +75,8 @@ qint32 subSecondOf(qint64 date);
 
 // English, numeric, case-insensitive: the collation of names and titles.
 QCollator nameCollator();
-// The same in another language's order (a table sorted for the person).
+// The same in another language's order (a table or the contacts sorted for
+// the person: the language chosen in the menu).
 QCollator nameCollator(const QLocale &locale);
 
 // The record inside a list entry without copying it; a default record when

@@ -72,7 +72,8 @@ QJsonObject object(const SMSSessionInfo &r)
 QJsonObject object(const ContactInfo &r)
 {
     QJsonObject o;
-    FIELD(firstName); FIELD(middleName); FIELD(lastName); FIELD(prefix); FIELD(suffix); FIELD(sortName); FIELD(sortKey); FIELD(photoPath);
+    FIELD(firstName); FIELD(middleName); FIELD(lastName); FIELD(firstPhonetic); FIELD(middlePhonetic);
+    FIELD(lastPhonetic); FIELD(prefix); FIELD(suffix); FIELD(sortName); FIELD(sortKey); FIELD(photoPath);
     FIELD(organization); FIELD(department); FIELD(note); FIELD(birthday); FIELD(jobTitle); FIELD(nickname);
     FIELD(countryCode); FIELD(phones); FIELD(emails); FIELD(urls); FIELD(addresses); FIELD(postalAddresses);
     FIELD(dates); FIELD(relatedNames);

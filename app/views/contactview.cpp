@@ -102,6 +102,7 @@ ContactView::ContactView(int group, int typeId, QWidget *parent)
     });
     setDetailPane(buildDetailPane());
     nameAccessibleTexts();
+    listProxy()->sort(0);
 }
 
 ContactView::~ContactView() = default;
@@ -168,6 +169,37 @@ QWidget *ContactView::buildDetailPane()
     layout->addSpacing(10);
     layout->addWidget(scroll);
     return pane;
+}
+
+void ContactView::setDataList(const QList<QVariant> &records)
+{
+    RecordListView::setDataList(records);
+    if (sortRows())
+        showFirstRow();
+}
+
+void ContactView::changeEvent(QEvent *event)
+{
+    // Before the base shows the current contact again at its new row.
+    if (event->type() == QEvent::LanguageChange) {
+        sortRows();
+        listView()->scrollTo(listView()->currentIndex());
+    }
+    RecordListView::changeEvent(event);
+}
+
+bool ContactView::sortRows()
+{
+    // The proxy sorts the rows loaded so far; the rest follow them as the
+    // list has them, which is right only for a list in the shown order
+    // already. Another (the store's, ordered before the menu's language
+    // changed) is shown whole.
+    auto *proxy = static_cast<ContactSortProxyModel *>(listProxy());
+    const bool loadAll = !listModel()->allLoaded() && !proxy->sourceInOrder();
+    if (loadAll)
+        listModel()->loadAll();
+    proxy->sort(0);
+    return loadAll;
 }
 
 void ContactView::nameAccessibleTexts()

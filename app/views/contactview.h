@@ -15,7 +15,8 @@ class XLabel;
 // dates, related names, social profiles, instant messaging, note).
 // Labels such as "_$!<Mobile>!$_" read as "Mobile Number:"
 // (ContactLabels). The device's texts are shown as they stand, a search's
-// matches coloured.
+// matches coloured. The list goes in the contacts' order in the language
+// chosen in the menu (ContactSortProxyModel), sorted again when it changes.
 class ContactView : public RecordListView
 {
     Q_OBJECT
@@ -30,14 +31,19 @@ public:
     QListView *fieldList() const;
     QStandardItemModel *fieldModel() const;
 
+    void setDataList(const QList<QVariant> &records) override;
+
 protected:
     void showRecord(const QModelIndex &proxyIndex) override;
     void clearDetailPane() override;
     void nameAccessibleTexts() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildDetailPane();
     void showPicture(const QString &path);
+    // Sorts the list; returns whether it had to load every row for it.
+    bool sortRows();
 
     QScopedPointer<ContactViewPrivate> d;
 };

@@ -68,9 +68,10 @@ protected:
     virtual void nameAccessibleTexts();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Makes proxy row 0 current and shows it; empties the pane without rows.
+    void showFirstRow();
 
 private:
-    void showFirstRow();
     void recount(bool withSignals);
     void onRowClicked(const QModelIndex &proxyIndex);
     void onRowBoxClicked(const QModelIndex &proxyIndex);

@@ -704,6 +704,67 @@ private slots:
         }
     }
 
+    // People in the order their names are read, the same in the store, the
+    // CSV table and the address book: last, first and middle name apart
+    // ("Zoe Lee" before "Amy Leeds"), a card without a last name by its
+    // first name or its company, Japanese names by the readings the address
+    // book holds (Ito, Suzuki Ai, Suzuki Kazuko, Watanabe), one without
+    // after them. The export writes in English, as this program does.
+    void peopleInTheOrderTheirNamesRead()
+    {
+        const QString folder = m_dir.filePath("names");
+        BackupBuilder backup((folder + "/backup").toStdString());
+        backup.addDatabase(
+            schema::HomeDomain, schema::ContactsPath,
+            std::string(schema::ContactsSchema) + schema::ContactsFullTextSchema
+                + "INSERT INTO ABPerson (ROWID, First, Last, FirstPhonetic, LastPhonetic, Organization) VALUES"
+                  " (1, 'Amy', 'Leeds', NULL, NULL, NULL), (2, 'Zoe', 'Lee', NULL, NULL, NULL),"
+                  " (3, 'Kim', 'Lee-Ann', NULL, NULL, NULL), (4, NULL, 'Lee', NULL, NULL, 'Acme'),"
+                  " (5, 'Leo', NULL, NULL, NULL, NULL), (6, NULL, NULL, NULL, NULL, 'Leeward Inc.'),"
+                  " (7, '\u5b9f', '\u7530\u4e2d', NULL, NULL, NULL),"
+                  " (8, '\u5065', '\u6e21\u8fba', '\u30b1\u30f3', '\u30ef\u30bf\u30ca\u30d9', NULL),"
+                  " (9, '\u548c\u5b50', '\u9234\u6728', '\u304b\u305a\u3053', '\u3059\u305a\u304d', NULL),"
+                  " (10, '\u82b1\u5b50', '\u4f0a\u85e4', '\u306f\u306a\u3053', '\u3044\u3068\u3046', NULL),"
+                  " (11, '\u611b', '\u9234\u6728', '\u3042\u3044', '\u3059\u305a\u304d', NULL);");
+        backup.write();
+        const QStringList shown = {"Lee", "Zoe Lee", "Kim Lee-Ann", "Amy Leeds", "Leeward Inc.", "Leo",
+                                   "\u4f0a\u85e4\u82b1\u5b50", "\u9234\u6728\u611b", "\u9234\u6728\u548c\u5b50",
+                                   "\u6e21\u8fba\u5065", "\u7530\u4e2d\u5b9f"};
+
+        QDir().mkpath(folder + "/dump");
+        QProcess dump;
+        dump.start(STORE_DUMP_PATH, {"--backup", folder + "/backup", "--categories", "1", "--out", folder + "/dump"});
+        QVERIFY(dump.waitForFinished(120000));
+        QCOMPARE(dump.exitCode(), 0);
+        QStringList stored, firstNames;
+        for (const QJsonObject &line : jsonLines(dump.readAllStandardOutput())) {
+            if (line.value("list").toString() == "records" && line.value("type").toInt() == 1) {
+                stored << line.value("record").toObject().value("sortName").toString();
+                firstNames << line.value("record").toObject().value("firstName").toString();
+            }
+        }
+        QCOMPARE(stored, shown);
+
+        QDir().mkpath(folder + "/out");
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", folder + "/backup", "--categories", "1", "--out", folder + "/out"});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString root = jsonLines(run.readAllStandardOutput()).last().value("root").toString();
+
+        const QList<QStringList> rows = readCsvWithPython(root + "/Contacts/Contacts.csv");
+        QCOMPARE(rows.size(), 1 + shown.size());
+        QStringList csvFirstNames;
+        for (const QStringList &row : rows.mid(1))
+            csvFirstNames << row.value(0);
+        QCOMPARE(csvFirstNames, firstNames);
+
+        QStringList cardNames;
+        for (const QJsonValue &card : readCardsWithVobject(root + "/Contacts/Contacts.vcf"))
+            cardNames << card.toObject().value("fn").toArray().at(0).toObject().value("value").toString();
+        QCOMPARE(cardNames, shown);
+    }
+
 private:
     // quenrow-export of a backup's categories whose files are not all
     // there: it ends with 3; its summary, and what it told, sorted.

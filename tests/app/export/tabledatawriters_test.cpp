@@ -1,12 +1,16 @@
 #include "exportpages.h"
 #include "exportseeds.h"
+#include "readback.h"
 #include "recoverascsv.h"
 #include "recoverasvcf.h"
+#include "settingsentry.h"
 #include "tabledatawriters.h"
 #include "tableexportjob.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -194,6 +198,45 @@ private slots:
         QVERIFY(QFile::exists(folder + "/json/links-common.js"));
         QVERIFY(QFile::exists(folder + "/resource/ATIcon/defult-user.png"));
         QCOMPARE(readBytes(folder + "/Contacts.vcf"), QByteArray());
+    }
+
+    // The run writes its contacts in the order of the language it runs in,
+    // whatever order the store's list is in (the store sorts at the scan's
+    // end, perhaps in another language): a Russian reader's Cyrillic names
+    // first, in the table, the cards and the page alike.
+    void contactsGoInTheRunsLanguage()
+    {
+        const auto restore = qScopeGuard([] { QSettings().remove(SettingsKey::Language); });
+        QSettings().setValue(SettingsKey::Language, QStringLiteral("russian"));
+        const auto person = [](const QString &first, const QString &last, int state) {
+            ContactInfo c;
+            c.firstName = first;
+            c.lastName = last;
+            c.sortName = first + ' ' + last;
+            c.reserved2 = quint16(state);
+            return c;
+        };
+        const QString yulia = QStringLiteral("\u042e\u043b\u0438\u044f");
+        const QString folder = m_dir.filePath("russian/Contacts");
+        std::atomic<bool> running {true};
+        TableExportJob::run(folder, "Contacts", Contacts,
+                            seedList<ContactInfo>({person("Zoe", "Lee", 2), person("Amy", "Leeds", 0),
+                                                   person("Amy", "Leeds", 2),
+                                                   person(yulia, QStringLiteral("\u0411\u0435\u043b\u043e\u0432\u0430"), 2)}),
+                            running, QStringLiteral(RESOURCES_FOLDER), {});
+        const QStringList firstNames {yulia, "Zoe", "Amy"};
+        QStringList rows;
+        for (const QStringList &row : readCsvWithPython(folder + "/Contacts.csv").mid(1))
+            rows << row.value(0);
+        QCOMPARE(rows, firstNames);
+        QStringList cards;
+        for (const QJsonValue &card : readCardsWithVobject(folder + "/Contacts.vcf"))
+            cards << card.toObject().value("n").toArray().at(0).toObject().value("value").toArray().at(1).toString();
+        QCOMPARE(cards, firstNames);
+        QStringList page;
+        for (const QJsonValue &contact : readLinks(folder).toArray())
+            page << contact.toObject().value("firstname").toObject().value("value").toString();
+        QCOMPARE(page, firstNames);
     }
 
 private:

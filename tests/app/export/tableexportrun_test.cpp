@@ -72,9 +72,10 @@ private slots:
             QVERIFY(compared >= 2);
             QVERIFY(QFile::exists(folder + '/' + category.name + ".html"));
         }
-        // Both contacts named their photo "photo.jpg": each keeps its own.
-        QCOMPARE(readBytes(root + "/Contacts/resource/Attachment/photo.jpg"), QByteArray("\xff\xd8 ann \xff\xd9"));
-        QCOMPARE(readBytes(root + "/Contacts/resource/Attachment/photo(1).jpg"), QByteArray("\xff\xd8 bob \xff\xd9"));
+        // Both contacts named their photo "photo.jpg": each keeps its own
+        // ("=Bob" goes before "Lee, Ann").
+        QCOMPARE(readBytes(root + "/Contacts/resource/Attachment/photo.jpg"), QByteArray("\xff\xd8 bob \xff\xd9"));
+        QCOMPARE(readBytes(root + "/Contacts/resource/Attachment/photo(1).jpg"), QByteArray("\xff\xd8 ann \xff\xd9"));
         QCOMPARE(readBytes(root + "/Calendars/resource/Attachment/a.jpg"), QByteArray("first"));
         QCOMPARE(readBytes(root + "/Calendars/resource/Attachment/a(1).jpg"), QByteArray("second"));
         QCOMPARE(readBytes(root + "/Voice Memos/resource/Attachment/Idea_ song.m4a"), QByteArray("memo audio"));

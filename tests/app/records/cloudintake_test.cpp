@@ -200,7 +200,7 @@ void CloudIntakeTest::contactsWithTheirOwnValues()
     }
     QCOMPARE(byName.keys(), QStringList({"Bea Big", "Sam", "who@example.com"}));
     const ContactInfo bea = byName.value("Bea Big");
-    QCOMPARE(bea.sortKey, QStringLiteral("BigBea"));
+    QCOMPARE(bea.sortKey, QStringLiteral("Big\tBea"));
     QCOMPARE(bea.birthday, QStringLiteral("05-17"));
     QCOMPARE(bea.phones, LabelledValues({{"_$!<Mobile>!$_", "+15550700"}}));
     QCOMPARE(bea.recordId, 70000);

@@ -9,12 +9,15 @@
 
 #include <dbrecords.h>
 #include <idbexecutor.h>
+#include <settingsentry.h>
 #include <vlog.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -110,6 +113,8 @@ private slots:
     void contactValueFormatting();
     void contactNamesShowAsThePhoneWritesThem();
     void aCardWithoutAPersonsNameTakesItsCompany();
+    void contactsInTheOrderOfTheirLanguage_data();
+    void contactsInTheOrderOfTheirLanguage();
     void callsTakeTheContactName();
     void noteAttachmentsMatchTheWholeNoteId();
     void messageAttachments_data();
@@ -581,7 +586,7 @@ void EngineIntakeTest::deletedContactSplitsItsTexts()
     onWorker([&] { record(DBAPP_ADDRESSBOOK, 4, &gone); });
     const ContactInfo c = recordsOf<ContactInfo>(Contacts).first();
     QCOMPARE(c.sortName, QStringLiteral("Jane Doe"));
-    QCOMPARE(c.sortKey, QStringLiteral("DoeJane"));
+    QCOMPARE(c.sortKey, QStringLiteral("Doe\tJane"));
     QCOMPARE(c.phones, LabelledValues({{QString(), "1"}, {QString(), "2"}}));
     QCOMPARE(c.emails.size(), 2);
     QCOMPARE(c.rowId, quint16(0));
@@ -691,6 +696,94 @@ void EngineIntakeTest::aCardWithoutAPersonsNameTakesItsCompany()
     const ContactInfo doctor = recordsOf<ContactInfo>(Contacts).at(4);
     QCOMPARE(doctor.prefix, QStringLiteral("Dr."));
     QCOMPARE(doctor.suffix, QStringLiteral("Jr."));
+}
+
+// People in the order their language reads them: last, first and middle
+// name compared one after the other (never run together), each by its
+// reading where the address book holds one, in the collation of the
+// language chosen in the menu. A card is {first, last, first reading, last
+// reading, company}.
+void EngineIntakeTest::contactsInTheOrderOfTheirLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<QStringList>>("cards");
+    QTest::addColumn<QStringList>("shown");
+    const QList<QStringList> alike = {{"Amy", "Leeds"}, {"Zoe", "Lee"},  {"Kim", "Lee-Ann"},
+                                      {"", "Lee"},      {"Leo", ""},     {"", "", "", "", "Leeward Inc."},
+                                      {"Bea", "lee"}};
+    const QStringList alikeShown = {"Lee", "Bea lee", "Zoe Lee", "Kim Lee-Ann", "Amy Leeds", "Leeward Inc.", "Leo"};
+    QTest::newRow("names that begin alike") << "english" << alike << alikeShown;
+    QTest::newRow("names that begin alike, no language chosen") << "" << alike << alikeShown;
+    QTest::newRow("accents and case, german")
+        << "german"
+        << QList<QStringList>{{"Ali", "\u00d6zt\u00fcrk"}, {"Eva", "Ott"}, {"Max", "Oberhuber"}, {"Kai", "Zander"},
+                              {"Jan", "de Vries"}, {"Lou", "Dekker"}, {"Uwe", "\u00c4rger"}}
+        << QStringList{"Uwe \u00c4rger", "Jan de Vries", "Lou Dekker", "Max Oberhuber", "Eva Ott",
+                       "Ali \u00d6zt\u00fcrk", "Kai Zander"};
+    QTest::newRow("accents and case, french")
+        << "french"
+        << QList<QStringList>{{"Zo\u00e9", "Martin"}, {"\u00c9lodie", "Martin"}, {"Eric", "Martin"},
+                              {"agn\u00e8s", "Martin"}}
+        << QStringList{"agn\u00e8s Martin", "\u00c9lodie Martin", "Eric Martin", "Zo\u00e9 Martin"};
+    // Ito Hanako, Watanabe Ken (read in katakana), Suzuki Kazuko and Suzuki
+    // Ai: in the characters' own order Watanabe would come second and Ai
+    // last.
+    const QList<QStringList> read = {
+        {"\u82b1\u5b50", "\u4f0a\u85e4", "\u306f\u306a\u3053", "\u3044\u3068\u3046"},
+        {"\u5065", "\u6e21\u8fba", "\u30b1\u30f3", "\u30ef\u30bf\u30ca\u30d9"},
+        {"\u548c\u5b50", "\u9234\u6728", "\u304b\u305a\u3053", "\u3059\u305a\u304d"},
+        {"\u611b", "\u9234\u6728", "\u3042\u3044", "\u3059\u305a\u304d"}};
+    const QStringList readShown = {"\u4f0a\u85e4\u82b1\u5b50", "\u9234\u6728\u611b", "\u9234\u6728\u548c\u5b50",
+                                   "\u6e21\u8fba\u5065"};
+    QTest::newRow("japanese with readings") << "japanese" << read << readShown;
+    QTest::newRow("japanese with readings, english menu") << "english" << read << readShown;
+    // Without readings: the read ones first, then Takahashi before Tanaka
+    // as Japanese orders its characters (English orders them by code).
+    const QList<QStringList> unread = {{"\u5b9f", "\u7530\u4e2d"}, {"\u8aa0", "\u9ad8\u6a4b"}, read.first()};
+    QTest::newRow("kanji without readings, japanese")
+        << "japanese" << unread
+        << QStringList{"\u4f0a\u85e4\u82b1\u5b50", "\u9ad8\u6a4b\u8aa0", "\u7530\u4e2d\u5b9f"};
+    QTest::newRow("kanji without readings, english")
+        << "english" << unread
+        << QStringList{"\u4f0a\u85e4\u82b1\u5b50", "\u7530\u4e2d\u5b9f", "\u9ad8\u6a4b\u8aa0"};
+    // Wang Xiaoming, Li Lei, Zhang Wei: by their pinyin in Chinese.
+    QTest::newRow("hanzi, chinese")
+        << "chinesesimplified"
+        << QList<QStringList>{{"\u5c0f\u660e", "\u738b"}, {"\u96f7", "\u674e"}, {"\u4f1f", "\u5f20"}}
+        << QStringList{"\u674e\u96f7", "\u738b\u5c0f\u660e", "\u5f20\u4f1f"};
+    QTest::newRow("cyrillic first, russian")
+        << "russian" << QList<QStringList>{{"Zoe", "Lee"}, {"\u042e\u043b\u0438\u044f", "\u0411\u0435\u043b\u043e\u0432\u0430"}}
+        << QStringList{"\u042e\u043b\u0438\u044f \u0411\u0435\u043b\u043e\u0432\u0430", "Zoe Lee"};
+}
+
+void EngineIntakeTest::contactsInTheOrderOfTheirLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<QStringList>, cards);
+    QFETCH(QStringList, shown);
+    const auto restore = qScopeGuard([] { QSettings().remove(SettingsKey::Language); });
+    if (language.isEmpty())
+        QSettings().remove(SettingsKey::Language);
+    else
+        QSettings().setValue(SettingsKey::Language, language);
+    QList<STAddressBook> people;
+    for (const QStringList &card : cards) {
+        STAddressBook p = person(people.size() + 1, card.value(0).toStdWString());
+        p.last = card.value(1).toStdWString();
+        p.firstPhonetic = card.value(2).toStdWString();
+        p.lastPhonetic = card.value(3).toStdWString();
+        p.organization = card.value(4).toStdWString();
+        people << p;
+    }
+    onWorker([&] {
+        for (const STAddressBook &p : people)
+            record(DBAPP_ADDRESSBOOK, 0, &p);
+        categoryEnd(DBAPP_ADDRESSBOOK);
+    });
+    QStringList names;
+    for (const ContactInfo &c : recordsOf<ContactInfo>(Contacts))
+        names << c.sortName;
+    QCOMPARE(names, shown);
 }
 
 void EngineIntakeTest::callsTakeTheContactName()

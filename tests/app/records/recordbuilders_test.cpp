@@ -5,6 +5,7 @@
 #include "recordorder.h"
 #include "smsmessagelist.h"
 
+#include <dbrecords.h>
 #include <formatutils.h>
 
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private slots:
     void contactOrder();
     void contactNames_data();
     void contactNames();
+    void contactReadings();
     void flaggedThenLargerKey();
     void eventsByStartRemindersByDue();
 };
@@ -313,34 +315,65 @@ void RecordBuildersTest::contactNames_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("middle");
     QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("first and last") << "Josh" << "" << "Hickman" << "Josh Hickman";
-    QTest::newRow("all three") << "Thom" << "J." << "De'Fer" << "Thom J. De'Fer";
-    QTest::newRow("last only") << "" << "" << "Lee" << "Lee";
-    QTest::newRow("spaces kept single") << " Mary  Ann " << "" << "Smith" << "Mary Ann Smith";
-    QTest::newRow("chinese") << "\u5c0f\u660e" << "" << "\u738b" << "\u738b\u5c0f\u660e";
-    QTest::newRow("japanese kana") << "\u3055\u304f\u3089" << "" << "\u7530\u4e2d" << "\u7530\u4e2d\u3055\u304f\u3089";
-    QTest::newRow("korean") << "\ubbfc\uc900" << "" << "\uae40" << "\uae40\ubbfc\uc900";
-    QTest::newRow("accented latin") << "Ren\u00e9e" << "" << "Fa\u00fcre" << "Ren\u00e9e Fa\u00fcre";
-    QTest::newRow("cyrillic") << "\u0418\u0432\u0430\u043d" << "" << "\u041f\u0435\u0442\u0440\u043e\u0432"
-                              << "\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432";
-    QTest::newRow("none") << "" << "" << "" << "";
+    QTest::addColumn<QString>("key");
+    QTest::newRow("first and last") << "Josh" << "" << "Hickman" << "" << "Josh Hickman" << "Hickman\tJosh";
+    QTest::newRow("all three") << "Thom" << "J." << "De'Fer" << "" << "Thom J. De'Fer" << "De'Fer\tThom\tJ.";
+    QTest::newRow("last only") << "" << "" << "Lee" << "Acme" << "Lee" << "Lee";
+    QTest::newRow("last and middle") << "" << "Q" << "Lee" << "" << "Q Lee" << "Lee\t\tQ";
+    QTest::newRow("first and company") << "Amy" << "" << "" << "Acme" << "Amy" << "Amy\tAcme";
+    QTest::newRow("company only") << "" << "" << "" << " Acme  Corp " << "Acme Corp" << "Acme Corp";
+    QTest::newRow("spaces kept single") << " Mary  Ann " << "" << "Smith" << "" << "Mary Ann Smith"
+                                        << "Smith\tMary Ann";
+    QTest::newRow("chinese") << "\u5c0f\u660e" << "" << "\u738b" << "" << "\u738b\u5c0f\u660e" << "\u738b\t\u5c0f\u660e";
+    QTest::newRow("japanese kana") << "\u3055\u304f\u3089" << "" << "\u7530\u4e2d" << ""
+                                   << "\u7530\u4e2d\u3055\u304f\u3089" << "\u7530\u4e2d\t\u3055\u304f\u3089";
+    QTest::newRow("korean") << "\ubbfc\uc900" << "" << "\uae40" << "" << "\uae40\ubbfc\uc900" << "\uae40\t\ubbfc\uc900";
+    QTest::newRow("accented latin") << "Ren\u00e9e" << "" << "Fa\u00fcre" << "" << "Ren\u00e9e Fa\u00fcre"
+                                    << "Fa\u00fcre\tRen\u00e9e";
+    QTest::newRow("cyrillic") << "\u0418\u0432\u0430\u043d" << "" << "\u041f\u0435\u0442\u0440\u043e\u0432" << ""
+                              << "\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432"
+                              << "\u041f\u0435\u0442\u0440\u043e\u0432\t\u0418\u0432\u0430\u043d";
+    QTest::newRow("none") << "" << "" << "" << "" << "" << "";
 }
 
-// The display name as the phone writes it; the sort key stays surname first.
+// The display name as the phone writes it; the sort key holds the parts the
+// list compares, surname first whatever the script.
 void RecordBuildersTest::contactNames()
 {
     QFETCH(QString, first);
     QFETCH(QString, middle);
     QFETCH(QString, last);
+    QFETCH(QString, company);
     QFETCH(QString, shown);
+    QFETCH(QString, key);
     ContactInfo c;
     c.firstName = first;
     c.middleName = middle;
     c.lastName = last;
+    c.organization = company;
     RecordBuilders::setContactNames(c);
     QCOMPARE(c.sortName, shown);
-    QCOMPARE(c.sortKey, last + first + middle);
+    QCOMPARE(c.sortKey, key);
+}
+
+// Readings stand for their names in the sort key, never in the name shown.
+void RecordBuildersTest::contactReadings()
+{
+    STAddressBook record;
+    record.first = L"\u82b1\u5b50";
+    record.last = L"\u4f0a\u85e4";
+    record.firstPhonetic = L"\u306f\u306a\u3053";
+    record.lastPhonetic = L"\u3044\u3068\u3046";
+    const ContactInfo c = RecordBuilders::convertDeviceContact(record);
+    QCOMPARE(c.sortName, QStringLiteral("\u4f0a\u85e4\u82b1\u5b50"));
+    QCOMPARE(c.lastPhonetic, QStringLiteral("\u3044\u3068\u3046"));
+    QCOMPARE(c.sortKey, QStringLiteral("\u3044\u3068\u3046\t\u306f\u306a\u3053"));
+    // A card with no name at all takes the database's composite name.
+    STAddressBook nameless;
+    nameless.compositeNameFallback = L"Front Desk";
+    QCOMPARE(RecordBuilders::convertDeviceContact(nameless).sortKey, QStringLiteral("Front Desk"));
 }
 
 void RecordBuildersTest::flaggedThenLargerKey()

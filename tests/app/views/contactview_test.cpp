@@ -5,7 +5,10 @@
 #include "contactview.h"
 #include "itemroles.h"
 #include "picturefiles.h"
+#include "recordbuilders.h"
 #include "recordlistproxymodel.h"
+#include "recordrowdelegate.h"
+#include "settingsentry.h"
 #include "shots.h"
 #include "thumbnailloader.h"
 #include "viewfixtures.h"
@@ -15,6 +18,8 @@
 
 #include <QAccessible>
 #include <QListView>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -42,6 +47,16 @@ namespace
     {
         QTRY_COMPARE_WITH_TIMEOUT(ThumbnailLoader::instance()->pendingCount(), 0, 15000);
         QCoreApplication::processEvents();
+    }
+
+    QVariant person(const QString &first, const QString &last)
+    {
+        ContactInfo record;
+        record.firstName = first;
+        record.lastName = last;
+        RecordBuilders::setContactNames(record);
+        record.finished = true;
+        return QVariant::fromValue(record);
     }
 
     QVariant fullContact()
@@ -321,7 +336,10 @@ private slots:
 
     void checkingAllWritesEveryRecord()
     {
-        seedStore(DeviceData::Contacts, contacts(250));
+        // In the store's order (deleted first): shown a page at a time.
+        QList<QVariant> list = contacts(250);
+        std::stable_partition(list.begin(), list.end(), [](const QVariant &r) { return DeviceData::isDeleted(r); });
+        seedStore(DeviceData::Contacts, list);
         ContactView view(0, DeviceData::Contacts);
         view.setDataList(stored(DeviceData::Contacts));
         QCOMPARE(view.proxyModel()->rowCount(), 100);
@@ -347,7 +365,8 @@ private slots:
     {
         ContactView view(0, DeviceData::Contacts);
         view.setDataList(contacts(5));
-        QCOMPARE(view.nameLabel()->text(), QStringLiteral("Contact 0"));
+        // The deleted one goes first.
+        QCOMPARE(view.nameLabel()->text(), QStringLiteral("Contact 3"));
         QStringList order;
         connect(&view, &AbstractDataView::indexCountChanged, this,
                 [&](int which, int count) { order << QStringLiteral("%1:%2").arg(which).arg(count); });
@@ -393,7 +412,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         ContactView view(0, DeviceData::Contacts);
         view.resize(1000, 400);
-        view.setDataList({contact("Red", {}, false, 0, true, good), contact("Broken", {}, false, 0, true, corrupt),
+        view.setDataList({contact("Amy", {}, false, 0, true, good), contact("Broken", {}, false, 0, true, corrupt),
                           contact("Lost", {}, false, 0, true, missing), contact("Pipe", {}, false, 0, true, pipe)});
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -418,6 +437,61 @@ private slots:
             const QColor shown = rows.pixelColor(rect.x() + 49 + 18, rect.y() + 25);
             QVERIFY2(shown.blue() > shown.red(), qPrintable(shown.name()));
         }
+    }
+
+    // The list goes in the order of the language chosen in the menu, and
+    // again when it changes: a Russian reader looks for the Cyrillic names
+    // first. The shown contact stays shown.
+    void theListFollowsTheMenuLanguage()
+    {
+        const auto restore = qScopeGuard([] { QSettings().remove(SettingsKey::Language); });
+        QSettings().setValue(SettingsKey::Language, QStringLiteral("english"));
+        const QList<QVariant> list{person("Amy", "Leeds"), person("\u042e\u043b\u0438\u044f", "\u0411\u0435\u043b\u043e\u0432\u0430"),
+                                   person("Zoe", "Lee")};
+        ContactView view(0, DeviceData::Contacts);
+        view.setDataList(list);
+        const QString yulia = QStringLiteral("\u042e\u043b\u0438\u044f \u0411\u0435\u043b\u043e\u0432\u0430");
+        QCOMPARE(shownNames(view), (QStringList{"Zoe Lee", "Amy Leeds", yulia}));
+        QCOMPARE(view.nameLabel()->text(), QStringLiteral("Zoe Lee"));
+
+        QSettings().setValue(SettingsKey::Language, QStringLiteral("russian"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&view, &change);
+        QCOMPARE(shownNames(view), (QStringList{yulia, "Zoe Lee", "Amy Leeds"}));
+        QCOMPARE(view.nameLabel()->text(), QStringLiteral("Zoe Lee"));
+        // The row painted as current is the shown contact's new row.
+        QCOMPARE(view.rowDelegate()->currentRow(), 1);
+        // A tick still reaches the contact's own record in the store's list.
+        seedStore(DeviceData::Contacts, list);
+        emit view.rowDelegate()->checkBoxClicked(view.proxyModel()->index(0, 0));
+        QCOMPARE(DeviceData::checkState(stored(DeviceData::Contacts).at(1)), 2);
+    }
+
+    // The rows still to be loaded follow the loaded ones as the list has
+    // them: a long list in another language's order (the store's, sorted
+    // before the menu's language changed) is shown whole, sorted; one in the
+    // shown order keeps coming a page at a time.
+    void aLongListInAnotherOrderIsShownWhole()
+    {
+        const auto restore = qScopeGuard([] { QSettings().remove(SettingsKey::Language); });
+        QSettings().setValue(SettingsKey::Language, QStringLiteral("russian"));
+        QList<QVariant> list;
+        for (int i = 0; i < 150; ++i)
+            list << person(QStringLiteral("Person %1").arg(i), QStringLiteral("Lee"));
+        list << person("\u042e\u043b\u0438\u044f", "\u0411\u0435\u043b\u043e\u0432\u0430");
+        ContactView view(0, DeviceData::Contacts);
+        view.setDataList(list);
+        QCOMPARE(view.proxyModel()->rowCount(), 151);
+        const QString yulia = QStringLiteral("\u042e\u043b\u0438\u044f \u0411\u0435\u043b\u043e\u0432\u0430");
+        QCOMPARE(shownNames(view).first(), yulia);
+        QCOMPARE(shownNames(view).at(1), QStringLiteral("Person 0 Lee"));
+        QCOMPARE(shownNames(view).last(), QStringLiteral("Person 149 Lee"));
+        QCOMPARE(view.nameLabel()->text(), yulia);
+
+        list.move(150, 0);
+        view.setDataList(list);
+        QCOMPARE(view.proxyModel()->rowCount(), 100);
+        QCOMPARE(shownNames(view).first(), yulia);
     }
 
     void assistiveTools()
