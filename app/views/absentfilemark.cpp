@@ -55,6 +55,12 @@ QPixmap AbsentFileMark::picture()
 
 void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder)
 {
+    paintOnTile(painter, area, placeholder, picture(), text());
+}
+
+void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder,
+                                 const QPixmap &mark, const QString &words)
+{
     painter->save();
     QFont font = painter->font();
     font.setPixelSize(12);
@@ -65,7 +71,7 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
     // Three lines whole: the last one's descent below its baseline too.
     const QRect wordsBox(area.x() + 4, 0, area.width() - 8, 2 * metrics.lineSpacing() + metrics.height());
     const int wordsHeight =
-        std::min(wordsBox.height(), metrics.boundingRect(wordsBox, Qt::AlignHCenter | Qt::TextWordWrap, text()).height());
+        std::min(wordsBox.height(), metrics.boundingRect(wordsBox, Qt::AlignHCenter | Qt::TextWordWrap, words).height());
     const int height = PlaceholderSide + MarkSide / 2 + Gap + wordsHeight;
     const int top = area.y() + std::max(0, (area.height() - height) / 2);
     const QRect picture(area.x() + (area.width() - PlaceholderSide) / 2, top, PlaceholderSide, PlaceholderSide);
@@ -76,21 +82,25 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
     }
     const QPoint corner = picture.bottomRight() + QPoint(1, 1);
     painter->drawPixmap(QRect(corner.x() - MarkSide / 2 - 2, corner.y() - MarkSide / 2 - 2, MarkSide, MarkSide),
-                        AbsentFileMark::picture());
+                        mark);
 
     painter->setPen(TextColour);
-    const QRect words(wordsBox.x(), corner.y() + MarkSide / 2 + Gap - 2, wordsBox.width(), wordsHeight);
-    painter->setClipRect(words.intersected(area));
-    painter->drawText(words, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+    const QRect wordsArea(wordsBox.x(), corner.y() + MarkSide / 2 + Gap - 2, wordsBox.width(), wordsHeight);
+    painter->setClipRect(wordsArea.intersected(area));
+    painter->drawText(wordsArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, words);
     painter->restore();
 }
 
 int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell)
 {
+    return paintInCell(painter, cell, picture(), text());
+}
+
+int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell, const QPixmap &mark, const QString &words)
+{
     // The words whole: the cell's own text gives way first (its tool tip
     // and accessible text hold it whole) down to a little room of its own;
     // words too long for one line then go smaller, on two lines.
-    const QString words = text();
     const int room = std::max(cell.width() / 2, cell.width() - CellTextRoom);
     const int wordsRoom = std::max(0, room - CellMarkSide - 2 * Gap);
     QFont font = painter->font();
@@ -112,7 +122,7 @@ int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell)
     painter->setClipRect(area.intersected(cell));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(QRect(area.x(), area.y() + (area.height() - CellMarkSide) / 2, CellMarkSide, CellMarkSide),
-                        picture());
+                        mark);
     painter->setPen(TextColour);
     painter->setFont(font);
     painter->drawText(area.adjusted(CellMarkSide + Gap, 0, -Gap, 0), flags, words);

@@ -35,6 +35,10 @@ public:
     // smaller and on up to two lines, the cell's own text keeping some room;
     // returns the width it took, so the cell's own text stops short of it.
     static int paintInCell(QPainter *painter, const QRect &cell);
+    // The same for a mark of another kind: its picture and words.
+    static void paintOnTile(QPainter *painter, const QRect &area, const QPixmap &placeholder, const QPixmap &mark,
+                            const QString &words);
+    static int paintInCell(QPainter *painter, const QRect &cell, const QPixmap &mark, const QString &words);
 
     // From now on, each item of view whose description changes in the
     // proxy's source model (dataChanged naming Qt::AccessibleDescriptionRole)

@@ -2,6 +2,7 @@
 
 #include "absentfilemark.h"
 #include "itemroles.h"
+#include "severalfilesmark.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -105,6 +106,8 @@ void CheckableTableItemDelegate::paint(QPainter *painter, const QStyleOptionView
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(15, 0, 0, 0);
     if (index.data(AbsentRole).toBool())
         textRect.setRight(textRect.right() - AbsentFileMark::paintInCell(painter, textRect));
+    else if (index.data(SeveralRole).toBool())
+        textRect.setRight(textRect.right() - SeveralFilesMark::paintInCell(painter, textRect));
     QTextDocument document;
     layoutCellText(document, opt.text, font, textRect.width(), colour);
     painter->save();
