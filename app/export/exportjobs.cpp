@@ -1,13 +1,16 @@
 #include "exportjobs.h"
 
+#include "categorytable.h"
 #include "chatexportjobs.h"
 #include "devicedata.h"
 #include "deviceparser.h"
 #include "exportfilename.h"
+#include "exportpages.h"
 #include "fileutils.h"
 #include "recordaccess.h"
 #include "recovernatmanager_p.h"
 
+#include <QFileInfo>
 #include <QObject>
 
 namespace ExportJobs
@@ -117,8 +120,57 @@ namespace
     }
 }
 
+namespace
+{
+    // The attachment lists whose files their records' pages copy too:
+    // each file is named alike in both folders.
+    int recordsOfList(int id)
+    {
+        switch (id) {
+        case NotesAttachment: return Notes;
+        case CalendarsAttachment: return Calendars;
+        case RemindersAttachment: return Reminders;
+        default: return 0;
+        }
+    }
+
+    // An attachment list's files under the names their records' page gives
+    // them (ExportPages::listAttachmentName), whichever is written first;
+    // a file two of its entries hold is written once.
+    void exportListedAttachments(RecoverNatManagerPrivate *d, const QString &folder, int id, int records)
+    {
+        const QString pageFolder = d->rootPath() + '/' + CategoryTable::folderName(records);
+        const QList<QVariant> list = DeviceParser::instance()->records(DeviceGroup, id);
+        for (const QVariant &value : list) {
+            if (stoppedByPerson(d))
+                break;
+            if (checkState(value) != 2)
+                continue;
+            const MediaInfo record = value.value<MediaInfo>();
+            const QString source = sourceOf(record);
+            if (source.isEmpty() || !QFileInfo(source).isFile()) {
+                d->handOver(source, folder + '/' + safeFileName(record.name));
+                continue;
+            }
+            bool firstCopy = false;
+            const QString destination =
+                folder + '/' + ExportPages::listAttachmentName(pageFolder, folder, source, record.name, &firstCopy);
+            if (record.oneOfSeveral && ExportPages::claimSeveralNotice(pageFolder, source))
+                d->q->fileOfSeveral(source, destination);
+            if (firstCopy)
+                d->handOver(source, destination);
+            else
+                d->q->countWithCopy(source, destination);
+        }
+    }
+}
+
 void exportMediaFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
 {
+    if (const int records = recordsOfList(id)) {
+        exportListedAttachments(d, folder, id, records);
+        return;
+    }
     exportFileRecords<MediaInfo>(d, folder, id, [](const MediaInfo &record) { return sourceOf(record); });
 }
 

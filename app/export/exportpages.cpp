@@ -1,5 +1,6 @@
 #include "exportpages.h"
 
+#include "attachmentmarks.h"
 #include "devicedata.h"
 #include "exportfilename.h"
 #include "exportsink.h"
@@ -83,12 +84,21 @@ void ensureResources()
 struct NameRegistry
 {
     QMutex mutex;
-    // Attachment folder (as given) -> reserved names in lower case.
+    // Name space (a page's resource/Attachment) -> names given out there,
+    // in lower case.
     QHash<QString, QSet<QString>> taken;
-    // One file of the backup put in one folder under one name, by
-    // sourceKey: the name it was given (a starred copy or a quote of a
-    // message uses its original's file).
+    // One file of the backup in one name space under one wanted name, by
+    // sourceKey: the name it was given, whichever folder asked first (a
+    // starred copy or a quote of a message uses its original's file; a
+    // record and its category's attachment list use one name).
     QHash<QString, QString> bySource;
+    // The other folders whose files take a name space's names (a category's
+    // attachment folder beside its page's), for the look at the disk.
+    QHash<QString, QSet<QString>> alsoIn;
+    // The copies made or queued, by folder and sourceKey: one per folder.
+    QSet<QString> copied;
+    // The files told to the run as one of several of their name.
+    QSet<QString> told;
 };
 
 QString sourceKey(const QString &target, const QString &source, const QString &name)
@@ -96,14 +106,34 @@ QString sourceKey(const QString &target, const QString &source, const QString &n
     return target + QChar(0) + source + QChar(0) + name.toLower();
 }
 
-// A free name in target for name, reserved; the registry's lock is held.
+QString copyKey(const QString &folder, const QString &key)
+{
+    return folder + QChar(0) + key;
+}
+
+bool onDisk(const QString &folder, const QString &name)
+{
+    const QFileInfo file(folder + '/' + name);
+    return file.exists() || file.isSymLink();
+}
+
+// A free name in target's name space for name, reserved; the registry's
+// lock is held.
 QString reserveLocked(NameRegistry &names, const QString &target, const QString &name)
 {
     QSet<QString> &taken = names.taken[target];
+    const QSet<QString> others = names.alsoIn.value(target);
+    const auto free = [&](const QString &candidate) {
+        if (taken.contains(candidate.toLower()) || onDisk(target, candidate))
+            return false;
+        for (const QString &folder : others) {
+            if (onDisk(folder, candidate))
+                return false;
+        }
+        return true;
+    };
     QString candidate = name;
-    for (int n = 1; taken.contains(candidate.toLower()) || QFileInfo(target + '/' + candidate).exists()
-                    || QFileInfo(target + '/' + candidate).isSymLink();
-         ++n)
+    for (int n = 1; !free(candidate); ++n)
         candidate = ExportFileName::numbered(name, n);
     taken.insert(candidate.toLower());
     return candidate;
@@ -113,6 +143,21 @@ NameRegistry &registry()
 {
     static NameRegistry names;
     return names;
+}
+
+// The table pages that name their records' files.
+bool listsFiles(int category)
+{
+    switch (category) {
+    case DeviceData::Notes:
+    case DeviceData::Calendars:
+    case DeviceData::Reminders:
+    case DeviceData::VoiceMemos:
+    case DeviceData::Voicemails:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isChatPage(int category)
@@ -243,8 +288,16 @@ QJsonObject ExportPages::headerObject(const QString &title, const QString &typeC
     header.insert(QStringLiteral("Type"), category);
     header.insert(QStringLiteral("TypeCaption"), typeCaption);
     header.insert(QStringLiteral("messageType"), categoryKey(category));
-    if (chat)
+    if (chat) {
         header.insert(QStringLiteral("Texts"), chatPageTexts(category));
+    } else if (listsFiles(category)) {
+        // What the page writes beside a file of a record that is not its
+        // own alone.
+        QJsonObject texts;
+        texts.insert(QStringLiteral("absent"), AttachmentMarks::notInBackup());
+        texts.insert(QStringLiteral("several"), AttachmentMarks::oneOfSeveral());
+        header.insert(QStringLiteral("Texts"), texts);
+    }
     return header;
 }
 
@@ -293,27 +346,35 @@ void ExportPages::resetAttachmentNames()
     QMutexLocker locker(&names.mutex);
     names.taken.clear();
     names.bySource.clear();
+    names.alsoIn.clear();
+    names.copied.clear();
+    names.told.clear();
 }
 
 namespace {
 
-// The name of source's file in folder's resource/Attachment for the wanted
-// name: reserved anew (*fresh true), or the one it was given before in this
-// run.
-QString attachmentName(const QString &folder, const QString &source, const QString &wanted, bool *fresh)
+// The name of source's file in the name space of folder's
+// resource/Attachment for the wanted name, the one it was given before in
+// this run or reserved anew; *firstCopy tells whether into (a folder whose
+// files take the space's names) has no copy of it yet, and marks that it
+// has one from now on.
+QString attachmentName(const QString &folder, const QString &into, const QString &source, const QString &wanted,
+                       bool *firstCopy)
 {
     const QString target = folder + '/' + AttachmentFolder;
     const QString name = ExportFileName::safe(wanted);
     NameRegistry &names = registry();
     QMutexLocker locker(&names.mutex);
+    if (into != target)
+        names.alsoIn[target].insert(into);
     const QString key = sourceKey(target, source, name);
-    const auto given = names.bySource.constFind(key);
-    *fresh = given == names.bySource.cend();
-    if (!*fresh)
-        return given.value();
-    const QString reserved = reserveLocked(names, target, name);
-    names.bySource.insert(key, reserved);
-    return reserved;
+    auto given = names.bySource.constFind(key);
+    if (given == names.bySource.cend())
+        given = names.bySource.insert(key, reserveLocked(names, target, name));
+    const QString copy = copyKey(into, key);
+    *firstCopy = !names.copied.contains(copy);
+    names.copied.insert(copy);
+    return given.value();
 }
 
 // A copy made at once of source under the name reserved for it: the name it
@@ -328,6 +389,7 @@ void settleAttachmentName(const QString &folder, const QString &source, const QS
     const QString key = sourceKey(target, source, ExportFileName::safe(wanted));
     if (written.isEmpty()) {
         names.bySource.remove(key);
+        names.copied.remove(copyKey(target, key));
         names.taken[target].remove(reserved.toLower());
         return;
     }
@@ -344,17 +406,40 @@ QString queueAttachment(const QString &folder, const QString &source, const QStr
         *reused = false;
     if (source.isEmpty() || !QFileInfo(source).isFile())
         return QString();
-    bool fresh = false;
-    const QString name =
-        attachmentName(folder, source, targetName.isEmpty() ? QFileInfo(source).fileName() : targetName, &fresh);
-    if (fresh)
-        ExportSink::current()->queueCopy(source, folder + '/' + AttachmentFolder + '/' + name);
+    bool firstCopy = false;
+    const QString target = folder + '/' + AttachmentFolder;
+    const QString name = attachmentName(folder, target, source,
+                                        targetName.isEmpty() ? QFileInfo(source).fileName() : targetName, &firstCopy);
+    if (firstCopy)
+        ExportSink::current()->queueCopy(source, target + '/' + name);
     else if (reused)
         *reused = true;
     return AttachmentFolder + '/' + name;
 }
 
 } // namespace
+
+QString ExportPages::listAttachmentName(const QString &folder, const QString &listFolder, const QString &source,
+                                        const QString &wanted, bool *firstCopy)
+{
+    bool first = false;
+    const QString name = attachmentName(folder, listFolder, source,
+                                        wanted.isEmpty() ? QFileInfo(source).fileName() : wanted, &first);
+    if (firstCopy)
+        *firstCopy = first;
+    return name;
+}
+
+bool ExportPages::claimSeveralNotice(const QString &folder, const QString &source)
+{
+    NameRegistry &names = registry();
+    QMutexLocker locker(&names.mutex);
+    const QString key = folder + '/' + AttachmentFolder + QChar(0) + source;
+    if (names.told.contains(key))
+        return false;
+    names.told.insert(key);
+    return true;
+}
 
 bool ExportPages::addAttachment(const QString &folder, const QString &source, QJsonObject &object,
                                 const QString &targetName, bool *reused)
@@ -387,7 +472,7 @@ bool ExportPages::copyAttachment(const QString &folder, const QString &source, Q
     const QString target = folder + '/' + AttachmentFolder;
     const QString wanted = QFileInfo(source).fileName();
     bool fresh = false;
-    const QString name = attachmentName(folder, source, wanted, &fresh);
+    const QString name = attachmentName(folder, target, source, wanted, &fresh);
     if (!fresh) {
         object.insert(key, AttachmentFolder + '/' + name);
         return true;

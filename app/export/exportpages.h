@@ -47,6 +47,19 @@ namespace ExportPages
     // Where a file of that name goes under folder's "resource/Attachment",
     // the name made safe and not reserved: a file that is not written.
     QString attachmentTarget(const QString &folder, const QString &name);
+    // The name source's file takes in listFolder, the attachment folder of
+    // the category whose records' page is folder: the name that page gives
+    // it under "resource/Attachment", one name per file and wanted name in
+    // both folders, decided once per run whichever folder asks first, so
+    // that the table, the page and both folders name each file alike.
+    // *firstCopy tells whether listFolder gets its copy now (the caller
+    // queues it) or has it already.
+    QString listAttachmentName(const QString &folder, const QString &listFolder, const QString &source,
+                               const QString &wanted, bool *firstCopy);
+    // Whether the run is to be told now that source's file, written for
+    // folder's records or their attachment list, is one of several of its
+    // name in the backup that nothing tells apart: once per run and file.
+    bool claimSeveralNotice(const QString &folder, const QString &source);
 
     // When the source exists, queues its copy into "resource/Attachment" and
     // sets "local_path" to its place there; true when it exists. Otherwise

@@ -36,6 +36,15 @@ public:
         Q_UNUSED(destination)
         increaseProcessed();
     }
+    // A file written as one of several of its name in the backup that
+    // nothing tells apart (DeviceData::MediaInfo::oneOfSeveral), as it is
+    // named: the run tells of it, once per file, beside the files not
+    // written. Nothing is counted.
+    virtual void fileOfSeveral(const QString &source, const QString &destination)
+    {
+        Q_UNUSED(source)
+        Q_UNUSED(destination)
+    }
     // Whether this mention of a file the backup lacks (key: absentFileKey)
     // by a record of category is the one that counts and names it: where
     // the run also recovers the file's ticked entry of the category's
@@ -80,6 +89,7 @@ struct RecordFile
     QString source;
     QString name; // empty: the source's own
     QString key;
+    bool oneOfSeveral = false; // as MediaInfo's
 
     // The name the file takes.
     QString fileName() const;

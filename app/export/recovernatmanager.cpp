@@ -853,6 +853,12 @@ QString RecoverNatManager::failureLine(const RecoverFailure &failure, const QStr
         //: Why a file of a Recover was not written, before the file's name in export-log.txt.
         why = QT_TRANSLATE_NOOP("RecoverNatManager", "could not be looked up: the backup's Manifest.db is damaged");
         break;
+    case RecoverError::OneOfSeveral:
+        //: Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of
+        //: the name a record (an event, a reminder) gives its attachment, and nothing tells which is the
+        //: record's; each was written, and the record names each with this mark.
+        why = QT_TRANSLATE_NOOP("RecoverNatManager", "one of several files of this name in the backup, written");
+        break;
     case RecoverError::NotEnoughSpace:
         //: Why a file of a Recover was not written, before the file's name in export-log.txt.
         why = QT_TRANSLATE_NOOP("RecoverNatManager", "could not be written: the disk is full");
@@ -954,6 +960,11 @@ void RecoverNatManager::fileNotWritten(const QString &source, const QString &des
 {
     d->addFailure(source, destination, source.isEmpty() ? RecoverError::EmptySource : RecoverError::SourceMissing);
     increaseProcessed();
+}
+
+void RecoverNatManager::fileOfSeveral(const QString &source, const QString &destination)
+{
+    d->addFailure(source, destination, RecoverError::OneOfSeveral);
 }
 
 void RecoverNatManager::recordsNotReached(int category, const QString &folder, const QList<QVariant> &records,

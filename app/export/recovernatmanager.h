@@ -60,7 +60,8 @@ public:
     // When the last run's last file took its name: its end but for the
     // flush to the disk that comes before sigRecoverOver.
     std::chrono::steady_clock::time_point filesWrittenAt() const;
-    // The files the last run did not write, in the order they failed.
+    // The files the last run did not write, in the order they failed, and
+    // those it tells of though written (RecoverError::OneOfSeveral).
     QVector<RecoverFailure> failures() const;
     // The last run's list of them, one line each (failureLine), in the
     // export folder; empty when there were none or it could not be written.
@@ -78,6 +79,10 @@ public:
     // A record whose file is not written because the source is not there:
     // processed, not succeeded, and kept among the failures.
     void fileNotWritten(const QString &source, const QString &destination);
+    // A file written that is one of several of its name in the backup that
+    // nothing tells apart (ExportSink::fileOfSeveral): kept among the
+    // failures, as OneOfSeveral, for the result and the log to tell.
+    void fileOfSeveral(const QString &source, const QString &destination);
     // Whether this mention of a file the backup lacks counts and names it
     // (ExportSink::claimAbsentFile).
     bool claimAbsentFile(int category, const QString &key, bool copies);

@@ -1,5 +1,6 @@
 #include "tabledatawriters.h"
 
+#include "attachmentmarks.h"
 #include "contactsortkeys.h"
 #include "devicedata.h"
 #include "exportpages.h"
@@ -39,7 +40,8 @@ void countRecord()
 // also recovers it from the category's attachment list: file.key). A file
 // the run has queued already for this folder is that file again. Returns
 // the file's entry: the name it is written under and its "local_path", or
-// its own name alone when it is not written.
+// its own name alone when it is not written; "absent" for that, and
+// "several" for one of several files of its name (told to the run once).
 QJsonObject attachFile(int category, const QString &folder, const RecordFile &file, TableRow &row)
 {
     ExportSink *sink = ExportSink::current();
@@ -51,9 +53,15 @@ QJsonObject attachFile(int category, const QString &folder, const RecordFile &fi
         const QString path = entry.value(QStringLiteral("local_path")).toString();
         row.insert("local_path", path);
         entry.insert(QStringLiteral("name"), path.mid(path.lastIndexOf('/') + 1));
+        if (file.oneOfSeveral) {
+            entry.insert(QStringLiteral("several"), true);
+            if (ExportPages::claimSeveralNotice(folder, file.source))
+                sink->fileOfSeveral(file.source, folder + '/' + path);
+        }
         return entry;
     }
     entry.insert(QStringLiteral("name"), file.fileName());
+    entry.insert(QStringLiteral("absent"), true);
     if (!sink->claimAbsentFile(category, file.key, false))
         return entry;
     sink->increaseTotal();
@@ -63,7 +71,9 @@ QJsonObject attachFile(int category, const QString &folder, const RecordFile &fi
 
 RecordFile attachmentFile(const MediaInfo &media)
 {
-    return {media.path, media.name, absentFileKey(media)};
+    RecordFile file {media.path, media.name, absentFileKey(media)};
+    file.oneOfSeveral = media.oneOfSeveral;
+    return file;
 }
 
 // A memo's file is named after the memo; it keeps its suffix.
@@ -84,20 +94,34 @@ RecordFile voicemailFile(const VMMInfo &mail)
 }
 
 // The attachments' names as they are written, one a line with none after
-// the last, and their copies queued; "attachments" lists each with its
-// place for the page to link, "local_path" ends as the last copied one's.
+// the last, each the backup does not hold or holds among several of its
+// name so marked, and their copies queued; "attachments" lists each with
+// its place for the page to link, "local_path" ends as the last copied one's.
 QString addAttachments(int category, const QString &folder, const QList<MediaInfo> &attachments, TableRow &row)
 {
     QStringList names;
     QJsonArray entries;
     for (const MediaInfo &media : attachments) {
         const QJsonObject entry = attachFile(category, folder, attachmentFile(media), row);
-        names << entry.value(QStringLiteral("name")).toString();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (entry.value(QStringLiteral("absent")).toBool())
+            names << AttachmentMarks::marked(name, AttachmentMarks::notInBackup());
+        else if (entry.value(QStringLiteral("several")).toBool())
+            names << AttachmentMarks::marked(name, AttachmentMarks::oneOfSeveral());
+        else
+            names << name;
         entries.append(entry);
     }
     if (!entries.isEmpty())
         row.insertValue("attachments", entries);
     return names.join('\n');
+}
+
+// A row of one file that the backup lacks says so, for the page.
+void markAbsent(const QJsonObject &entry, TableRow &row)
+{
+    if (entry.value(QStringLiteral("absent")).toBool())
+        row.insert("absent", qint64(1));
 }
 
 // Walks the checked records of type T; make(record, id) gives the row or,
@@ -339,7 +363,7 @@ void TableDataWriters::writeVoiceMemosTable(const QString &folder, const QVarian
                    row.insert("time", memo.dateText);
                    row.insert("duration", memo.durationText);
                    row.insert("size", memo.sizeText);
-                   attachFile(VoiceMemos, folder, memoFile(memo), row);
+                   markAbsent(attachFile(VoiceMemos, folder, memoFile(memo), row), row);
                    return row;
                });
 }
@@ -360,7 +384,7 @@ void TableDataWriters::writeVoicemailsTable(const QString &folder, const QVarian
                    row.insert("time", mail.dateText);
                    row.insert("duration", mail.durationText);
                    row.insert("size", mail.sizeText);
-                   attachFile(Voicemails, folder, voicemailFile(mail), row);
+                   markAbsent(attachFile(Voicemails, folder, voicemailFile(mail), row), row);
                    return row;
                });
 }

@@ -31,6 +31,10 @@ public:
     {
         RecoverNatManager::instance()->fileNotWritten(source, destination);
     }
+    void fileOfSeveral(const QString &source, const QString &destination) override
+    {
+        RecoverNatManager::instance()->fileOfSeveral(source, destination);
+    }
     bool claimAbsentFile(int category, const QString &key, bool copies) override
     {
         return RecoverNatManager::instance()->claimAbsentFile(category, key, copies);

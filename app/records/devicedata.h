@@ -255,6 +255,10 @@ struct MediaInfo
     // message's id), so that a Recover counts and names it once; empty
     // otherwise (its name and time stand for it).
     QString fileKey;
+    // One of several files of the record's attachment name in the backup
+    // where nothing the phone recorded tells which is the record's: the
+    // record keeps each of them, so marked, and none passes for its own.
+    bool oneOfSeveral = false;
 };
 
 // One note (category 512).
@@ -273,10 +277,10 @@ struct NotesInfo
     bool finished = false; // aka "checkable"
 };
 
-// One calendar event (2048) or reminder (4096).
+// One calendar event (2048) or reminder (4096), with all its attachments.
 struct CalenderReminderInfo
 {
-    QString id; // a reminder's id as text; attachments match on it
+    QString id; // a reminder's or event's id as text; attachments match on it
     QString title;
     QString notes;
     QString location;

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -152,6 +153,23 @@ public:
     }
     int nextSessionId = FirstStarredSessionId;
     QMap<int, int> filesWithoutId; // engine category -> its app files without a backup file
+    // The files an attachment list of the scan holds already (list id ->
+    // path and name): one file that several records share is listed once.
+    // Kept for the store's state it was made in (resets).
+    struct ListedAttachments
+    {
+        quint64 resets = 0;
+        QHash<int, QSet<QString>> keys;
+    };
+    ListedAttachments listedAttachments;
+    QSet<QString> &attachmentKeys(int list)
+    {
+        if (listedAttachments.resets != resets.load()) {
+            listedAttachments.keys.clear();
+            listedAttachments.resets = resets.load();
+        }
+        return listedAttachments.keys[list];
+    }
     mutable std::shared_mutex lock;
     // Outside the lock, for an intake that stores records after the engine
     // gave them: scanFinished of the device group, and how many times the

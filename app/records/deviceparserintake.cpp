@@ -5,6 +5,7 @@
 
 #include "deviceparser_p.h"
 #include "exifreader.h"
+#include "recordaccess.h"
 #include "recordbuilders.h"
 #include "recordorder.h"
 
@@ -39,6 +40,14 @@ bool listsId(const QString &handle, const QString &id)
             return false;
         from = comma + 1;
     }
+}
+
+QStringList fromTexts(const std::vector<std::wstring> &texts)
+{
+    QStringList list;
+    for (const std::wstring &text : texts)
+        list.append(fromWide(text));
+    return list;
 }
 
 LabelledValues splitValues(const std::wstring &text)
@@ -109,6 +118,8 @@ private:
     void contacts(int subType, const void *record);
     void call(int type, const STCallHistory &r);
     void notes(int subType, const void *record);
+    // An attachment's entry of its category's attachment list.
+    void storeListed(int list, const MediaInfo &media);
     void calendar(const STCalender &r);
     void reminders(int subType, const void *record);
     void picture(int type, const STFiles &r);
@@ -483,27 +494,57 @@ void Intake::notes(int subType, const void *record)
             break;
         }
     }
-    store(NotesAttachment, QVariant::fromValue(media), media.deleted);
+    storeListed(NotesAttachment, media);
+}
+
+void Intake::storeListed(int list, const MediaInfo &media)
+{
+    // One file that several records share is one entry of their list; each
+    // file the backup lacks is one of its own.
+    if (!media.path.isEmpty()) {
+        QSet<QString> &listed = d->attachmentKeys(list);
+        const QString key = media.path + QChar(0) + media.name;
+        if (listed.contains(key))
+            return;
+        listed.insert(key);
+    }
+    store(list, QVariant::fromValue(media), media.deleted);
 }
 
 void Intake::calendar(const STCalender &r)
 {
+    const QString id = r.eventId != 0 ? QString::number(r.eventId) : QString();
+    QList<QVariant> &events = d->store[DeviceGroup][Calendars];
+    // An event of several attachments comes as one row each, one after the
+    // other: the rows after its first add their attachment to it.
     CalenderReminderInfo event;
-    event.title = fromWide(r.summary);
-    event.notes = fromWide(r.description);
-    event.start = qint64(r.startDate);
-    event.end = qint64(r.endDate);
-    const QString zone = fromWide(r.startTimeZone);
-    event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
-    event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
-    MediaInfo media;
-    const bool withAttachment = buildBackupAttachment(fromWide(r.attachmentPath), fromWide(r.attachmentName),
-                                                      unixSecondsOfAppleSeconds(event.start), media);
-    if (withAttachment)
-        event.attachments.append(media);
-    store(Calendars, QVariant::fromValue(event), false);
-    if (withAttachment)
-        store(CalendarsAttachment, QVariant::fromValue(media), media.deleted);
+    bool further = false;
+    if (!id.isEmpty() && !events.isEmpty()) {
+        const CalenderReminderInfo &last = recordIn<CalenderReminderInfo>(events.constLast());
+        further = last.id == id && !last.finished;
+        if (further)
+            event = last;
+    }
+    if (!further) {
+        event.id = id;
+        event.title = fromWide(r.summary);
+        event.notes = fromWide(r.description);
+        event.start = qint64(r.startDate);
+        event.end = qint64(r.endDate);
+        const QString zone = fromWide(r.startTimeZone);
+        event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
+        event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
+    }
+    const QList<MediaInfo> attachments =
+        buildBackupAttachments(fromWide(r.attachmentPath), fromTexts(r.attachmentCandidates),
+                               fromWide(r.attachmentName), unixSecondsOfAppleSeconds(event.start));
+    event.attachments += attachments;
+    if (further)
+        events.last() = QVariant::fromValue(event);
+    else
+        store(Calendars, QVariant::fromValue(event), false);
+    for (const MediaInfo &media : attachments)
+        storeListed(CalendarsAttachment, media);
 }
 
 void Intake::reminders(int subType, const void *record)
@@ -524,15 +565,17 @@ void Intake::reminders(int subType, const void *record)
                 break;
             }
         }
-        MediaInfo media;
         const qint64 time = owner ? unixSecondsOfAppleSeconds(reminder.start) : 0;
-        if (!buildBackupAttachment(fromWide(r->filePath), fromWide(r->fileName), time, media))
+        const QList<MediaInfo> attachments = buildBackupAttachments(
+            fromWide(r->filePath), fromTexts(r->candidates), fromWide(r->fileName), time);
+        if (attachments.isEmpty())
             return;
         if (owner) {
-            reminder.attachments.append(media);
+            reminder.attachments += attachments;
             *owner = QVariant::fromValue(reminder);
         }
-        store(RemindersAttachment, QVariant::fromValue(media), media.deleted);
+        for (const MediaInfo &media : attachments)
+            storeListed(RemindersAttachment, media);
         return;
     }
     auto r = recordOrLog<STReminder>(record, "reinterpret_cast<pSTReminder>(data) nullptr");

@@ -620,6 +620,27 @@ bool buildBackupAttachment(const QString &path, const QString &name, qint64 reco
     return true;
 }
 
+QList<MediaInfo> buildBackupAttachments(const QString &path, const QStringList &candidates, const QString &name,
+                                        qint64 recordTime)
+{
+    QList<MediaInfo> attachments;
+    if (path.isEmpty()) {
+        for (const QString &candidate : candidates) {
+            MediaInfo media;
+            if (!buildBackupAttachment(candidate, name, recordTime, media))
+                continue;
+            media.oneOfSeveral = true;
+            attachments.append(media);
+        }
+        if (!attachments.isEmpty())
+            return attachments;
+    }
+    MediaInfo media;
+    if (buildBackupAttachment(path, name, recordTime, media))
+        attachments.append(media);
+    return attachments;
+}
+
 bool buildAttachmentMedia(const QString &path, const QString &secondPath, MediaInfo &media)
 {
     if (path.isEmpty())

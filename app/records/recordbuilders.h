@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -107,6 +108,12 @@ bool buildAttachmentMedia(const QString &path, const QString &secondPath, Device
 // absent one not at all. False when neither the file nor a name is there.
 bool buildBackupAttachment(const QString &path, const QString &name, qint64 recordTime,
                            DeviceData::MediaInfo &media);
+// The same for an attachment whose file may be one of several of its name
+// that nothing tells apart (candidates, with path empty): each of them,
+// marked oneOfSeveral, so that none is lost and none passes for the
+// record's own. Empty when neither a file nor a name is there.
+QList<DeviceData::MediaInfo> buildBackupAttachments(const QString &path, const QStringList &candidates,
+                                                    const QString &name, qint64 recordTime);
 DeviceData::SMSSessionInfo buildSmsSession(const DeviceParserPrivate &store, const DeviceData::SMSInfo &message);
 // Sets the contact's display name and sort key from its name parts (and
 // their readings): the phone writes a name in Chinese, Japanese or Korean

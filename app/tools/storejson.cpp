@@ -112,6 +112,7 @@ QJsonObject object(const MediaInfo &r)
     QJsonObject o;
     FIELD(name); FIELD(suffix); FIELD(path); FIELD(preview); FIELD(time); FIELD(size); FIELD(mediaKind);
     FIELD(reserved); FIELD(deleted); FIELD(finished); FIELD(isAttachment); FIELD(fileKey);
+    FIELD(oneOfSeveral);
     return o;
 }
 

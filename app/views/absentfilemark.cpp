@@ -131,12 +131,17 @@ void AbsentFileMark::paintOnTile(QPainter *painter, const QRect &area, const QPi
 
 int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell, int textWidth)
 {
+    return paintInCell(painter, cell, textWidth, picture(), text());
+}
+
+int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell, int textWidth, const QPixmap &mark,
+                                const QString &words)
+{
     // Both whole where the cell holds them: the words in the cell's font,
     // else smaller, else smaller on two even lines, whichever first leaves
     // the cell's own text (a voicemail's number) its width. Where none does,
     // the text gives way (its tool tip and accessible text hold it whole)
     // down to a little room of its own, and the words take the least room.
-    const QString words = text();
     const int mostRoom = std::max(cell.width() / 2, cell.width() - CellTextRoom);
     const int wordsRoom = std::max(0, mostRoom - CellMarkSide - 2 * Gap);
     const int besideText = cell.width() - std::max(0, textWidth) - Gap - CellMarkSide - 2 * Gap;
@@ -158,7 +163,7 @@ int AbsentFileMark::paintInCell(QPainter *painter, const QRect &cell, int textWi
     painter->setClipRect(area.intersected(cell));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(QRect(area.x(), area.y() + (area.height() - CellMarkSide) / 2, CellMarkSide, CellMarkSide),
-                        picture());
+                        mark);
     painter->setPen(TextColour);
     painter->setFont(font);
     painter->drawText(area.adjusted(CellMarkSide + Gap, 0, -Gap, 0), flags, words);

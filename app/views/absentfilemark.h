@@ -38,6 +38,9 @@ public:
     // both, and keeps some room where it cannot; returns the width it took,
     // so the cell's own text stops short of it.
     static int paintInCell(QPainter *painter, const QRect &cell, int textWidth);
+    // The same for a mark of another kind: its picture and words.
+    static int paintInCell(QPainter *painter, const QRect &cell, int textWidth, const QPixmap &mark,
+                           const QString &words);
 
     // From now on, each item of view whose description changes in the
     // proxy's source model (dataChanged naming Qt::AccessibleDescriptionRole)

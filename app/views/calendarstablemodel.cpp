@@ -4,9 +4,12 @@
 #include "formatutils.h"
 #include "itemroles.h"
 #include "recordaccess.h"
+#include "severalfilesmark.h"
 #include "viewstyle.h"
 
 #include <QColor>
+
+#include <algorithm>
 
 using DeviceData::CalenderReminderInfo;
 
@@ -77,9 +80,21 @@ QVariant CalendarsTableModel::recordData(const QVariant &record, int column, int
         return column == DateColumn ? QVariant(recordTime(record)) : QVariant();
     case RecordRole:
         return record;
+    case SeveralRole:
+        return column == TitleColumn ? QVariant(hasOneOfSeveral(record)) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        return column == TitleColumn && hasOneOfSeveral(record) ? QVariant(SeveralFilesMark::description())
+                                                                : QVariant();
     default:
         return QVariant();
     }
+}
+
+bool CalendarsTableModel::hasOneOfSeveral(const QVariant &record)
+{
+    const QList<DeviceData::MediaInfo> &attachments = recordOf(record).attachments;
+    return std::any_of(attachments.cbegin(), attachments.cend(),
+                       [](const DeviceData::MediaInfo &media) { return media.oneOfSeveral; });
 }
 
 bool CalendarsTableModel::setRecordData(QVariant &record, int column, const QVariant &value, int role)

@@ -13,7 +13,10 @@ struct CalenderReminderInfo;
 //
 // Beside the base's roles: Qt::ForegroundRole "#e73e28" for a deleted
 // record, else RGB (51, 51, 51); TimeRole in column 2 (the start of an
-// event, the date of a reminder); RecordRole the record. setData takes the
+// event, the date of a reminder); RecordRole the record; in column 1, for a
+// record of which a file is one of several of its name in the backup
+// (DeviceData::MediaInfo::oneOfSeveral), SeveralRole and the accessible
+// description SeveralFilesMark::description(). setData takes the
 // texts of columns 1 and 2 as Qt::DisplayRole and TimeRole in column 2 (a
 // signed time; the date text follows).
 class CalendarsTableModel : public CategoryTableModel
@@ -34,6 +37,8 @@ public:
     // The record a variant holds, read in place; an empty one for another
     // type.
     static const DeviceData::CalenderReminderInfo &recordOf(const QVariant &record);
+    // Whether a file of the record is one of several of its name in the backup.
+    static bool hasOneOfSeveral(const QVariant &record);
 
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QString cellText(const QVariant &record, int column) const override;

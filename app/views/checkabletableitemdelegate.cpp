@@ -2,6 +2,7 @@
 
 #include "absentfilemark.h"
 #include "itemroles.h"
+#include "severalfilesmark.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -109,12 +110,15 @@ void CheckableTableItemDelegate::paint(QPainter *painter, const QStyleOptionView
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         opt.palette.setBrush(group, QPalette::Text, colour);
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(15, 0, 0, 0);
-    if (index.data(AbsentRole).toBool()) {
+    const bool absent = index.data(AbsentRole).toBool();
+    if (absent || index.data(SeveralRole).toBool()) {
         // The mark leaves the text its whole width where the cell holds both.
         QTextDocument whole;
         layoutCellText(whole, opt.text, font, QWIDGETSIZE_MAX, colour);
+        const int textWidth = qCeil(whole.idealWidth());
         textRect.setRight(textRect.right()
-                          - AbsentFileMark::paintInCell(painter, textRect, qCeil(whole.idealWidth())));
+                          - (absent ? AbsentFileMark::paintInCell(painter, textRect, textWidth)
+                                    : SeveralFilesMark::paintInCell(painter, textRect, textWidth)));
     }
     QTextDocument document;
     layoutCellText(document, opt.text, font, textRect.width(), colour);

@@ -11,7 +11,8 @@ class QTextDocument;
 // the clicked row in light blues, a check picture in column 0 and every
 // other cell as one line of the model's display text read as HTML (the
 // models escape what they show), elided with "..." where it does not fit;
-// a cell whose AbsentRole is true ends in the absent mark and its words.
+// a cell whose AbsentRole is true ends in the absent mark and its words,
+// one whose SeveralRole is true in SeveralFilesMark's.
 // A left-button release on a cell of column 0 emits checkBoxClicked.
 class CheckableTableItemDelegate : public QStyledItemDelegate
 {

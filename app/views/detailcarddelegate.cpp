@@ -1,6 +1,7 @@
 #include "detailcarddelegate.h"
 
 #include "absentfilemark.h"
+#include "severalfilesmark.h"
 #include "devicedata.h"
 #include "recordbuilders.h"
 #include "picturerequests.h"
@@ -70,6 +71,8 @@ QStandardItem *DetailCardDelegate::attachmentRow(const QString &label, const Dev
     item->setData(label + attachment.name, Qt::AccessibleTextRole);
     if (isAbsent(attachment))
         item->setData(AbsentFileMark::description(), Qt::AccessibleDescriptionRole);
+    else if (attachment.oneOfSeveral)
+        item->setData(SeveralFilesMark::description(), Qt::AccessibleDescriptionRole);
     item->setSizeHint(QSize(rowWidth, AttachmentHeight));
     return item;
 }
@@ -145,6 +148,9 @@ void DetailCardDelegate::paintTile(QPainter *painter, const QRect &row, const De
                                     placeholder);
     } else {
         paintPicture(painter, tile, attachment);
+        // Which of them is the record's nobody can tell: the tile says so.
+        if (attachment.oneOfSeveral)
+            SeveralFilesMark::paintOverTile(painter, QRect(tile.x(), tile.y(), tile.width(), tile.height() - StripHeight));
     }
 
     QRect strip(tile.x(), tile.y() + tile.height() - StripHeight, tile.width(), StripHeight);

@@ -24,7 +24,9 @@ struct MediaInfo;
 // it cannot be read), its name on a dark strip and a corner mark when the
 // file is deleted; one whose file the backup lacks (no path) shows the
 // absent mark in place of a picture, and its row reads as AbsentFileMark
-// describes it. pictureArrived() asks the list to repaint.
+// describes it; one of several files of its name in the backup keeps its
+// picture under SeveralFilesMark's band, and reads as that describes it.
+// pictureArrived() asks the list to repaint.
 class DetailCardDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

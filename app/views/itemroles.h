@@ -17,5 +17,6 @@ enum ItemRole : int
     RecordRole = 362,             // QVariant: the whole record
     ThumbnailSilentRole = 364,    // QPixmap, set without a change notification
     ThumbnailRole = 365,          // QPixmap, set with one
-    AbsentRole = 366              // bool: the record's file is not in the backup
+    AbsentRole = 366,             // bool: the record's file is not in the backup
+    SeveralRole = 367             // bool: a file of the record is one of several of its name in the backup
 };

@@ -23,9 +23,11 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
     int diskFull = 0;
     int folderGone = 0;
     int stopped = 0;
+    int several = 0;
     int other = 0;
     for (const RecoverFailure &failure : failures) {
         switch (failure.error) {
+        case RecoverError::OneOfSeveral: ++several; break;
         case RecoverError::SourceMissing:
         case RecoverError::EmptySource: ++missing; break;
         case RecoverError::NotLookedUp: ++notLookedUp; break;
@@ -50,6 +52,12 @@ QStringList RecoverSuccessDialog::reasonLines(const QVector<RecoverFailure> &fai
         lines << tr("%n files were not written: the Recover stopped.", nullptr, stopped);
     if (other > 0)
         lines << tr("%n files could not be copied.", nullptr, other);
+    if (several > 0)
+        //: Files a Recover wrote that are each one of several files of the name an event's or a
+        //: reminder's attachment has in the backup: nothing tells which is the record's, so each was
+        //: written and the record names each with a mark.
+        lines << tr("%n files are one of several of their name in the backup: each was written, and marked "
+                    "where its record names it.", nullptr, several);
     return lines;
 }
 
@@ -73,9 +81,13 @@ void RecoverSuccessDialog::setResult(int total, int, int succeeded, bool connect
     // More written than counted must not read as a negative failure.
     const int failed = std::max(0, total - succeeded);
     const QStringList reasons = reasonLines(failures);
+    // A file the run tells of though it was written is no failure.
+    const bool noneFailed = std::none_of(failures.cbegin(), failures.cend(), [](const RecoverFailure &failure) {
+        return RecoverError::isFailure(failure.error);
+    });
     QString label;
     QString text;
-    if (succeeded == total && failures.isEmpty() && stoppedBy == 0) {
+    if (succeeded == total && noneFailed && stoppedBy == 0) {
         text = tr("%n data restored successfully!", nullptr, total);
         label = QStringLiteral("AllDataSucceed");
     } else if (succeeded == 0 && total > 0) {
@@ -104,6 +116,7 @@ void RecoverSuccessDialog::setResult(int total, int, int succeeded, bool connect
     // Room for the reasons, and for a long path that wraps.
     if (lines.size() > 1)
         setFixedSize(580, 220 + 26 * (lines.size() - 1 + (logFile.isEmpty() ? 0 : 1)));
+    // Written all, but with files to look at: the warning's picture.
     const bool everyItemWritten = failed == 0 && failures.isEmpty() && stop.isEmpty();
     setPicture(everyItemWritten ? QStringLiteral(":/Images/icon_success.png")
                                 : QStringLiteral(":/Images/icon_warning.png"));

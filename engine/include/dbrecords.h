@@ -178,6 +178,13 @@ struct STCalender
     int64_t attachmentSize = 0;
     int32_t allDay = 0;         // the event takes whole days
     std::wstring startTimeZone; // the zone its times were kept in; "_float" for none: a wall clock
+    // The event's row: an event with several attachments comes as one
+    // record per attachment, one after the other, each with its row.
+    int64_t eventId = 0;
+    // Where the calendar holds several files of the attachment's name and
+    // nothing it recorded tells which is the event's: each of them
+    // (attachmentPath is then empty).
+    std::vector<std::wstring> attachmentCandidates;
 };
 
 // DBAPP_BOOKMARKS: one Safari bookmark.
@@ -227,6 +234,10 @@ struct STReminderAttachment
     std::wstring filePath;   // the file inside the backup folder, or empty
     std::wstring fileName;
     std::wstring identifier; // the attachment's cloud identifier
+    // Where the store's place holds several files of the name and nothing
+    // the store recorded tells which is the reminder's: each of them
+    // (filePath is then empty).
+    std::vector<std::wstring> candidates;
 };
 
 // DBAPP_VOICEMAIL: one voicemail.

@@ -124,10 +124,12 @@ namespace
     // Whether an event takes whole days and the zone it was kept in follow
     // the attachment's columns; an all-day or floating event is a wall clock.
     // Newer calendars also record where they keep an attachment's file.
+    // Then the attachment's own identifier and the event's row: an event
+    // with several attachments gives one row each, one after the other.
     const wchar_t *const CalendarOld =
-        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz FROM CalendarItem AS c LEFT JOIN Attachment AS at ON c.ROWID = at.owner_id WHERE c.entity_type = 2;";
+        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, at.UUID AS attachment_uuid, c.ROWID AS event_id FROM CalendarItem AS c LEFT JOIN Attachment AS at ON c.ROWID = at.owner_id WHERE c.entity_type = 2 ORDER BY c.ROWID, at.ROWID;";
     const wchar_t *const CalendarNew =
-        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id, at.local_path FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2;";
+        L"SELECT c.summary,c.start_date,c.end_date,c.description,at.filename,at.file_size, c.all_day, c.start_tz, a.file_id, at.local_path, a.UUID AS attachment_uuid, c.ROWID AS event_id FROM CalendarItem AS c LEFT JOIN Attachment AS a ON c.ROWID = a.owner_id LEFT JOIN AttachmentFile AS at ON a.file_id = at.ROWID WHERE c.entity_type = 2 ORDER BY c.ROWID, a.ROWID;";
     // Where a store lies tells where the reminders keep its attachments.
     const wchar_t *const ReminderStores =
         L"SELECT fileID, domain, relativePath FROM Files WHERE relativePath LIKE '%Container_v1/Stores/Data-%.sqlite' AND flags = 1;";
@@ -277,11 +279,11 @@ namespace
     };
     const StatementReads CalendarOldReads = {
         {"CalendarItem", "entity_type", "ROWID summary start_date end_date description all_day start_tz"},
-        {"Attachment", "", "filename file_size owner_id"},
+        {"Attachment", "", "ROWID filename file_size owner_id UUID"},
     };
     const StatementReads CalendarNewReads = {
         {"CalendarItem", "entity_type", "ROWID summary start_date end_date description all_day start_tz"},
-        {"Attachment", "", "owner_id file_id"},
+        {"Attachment", "", "ROWID owner_id file_id UUID"},
         {"AttachmentFile", "", "ROWID filename file_size local_path"},
     };
     const StatementReads RemindersOldReads = {

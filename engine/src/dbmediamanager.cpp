@@ -13,9 +13,12 @@
 #include <plistguard.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -33,7 +36,7 @@ namespace
     // GLOB, unlike LIKE, compares case and all: one domain, one folder and
     // the whole name exactly.
     const char *const NameInSql =
-        "SELECT fileID FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
+        "SELECT fileID, relativePath FROM Files WHERE domain GLOB ?1 AND relativePath GLOB ?2 "
         "AND (relativePath GLOB ?3 OR relativePath GLOB ?4) AND flags = 1";
     // The same for a name with any extension: "stem" or "stem.*", the
     // extension holding no folder.
@@ -67,6 +70,10 @@ namespace
     {
         return CManifestIndex::Glob(text, pattern);
     }
+
+    // The most files of one name a record's file is looked for among: the
+    // backup's list may hold any number.
+    constexpr size_t MaxNamesakes = 64;
 
     // WhatsApp's preferences property list, by its backup file id.
     const wchar_t *const WhatsAppPreferencesId = L"be7e71b773c6d7d4114a8acf0529f623f3884bfb";
@@ -323,13 +330,49 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
                                          const std::function<bool(const CManifestIndex::Row &)> &test,
                                          std::wstring *relativePath, bool *unreadable) const
 {
+    std::string fileID, path;
+    const bool found = LookUp(
+        contained, test,
+        [&](CManifestIndex &list, const std::string *text, const CManifestIndex::RowTest *rowTest, bool &failed) {
+            return list.First(sql, arguments, text, rowTest, fileID, relativePath ? &path : nullptr, &failed);
+        },
+        unreadable);
+    if (!found)
+        return {};
+    if (relativePath)
+        *relativePath = Utf8ToWide(path);
+    return Utf8ToWide(fileID);
+}
+
+std::vector<DBMediaManager::ListedFile> DBMediaManager::AllFileIds(
+    const char *sql, const std::vector<std::string> &arguments, const std::wstring *contained,
+    const std::function<bool(const CManifestIndex::Row &)> &test, size_t limit) const
+{
+    std::vector<CManifestIndex::Match> matches;
+    LookUp(
+        contained, test,
+        [&](CManifestIndex &list, const std::string *text, const CManifestIndex::RowTest *rowTest, bool &failed) {
+            return list.All(sql, arguments, text, rowTest, limit, matches, &failed);
+        },
+        nullptr, true);
+    std::vector<ListedFile> files;
+    for (const CManifestIndex::Match &match : matches)
+        files.push_back({Utf8ToWide(match.fileId), Utf8ToWide(match.relativePath)});
+    return files;
+}
+
+bool DBMediaManager::LookUp(
+    const std::wstring *contained, const std::function<bool(const CManifestIndex::Row &)> &test,
+    const std::function<bool(CManifestIndex &, const std::string *, const CManifestIndex::RowTest *, bool &)> &look,
+    bool *unreadable, bool partial) const
+{
     // Nothing found because the list could not be read: counted, and told
     // to the caller.
     const auto cannotAnswer = [&] {
         ++m_unreadable;
         if (unreadable)
             *unreadable = true;
-        return std::wstring();
+        return false;
     };
     if (unreadable)
         *unreadable = false;
@@ -338,7 +381,7 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
     if (!fileList) {
         // No list at all is no answer either way (a device's scan has none).
         const std::wstring manifest = GetManifestPath();
-        return !manifest.empty() && PathExists(manifest) ? cannotAnswer() : std::wstring();
+        return !manifest.empty() && PathExists(manifest) ? cannotAnswer() : false;
     }
     bool useIndex;
     {
@@ -346,26 +389,23 @@ std::wstring DBMediaManager::FirstFileId(const char *sql, const std::vector<std:
         useIndex = m_useFileListIndex;
     }
     const std::string text = contained && useIndex ? WideToUtf8(*contained) : std::string();
-    std::string fileID, path;
     const bool indexed = !text.empty() && test;
-    const auto look = [&](CManifestIndex &list, bool &failed) {
-        return list.First(sql, arguments, indexed ? &text : nullptr, indexed ? &test : nullptr, fileID,
-                          relativePath ? &path : nullptr, &failed);
+    const auto lookIn = [&](CManifestIndex &list, bool &failed) {
+        return look(list, indexed ? &text : nullptr, indexed ? &test : nullptr, failed);
     };
     bool listFailed = false;
-    bool found = look(*fileList, listFailed);
-    if (!found && listFailed) {
+    bool found = lookIn(*fileList, listFailed);
+    if ((!found || partial) && listFailed) {
         // A damaged list is read for what SQLite reaches of it.
         fileList = SalvagedFileList(fileList, &incomplete);
         if (fileList)
-            found = look(*fileList, listFailed);
+            found = lookIn(*fileList, listFailed);
     }
-    // A list that lost rows cannot tell that a file is not there.
-    if (!found)
-        return listFailed || incomplete ? cannotAnswer() : std::wstring();
-    if (relativePath)
-        *relativePath = Utf8ToWide(path);
-    return Utf8ToWide(fileID);
+    // A list that lost rows cannot tell that a file is not there; nor, for
+    // a look-up of every match, that there is no other (what it found stays).
+    if ((!found || partial) && (listFailed || incomplete))
+        cannotAnswer();
+    return found;
 }
 
 std::wstring DBMediaManager::FindFileIdByPath(const std::wstring &relativePath) const
@@ -411,21 +451,104 @@ std::wstring DBMediaManager::FindFileIdByFileName(const std::wstring &name) cons
                        [&](const Row &row) { return Like(row.path, whole) || Like(row.path, inFolder); });
 }
 
+namespace
+{
+    // The patterns and test of a file of exactly this name in one domain, below folder.
+    struct NameIn
+    {
+        std::vector<std::string> arguments;
+        std::wstring last;
+        std::function<bool(const Row &)> test;
+    };
+
+    NameIn nameIn(const std::wstring &domain, const std::wstring &folder, const std::wstring &name)
+    {
+        const std::string inDomain = globEscaped(domain);
+        const std::string below = globEscaped(folder) + "*";
+        const std::string whole = globEscaped(name);
+        const std::string inFolder = "*/" + whole;
+        const size_t slash = name.rfind(L'/');
+        NameIn in;
+        in.arguments = {inDomain, below, whole, inFolder};
+        in.last = slash == std::wstring::npos ? name : name.substr(slash + 1);
+        in.test = [=](const Row &row) {
+            return Glob(row.domain, inDomain) && Glob(row.path, below) &&
+                   (Glob(row.path, whole) || Glob(row.path, inFolder));
+        };
+        return in;
+    }
+}
+
 std::wstring DBMediaManager::FindFileIdByNameIn(const std::wstring &domain, const std::wstring &folder,
                                                const std::wstring &name) const
 {
     if (domain.empty() || name.empty())
         return {};
-    const std::string inDomain = globEscaped(domain);
-    const std::string below = globEscaped(folder) + "*";
-    const std::string whole = globEscaped(name);
-    const std::string inFolder = "*/" + whole;
-    const size_t slash = name.rfind(L'/');
-    const std::wstring last = slash == std::wstring::npos ? name : name.substr(slash + 1);
-    return FirstFileId(NameInSql, {inDomain, below, whole, inFolder}, &last, [&](const Row &row) {
-        return Glob(row.domain, inDomain) && Glob(row.path, below) &&
-               (Glob(row.path, whole) || Glob(row.path, inFolder));
-    });
+    const NameIn in = nameIn(domain, folder, name);
+    return FirstFileId(NameInSql, in.arguments, &in.last, in.test);
+}
+
+std::vector<DBMediaManager::ListedFile> DBMediaManager::FindFilesByNameIn(const std::wstring &domain,
+                                                                          const std::wstring &folder,
+                                                                          const std::wstring &name,
+                                                                          size_t limit) const
+{
+    if (domain.empty() || name.empty())
+        return {};
+    const NameIn in = nameIn(domain, folder, name);
+    return AllFileIds(NameInSql, in.arguments, &in.last, in.test, limit);
+}
+
+std::wstring DBMediaManager::HeldFileByName(const std::wstring &domain, const std::wstring &folder,
+                                           const std::wstring &name, const std::vector<std::wstring> &tokens,
+                                           std::vector<std::wstring> *candidates) const
+{
+    // Only the files the backup holds: one the list names that the folder
+    // lacks is none of them.
+    std::vector<std::pair<std::wstring, std::wstring>> held; // relative path, path in the backup
+    for (const DBMediaManager::ListedFile &file : FindFilesByNameIn(domain, folder, name, MaxNamesakes)) {
+        const std::wstring path = HeldFilePath(file.fileId);
+        if (!path.empty())
+            held.emplace_back(file.relativePath, path);
+    }
+    if (held.size() > 1) {
+        // A folder of the file's named by what the database recorded for
+        // the attachment tells it apart.
+        std::vector<std::pair<std::wstring, std::wstring>> told;
+        for (const auto &file : held) {
+            if (std::any_of(tokens.begin(), tokens.end(),
+                            [&](const std::wstring &token) { return InFolderNamed(file.first, token); }))
+                told.push_back(file);
+        }
+        if (!told.empty())
+            held.swap(told);
+    }
+    if (held.empty())
+        return {};
+    if (held.size() == 1)
+        return held.front().second;
+    // Nothing tells them apart: each is given, in the order of their places.
+    std::sort(held.begin(), held.end());
+    if (candidates) {
+        for (const auto &file : held)
+            candidates->push_back(file.second);
+    }
+    return {};
+}
+
+bool DBMediaManager::InFolderNamed(const std::wstring &relativePath, const std::wstring &folder)
+{
+    if (folder.empty() || folder.find(L'/') != std::wstring::npos)
+        return false;
+    // Identifiers are written in either case.
+    const auto same = [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); };
+    size_t from = 0;
+    for (size_t slash; (slash = relativePath.find(L'/', from)) != std::wstring::npos; from = slash + 1) {
+        const std::wstring_view part = std::wstring_view(relativePath).substr(from, slash - from);
+        if (part.size() == folder.size() && std::equal(part.begin(), part.end(), folder.begin(), same))
+            return true;
+    }
+    return false;
 }
 
 std::wstring DBMediaManager::FindFileIdByStemIn(const std::wstring &domain, const std::wstring &folder,

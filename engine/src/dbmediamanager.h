@@ -59,6 +59,27 @@ public:
     // never another app's file of the same name.
     std::wstring FindFileIdByNameIn(const std::wstring &domain, const std::wstring &folder,
                                     const std::wstring &name) const;
+    // Every such file, in the list's order, up to limit of them (the list
+    // is the backup's: no count from it is trusted).
+    struct ListedFile
+    {
+        std::wstring fileId;
+        std::wstring relativePath;
+    };
+    std::vector<ListedFile> FindFilesByNameIn(const std::wstring &domain, const std::wstring &folder,
+                                              const std::wstring &name, size_t limit) const;
+    // The path in the backup of the file of that exact name below folder in
+    // domain that is a record's own: the only one the backup holds, or the
+    // only one in a folder named by one of tokens (what the record's
+    // database recorded for it: an identifier, its file's row). "" for
+    // none; where several remain and nothing tells them apart, "" and each
+    // of them, in the order of their places, in candidates.
+    std::wstring HeldFileByName(const std::wstring &domain, const std::wstring &folder, const std::wstring &name,
+                                const std::vector<std::wstring> &tokens,
+                                std::vector<std::wstring> *candidates) const;
+    // Whether a folder of relativePath (not its last part) is named folder,
+    // in any case.
+    static bool InFolderNamed(const std::wstring &relativePath, const std::wstring &folder);
     // The same for a file named stem alone or stem with an extension
     // ("stem.jpeg"), as a store keeps a file under its checksum.
     std::wstring FindFileIdByStemIn(const std::wstring &domain, const std::wstring &folder,
@@ -116,6 +137,19 @@ private:
                              const std::wstring *contained = nullptr,
                              const std::function<bool(const CManifestIndex::Row &)> &test = nullptr,
                              std::wstring *relativePath = nullptr, bool *unreadable = nullptr) const;
+    // Every row's, up to limit; one that could not read the whole list
+    // counts among UnreadableLookups and gives what it read.
+    std::vector<ListedFile> AllFileIds(const char *sql, const std::vector<std::string> &arguments,
+                                       const std::wstring *contained,
+                                       const std::function<bool(const CManifestIndex::Row &)> &test,
+                                       size_t limit) const;
+    // The look-up of both, on the scan's list and, where that is damaged,
+    // on what could be read of it; partial: a look-up of every row, which
+    // a list that lost rows cannot answer whole even when it found some.
+    bool LookUp(const std::wstring *contained, const std::function<bool(const CManifestIndex::Row &)> &test,
+                const std::function<bool(CManifestIndex &, const std::string *, const CManifestIndex::RowTest *,
+                                         bool &)> &look,
+                bool *unreadable, bool partial = false) const;
     // The file list of the current backup, opened on first use for the
     // whole scan; null when it cannot be opened. incomplete tells whether it
     // is what could be read of a damaged list.

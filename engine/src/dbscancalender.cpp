@@ -4,6 +4,7 @@
 #include "dbrecords.h"
 #include "engineutil.h"
 
+#include <cwchar>
 #include <string_view>
 
 namespace
@@ -60,11 +61,16 @@ void CDBScanCalender::ProcessRow(sqlite3_stmt *row, void *user, DBExecutorCallba
     record.endDate = DoubleColumn(row, 2);
     record.description = TextColumn(row, 3);
     record.attachmentName = TextColumn(row, 4);
-    record.attachmentPath =
-        AttachmentPath(record.attachmentName, NamedTextColumn(row, FirstOptionalColumn, "local_path"));
+    Recorded recorded;
+    recorded.path = NamedTextColumn(row, FirstOptionalColumn, "local_path");
+    recorded.fileId = NamedTextColumn(row, FirstOptionalColumn, "file_id");
+    recorded.identifier = NamedTextColumn(row, FirstOptionalColumn, "attachment_uuid");
+    record.attachmentPath = AttachmentPath(record.attachmentName, recorded, &record.attachmentCandidates);
     record.attachmentSize = Int64Column(row, 5);
     record.allDay = IntColumn(row, 6);
     record.startTimeZone = TextColumn(row, 7);
+    const std::wstring eventId = NamedTextColumn(row, FirstOptionalColumn, "event_id");
+    record.eventId = eventId.empty() ? 0 : std::wcstoll(eventId.c_str(), nullptr, 10);
     Deliver(callback, DBAPP_CALENDAR, 0, &record, user);
 }
 
@@ -99,14 +105,15 @@ std::wstring CDBScanCalender::RecordedRelativePath(const std::wstring &recorded,
     return path;
 }
 
-std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const std::wstring &recordedPath)
+std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const Recorded &recorded,
+                                            std::vector<std::wstring> *candidates)
 {
     if (name.empty())
         return {};
     const DBMediaManager &media = DBMediaManager::Instance();
     std::wstring fileId;
     bool inHome = false;
-    const std::wstring relativePath = RecordedRelativePath(recordedPath, &inHome);
+    const std::wstring relativePath = RecordedRelativePath(recorded.path, &inHome);
     if (!relativePath.empty()) {
         // The calendar's own app first, as for a file named alone; the home
         // folder only for a place in it: a path in an app's folder names
@@ -115,8 +122,9 @@ std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const std
         if (fileId.empty() && inHome)
             fileId = media.FindFileIdByDomainPath(HomeDomain, relativePath);
     }
-    if (fileId.empty())
-        fileId = media.FindFileIdByNameIn(CalendarDomain, CalendarAttachmentsFolder, name);
     // Points into the backup; the file is copied only when exported.
-    return media.HeldFilePath(fileId);
+    if (!fileId.empty())
+        return media.HeldFilePath(fileId);
+    return media.HeldFileByName(CalendarDomain, CalendarAttachmentsFolder, name, {recorded.identifier, recorded.fileId},
+                         candidates);
 }

@@ -3,6 +3,7 @@
 #include "idbprocessor.h"
 
 #include <string>
+#include <vector>
 
 // Turns the rows of the calendar events queries into records.
 class CDBScanCalender : public IDBProcessor
@@ -18,8 +19,17 @@ public:
     static std::wstring RecordedRelativePath(const std::wstring &recorded, bool *inHome = nullptr);
 
 private:
+    // What the calendar recorded for an attachment.
+    struct Recorded
+    {
+        std::wstring path;       // where it keeps the file, or ""
+        std::wstring fileId;     // the row of its file
+        std::wstring identifier; // its own identifier
+    };
     // The attachment's file inside the backup: at the path the calendar
     // recorded for it, else by its exact name among the calendar's own
-    // attachments; "" when the backup does not hold it.
-    static std::wstring AttachmentPath(const std::wstring &name, const std::wstring &recordedPath);
+    // attachments; "" when the backup does not hold it, or holds several
+    // of its name that nothing tells apart (candidates).
+    static std::wstring AttachmentPath(const std::wstring &name, const Recorded &recorded,
+                                       std::vector<std::wstring> *candidates);
 };

@@ -138,7 +138,7 @@ namespace
             attachment.height = IntColumn(row, 4 + shift);
             attachment.width = IntColumn(row, 5 + shift);
             attachment.filePath = ownFile(m_kind == StoreRows::AttachmentsBySum ? TextColumn(row, 2) : std::wstring(),
-                                          attachment.fileName);
+                                          attachment.fileName, attachment.identifier, &attachment.candidates);
             if (m_kind == StoreRows::AttachmentsBySum)
                 trace(attachment);
             Deliver(callback, DBAPP_REMINDERS, REMINDER_ATTACHMENT_SUBTYPE, &attachment, user);
@@ -147,16 +147,22 @@ namespace
         // The reminders' own file of the attachment: the one named by its sum
         // (with any extension), else by its exact name, in the store's
         // place; another app's file of that name is never the reminder's.
-        // An empty sum or name finds nothing.
-        std::wstring ownFile(const std::wstring &sum, const std::wstring &name) const
+        // Of several of that name, the one in a folder named by the
+        // attachment's identifier; where nothing tells them apart, none,
+        // and each in candidates. An empty sum or name finds nothing.
+        std::wstring ownFile(const std::wstring &sum, const std::wstring &name, const std::wstring &identifier,
+                             std::vector<std::wstring> *candidates) const
         {
             const DBMediaManager &media = DBMediaManager::Instance();
-            std::wstring fileId;
-            if (!sum.empty())
-                fileId = media.FindFileIdByStemIn(m_place.domain, m_place.folder, sum);
-            if (fileId.empty() && !name.empty())
-                fileId = media.FindFileIdByNameIn(m_place.domain, m_place.folder, name);
-            return media.HeldFilePath(fileId);
+            // A file the list names by the sum is the attachment's, held or not.
+            if (!sum.empty()) {
+                const std::wstring fileId = media.FindFileIdByStemIn(m_place.domain, m_place.folder, sum);
+                if (!fileId.empty())
+                    return media.HeldFilePath(fileId);
+            }
+            if (name.empty() || m_place.domain.empty())
+                return {};
+            return media.HeldFileByName(m_place.domain, m_place.folder, name, {identifier}, candidates);
         }
 
         static void trace(const STReminderAttachment &attachment)

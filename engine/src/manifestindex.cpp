@@ -314,44 +314,75 @@ sqlite3_stmt *CManifestIndex::Statement(const std::string &sql)
     return statement;
 }
 
-bool CManifestIndex::RunWhole(sqlite3_stmt *statement, const std::vector<std::string> &arguments, std::string &fileId,
-                              std::string *relativePath, bool &failed)
+bool CManifestIndex::RunWhole(sqlite3_stmt *statement, const std::vector<std::string> &arguments,
+                              const Found &found, bool &failed)
 {
     for (size_t i = 0; i < arguments.size(); ++i)
         sqlite3_bind_text(statement, int(i) + 1, arguments[i].data(), int(arguments[i].size()), SQLITE_STATIC);
-    bool found = false;
+    bool any = false;
+    bool enough = false;
     int step = SQLITE_DONE;
-    while (!found && (step = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (!enough && (step = sqlite3_step(statement)) == SQLITE_ROW) {
         // A row whose id is not a file id is no match: it must never become a path.
         const unsigned char *id = sqlite3_column_text(statement, 0);
         if (!isFileId(id, sqlite3_column_bytes(statement, 0)))
             continue;
-        fileId.assign(reinterpret_cast<const char *>(id), 40);
-        if (relativePath) {
+        // The path only where the statement gives it and it is asked for.
+        const auto pathOf = [&] {
             const auto *path = reinterpret_cast<const char *>(sqlite3_column_text(statement, 1));
-            relativePath->assign(path ? path : "", size_t(sqlite3_column_bytes(statement, 1)));
+            return std::string(path ? path : "", size_t(sqlite3_column_bytes(statement, 1)));
+        };
+        if (found.all) {
+            found.all->push_back({std::string(reinterpret_cast<const char *>(id), 40), pathOf()});
+            enough = found.all->size() >= found.limit;
+        } else {
+            found.fileId->assign(reinterpret_cast<const char *>(id), 40);
+            if (found.relativePath)
+                *found.relativePath = pathOf();
+            enough = true;
         }
-        found = true;
+        any = true;
     }
-    failed = !found && step != SQLITE_DONE;
+    // Rows gathered before a failure are not all there are.
+    failed = (found.all || !any) && !enough && step != SQLITE_DONE;
     // Ends the read: no lock stays on the list between look-ups.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return found;
+    return any;
 }
 
 bool CManifestIndex::First(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
                            const RowTest *test, std::string &fileId, std::string *relativePath, bool *unreadable)
 {
     bool failed = false;
-    const bool found = Look(sql, arguments, contained, test, fileId, relativePath, failed);
+    Found found;
+    found.fileId = &fileId;
+    found.relativePath = relativePath;
+    const bool any = Look(sql, arguments, contained, test, found, failed);
     if (unreadable)
-        *unreadable = !found && failed;
-    return found;
+        *unreadable = !any && failed;
+    return any;
+}
+
+bool CManifestIndex::All(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
+                         const RowTest *test, size_t limit, std::vector<Match> &matches, bool *unreadable)
+{
+    matches.clear();
+    bool failed = false;
+    bool any = false;
+    if (limit > 0) {
+        Found found;
+        found.all = &matches;
+        found.limit = limit;
+        any = Look(sql, arguments, contained, test, found, failed);
+    }
+    if (unreadable)
+        *unreadable = failed;
+    return any;
 }
 
 bool CManifestIndex::Look(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
-                          const RowTest *test, std::string &fileId, std::string *relativePath, bool &failed)
+                          const RowTest *test, const Found &found, bool &failed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wait.waitedMs = 0; // each look-up waits for a locked list afresh
@@ -373,7 +404,7 @@ bool CManifestIndex::Look(const char *sql, const std::vector<std::string> &argum
             failed = true; // the list is no database, or lacks its table
             return false;
         }
-        return RunWhole(whole, arguments, fileId, relativePath, failed);
+        return RunWhole(whole, arguments, found, failed);
     }
     // A pattern over SQLite's limit fails the statement: no row.
     for (const std::string &argument : arguments)
@@ -381,16 +412,20 @@ bool CManifestIndex::Look(const char *sql, const std::vector<std::string> &argum
             return false;
 
     const Rows &rows = digits ? m_digitRows : m_trigramRows;
-    bool found = false;
+    bool any = false;
     const auto ask = [&](uint32_t index) {
         const Rows::Entry &entry = rows.entries[index];
         const char *path = entry.text + 40;
         if (!(*test)(Row {path, entry.domain == NoDomain ? nullptr : m_domains[entry.domain].c_str()}))
             return false;
-        fileId.assign(entry.text, 40);
-        if (relativePath)
-            relativePath->assign(path, entry.length);
-        found = true;
+        any = true;
+        if (found.all) {
+            found.all->push_back({std::string(entry.text, 40), std::string(path, entry.length)});
+            return found.all->size() >= found.limit;
+        }
+        found.fileId->assign(entry.text, 40);
+        if (found.relativePath)
+            found.relativePath->assign(path, entry.length);
         return true;
     };
 
@@ -415,7 +450,7 @@ bool CManifestIndex::Look(const char *sql, const std::vector<std::string> &argum
                 return true;
             },
             rows.unusual, ask);
-        return found;
+        return any;
     }
 
     // Entries holding the text's two rarest trigrams.
@@ -444,7 +479,7 @@ bool CManifestIndex::Look(const char *sql, const std::vector<std::string> &argum
             return false;
         },
         rows.unusual, ask);
-    return found;
+    return any;
 }
 
 void CManifestIndex::Keep(Rows &rows, const char *fileId, std::string_view path, uint32_t domain)

@@ -60,6 +60,17 @@ public:
     bool First(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
                const RowTest *test, std::string &fileId, std::string *relativePath, bool *unreadable = nullptr);
 
+    // Every such row, in the same order, up to limit of them: each one's
+    // file id and relativePath (sql gives both). False without a row, as
+    // First.
+    struct Match
+    {
+        std::string fileId;
+        std::string relativePath;
+    };
+    bool All(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
+             const RowTest *test, size_t limit, std::vector<Match> &matches, bool *unreadable = nullptr);
+
 private:
     enum class State
     {
@@ -84,12 +95,20 @@ private:
     };
     static constexpr uint32_t NoDomain = UINT32_MAX;
 
+    // The first row, or with all every row up to limit.
+    struct Found
+    {
+        std::string *fileId = nullptr;
+        std::string *relativePath = nullptr;
+        std::vector<Match> *all = nullptr;
+        size_t limit = 0;
+    };
     bool Look(const char *sql, const std::vector<std::string> &arguments, const std::string *contained,
-              const RowTest *test, std::string &fileId, std::string *relativePath, bool &failed);
+              const RowTest *test, const Found &found, bool &failed);
     sqlite3_stmt *Statement(const std::string &sql);
     // False without a row; failed tells whether the statement stopped at an error.
-    bool RunWhole(sqlite3_stmt *statement, const std::vector<std::string> &arguments, std::string &fileId,
-                  std::string *relativePath, bool &failed);
+    bool RunWhole(sqlite3_stmt *statement, const std::vector<std::string> &arguments, const Found &found,
+                  bool &failed);
     // One pass over the list into the digit or the trigram index; false when
     // the list stayed locked (nothing is kept then).
     bool Build(bool digits);

@@ -165,6 +165,8 @@ namespace
             .add("attachmentSize", r.attachmentSize)
             .add("allDay", r.allDay)
             .add("startTimeZone", r.startTimeZone)
+            .add("eventId", r.eventId)
+            .add("attachmentCandidates", r.attachmentCandidates)
             .str();
     }
 
@@ -208,6 +210,7 @@ namespace
             .add("filePath", r.filePath)
             .add("fileName", r.fileName)
             .add("identifier", r.identifier)
+            .add("candidates", r.candidates)
             .str();
     }
 

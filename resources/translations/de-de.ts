@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>nicht gesucht: Die Manifest.db des Backups ist beschädigt</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>nicht im Backup</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>eine von mehreren Dateien dieses Namens im Backup</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2548,6 +2571,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 Jede Datei in diesem Ordner ist vollständig, aber manches von dem, was ausgewählt wurde, kann fehlen. Stellen Sie erneut wieder her, um alles zu erhalten; danach kann dieser Ordner gelöscht werden.
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>eine von mehreren Dateien dieses Namens im Backup, geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2677,6 +2705,14 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>Die Wiederherstellung wurde angehalten: Der Exportordner ist nicht mehr da.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n Datei ist eine von mehreren ihres Namens im Backup: Sie wurde geschrieben und ist dort markiert, wo ihr Eintrag sie nennt.</numerusform>
+            <numerusform>%n Dateien sind je eine von mehreren ihres Namens im Backup: Jede wurde geschrieben und ist dort markiert, wo ihr Eintrag sie nennt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2851,24 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
             <numerusform>Die Manifest.db des Backups ist beschädigt: %n Seite der Dateiliste konnte nicht gelesen werden.</numerusform>
             <numerusform>Die Manifest.db des Backups ist beschädigt: %n Seiten der Dateiliste konnten nicht gelesen werden.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>Mehrere Dateien dieses Namens im Backup</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>Eine von mehreren</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>eine von mehreren Dateien dieses Namens im Backup</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>not looked up: the backup&apos;s Manifest.db is damaged</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>not in the backup</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>one of several files of this name in the backup</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2547,6 +2570,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 Every file in this folder is whole, but some of what was chosen may be missing. Recover again to get everything; this folder can then be deleted.
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>one of several files of this name in the backup, written</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2676,6 +2704,14 @@ Please keep your device connection stable and try again later.</translation>
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>The Recover stopped: the export folder is gone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n file is one of several of its name in the backup: it was written, and marked where its record names it.</numerusform>
+            <numerusform>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2814,6 +2850,24 @@ Please keep your device connection stable and try again later.</translation>
             <numerusform>The backup&apos;s Manifest.db is damaged: %n page of the file list could not be read.</numerusform>
             <numerusform>The backup&apos;s Manifest.db is damaged: %n pages of the file list could not be read.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>Several files of this name in the backup</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>One of several</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>one of several files of this name in the backup</translation>
     </message>
 </context>
 <context>

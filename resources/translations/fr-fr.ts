@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>non recherché : le fichier Manifest.db de la sauvegarde est endommagé</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>absent de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>un de plusieurs fichiers de ce nom dans la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2548,6 +2571,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 Chaque fichier de ce dossier est complet, mais une partie de ce qui avait été choisi peut manquer. Relancez la récupération pour tout obtenir ; ce dossier pourra ensuite être supprimé.
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>un de plusieurs fichiers de ce nom dans la sauvegarde, écrit</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2677,6 +2705,14 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>La récupération s&apos;est arrêtée : le dossier d&apos;exportation n&apos;existe plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n fichier est l&apos;un de plusieurs fichiers de son nom dans la sauvegarde : il a été écrit et marqué là où son élément le nomme.</numerusform>
+            <numerusform>%n fichiers sont chacun l&apos;un de plusieurs fichiers de leur nom dans la sauvegarde : chacun a été écrit et marqué là où son élément le nomme.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2851,24 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
             <numerusform>Le fichier Manifest.db de la sauvegarde est endommagé : %n page de la liste des fichiers n&apos;a pas pu être lue.</numerusform>
             <numerusform>Le fichier Manifest.db de la sauvegarde est endommagé : %n pages de la liste des fichiers n&apos;ont pas pu être lues.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>Plusieurs fichiers de ce nom dans la sauvegarde</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>Un parmi plusieurs</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>un de plusieurs fichiers de ce nom dans la sauvegarde</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>non cercato: il file Manifest.db del backup è danneggiato</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>non presente nel backup</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>uno di più file con questo nome nel backup</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2548,6 +2571,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 Ogni file in questa cartella è integro, ma parte di ciò che era stato scelto potrebbe mancare. Recupera di nuovo per avere tutto; poi questa cartella può essere eliminata.
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>uno di più file con questo nome nel backup, scritto</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2677,6 +2705,14 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>Il recupero si è interrotto: la cartella di esportazione non esiste più.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n file è uno di più file con il suo nome nel backup: è stato scritto e contrassegnato dove il suo elemento lo nomina.</numerusform>
+            <numerusform>%n file sono ciascuno uno di più file con il loro nome nel backup: ognuno è stato scritto e contrassegnato dove il suo elemento lo nomina.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2851,24 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
             <numerusform>Il file Manifest.db del backup è danneggiato: non è stato possibile leggere %n pagina dell&apos;elenco dei file.</numerusform>
             <numerusform>Il file Manifest.db del backup è danneggiato: non è stato possibile leggere %n pagine dell&apos;elenco dei file.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>Più file con questo nome nel backup</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>Uno di più file</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>uno di più file con questo nome nel backup</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>não procurado: o ficheiro Manifest.db da cópia de segurança está danificado</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>não está na cópia de segurança</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>um de vários ficheiros com este nome na cópia de segurança</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2548,6 +2571,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 Cada ficheiro nesta pasta está completo, mas pode faltar parte do que foi escolhido. Recupere novamente para obter tudo; depois, esta pasta pode ser eliminada.
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>um de vários ficheiros com este nome na cópia de segurança, escrito</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2677,6 +2705,14 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>A recuperação parou: a pasta de exportação já não existe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n ficheiro é um de vários com o seu nome na cópia de segurança: foi escrito e marcado onde o seu registo o indica.</numerusform>
+            <numerusform>%n ficheiros são cada um um de vários com o seu nome na cópia de segurança: cada um foi escrito e marcado onde o seu registo o indica.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2851,24 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
             <numerusform>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível ler %n página da lista de ficheiros.</numerusform>
             <numerusform>O ficheiro Manifest.db da cópia de segurança está danificado: não foi possível ler %n páginas da lista de ficheiros.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>Vários ficheiros com este nome na cópia de segurança</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>Um de vários</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>um de vários ficheiros com este nome na cópia de segurança</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>поиск невозможен: файл Manifest.db резервной копии повреждён</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>нет в резервной копии</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>один из нескольких файлов с этим именем в резервной копии</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2551,6 +2574,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 Каждый файл в этой папке цел, но части выбранного может не хватать. Запустите восстановление снова, чтобы получить всё; после этого эту папку можно удалить.
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>один из нескольких файлов с этим именем в резервной копии, записан</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2688,6 +2716,15 @@ please keep your device connection stable and try again later.</source>
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>Восстановление остановлено: папка экспорта исчезла.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n файл — один из нескольких файлов с таким именем в резервной копии: он записан и отмечен там, где его называет запись.</numerusform>
+            <numerusform>%n файла — каждый один из нескольких файлов с таким именем в резервной копии: каждый записан и отмечен там, где его называет запись.</numerusform>
+            <numerusform>%n файлов — каждый один из нескольких файлов с таким именем в резервной копии: каждый записан и отмечен там, где его называет запись.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2828,6 +2865,24 @@ please keep your device connection stable and try again later.</source>
             <numerusform>Файл Manifest.db резервной копии повреждён: не удалось прочитать %n страницы списка файлов.</numerusform>
             <numerusform>Файл Manifest.db резервной копии повреждён: не удалось прочитать %n страниц списка файлов.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>Несколько файлов с этим именем в резервной копии</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>Один из нескольких</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>один из нескольких файлов с этим именем в резервной копии</translation>
     </message>
 </context>
 <context>

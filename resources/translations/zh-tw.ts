@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AttachmentMarks</name>
+    <message>
+        <source>not looked up: the backup&apos;s Manifest.db is damaged</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the file was not found because the backup&apos;s list of files, Manifest.db, is damaged; the backup may hold it all the same.</extracomment>
+        <translation>無法查找：備份的 Manifest.db 已損毀</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup does not hold the file.</extracomment>
+        <translation>不在備份中</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Beside an attachment&apos;s name in an exported table and page: the backup holds several files of the name the record (an event, a reminder) gives its attachment, nothing tells which is the record&apos;s, and the record lists each of them.</extracomment>
+        <translation>備份中同名的多個檔案之一</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An attachment&apos;s file name (%1) in a cell of an exported table, with what the backup tells of it (%2).</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>CalendarsTableModel</name>
     <message>
         <source>Title</source>
@@ -2545,6 +2568,11 @@ Every file in this folder is whole, but some of what was chosen may be missing. 
 此資料夾中的每個檔案都是完整的，但所選內容可能有部分缺少。請再次復原以取得全部內容；之後可以刪除此資料夾。
 </translation>
     </message>
+    <message>
+        <source>one of several files of this name in the backup, written</source>
+        <extracomment>Before the name of a file a Recover wrote, in export-log.txt: the backup holds several files of the name a record (an event, a reminder) gives its attachment, and nothing tells which is the record&apos;s; each was written, and the record names each with this mark.</extracomment>
+        <translation>備份中同名的多個檔案之一，已寫入</translation>
+    </message>
 </context>
 <context>
     <name>RecoverNoticeDialog</name>
@@ -2666,6 +2694,13 @@ please keep your device connection stable and try again later.</source>
         <source>The Recover stopped: the export folder is gone.</source>
         <extracomment>Said when a Recover ended before writing everything because its folder could not be written any more.</extracomment>
         <translation>復原已停止：匯出資料夾已不存在。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are one of several of their name in the backup: each was written, and marked where its record names it.</source>
+        <extracomment>Files a Recover wrote that are each one of several files of the name an event&apos;s or a reminder&apos;s attachment has in the backup: nothing tells which is the record&apos;s, so each was written and the record names each with a mark.</extracomment>
+        <translation>
+            <numerusform>%n 個檔案是備份中同名的多個檔案之一：每個都已寫入，並在其記錄提及它之處加上標記。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2837,24 @@ please keep your device connection stable and try again later.</source>
         <translation>
             <numerusform>備份的 Manifest.db 已損毀：檔案清單中有 %n 頁無法讀取。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SeveralFilesMark</name>
+    <message>
+        <source>Several files of this name in the backup</source>
+        <extracomment>Shown on a tile or a row of an event or reminder whose attachment is one of several files of its name in the backup: nothing tells which is the record&apos;s, so the record lists each of them.</extracomment>
+        <translation>備份中有多個同名檔案</translation>
+    </message>
+    <message>
+        <source>One of several</source>
+        <extracomment>Shown in a table row of an event or reminder whose attachment is one of several files of its name in the backup (a narrow cell: two short lines at most).</extracomment>
+        <translation>多個之一</translation>
+    </message>
+    <message>
+        <source>one of several files of this name in the backup</source>
+        <extracomment>Read by screen readers for such a tile or row.</extracomment>
+        <translation>備份中同名的多個檔案之一</translation>
     </message>
 </context>
 <context>

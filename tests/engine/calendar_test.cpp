@@ -60,13 +60,14 @@ TEST(Calendar, EachEventOnceOnTheOldAndTheNewSchema)
         const std::vector<std::string> expected = {
             eventLine(R"("summary":"Board meeting","startDate":600000000.5,"endDate":600003600.25,)"
                       R"("description":"Room \"4\"","attachmentName":"agenda.pdf","attachmentPath":")" +
-                      agendaPath + R"(","attachmentSize":3000000000,"allDay":0,"startTimeZone":"Europe/Berlin")"),
+                      agendaPath + R"(","attachmentSize":3000000000,"allDay":0,"startTimeZone":"Europe/Berlin",)"
+                      R"("eventId":1,"attachmentCandidates":[])"),
             eventLine(R"("summary":"Dentist","startDate":610000000,"endDate":610001800,"description":"",)"
                       R"("attachmentName":"","attachmentPath":"","attachmentSize":0,"allDay":1,)"
-                      R"("startTimeZone":"_float")"),
+                      R"("startTimeZone":"_float","eventId":2,"attachmentCandidates":[])"),
             eventLine(R"("summary":"","startDate":620000000,"endDate":620000000,"description":"",)"
                       R"("attachmentName":"lost.key","attachmentPath":"","attachmentSize":12,"allDay":0,)"
-                      R"("startTimeZone":"")"),
+                      R"("startTimeZone":"","eventId":3,"attachmentCandidates":[])"),
         };
         EXPECT_EQ(recordLines(lines, DBAPP_CALENDAR), expected) << c.name;
     }
@@ -194,4 +195,65 @@ TEST(Calendar, ARecordedPlaceIsReadAsAPathOfTheFileList)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CDBScanCalender::RecordedRelativePath(c.recorded), c.relative) << narrow(c.recorded);
+}
+
+// An event of two attachments comes as two rows, one right after the other,
+// each with the event's row, whatever order the attachments were stored
+// in. Of several files of an attachment's name in the calendar's folder,
+// the one in a folder named by the attachment's identifier or its file's
+// row is the event's; where nothing tells them apart, each file the backup
+// holds is given, and no path.
+TEST(Calendar, RowsOfOneEventComeTogetherAndNamesakesAreEachGiven)
+{
+    BackupBuilder backup(freshFolder("calendar-namesakes"));
+    backup.addDatabase(schema::HomeDomain, schema::CalendarPath,
+                       std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema +
+                           "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+                           " (1, 'Trip', 1, 2, 2), (2, 'Standup 1', 1, 2, 2), (3, 'Standup 2', 1, 2, 2),"
+                           " (4, 'Train', 1, 2, 2), (5, 'Bus', 1, 2, 2);"
+                           "INSERT INTO AttachmentFile (ROWID, filename) VALUES (1, 'agenda.pdf'),"
+                           " (2, 'photo.jpg'), (3, 'notes.txt'), (4, 'notes.txt'), (5, 'ticket.pdf'), (9, 'pass.pdf');"
+                           "INSERT INTO Attachment (ROWID, owner_id, file_id, UUID) VALUES (1, 1, 1, 'U-1'),"
+                           " (2, 2, 3, 'U-3'), (3, 1, 2, 'U-2'), (4, 3, 4, 'U-4'), (5, 4, 5, 't-4'), (6, 5, 9, 'U-9');");
+    const std::string folder = schema::CalendarAttachmentsFolder;
+    const std::string domain = schema::CalendarAttachmentsDomain;
+    const std::string agenda = backup.addFile(domain, folder + "agenda.pdf", "agenda");
+    const std::string photo = backup.addFile(domain, folder + "photo.jpg", "photo");
+    const std::string notesB = backup.addFile(domain, folder + "b/notes.txt", "notes b");
+    const std::string notesA = backup.addFile(domain, folder + "a/notes.txt", "notes a");
+    // Listed, but not in the backup: none of them.
+    backup.addManifestRow(fileIdOf(domain, folder + "c/notes.txt"), domain, folder + "c/notes.txt");
+    backup.addFile(domain, folder + "X-9/ticket.pdf", "another ticket");
+    const std::string ticket = backup.addFile(domain, folder + "T-4/ticket.pdf", "the train's ticket");
+    backup.addFile(domain, folder + "8/pass.pdf", "another pass");
+    const std::string pass = backup.addFile(domain, folder + "9/pass.pdf", "the bus pass");
+    backup.write();
+
+    const auto events =
+        recordLines(scanEvents({backup.folder(), freshFolder("calendar-namesakes-out"), DBAPP_CALENDAR}),
+                    DBAPP_CALENDAR);
+    const auto path = [&](const std::string &id) { return "\"attachmentPath\":\"" + backup.pathOf(id) + "\""; };
+    const std::string none = "\"attachmentPath\":\"\"";
+    const std::string both = "\"attachmentCandidates\":[\"" + backup.pathOf(notesA) + "\",\"" +
+                             backup.pathOf(notesB) + "\"]";
+    const std::string noCandidates = "\"attachmentCandidates\":[]";
+    const struct
+    {
+        const char *summary;
+        int eventId;
+        std::string path;
+        std::string candidates;
+    } expected[] = {
+        {"Trip", 1, path(agenda), noCandidates}, {"Trip", 1, path(photo), noCandidates},
+        {"Standup 1", 2, none, both},            {"Standup 2", 3, none, both},
+        {"Train", 4, path(ticket), noCandidates}, {"Bus", 5, path(pass), noCandidates},
+    };
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        const std::string &event = events[i];
+        EXPECT_NE(event.find(std::string("\"summary\":\"") + expected[i].summary + "\""), std::string::npos) << event;
+        EXPECT_NE(event.find("\"eventId\":" + std::to_string(expected[i].eventId) + ","), std::string::npos) << event;
+        EXPECT_NE(event.find(expected[i].path), std::string::npos) << event;
+        EXPECT_NE(event.find(expected[i].candidates), std::string::npos) << event;
+    }
 }

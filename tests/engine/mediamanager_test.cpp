@@ -278,10 +278,15 @@ namespace
             const std::pair<const wchar_t *, const wchar_t *> places[] = {
                 {L"HomeDomain", L""}, {L"HomeDomain", L"Library/"}, {L"MediaDomain", L""},
                 {L"AppDomain-line", L""}, {L"AppDomainGroup-group.com.linecorp.line", L"Line/"}};
-            for (const auto &place : places)
+            for (const auto &place : places) {
                 line += ", named in " + narrow(place.first) + "/" + narrow(place.second) + " " +
                         narrow(media.FindFileIdByNameIn(place.first, place.second, text)) + ", stem " +
                         narrow(media.FindFileIdByStemIn(place.first, place.second, text));
+                // Every one of that name, in the list's order, as far as the limit.
+                line += ", all";
+                for (const auto &file : media.FindFilesByNameIn(place.first, place.second, text, 3))
+                    line += " " + narrow(file.fileId) + "=" + narrow(file.relativePath);
+            }
             results.push_back(line);
         }
         return results;

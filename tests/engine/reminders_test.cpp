@@ -227,6 +227,41 @@ TEST(Reminders, AnAttachmentIsItsStoresOwnFileOrOneTheBackupLacks)
                                        attachmentLine(0, 0, 0, id, L"", L"receipt.pdf", L"a-7")}));
 }
 
+// Of several files of an attachment's name in the store's place, the one
+// in a folder named by the attachment's identifier is the reminder's; where
+// nothing tells them apart, each file the backup holds is given, in the
+// order of their places, and no path.
+TEST(Reminders, NamesakesAreToldApartByTheIdentifierOrEachGiven)
+{
+    BackupBuilder backup(freshFolder("reminder-namesakes"));
+    const std::string domain = "AppDomainGroup-group.com.apple.reminders";
+    const std::string memoY = backup.addFile(domain, "Container_v1/Files/y/memo.txt", "memo y");
+    const std::string memoX = backup.addFile(domain, "Container_v1/Files/x/memo.txt", "memo x");
+    backup.addFile(domain, "Container_v1/Files/ID-2/scan.pdf", "the other scan");
+    const std::string scan = backup.addFile(domain, "Container_v1/Files/id-1/scan.pdf", "the scan");
+    const std::string store = backup.addDatabase(
+        domain, "Container_v1/Stores/Data-N.sqlite",
+        reminderStore("ZNAME2", true) +
+            "INSERT INTO ZREMCDOBJECT (Z_PK, ZREMINDER, ZCKIDENTIFIER, ZSHA512SUM, ZFILENAME) VALUES"
+            " (40, 1, 'm-1', NULL, 'memo.txt'), (41, 2, 'm-2', NULL, 'memo.txt'), (42, 3, 'ID-1', NULL, 'scan.pdf');");
+    backup.write();
+
+    const auto records = recordLines(scanEvents({backup.folder(), freshFolder("out"), DBAPP_REMINDERS}),
+                                     DBAPP_REMINDERS);
+    const auto withCandidates = [&](const std::wstring &reminder, const std::wstring &identifier) {
+        STReminderAttachment record;
+        record.reminderId = widen(store) + L"-" + reminder;
+        record.fileName = L"memo.txt";
+        record.identifier = identifier;
+        record.candidates = {widen(backup.pathOf(memoX)), widen(backup.pathOf(memoY))};
+        return EventToJson(DBSTATUS_RECORD, DBAPP_REMINDERS, REMINDER_ATTACHMENT_SUBTYPE, &record);
+    };
+    EXPECT_EQ(sorted(records),
+              sorted({withCandidates(L"1", L"m-1"), withCandidates(L"2", L"m-2"),
+                      attachmentLine(0, 0, 0, widen(store) + L"-3", widen(backup.pathOf(scan)), L"scan.pdf",
+                                     L"ID-1")}));
+}
+
 // A store of a shape none of the statements fits is read through the one
 // it fits best: a reminder needs its row and title, and what the store
 // lacks reads as empty and is told.

@@ -293,14 +293,15 @@ int main(int argc, char **argv)
 
     int status = scanStatus;
     // Each file that was not written, and why (a stopped run's copies fail
-    // by being stopped).
+    // by being stopped); each one of several of its name, written, too.
     const QVector<RecoverFailure> failures =
         manager->wasStopped() ? QVector<RecoverFailure>() : manager->failures();
-    for (const RecoverFailure &failure : failures)
+    for (const RecoverFailure &failure : failures) {
         std::fprintf(stderr, "%s\n",
                      RecoverNatManager::failureLine(failure, manager->recoverPath()).toUtf8().constData());
-    if (!failures.isEmpty())
-        status = 3;
+        if (RecoverError::isFailure(failure.error))
+            status = 3;
+    }
     if (manager->errorType() != 0) {
         std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager->errorType(), manager->madeRoot())));
         status = 1;

@@ -112,6 +112,9 @@ inline QList<SeedCategory> seedCategories(const QString &sourceFolder)
     event.notes = "bring \"passport\"";
     event.attachments = {seedMedia("a.jpg", makeFile(sourceFolder + "/cal/1", "a.jpg", "first")),
                          seedMedia("a.jpg", makeFile(sourceFolder + "/cal/2", "a.jpg", "second"))};
+    // Two of one name that nothing told apart: the event keeps both.
+    for (MediaInfo &media : event.attachments)
+        media.oneOfSeveral = true;
     event.reserved = 2;
     CalenderReminderInfo bare;
     bare.title = "Bare";

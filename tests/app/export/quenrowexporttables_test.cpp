@@ -564,6 +564,170 @@ private slots:
             QVERIFY2(!files.next().contains(fileId), qPrintable(files.filePath()));
     }
 
+    // Notes, reminders and events whose attachments share names: a file
+    // named in a record's Attachments cell holds that record's own bytes in
+    // the page's folder and in the category's attachment folder alike,
+    // whatever order the copies were made in. Where the backup holds
+    // several files of a name and nothing tells which is the record's,
+    // each is written once, every record that names it marks it, and the
+    // run and export-log.txt say so; an event of two attachments is one
+    // row naming both; one file two events share is written once.
+    void sameNamedAttachmentsAreEachRecordsOwn()
+    {
+        const QString folder = m_dir.filePath("namesakes");
+        BackupBuilder backup((folder + "/backup").toStdString());
+        // Three notes, each with its own plants.jpeg, dated apart from the
+        // order in which their files are copied out.
+        backup.addDatabase(notes::Domain, notes::StorePath,
+                           notes::storeSchema(true)
+                               + "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZTITLE1, ZCREATIONDATE1) VALUES"
+                                 " (1, 'Garden', 700000000), (2, 'Balcony', 720000000), (3, 'Kitchen', 710000000);"
+                                 "INSERT INTO ZICNOTEDATA (ZNOTE) VALUES (1), (2), (3);"
+                                 "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZIDENTIFIER, ZFILENAME) VALUES"
+                                 " (10, 'M-1', 'plants.jpeg'), (11, 'M-2', 'plants.jpeg'), (12, 'M-3', 'plants.jpeg');"
+                                 "INSERT INTO ZICCLOUDSYNCINGOBJECT (Z_PK, ZNOTE, ZMEDIA, ZFILESIZE) VALUES"
+                                 " (20, 1, 10, 6), (21, 2, 11, 7), (22, 3, 12, 7);");
+        for (const char *id : {"M-1", "M-2", "M-3"})
+            backup.addFile(notes::Domain, std::string("Accounts/LocalAccount/Media/") + id + "/plants.jpeg",
+                           std::string("plants of ") + id);
+        // Reminders: two list.txt found by their sums, two memo.txt that
+        // nothing tells apart, two scan.pdf in folders named by their
+        // identifiers.
+        const std::string reminders = "AppDomainGroup-group.com.apple.reminders";
+        backup.addDatabase(reminders, "Container_v1/Stores/Data-T.sqlite",
+                           schema::reminderStore("ZNAME2", true)
+                               + "INSERT INTO ZREMCDREMINDER (Z_PK, ZTITLE, ZCREATIONDATE, ZDISPLAYDATEDATE) VALUES"
+                                 " (1, 'R01', 1, 6), (2, 'R02', 1, 5), (3, 'R03', 1, 4), (4, 'R04', 1, 3),"
+                                 " (5, 'R05', 1, 2), (6, 'R06', 1, 1);"
+                                 "INSERT INTO ZREMCDOBJECT (Z_PK, ZREMINDER, ZCKIDENTIFIER, ZSHA512SUM, ZFILENAME,"
+                                 " ZFILESIZE) VALUES (40, 1, 'ID-1', 'aa11', 'list.txt', 9),"
+                                 " (41, 2, 'ID-2', 'bb22', 'list.txt', 9), (42, 3, 'ID-3', NULL, 'memo.txt', 6),"
+                                 " (43, 4, 'ID-4', NULL, 'memo.txt', 6), (44, 5, 'ID-5', NULL, 'scan.pdf', 11),"
+                                 " (45, 6, 'ID-6', NULL, 'scan.pdf', 11);");
+        backup.addFile(reminders, "Container_v1/Stores/Files/aa11.txt", "list of R01");
+        backup.addFile(reminders, "Container_v1/Stores/Files/bb22.txt", "list of R02");
+        backup.addFile(reminders, "Container_v1/Files/x/memo.txt", "memo x");
+        backup.addFile(reminders, "Container_v1/Files/y/memo.txt", "memo y");
+        backup.addFile(reminders, "Container_v1/Files/ID-6/scan.pdf", "scan of R06");
+        backup.addFile(reminders, "Container_v1/Files/ID-5/scan.pdf", "scan of R05");
+        // Events: one of two attachments, two whose notes.txt nothing tells
+        // apart, two that share one file, and two tickets told apart by the
+        // place the calendar recorded and by the attachment's identifier.
+        backup.addDatabase(
+            schema::HomeDomain, schema::CalendarPath,
+            std::string(schema::CalendarItemSchema) + schema::CalendarNewAttachmentSchema
+                + "INSERT INTO CalendarItem (ROWID, summary, start_date, end_date, entity_type) VALUES"
+                  " (1, 'Trip', 700000000, 700003600, 2), (2, 'Standup 1', 700100000, 700103600, 2),"
+                  " (3, 'Standup 2', 700200000, 700203600, 2), (4, 'Review', 700300000, 700303600, 2),"
+                  " (5, 'Retro', 700400000, 700403600, 2), (6, 'Flight', 700500000, 700503600, 2),"
+                  " (7, 'Train', 700600000, 700603600, 2);"
+                  "INSERT INTO AttachmentFile (ROWID, filename, file_size, local_path) VALUES"
+                  " (1, 'agenda.pdf', 1, NULL), (2, 'photo.jpg', 1, NULL), (3, 'notes.txt', 1, NULL),"
+                  " (4, 'notes.txt', 1, NULL), (5, 'shared.pdf', 1, NULL), (6, 'ticket.pdf', 1,"
+                  " 'file:///var/mobile/Containers/Data/Application/0A1B/Documents/Attachments/t1/ticket.pdf'),"
+                  " (7, 'ticket.pdf', 1, NULL);"
+                  "INSERT INTO Attachment (owner_id, file_id, UUID) VALUES (1, 2, 'U-2'), (1, 1, 'U-1'),"
+                  " (2, 3, 'U-3'), (3, 4, 'U-4'), (4, 5, 'U-5'), (5, 5, 'U-5b'), (6, 6, 'U-6'), (7, 7, 'T-7');");
+        const std::string attachments = schema::CalendarAttachmentsFolder;
+        for (const auto &[path, bytes] : std::initializer_list<std::pair<const char *, const char *>> {
+                 {"agenda.pdf", "trip agenda"}, {"photo.jpg", "trip photo"}, {"b/notes.txt", "notes of standup 2"},
+                 {"a/notes.txt", "notes of standup 1"}, {"shared.pdf", "the shared deck"},
+                 {"T-7/ticket.pdf", "train ticket"}, {"t1/ticket.pdf", "flight ticket"}})
+            backup.addFile(schema::CalendarAttachmentsDomain, attachments + path, bytes);
+        backup.write();
+
+        QDir().mkpath(folder + "/out");
+        QProcess run;
+        run.start(QUENROW_EXPORT_PATH, {"--backup", folder + "/backup", "--categories", "512,2048,4096", "--out",
+                                        folder + "/out"});
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray told = run.readAllStandardError();
+        QCOMPARE(run.exitCode(), 0);
+        const QJsonObject summary = jsonLines(run.readAllStandardOutput()).last();
+        QCOMPARE(summary.value("succeeded").toInt(), summary.value("total").toInt());
+        const QString root = summary.value("root").toString();
+
+        const QString several = QStringLiteral(" (one of several files of this name in the backup)");
+        const QByteArray notes1 = "notes of standup 1", notes2 = "notes of standup 2";
+        const QByteArray memoX = "memo x", memoY = "memo y";
+        struct Expected
+        {
+            const char *category;
+            const char *title;
+            QList<QByteArray> bytes; // of each file it names, in any order
+            bool oneOfSeveral;
+        };
+        const QList<Expected> expected = {
+            {"Notes", "Garden", {"plants of M-1"}, false},
+            {"Notes", "Balcony", {"plants of M-2"}, false},
+            {"Notes", "Kitchen", {"plants of M-3"}, false},
+            {"Reminders", "R01", {"list of R01"}, false},
+            {"Reminders", "R02", {"list of R02"}, false},
+            {"Reminders", "R03", {memoX, memoY}, true},
+            {"Reminders", "R04", {memoX, memoY}, true},
+            {"Reminders", "R05", {"scan of R05"}, false},
+            {"Reminders", "R06", {"scan of R06"}, false},
+            {"Calendars", "Trip", {"trip agenda", "trip photo"}, false},
+            {"Calendars", "Standup 1", {notes1, notes2}, true},
+            {"Calendars", "Standup 2", {notes1, notes2}, true},
+            {"Calendars", "Review", {"the shared deck"}, false},
+            {"Calendars", "Retro", {"the shared deck"}, false},
+            {"Calendars", "Flight", {"flight ticket"}, false},
+            {"Calendars", "Train", {"train ticket"}, false},
+        };
+        QMap<QString, QMap<QString, QStringList>> cells; // category -> title -> Attachments cell lines
+        for (const char *category : {"Notes", "Reminders", "Calendars"}) {
+            const QList<QStringList> rows = readCsvWithPython(root + '/' + category + '/' + category + ".csv");
+            QVERIFY2(!rows.isEmpty(), category);
+            for (const QStringList &row : rows.mid(1)) {
+                QVERIFY2(!cells[category].contains(row.first()), qPrintable(row.first()));
+                cells[category].insert(row.first(), row.last().split('\n'));
+            }
+        }
+        int records = 0;
+        for (const Expected &record : expected) {
+            const QString category = record.category;
+            const QString where = category + '/' + record.title;
+            QVERIFY2(cells[category].contains(record.title), qPrintable(where));
+            QList<QByteArray> page, list;
+            for (QString name : cells[category].value(record.title)) {
+                QCOMPARE(name.endsWith(several), record.oneOfSeveral);
+                name.chop(record.oneOfSeveral ? several.size() : 0);
+                page << readAll(root + '/' + category + "/resource/Attachment/" + name);
+                list << readAll(root + '/' + category + " Attachment/" + name);
+            }
+            std::sort(page.begin(), page.end());
+            std::sort(list.begin(), list.end());
+            QList<QByteArray> own = record.bytes;
+            std::sort(own.begin(), own.end());
+            QVERIFY2(page == own, qPrintable(where));
+            QVERIFY2(list == own, qPrintable(where));
+            ++records;
+        }
+        // One row per record: the event of two attachments is one.
+        QCOMPARE(cells["Calendars"].size() + cells["Reminders"].size() + cells["Notes"].size(), records);
+        const QJsonArray events = readLinks(root + "/Calendars/json/links.js").toObject().value("links").toArray();
+        QCOMPARE(events.size(), 7);
+
+        // Each file once in each folder: the shared deck and each notes.txt.
+        const QMap<QString, int> fileCounts {{"Notes", 3}, {"Reminders", 6}, {"Calendars", 7}};
+        for (auto it = fileCounts.cbegin(); it != fileCounts.cend(); ++it) {
+            QCOMPARE(QDir(root + '/' + it.key() + " Attachment").entryList(QDir::Files).size(), it.value());
+            QCOMPARE(QDir(root + '/' + it.key() + "/resource/Attachment").entryList(QDir::Files).size(), it.value());
+        }
+        // Each of the four files of a name nothing tells apart is told once,
+        // on stderr and in export-log.txt.
+        QList<QByteArray> notices;
+        for (const QByteArray &line : told.trimmed().split('\n'))
+            if (line.startsWith("one of several files of this name in the backup, written: "))
+                notices << line;
+        QCOMPARE(notices.size(), 4);
+        QList<QByteArray> logged = readAll(root + "/export-log.txt").trimmed().split('\n');
+        std::sort(logged.begin(), logged.end());
+        std::sort(notices.begin(), notices.end());
+        QCOMPARE(logged, notices);
+    }
+
     void badChecksWriteNothing_data()
     {
         QTest::addColumn<QStringList>("check");
@@ -592,7 +756,8 @@ private slots:
     // A voicemail whose audio the backup lacks, and an event's attachment it
     // lacks, also listed in Calendars Attachment: each is one file not
     // written, counted and named once; the pages link only what was
-    // written, the Attachments cell holds the names alone.
+    // written, the Attachments cell holds the names, the one the backup
+    // lacks said to be so.
     void filesTheBackupLacksAreNamedOnce()
     {
         BackupBuilder backup(m_dir.filePath("lacking").toStdString());
@@ -631,7 +796,7 @@ private slots:
         for (const QStringList &row : rows.mid(1))
             cells << row.last();
         cells.sort();
-        QCOMPARE(cells, (QStringList{"slides.key", "venue.jpg"}));
+        QCOMPARE(cells, (QStringList{"slides.key (not in the backup)", "venue.jpg"}));
         // What the pages link is there; what the backup lacks is linked nowhere.
         for (const QString &category : {QStringLiteral("Calendars"), QStringLiteral("Voicemails")}) {
             const QJsonArray links = readLinks(root + '/' + category + "/json/links.js").toObject().value("links").toArray();

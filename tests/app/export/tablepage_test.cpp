@@ -119,9 +119,18 @@ private slots:
         // to the file that was copied: never to one the backup lacks.
         QVERIFY2(notes.contains("href=\"./resource/Attachment/list_1.jpg\""), qPrintable(notes));
         QVERIFY2(!notes.contains("Attachment/gone.pdf"), qPrintable(notes));
+        // What the window says of a file beside it: one the backup lacks,
+        // one of several of its name.
+        QVERIFY2(notes.contains("gone.pdf</span><span class=\"mark\">(not in the backup)</span>"), qPrintable(notes));
+        QCOMPARE(countOf(notes, "class=\"mark\""), 1);
+        const QString events = render(m_dir.filePath("export/Calendars/Calendars.html"));
+        QCOMPARE(countOf(events, "a(?:\\(1\\))?\\.jpg</a><span class=\"mark\">\\(one of several files of this name in "
+                                 "the backup\\)</span>"),
+                 2);
         const QString mails = render(m_dir.filePath("export/Voicemails/Voicemails.html"));
         QCOMPARE(countOf(mails, "<a "), 1);
         QVERIFY2(mails.contains("href=\"./resource/Attachment/7.amr\""), qPrintable(mails));
+        QVERIFY2(mails.contains("Lost</span><span class=\"mark\">(not in the backup)</span>"), qPrintable(mails));
         const QString memos = render(m_dir.filePath("export/Voice Memos/Voice Memos.html"));
         QVERIFY2(memos.contains("href=\"./resource/Attachment/Idea_%20song.m4a\""), qPrintable(memos));
         const QString history = render(m_dir.filePath("export/Safari Bookmarks/Safari Bookmarks.html"));

@@ -123,6 +123,7 @@ private slots:
     void documentsMissingOnDiskAreNoDeletedRecords();
     void appFilesWithoutABackupFileAreCountedOnce();
     void calendarsRemindersAndTheirAttachments();
+    void anEventOfSeveralAttachmentsIsOneEvent();
     void voiceSafariAndTheirOrders();
     void endWithoutRecordsOrWithAnUnknownBit();
 
@@ -1133,6 +1134,7 @@ void EngineIntakeTest::calendarsRemindersAndTheirAttachments()
     attachment.filePath = file("list.jpg", "jpeg").toStdWString();
     STReminderAttachment nobody = attachment;
     nobody.reminderId = L"store-9";
+    nobody.filePath = file("list-9.jpg", "jpeg 9").toStdWString();
     onWorker([&] {
         record(DBAPP_CALENDAR, 0, &event);
         record(DBAPP_CALENDAR, 0, &plain);
@@ -1171,6 +1173,83 @@ void EngineIntakeTest::calendarsRemindersAndTheirAttachments()
     QVERIFY(reminders.at(1).finished);
     QCOMPARE(parser()->records(0, RemindersAttachment).size(), 2);
     QTRY_COMPARE(m_received.finished, QList<int>({Calendars, Reminders}));
+}
+
+// The rows of an event with two attachments make one event holding both,
+// counted and announced once; a file two events share is one entry of the
+// attachment list; files of one name that nothing tells apart are each
+// kept, marked, by every record that names them, and listed once each.
+void EngineIntakeTest::anEventOfSeveralAttachmentsIsOneEvent()
+{
+    const std::wstring agenda = file("agenda-file", "%PDF agenda").toStdWString();
+    const std::wstring photo = file("photo-file", "jpeg").toStdWString();
+    const std::wstring notesA = file("notes-a", "notes of standup 1").toStdWString();
+    const std::wstring notesB = file("notes-b", "notes of standup 2").toStdWString();
+    const auto row = [](int64_t id, const wchar_t *summary, const wchar_t *name, const std::wstring &path) {
+        STCalender event;
+        event.eventId = id;
+        event.summary = summary;
+        event.startDate = 700000000 + double(id);
+        event.attachmentName = name;
+        event.attachmentPath = path;
+        return event;
+    };
+    const STCalender trip1 = row(1, L"Trip", L"agenda.pdf", agenda);
+    const STCalender trip2 = row(1, L"Trip", L"photo.jpg", photo);
+    const STCalender review = row(2, L"Review", L"agenda.pdf", agenda);
+    STCalender standup1 = row(3, L"Standup 1", L"notes.txt", std::wstring());
+    standup1.attachmentCandidates = {notesA, notesB};
+    STCalender standup2 = standup1;
+    standup2.eventId = 4;
+    standup2.summary = L"Standup 2";
+    STReminder memo;
+    memo.id = L"store-1";
+    memo.title = L"Memo";
+    STReminderAttachment memoFile;
+    memoFile.reminderId = L"store-1";
+    memoFile.fileName = L"memo.txt";
+    memoFile.candidates = {notesA, notesB};
+    onWorker([&] {
+        for (const STCalender *event : std::initializer_list<const STCalender *> {&trip1, &trip2, &review, &standup1, &standup2})
+            record(DBAPP_CALENDAR, 0, event);
+        categoryEnd(DBAPP_CALENDAR);
+        record(DBAPP_REMINDERS, 0, &memo);
+        record(DBAPP_REMINDERS, REMINDER_ATTACHMENT_SUBTYPE, &memoFile);
+        categoryEnd(DBAPP_REMINDERS);
+    });
+    QMap<QString, CalenderReminderInfo> events;
+    for (const CalenderReminderInfo &event : recordsOf<CalenderReminderInfo>(Calendars))
+        events.insert(event.title, event);
+    QCOMPARE(events.keys(), (QStringList {"Review", "Standup 1", "Standup 2", "Trip"}));
+    QTRY_COMPARE(m_received.finished, QList<int>({Calendars, Reminders}));
+    int announced = 0;
+    for (const auto &data : m_received.data)
+        announced += data.first == Calendars ? 1 : 0;
+    QCOMPARE(announced, 4);
+
+    const auto namesAndPaths = [](const QList<MediaInfo> &files) {
+        QStringList out;
+        for (const MediaInfo &media : files)
+            out << media.name + '=' + media.path + (media.oneOfSeveral ? "*" : "");
+        return out;
+    };
+    const QString a = QString::fromStdWString(agenda), p = QString::fromStdWString(photo);
+    const QString na = QString::fromStdWString(notesA), nb = QString::fromStdWString(notesB);
+    QCOMPARE(namesAndPaths(events.value("Trip").attachments), (QStringList {"agenda.pdf=" + a, "photo.jpg=" + p}));
+    QCOMPARE(namesAndPaths(events.value("Review").attachments), QStringList {"agenda.pdf=" + a});
+    const QStringList both {"notes.txt=" + na + '*', "notes.txt=" + nb + '*'};
+    QCOMPARE(namesAndPaths(events.value("Standup 1").attachments), both);
+    QCOMPARE(namesAndPaths(events.value("Standup 2").attachments), both);
+
+    QStringList listed = namesAndPaths(recordsOf<MediaInfo>(CalendarsAttachment));
+    listed.sort();
+    QCOMPARE(listed, (QStringList {"agenda.pdf=" + a, both.at(0), both.at(1), "photo.jpg=" + p}));
+
+    const QList<CalenderReminderInfo> reminders = recordsOf<CalenderReminderInfo>(Reminders);
+    QCOMPARE(reminders.size(), 1);
+    QCOMPARE(namesAndPaths(reminders.first().attachments),
+             (QStringList {"memo.txt=" + na + '*', "memo.txt=" + nb + '*'}));
+    QCOMPARE(recordsOf<MediaInfo>(RemindersAttachment).size(), 2);
 }
 
 void EngineIntakeTest::voiceSafariAndTheirOrders()

@@ -312,6 +312,63 @@ private slots:
         saveShot(view.detailList(), QStringLiteral("tiles-detail"));
     }
 
+    // An event whose attachment is one of several files of its name in the
+    // backup: its title cell ends in the mark and reads so, each of its
+    // tiles keeps its picture under the mark and reads so; an event of its
+    // own files shows none.
+    void oneOfSeveralIsMarked()
+    {
+        const QString green = PictureFiles::writeJpeg(m_dir.filePath("several-green.jpg"),
+                                                      PictureFiles::twoTone(QSize(300, 200), Qt::green, Qt::green));
+        const QString blue = PictureFiles::writeJpeg(m_dir.filePath("several-blue.jpg"),
+                                                     PictureFiles::twoTone(QSize(300, 200), Qt::blue, Qt::blue));
+        DeviceData::MediaInfo first = attachment("notes.jpg", DeviceData::ImageKind, green);
+        DeviceData::MediaInfo second = attachment("notes.jpg", DeviceData::ImageKind, blue);
+        first.oneOfSeveral = second.oneOfSeveral = true;
+        calendarsRemindersView view(0, DeviceData::Calendars);
+        view.resize(1300, 900);
+        view.setDataList({entry("Standup", 3, 4, false, {first, second}),
+                          entry("Trip", 1, 2, false, {attachment("own.jpg", DeviceData::ImageKind, green)})});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        CheckableTableView *table = view.tableView()->tableView();
+        QAbstractItemModel *rows = view.proxyModel();
+        QStringList marked;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex title = rows->index(row, CalendarsTableModel::TitleColumn);
+            const bool several = title.data(SeveralRole).toBool();
+            QCOMPARE(title.data(Qt::AccessibleDescriptionRole).toString(),
+                     several ? QStringLiteral("one of several files of this name in the backup") : QString());
+            const QImage cell = table->viewport()->grab(table->visualRect(title)).toImage();
+            QCOMPARE(amberPixels(cell) > 20, several);
+            if (several)
+                marked << title.data(Qt::AccessibleTextRole).toString();
+        }
+        QCOMPARE(marked, QStringList {"Standup"});
+
+        const QModelIndex standup = rows->match(rows->index(0, 1), Qt::AccessibleTextRole, "Standup").value(0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(standup).center());
+        QCOMPARE(card(view).value(0), QStringLiteral("Title: Standup"));
+        QStandardItemModel *model = view.detailModel();
+        QCOMPARE(model->rowCount(), 4 + 2);
+        // Each tile keeps its own picture under the mark, once both are decoded.
+        const auto pictureAt = [&](const QImage &image, int row) {
+            return image.pixelColor(view.detailList()->visualRect(model->index(row, 0)).topLeft() + QPoint(145 + 100, 80));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pictureAt(view.detailList()->grab().toImage(), 4).green() > 200
+                                     && pictureAt(view.detailList()->grab().toImage(), 5).blue() > 200,
+                                 15000);
+        const QImage shot = view.detailList()->grab().toImage();
+        for (int row : {4, 5}) {
+            QCOMPARE(model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString(),
+                     QStringLiteral("one of several files of this name in the backup"));
+            const QRect rect = view.detailList()->visualRect(model->index(row, 0));
+            QVERIFY(amberPixels(shot.copy(QRect(rect.x() + 145, rect.y(), 200, 40))) > 20);
+        }
+        saveShot(&view, QStringLiteral("one-of-several"));
+    }
+
     void clearEmptiesTableAndCard()
     {
         calendarsRemindersView view(0, DeviceData::Calendars);

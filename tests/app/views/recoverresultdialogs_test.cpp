@@ -150,6 +150,19 @@ private slots:
             << "3 data restored successful, but 6 data restored failed.\n2 files are not in the backup.\n"
                "2 files could not be written: the export folder is gone.\n2 files could not be copied." + listed
             << false;
+        // Files written that are each one of several of their name in the
+        // backup: every record was written, and the box says which to look at.
+        const QString several = QStringLiteral("files are one of several of their name in the backup: each was "
+                                               "written, and marked where its record names it.");
+        QTest::newRow("written, two of several of their name")
+            << 12 << 12 << QVector<int>(2, RecoverError::OneOfSeveral) << log
+            << "12 data restored successfully!\n2 " + several + listed << false;
+        QTest::newRow("one not in the backup, two of several of their name")
+            << 12 << 11 << QVector<int> {RecoverError::OneOfSeveral, RecoverError::SourceMissing, RecoverError::OneOfSeveral}
+            << log
+            << "11 data restored successful, but 1 data restored failed.\n1 files are not in the backup.\n2 " + several
+                   + listed
+            << false;
         // The run stopped: why, and the files it did not reach.
         QTest::newRow("stopped by a full disk")
             << 500 << 440
