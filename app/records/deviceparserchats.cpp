@@ -138,7 +138,7 @@ void waDocument(const WaMessageInfo &info, int kind, RecordFiles &files)
     document.size = file.size();
     document.sizeText = formatFileSize(quint64(document.size), 1);
     document.time = info.date;
-    document.dateText = info.dateTimeText;
+    document.dateText = dateTimeTextOf(info.date);
     attach(files, kind, QVariant::fromValue(document));
 }
 
@@ -210,7 +210,7 @@ void waContactCard(const WaMessageInfo &info, RecordFiles &files)
     document.size = card.size();
     document.sizeText = formatFileSize(quint64(document.size), 1);
     document.time = info.date;
-    document.dateText = info.dateTimeText;
+    document.dateText = dateTimeTextOf(info.date);
     attach(files, ChatDocument, QVariant::fromValue(document));
 }
 

@@ -830,9 +830,12 @@ void DeviceParser::parseEngineRecords(int engineCategory, quint64 resets,
     if (d->resets != resets)
         return;
     // What the records take from the disk, before the lock; most messages
-    // name no file and take nothing.
-    std::vector<RecordFiles> gathered;
-    std::vector<int> filesOf(size_t(records.size()), -1);
+    // name no file and take nothing. Kept from batch to batch: one call at
+    // a time per intake thread.
+    thread_local std::vector<RecordFiles> gathered;
+    thread_local std::vector<int> filesOf;
+    gathered.clear();
+    filesOf.assign(size_t(records.size()), -1);
     RecordFiles files;
     for (int row = 0; row < records.size(); ++row) {
         if (Intake::gather(engineCategory, records.at(row).first, records.at(row).second, files)) {

@@ -819,7 +819,6 @@ void waFileFields(const STWhatsAppMessage &message, WaMessageInfo &info)
     info.pk = message.pk;
     info.messageType = message.messageType;
     info.date = toUnixSeconds(message.date);
-    info.dateTimeText = dateTimeTextOf(info.date);
     info.fileName = fromWide(message.title);
     info.mediaTitle = fromWide(message.mediaTitle);
     setWaPaths(message, info);

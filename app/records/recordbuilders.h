@@ -133,8 +133,8 @@ void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &m
                     const DeviceData::WaMessageInfo *previous, DeviceData::WaMessageInfo &info);
 // The fields of a WhatsApp message that name, date and classify its file,
 // from the engine's record alone, as buildWaMessage gives them: pk,
-// messageType, date, dateTimeText, fileName, mediaTitle, thumbnailPath,
-// mediaPath and hasLocalPath.
+// messageType, date, fileName, mediaTitle, thumbnailPath, mediaPath and
+// hasLocalPath.
 void waFileFields(const STWhatsAppMessage &message, DeviceData::WaMessageInfo &info);
 // The name of a contact card: its "FN:" name, or the first of several with
 // the count of the others, or the current time in milliseconds.
