@@ -40,7 +40,9 @@ public:
     // empty or was stopped, before sigScanBackupsDbStop.
     void queueScan(const QList<int> &categories, const QString &backupPath, const QString &deviceUdid,
                    bool fromDevice, const QString &outputDir = QString());
-    // Ends the running category early and drops what is queued.
+    // Ends the running category early and drops what is queued. Returns at
+    // once, whatever the worker waits in (a read the disk never answers):
+    // the store's flag and the engine's stop are set without a wait.
     void stopScan();
     // stopScan, and the thread ends.
     void requestQuit();

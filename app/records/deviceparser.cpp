@@ -237,8 +237,10 @@ bool DeviceParser::findCachedName(const QString &key, QString &jid, QString &num
 
 bool DeviceParser::isScanFinished(int group) const
 {
+    if (group == DeviceGroup)
+        return d->isFinished(group);
     ReadLock lock(d->lock);
-    return d->scanFinished.value(group, false);
+    return d->isFinished(group);
 }
 
 QVector<int> DeviceParser::scanCategories(int group) const
@@ -359,10 +361,14 @@ int DeviceParser::takeSessionId()
 
 void DeviceParser::setScanFinished(int group, bool finished)
 {
+    // A stop comes from the window: it never waits for a writer, however
+    // long that holds the lock.
+    if (group == DeviceGroup) {
+        d->deviceScanFinished = finished;
+        return;
+    }
     WriteLock lock(d->lock);
     d->scanFinished[group] = finished;
-    if (group == DeviceGroup)
-        d->deviceScanFinished = finished;
 }
 
 void DeviceParser::resetRecords(int group)

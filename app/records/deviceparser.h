@@ -14,6 +14,7 @@
 
 class DeviceParserPrivate;
 struct ContactValuePart;
+struct RecordFiles;
 
 // The one store of scanned records. Scan and iCloud workers write into it
 // (a scan's messages from a thread of its own, ScanIntake); the views, chat
@@ -86,8 +87,10 @@ public:
     void setCachedName(const QString &key, const QString &jid, const QString &number, const QString &pushName);
     int takeSessionId(); // the next starred-message session id
 
-    // Engine intake, on the scan worker thread; each takes the lock itself.
-    // The callback's status is passed by value, the user pointer not at all.
+    // Engine intake, on the scan worker thread; each takes the lock itself,
+    // only once what a record takes from the disk (a picture's date, a
+    // file's size, a still) has been read. The callback's status is passed
+    // by value, the user pointer not at all.
     void onEngineCallback(int group, int status, int kind, int value, const void *record);
     // One engine record of a DbAppCategory bit; the record is copied.
     void parseEngineRecord(int engineCategory, int subType, const void *record);
@@ -103,9 +106,10 @@ public:
     // Completes, sorts and flags the category's lists and announces them.
     void finishCategory(int engineCategory);
     // LINE and WhatsApp records by the index of the query that produced
-    // them. Called with the write lock held by parseEngineRecord.
-    void parseLineRecord(int queryIndex, const void *record);
-    void parseWhatsAppRecord(int queryIndex, const void *record);
+    // them, with what their files gave before the lock. Called with the
+    // write lock held by parseEngineRecord.
+    void parseLineRecord(int queryIndex, const void *record, const RecordFiles &files);
+    void parseWhatsAppRecord(int queryIndex, const void *record, const RecordFiles &files);
 
     // iCloud intake, on the iCloud worker thread; each takes the lock itself.
     // The record is the library's, valid only during the call.

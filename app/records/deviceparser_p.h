@@ -61,6 +61,34 @@ struct WaPushName
 
 using RecordLists = QMap<int, QList<QVariant>>;
 
+// What one record takes from the disk: read before the store's lock is
+// taken (the gather steps of the intakes, which read no member of the
+// store), so that a file whose read stalls holds the intake's own thread
+// and never the store, a stop or a reader. Storing under the lock reads
+// these instead of the files.
+struct RecordFiles
+{
+    // A record built whole from the engine's record and its file: an app
+    // file, a voicemail or a voice memo.
+    QVariant record;
+    // A note's attachment built from its file: set when withMedia.
+    DeviceData::MediaInfo media;
+    bool withMedia = false;
+    // An event's or a reminder's attachments: one file, or each of the
+    // same-named files nothing told apart.
+    QList<DeviceData::MediaInfo> attachments;
+    // A message's attachment: what of the message its file decides.
+    DeviceData::SMSInfo message;
+    // A chat message's file: whether it is there and its last change; a
+    // WhatsApp message's quote's file, and the attachment record the
+    // message gives the list attachmentKind (none below 0).
+    bool exists = false;
+    qint64 modified = 0;
+    bool quotedExists = false;
+    int attachmentKind = -1;
+    QVariant attachment;
+};
+
 // A one-to-one conversation as the message intake continues it: its list in
 // smsMessages, the key the map holds, and the texts its newest message
 // shares with the next one. Kept here so that a message does not read the
@@ -95,8 +123,18 @@ public:
     SmsConversation *conversation(const QString &key);
     SmsConversation &addConversation(const QString &key);
     int takeSessionId() { return nextSessionId++; }
+    // Whether the group's scan has ended; the device group's flag is read
+    // without the lock, any other's under it.
+    bool isFinished(int group) const
+    {
+        return group == DeviceData::DeviceGroup ? deviceScanFinished.load() : scanFinished.value(group, false);
+    }
+    // What a LINE or WhatsApp record takes from the disk (deviceparserchats.cpp);
+    // false when it needs nothing.
+    static bool gatherLineFiles(int queryIndex, const void *record, RecordFiles &files);
+    static bool gatherWhatsAppFiles(int queryIndex, const void *record, RecordFiles &files);
 
-    QMap<int, bool> scanFinished;
+    QMap<int, bool> scanFinished; // groups other than the device's (deviceScanFinished)
     QMap<int, QVector<int>> scanCategories;
     QMap<int, QMap<int, DeviceData::CategoryError>> scanErrors; // group -> engine category -> why
     // Whether the device group's scanErrors name a damaged Manifest.db:
@@ -171,10 +209,13 @@ public:
         return listedAttachments.keys[list];
     }
     mutable std::shared_mutex lock;
-    // Outside the lock, for an intake that stores records after the engine
-    // gave them: scanFinished of the device group, and how many times the
-    // store was emptied. Written under the lock with what they mirror.
+    // Whether the device group's scan has ended: set without the lock, so
+    // that a stop never waits for a writer; the intake reads it again under
+    // the lock before it stores a record.
     std::atomic<bool> deviceScanFinished {false};
+    // How many times the store was emptied, for an intake that stores
+    // records after the engine gave them or after their files were read.
+    // Written under the lock.
     std::atomic<quint64> resets {0};
     DeviceParser *const q;
 };

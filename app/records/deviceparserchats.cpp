@@ -1,6 +1,7 @@
 // The LINE and WhatsApp intake of DeviceParser: chat directories, one session
 // record per chat, messages per session and the chats' attachments. Runs
-// inside the write lock that parseEngineRecord holds.
+// inside the write lock that parseEngineRecord holds; what a message takes
+// from its file is read before that (the gather steps below).
 
 #include "deviceparser.h"
 
@@ -105,13 +106,163 @@ void shareText(QString &text, const QString &earlier)
         text = earlier;
 }
 
+// The WhatsApp message's attachment record, built with what its file gives
+// before the store's lock is taken; stored with the message.
+void attach(RecordFiles &files, int kind, const QVariant &record)
+{
+    files.attachmentKind = kind;
+    files.attachment = record;
+}
+
+void waMedia(const WaMessageInfo &info, int kind, const QString &preview, RecordFiles &files)
+{
+    const QFileInfo file(info.mediaPath);
+    MediaInfo media;
+    media.name = info.fileName.isEmpty() ? file.fileName() : info.fileName;
+    media.suffix = QFileInfo(media.name).suffix();
+    media.path = info.mediaPath;
+    media.preview = preview;
+    media.time = info.date;
+    media.size = file.size();
+    media.mediaKind = quint16(kind == ChatVideo ? VideoKind : ImageKind);
+    attach(files, kind, QVariant::fromValue(media));
+}
+
+void waDocument(const WaMessageInfo &info, int kind, RecordFiles &files)
+{
+    const QFileInfo file(info.mediaPath);
+    DocumentInfo document;
+    document.name = info.fileName.isEmpty() ? file.fileName() : info.fileName;
+    document.suffix = QFileInfo(document.name).suffix();
+    document.path = info.mediaPath;
+    document.size = file.size();
+    document.sizeText = formatFileSize(quint64(document.size), 1);
+    document.time = info.date;
+    document.dateText = dateTimeTextOf(info.date);
+    attach(files, kind, QVariant::fromValue(document));
+}
+
+void waVideo(const WaMessageInfo &info, RecordFiles &files)
+{
+    QString preview = info.thumbnailPath;
+    if (preview.isEmpty() || !QFileInfo::exists(preview)) {
+        preview = copyThumbnail(info.thumbnailPath, cacheMediaFolder() + QStringLiteral("/video"), info.mediaPath);
+        queueThumbnail(info.mediaPath, preview);
+    }
+    waMedia(info, ChatVideo, preview, files);
+}
+
+void waPicture(const WaMessageInfo &info, RecordFiles &files)
+{
+    waMedia(info, ChatPicture, info.mediaPath, files);
+}
+
+void waAnimated(const WaMessageInfo &info, RecordFiles &files)
+{
+    QString preview = info.mediaPath;
+    if (info.mediaPath.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) {
+        preview = info.thumbnailPath;
+        if (preview.isEmpty() || !QFileInfo::exists(preview)) {
+            preview = copyThumbnail(info.thumbnailPath, cacheMediaFolder() + QStringLiteral("/gif"), info.mediaPath);
+            queueThumbnail(info.mediaPath, preview);
+        }
+    }
+    waMedia(info, ChatPicture, preview, files);
+}
+
+void waFileByName(const WaMessageInfo &info, RecordFiles &files)
+{
+    const int kind = waKindByName(info.fileName);
+    switch (kind) {
+    case ChatPicture: waPicture(info, files); break;
+    case ChatVideo: waVideo(info, files); break;
+    default: waDocument(info, kind, files); break;
+    }
+}
+
+// A file the phone held that the backup lacks is listed, to be seen, ticked
+// and told as not in the backup; one the phone never downloaded is no file.
+void waAbsent(const WaMessageInfo &info, int kind, RecordFiles &files)
+{
+    if (!info.mediaAbsent())
+        return;
+    const QString key = info.fileKey();
+    if (kind == ChatVideo || kind == ChatPicture)
+        attach(files, kind,
+               QVariant::fromValue(absentAttachmentMedia(info.fileName, kind == ChatVideo ? VideoKind : ImageKind,
+                                                         info.date, key)));
+    else
+        attach(files, kind, QVariant::fromValue(absentAttachmentDocument(info.fileName, info.date, key)));
+}
+
+void waContactCard(const WaMessageInfo &info, RecordFiles &files)
+{
+    QFile file(info.mediaPath);
+    if (info.mediaPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        vlogInfo(QStringLiteral("[createWaVcf] Unable read %1").arg(info.mediaPath));
+        return;
+    }
+    const QByteArray card = file.readAll();
+    DocumentInfo document;
+    document.name = contactCardTitle(card) + QStringLiteral(".vcf");
+    document.suffix = QStringLiteral("vcf");
+    document.path = info.mediaPath;
+    document.size = card.size();
+    document.sizeText = formatFileSize(quint64(document.size), 1);
+    document.time = info.date;
+    document.dateText = dateTimeTextOf(info.date);
+    attach(files, ChatDocument, QVariant::fromValue(document));
+}
+
+// The attachment a message that carries a file gives its list.
+void waAttachment(const WaMessageInfo &info, RecordFiles &files)
+{
+    switch (info.kind()) {
+    case WaKind::Picture: case WaKind::Animation: case WaKind::Sticker:
+        if (info.mediaExists)
+            info.kind() == WaKind::Animation ? waAnimated(info, files) : waPicture(info, files);
+        else
+            waAbsent(info, ChatPicture, files);
+        break;
+    case WaKind::Video:
+        if (info.mediaExists)
+            waVideo(info, files);
+        else
+            waAbsent(info, ChatVideo, files);
+        break;
+    case WaKind::Audio: case WaKind::Document:
+        if (info.isVoiceNote())
+            info.mediaExists ? waDocument(info, ChatAudio, files) : waAbsent(info, ChatAudio, files);
+        else
+            info.mediaExists ? waFileByName(info, files) : waAbsent(info, waKindByName(info.fileName), files);
+        break;
+    case WaKind::ContactCard:
+        waContactCard(info, files);
+        break;
+    default:
+        break;
+    }
+}
+
+// The file a LINE message names, and whether its content type keeps one.
+QString lineFileOf(const STLineMessage &r)
+{
+    switch (r.contentType & 0xFFFF) {
+    case 1: case 2: case 3: case 7: case 14: case 96: case 112:
+        break;
+    default:
+        return QString();
+    }
+    return fromWide(r.attachmentFile.empty() ? r.thumbnailFile : r.attachmentFile);
+}
+
 class ChatIntake
 {
 public:
     ChatIntake(DeviceParser *parser, DeviceParserPrivate *d) : q(parser), d(d) {}
 
-    void line(int queryIndex, const void *record);
-    void whatsApp(int queryIndex, const void *record);
+    void line(int queryIndex, const void *record, const RecordFiles &files);
+    void whatsApp(int queryIndex, const void *record, const RecordFiles &files);
 
 private:
     void appendSession(int type, const QVariant &session) { d->storeRecord(type, session, false); }
@@ -122,30 +273,23 @@ private:
     }
 
     void lineChat(const STLineChat &chat);
-    void lineMessage(const STLineMessage &message);
-    void lineAttachment(LineInfo &message);
+    void lineMessage(const STLineMessage &message, const RecordFiles &files);
+    void lineAttachment(LineInfo &message, const RecordFiles &files);
     void lineAbsent(const LineInfo &message);
 
-    void waMessage(const STWhatsAppMessage &message);
+    void waMessage(const STWhatsAppMessage &message, const RecordFiles &files);
     // The message's variant holds a WaMessageInfo; the tail is its chat's, if known.
-    void storeWaMessage(const STWhatsAppMessage &message, const QVariant &value, DeviceParserPrivate::WaChatTail *tail);
+    void storeWaMessage(const STWhatsAppMessage &message, const QVariant &value, DeviceParserPrivate::WaChatTail *tail,
+                        const RecordFiles &files);
     // Before a reply is appended to its chat's list: whether the list stays in order.
     void noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &reply);
     QString chatNameOf(int sessionId, bool *group) const;
-    void waMedia(const WaMessageInfo &info, int kind, const QString &preview);
-    void waDocument(const WaMessageInfo &info, int kind);
-    void waVideo(const WaMessageInfo &info);
-    void waPicture(const WaMessageInfo &info);
-    void waAnimated(const WaMessageInfo &info);
-    void waContactCard(const WaMessageInfo &info);
-    void waFileByName(const WaMessageInfo &info);
-    void waAbsent(const WaMessageInfo &info, int kind);
 
     DeviceParser *q;
     DeviceParserPrivate *d;
 };
 
-void ChatIntake::line(int queryIndex, const void *record)
+void ChatIntake::line(int queryIndex, const void *record, const RecordFiles &files)
 {
     if (!record)
         return;
@@ -174,7 +318,7 @@ void ChatIntake::line(int queryIndex, const void *record)
         lineChat(*static_cast<const STLineChat *>(record));
         break;
     case 4:
-        lineMessage(*static_cast<const STLineMessage *>(record));
+        lineMessage(*static_cast<const STLineMessage *>(record), files);
         break;
     default:
         break;
@@ -214,7 +358,7 @@ void ChatIntake::lineChat(const STLineChat &chat)
     appendSession(Line, QVariant::fromValue(session));
 }
 
-void ChatIntake::lineMessage(const STLineMessage &r)
+void ChatIntake::lineMessage(const STLineMessage &r, const RecordFiles &files)
 {
     LineInfo message;
     message.chatId = r.chat;
@@ -241,7 +385,7 @@ void ChatIntake::lineMessage(const STLineMessage &r)
     message.sizeText = formatFileSize(quint64(qMax<qint64>(message.fileSize, 0)), 1);
     message.direction = message.senderMid.isEmpty() ? 2 : 1;
     message.valid = true;
-    lineAttachment(message);
+    lineAttachment(message, files);
 
     QList<LineInfo> &list = d->lineMessages[message.chatId];
     if (!list.isEmpty()) {
@@ -251,7 +395,7 @@ void ChatIntake::lineMessage(const STLineMessage &r)
     list.append(message);
 }
 
-void ChatIntake::lineAttachment(LineInfo &message)
+void ChatIntake::lineAttachment(LineInfo &message, const RecordFiles &files)
 {
     switch (message.contentType) {
     case 1: case 2: case 3: case 7: case 14: case 96: case 112:
@@ -259,8 +403,9 @@ void ChatIntake::lineAttachment(LineInfo &message)
     default:
         return;
     }
+    // Whether the file is there, and its last change, were read before the lock.
     const QFileInfo file(message.filePath);
-    if (message.filePath.isEmpty() || !file.exists()) {
+    if (message.filePath.isEmpty() || !files.exists) {
         message.valid = false;
         lineAbsent(message);
         return;
@@ -268,7 +413,7 @@ void ChatIntake::lineAttachment(LineInfo &message)
     const QString name = message.contentText.isEmpty() ? file.fileName() : message.contentText;
     const int kind = mediaKindOf(name);
     const QString suffix = QFileInfo(name).suffix();
-    const qint64 time = modifiedSeconds(file);
+    const qint64 time = files.modified;
     if (kind == VideoKind || kind == ImageKind) {
         MediaInfo media;
         media.name = name;
@@ -308,7 +453,7 @@ void ChatIntake::lineAbsent(const LineInfo &message)
                          QVariant::fromValue(absentAttachmentDocument(name, message.time, message.fileKey())));
 }
 
-void ChatIntake::whatsApp(int queryIndex, const void *record)
+void ChatIntake::whatsApp(int queryIndex, const void *record, const RecordFiles &files)
 {
     if (!record)
         return;
@@ -340,14 +485,14 @@ void ChatIntake::whatsApp(int queryIndex, const void *record)
         break;
     }
     case 3:
-        waMessage(*static_cast<const STWhatsAppMessage *>(record));
+        waMessage(*static_cast<const STWhatsAppMessage *>(record), files);
         break;
     default:
         break;
     }
 }
 
-void ChatIntake::waMessage(const STWhatsAppMessage &message)
+void ChatIntake::waMessage(const STWhatsAppMessage &message, const RecordFiles &files)
 {
     if (message.messageType == -1 || message.messageType == 28)
         return;
@@ -377,29 +522,15 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
     QVariant value(qMetaTypeId<WaMessageInfo>(), nullptr);
     WaMessageInfo &info = *static_cast<WaMessageInfo *>(value.data());
     buildWaMessage(*d, message, false, previous, info);
+    info.mediaExists = files.exists;
     switch (info.kind()) {
     case WaKind::Text: case WaKind::Expired:
         break;
-    case WaKind::Picture: case WaKind::Animation: case WaKind::Sticker:
-        if (info.mediaExists)
-            info.kind() == WaKind::Animation ? waAnimated(info) : waPicture(info);
-        else
-            waAbsent(info, ChatPicture);
-        break;
-    case WaKind::Video:
-        if (info.mediaExists)
-            waVideo(info);
-        else
-            waAbsent(info, ChatVideo);
-        break;
-    case WaKind::Audio: case WaKind::Document:
-        if (info.isVoiceNote())
-            info.mediaExists ? waDocument(info, ChatAudio) : waAbsent(info, ChatAudio);
-        else
-            info.mediaExists ? waFileByName(info) : waAbsent(info, waKindByName(info.fileName));
-        break;
-    case WaKind::ContactCard:
-        waContactCard(info);
+    case WaKind::Picture: case WaKind::Animation: case WaKind::Sticker: case WaKind::Video:
+    case WaKind::Audio: case WaKind::Document: case WaKind::ContactCard:
+        // Its attachment was built with its file, before the lock.
+        if (files.attachmentKind >= 0)
+            appendAttachment(WhatsAppAttachment, files.attachmentKind, files.attachment);
         break;
     case WaKind::Call:
         if (!isCallEvent(info.text))
@@ -409,7 +540,7 @@ void ChatIntake::waMessage(const STWhatsAppMessage &message)
         info.unsupported = true;
         break;
     }
-    storeWaMessage(message, value, tail);
+    storeWaMessage(message, value, tail, files);
 }
 
 QString ChatIntake::chatNameOf(int sessionId, bool *group) const
@@ -428,7 +559,7 @@ QString ChatIntake::chatNameOf(int sessionId, bool *group) const
 }
 
 void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant &value,
-                                DeviceParserPrivate::WaChatTail *tail)
+                                DeviceParserPrivate::WaChatTail *tail, const RecordFiles &files)
 {
     RecordLists &chats = d->sessionStore[WhatsApp];
     const WaMessageInfo &stored = *static_cast<const WaMessageInfo *>(value.constData());
@@ -466,8 +597,11 @@ void ChatIntake::storeWaMessage(const STWhatsAppMessage &message, const QVariant
     QList<QVariant> &list = tail ? *tail->messages : chats[stored.chatSession];
     noteWaOrder(list, stored);
     list.append(value);
-    if (message.hasQuote != 0 && message.quoted)
-        list.append(QVariant::fromValue(buildWaMessage(*d, *message.quoted, true)));
+    if (message.hasQuote != 0 && message.quoted) {
+        WaMessageInfo quoted = buildWaMessage(*d, *message.quoted, true);
+        quoted.mediaExists = files.quotedExists;
+        list.append(QVariant::fromValue(quoted));
+    }
     if (!tail)
         tail = &d->waChatTails[stored.chatSession];
     tail->messages = &list;
@@ -490,115 +624,55 @@ void ChatIntake::noteWaOrder(const QList<QVariant> &list, const WaMessageInfo &r
         *last = time;
 }
 
-void ChatIntake::waMedia(const WaMessageInfo &info, int kind, const QString &preview)
-{
-    const QFileInfo file(info.mediaPath);
-    MediaInfo media;
-    media.name = info.fileName.isEmpty() ? file.fileName() : info.fileName;
-    media.suffix = QFileInfo(media.name).suffix();
-    media.path = info.mediaPath;
-    media.preview = preview;
-    media.time = info.date;
-    media.size = file.size();
-    media.mediaKind = quint16(kind == ChatVideo ? VideoKind : ImageKind);
-    appendAttachment(WhatsAppAttachment, kind, QVariant::fromValue(media));
-}
-
-void ChatIntake::waDocument(const WaMessageInfo &info, int kind)
-{
-    const QFileInfo file(info.mediaPath);
-    DocumentInfo document;
-    document.name = info.fileName.isEmpty() ? file.fileName() : info.fileName;
-    document.suffix = QFileInfo(document.name).suffix();
-    document.path = info.mediaPath;
-    document.size = file.size();
-    document.sizeText = formatFileSize(quint64(document.size), 1);
-    document.time = info.date;
-    document.dateText = info.dateTimeText;
-    appendAttachment(WhatsAppAttachment, kind, QVariant::fromValue(document));
-}
-
-void ChatIntake::waVideo(const WaMessageInfo &info)
-{
-    QString preview = info.thumbnailPath;
-    if (preview.isEmpty() || !QFileInfo::exists(preview)) {
-        preview = copyThumbnail(info.thumbnailPath, cacheMediaFolder() + QStringLiteral("/video"), info.mediaPath);
-        queueThumbnail(info.mediaPath, preview);
-    }
-    waMedia(info, ChatVideo, preview);
-}
-
-void ChatIntake::waPicture(const WaMessageInfo &info)
-{
-    waMedia(info, ChatPicture, info.mediaPath);
-}
-
-void ChatIntake::waAnimated(const WaMessageInfo &info)
-{
-    QString preview = info.mediaPath;
-    if (info.mediaPath.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) {
-        preview = info.thumbnailPath;
-        if (preview.isEmpty() || !QFileInfo::exists(preview)) {
-            preview = copyThumbnail(info.thumbnailPath, cacheMediaFolder() + QStringLiteral("/gif"), info.mediaPath);
-            queueThumbnail(info.mediaPath, preview);
-        }
-    }
-    waMedia(info, ChatPicture, preview);
-}
-
-void ChatIntake::waFileByName(const WaMessageInfo &info)
-{
-    const int kind = waKindByName(info.fileName);
-    switch (kind) {
-    case ChatPicture: waPicture(info); break;
-    case ChatVideo: waVideo(info); break;
-    default: waDocument(info, kind); break;
-    }
-}
-
-// A file the phone held that the backup lacks is listed, to be seen, ticked
-// and told as not in the backup; one the phone never downloaded is no file.
-void ChatIntake::waAbsent(const WaMessageInfo &info, int kind)
-{
-    if (!info.mediaAbsent())
-        return;
-    const QString key = info.fileKey();
-    if (kind == ChatVideo || kind == ChatPicture)
-        appendAttachment(WhatsAppAttachment, kind,
-                         QVariant::fromValue(absentAttachmentMedia(
-                             info.fileName, kind == ChatVideo ? VideoKind : ImageKind, info.date, key)));
-    else
-        appendAttachment(WhatsAppAttachment, kind,
-                         QVariant::fromValue(absentAttachmentDocument(info.fileName, info.date, key)));
-}
-
-void ChatIntake::waContactCard(const WaMessageInfo &info)
-{
-    QFile file(info.mediaPath);
-    if (info.mediaPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        vlogInfo(QStringLiteral("[createWaVcf] Unable read %1").arg(info.mediaPath));
-        return;
-    }
-    const QByteArray card = file.readAll();
-    DocumentInfo document;
-    document.name = contactCardTitle(card) + QStringLiteral(".vcf");
-    document.suffix = QStringLiteral("vcf");
-    document.path = info.mediaPath;
-    document.size = card.size();
-    document.sizeText = formatFileSize(quint64(document.size), 1);
-    document.time = info.date;
-    document.dateText = info.dateTimeText;
-    appendAttachment(WhatsAppAttachment, ChatDocument, QVariant::fromValue(document));
-}
-
 } // namespace
 
-void DeviceParser::parseLineRecord(int queryIndex, const void *record)
+void DeviceParser::parseLineRecord(int queryIndex, const void *record, const RecordFiles &files)
 {
-    ChatIntake(this, d.data()).line(queryIndex, record);
+    ChatIntake(this, d.data()).line(queryIndex, record, files);
 }
 
-void DeviceParser::parseWhatsAppRecord(int queryIndex, const void *record)
+void DeviceParser::parseWhatsAppRecord(int queryIndex, const void *record, const RecordFiles &files)
 {
-    ChatIntake(this, d.data()).whatsApp(queryIndex, record);
+    ChatIntake(this, d.data()).whatsApp(queryIndex, record, files);
+}
+
+bool DeviceParserPrivate::gatherLineFiles(int queryIndex, const void *record, RecordFiles &files)
+{
+    if (queryIndex != 4 || !record)
+        return false;
+    const QString path = lineFileOf(*static_cast<const STLineMessage *>(record));
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    files.exists = file.exists();
+    files.modified = files.exists ? modifiedSeconds(file) : 0;
+    return true;
+}
+
+bool DeviceParserPrivate::gatherWhatsAppFiles(int queryIndex, const void *record, RecordFiles &files)
+{
+    if (queryIndex != 3 || !record)
+        return false;
+    const auto &message = *static_cast<const STWhatsAppMessage *>(record);
+    if (message.messageType == -1 || message.messageType == 28)
+        return false;
+    bool gathered = false;
+    if (message.hasQuote != 0 && message.quoted) {
+        WaMessageInfo quoted;
+        waFileFields(*message.quoted, quoted);
+        files.quotedExists = !quoted.mediaPath.isEmpty() && QFileInfo::exists(quoted.mediaPath);
+        gathered = true;
+    }
+    // Most messages are texts that name no file.
+    const bool namesFile = !message.mediaFile.empty() || !message.thumbnailFile.empty();
+    const bool carries = carriesFile(waKindOf(message.messageType));
+    if (!namesFile && !carries)
+        return gathered;
+    WaMessageInfo info;
+    waFileFields(message, info);
+    info.mediaExists = !info.mediaPath.isEmpty() && QFileInfo::exists(info.mediaPath);
+    files.exists = info.mediaExists;
+    if (carries)
+        waAttachment(info, files);
+    return true;
 }

@@ -37,7 +37,11 @@ class CloudIntake
 public:
     explicit CloudIntake(DeviceParserPrivate *d) : d(d) {}
 
-    void dispatch(int kind, const void *record, int subKind);
+    // What the record takes from the disk (an attachment's file), read
+    // without the lock and without a look at the store.
+    static void gather(int kind, const void *record, int subKind, RecordFiles &files);
+    // Stores the record, with what gather read for it; the lock is held.
+    void dispatch(int kind, const void *record, int subKind, const RecordFiles &files);
 
 private:
     void store(int type, const QVariant &value, bool deleted) { d->storeRecord(type, value, deleted); }
@@ -67,14 +71,30 @@ private:
 
     void media(int type, int mediaKind, const Cirrane::STMedia &r);
     void contacts(int subKind, const void *record);
-    void note(const Cirrane::STNotes &r);
-    void calendar(int subKind, const void *record);
-    void reminders(int subKind, const void *record);
+    void note(const Cirrane::STNotes &r, const RecordFiles &files);
+    void calendar(int subKind, const void *record, const RecordFiles &files);
+    void reminders(int subKind, const void *record, const RecordFiles &files);
 
     DeviceParserPrivate *d;
 };
 
-void CloudIntake::dispatch(int kind, const void *record, int subKind)
+void CloudIntake::gather(int kind, const void *record, int subKind, RecordFiles &files)
+{
+    if (!record)
+        return;
+    if (kind == 6) {
+        const auto &r = *static_cast<const Cirrane::STNotes *>(record);
+        files.withMedia = buildAttachmentMedia(fromWide(r.attachmentPath), fromWide(r.attachmentName), files.media);
+    } else if (kind == 5 && subKind == 1) {
+        const auto &r = *static_cast<const Cirrane::STCalendarAttachment *>(record);
+        files.withMedia = buildAttachmentMedia(fromWide(r.localPath), fromWide(r.name), files.media);
+    } else if (kind == 7 && subKind == 1) {
+        const auto &r = *static_cast<const Cirrane::STRemindersAttachment *>(record);
+        files.withMedia = buildAttachmentMedia(fromWide(r.localPath), fromWide(r.name), files.media);
+    }
+}
+
+void CloudIntake::dispatch(int kind, const void *record, int subKind, const RecordFiles &files)
 {
     switch (kind) {
     case 1:
@@ -89,14 +109,14 @@ void CloudIntake::dispatch(int kind, const void *record, int subKind)
         contacts(subKind, record);
         break;
     case 5:
-        calendar(subKind, record);
+        calendar(subKind, record, files);
         break;
     case 6:
         if (auto r = recordOrLog<Cirrane::STNotes>(record, "reinterpret_cast<pSTNotes>(data) nullptr"))
-            note(*r);
+            note(*r, files);
         break;
     case 7:
-        reminders(subKind, record);
+        reminders(subKind, record, files);
         break;
     default:
         break;
@@ -129,7 +149,7 @@ void CloudIntake::contacts(int subKind, const void *record)
     }
 }
 
-void CloudIntake::note(const Cirrane::STNotes &r)
+void CloudIntake::note(const Cirrane::STNotes &r, const RecordFiles &files)
 {
     NotesInfo info;
     info.title = fromWide(r.title);
@@ -141,15 +161,15 @@ void CloudIntake::note(const Cirrane::STNotes &r)
     info.deleted = (r.deleted & 0xFF) != 0;
     store(Notes, QVariant::fromValue(info), info.deleted);
 
-    MediaInfo media;
-    if (!buildAttachmentMedia(fromWide(r.attachmentPath), fromWide(r.attachmentName), media))
+    if (!files.withMedia)
         return;
+    const MediaInfo &media = files.media;
     // Matched on the whole id: two notes 65536 apart are different notes.
     attach<NotesInfo>(Notes, NotesAttachment, media, r.noteId,
                       [](const NotesInfo &n, int32_t id) { return n.recordId == id; });
 }
 
-void CloudIntake::calendar(int subKind, const void *record)
+void CloudIntake::calendar(int subKind, const void *record, const RecordFiles &files)
 {
     if (subKind == 0) {
         auto r = recordOrLog<Cirrane::STCalendarEvent>(record, "reinterpret_cast<pSTReminders>(data) nullptr");
@@ -170,16 +190,16 @@ void CloudIntake::calendar(int subKind, const void *record)
             record, "reinterpret_cast<Cirrane::pSTCalendarAttachment>(data) nullptr");
         if (!r)
             return;
-        MediaInfo media;
-        if (!buildAttachmentMedia(fromWide(r->localPath), fromWide(r->name), media))
+        if (!files.withMedia)
             return;
+        MediaInfo media = files.media;
         media.size = r->size;
         attach<CalenderReminderInfo>(Calendars, CalendarsAttachment, media, QString::number(r->eventId),
                                      [](const CalenderReminderInfo &e, const QString &id) { return e.id == id; });
     }
 }
 
-void CloudIntake::reminders(int subKind, const void *record)
+void CloudIntake::reminders(int subKind, const void *record, const RecordFiles &files)
 {
     if (subKind == 0) {
         auto r = recordOrLog<Cirrane::STReminders>(record, "reinterpret_cast<pSTReminders>(data) nullptr");
@@ -203,10 +223,9 @@ void CloudIntake::reminders(int subKind, const void *record)
                                                              "reinterpret_cast<pSTRemindersAttachment>(data) nullptr");
         if (!r)
             return;
-        MediaInfo media;
-        if (!buildAttachmentMedia(fromWide(r->localPath), fromWide(r->name), media))
+        if (!files.withMedia)
             return;
-        attach<CalenderReminderInfo>(Reminders, RemindersAttachment, media, QString::number(r->reminderId),
+        attach<CalenderReminderInfo>(Reminders, RemindersAttachment, files.media, QString::number(r->reminderId),
                                      [](const CalenderReminderInfo &e, const QString &id) { return e.id == id; });
     } else if (subKind == 2) {
         auto r = recordOrLog<Cirrane::STRemindersAlarmTrigger>(
@@ -230,12 +249,24 @@ void CloudIntake::reminders(int subKind, const void *record)
 void DeviceParser::parseCloudRecord(int group, int kind, const void *record, int subKind, int extra)
 {
     Q_UNUSED(extra);
+    const auto dropped = [] { vlogInfo(QStringLiteral("Parse End Receives the packet repeatedly\n")); };
     if (isScanFinished(group)) {
-        vlogInfo(QStringLiteral("Parse End Receives the packet repeatedly\n"));
+        dropped();
         return;
     }
+    // An attachment's file first, without the lock: a read the disk never
+    // answers holds this thread alone.
+    const quint64 resets = d->resets;
+    RecordFiles files;
+    CloudIntake::gather(kind, record, subKind, files);
     WriteLock lock(d->lock);
-    CloudIntake(d.data()).dispatch(kind, record, subKind);
+    // Stopped, or the store emptied for another scan, while it was read.
+    if (d->isFinished(group) || d->resets != resets) {
+        lock.unlock();
+        dropped();
+        return;
+    }
+    CloudIntake(d.data()).dispatch(kind, record, subKind, files);
 }
 
 void DeviceParser::finishCloudCategory(int kind)

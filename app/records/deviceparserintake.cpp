@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <vector>
 
 using namespace DeviceData;
 using namespace RecordBuilders;
@@ -92,12 +93,111 @@ void setAudioSize(VMMInfo &info)
     info.sizeText = formatFileSize(quint64(info.size), 1);
 }
 
+VMMInfo voicemail(const STVoiceMail &r)
+{
+    VMMInfo info;
+    info.title = fromWide(r.sender);
+    info.sender = info.title;
+    info.path = fromWide(r.audioFile);
+    info.fileName = fromWide(r.audioName);
+    info.date = r.date;
+    // Unix seconds, whatever their count of digits: a voicemail of
+    // 1999 has nine.
+    info.dateText = dateTimeTextOf(r.date);
+    info.durationText = durationTextOf(r.duration);
+    setAudioSize(info);
+    return info;
+}
+
+VMMInfo voiceMemo(const STVoicememo &r)
+{
+    VMMInfo info;
+    info.title = fromWide(r.label);
+    info.path = fromWide(r.file);
+    info.date = r.date;
+    info.dateText = appleDateTextOf(r.date);
+    info.durationText = durationTextOf(qint64(r.duration));
+    setAudioSize(info);
+    info.deleted = r.deleted;
+    return info;
+}
+
+MediaInfo picture(const STFiles &r)
+{
+    MediaInfo media;
+    media.name = fromWide(r.name);
+    media.path = fromWide(r.filePath);
+    media.preview = fromWide(r.extraPath);
+    media.mediaKind = ImageKind;
+    if (media.name.isEmpty())
+        media.name = QFileInfo(media.path).completeBaseName() + ".jpg";
+    media.time = fileTime(r.date, media.path);
+    media.suffix = QFileInfo(media.name).suffix();
+    return media;
+}
+
+MediaInfo video(const STFiles &r)
+{
+    MediaInfo media;
+    media.name = fromWide(r.name);
+    media.path = fromWide(r.filePath);
+    media.preview = fromWide(r.extraPath);
+    media.mediaKind = VideoKind;
+    if (media.name.isEmpty())
+        media.name = QFileInfo(media.path).completeBaseName() + ".mov";
+    media.time = fileTime(r.date, media.path);
+    media.suffix = QFileInfo(media.name).suffix();
+    // No still without a video to take it from.
+    if (!media.path.isEmpty() && (media.preview.isEmpty() || !QFileInfo::exists(media.preview))) {
+        media.preview = videoThumbnailPath(media.path);
+        queueThumbnail(media.path, media.preview);
+    }
+    return media;
+}
+
+DocumentInfo document(const STFiles &r)
+{
+    DocumentInfo info;
+    info.name = fromWide(r.name);
+    info.path = fromWide(r.filePath);
+    // A live file the backup lacks is still a live file, never a deleted
+    // record: the views mark it as not in the backup by its path.
+    const QFileInfo file(info.path);
+    info.size = file.exists() ? file.size() : 0;
+    info.sizeText = formatFileSize(quint64(info.size), 1);
+    info.time = fileTime(r.date, info.path);
+    info.dateText = dateTimeTextOf(info.time);
+    info.suffix = QFileInfo(info.name).suffix();
+    return info;
+}
+
+// A message's attachment as its file gives it: whether it is there, its
+// size, its kind and preview, and the attachment's own record.
+bool messageAttachment(const STSMS &r, RecordFiles &files)
+{
+    if (r.attachmentFile.empty())
+        return false;
+    SMSInfo &message = files.message;
+    message.attachmentPath = fromWide(r.attachmentFile);
+    message.time = toUnixSeconds(r.date);
+    const QFileInfo file(message.attachmentPath);
+    message.attachmentExists = file.exists();
+    message.attachmentSizeText = formatFileSize(quint64(message.attachmentExists ? file.size() : 0), 1);
+    files.media = buildMessageAttachment(message, fromWide(r.attachmentName));
+    files.withMedia = true;
+    return true;
+}
+
 class Intake
 {
 public:
     Intake(DeviceParser *parser, DeviceParserPrivate *d) : q(parser), d(d) {}
 
-    void dispatch(int category, int subType, const void *record);
+    // What the record takes from the disk, read without the lock and
+    // without a look at the store; false when it needs nothing.
+    static bool gather(int category, int subType, const void *record, RecordFiles &files);
+    // Stores the record, with what gather read for it; the lock is held.
+    void dispatch(int category, int subType, const void *record, const RecordFiles &files);
 
 private:
     void store(int type, const QVariant &value, bool deleted, bool announce = true)
@@ -113,18 +213,15 @@ private:
         return static_cast<const T *>(record);
     }
 
-    void sms(int subType, const void *record);
+    void sms(int subType, const void *record, const RecordFiles &files);
     void smsMember(const STSMSmember &member);
     void contacts(int subType, const void *record);
     void call(int type, const STCallHistory &r);
-    void notes(int subType, const void *record);
+    void notes(int subType, const void *record, const RecordFiles &files);
     // An attachment's entry of its category's attachment list.
     void storeListed(int list, const MediaInfo &media);
-    void calendar(const STCalender &r);
-    void reminders(int subType, const void *record);
-    void picture(int type, const STFiles &r);
-    void video(int type, const STFiles &r);
-    void document(int type, const STFiles &r);
+    void calendar(const STCalender &r, const RecordFiles &files);
+    void reminders(int subType, const void *record, const RecordFiles &files);
     // An app file whose Manifest row names no backup file (its file id is
     // not 40 hex digits) is counted for one log line at the category's end.
     void countFileWithoutId(int category, const STFiles &r);
@@ -133,11 +230,71 @@ private:
     DeviceParserPrivate *d;
 };
 
-void Intake::dispatch(int category, int subType, const void *record)
+bool Intake::gather(int category, int subType, const void *record, RecordFiles &files)
+{
+    if (!record)
+        return false;
+    switch (category) {
+    case DBAPP_SMS:
+        return subType != SMS_MEMBER_SUBTYPE && messageAttachment(*static_cast<const STSMS *>(record), files);
+    case DBAPP_VOICEMAIL:
+        files.record = QVariant::fromValue(voicemail(*static_cast<const STVoiceMail *>(record)));
+        return true;
+    case DBAPP_VOICEMEMO:
+        files.record = QVariant::fromValue(voiceMemo(*static_cast<const STVoicememo *>(record)));
+        return true;
+    case DBAPP_NOTES:
+        if (subType != NOTES_ATTACHMENT_SUBTYPE)
+            return false;
+        {
+            const auto &r = *static_cast<const STNotesAttachment *>(record);
+            // Named as the note names it; the copy is named by its backup file id.
+            files.withMedia = buildBackupAttachment(fromWide(r.file), fromWide(r.fileName), 0, files.media);
+        }
+        return true;
+    case DBAPP_CALENDAR: {
+        const auto &r = *static_cast<const STCalender *>(record);
+        files.attachments =
+            buildBackupAttachments(fromWide(r.attachmentPath), fromTexts(r.attachmentCandidates),
+                                   fromWide(r.attachmentName), unixSecondsOfAppleSeconds(qint64(r.startDate)));
+        return true;
+    }
+    case DBAPP_REMINDERS:
+        if (subType != REMINDER_ATTACHMENT_SUBTYPE)
+            return false;
+        {
+            // Dated by its reminder when stored: the store gives the date.
+            const auto &r = *static_cast<const STReminderAttachment *>(record);
+            files.attachments =
+                buildBackupAttachments(fromWide(r.filePath), fromTexts(r.candidates), fromWide(r.fileName), 0);
+        }
+        return true;
+    case DBAPP_PHOTOS:
+    case DBAPP_3RD_IMAGE:
+        files.record = QVariant::fromValue(picture(*static_cast<const STFiles *>(record)));
+        return true;
+    case DBAPP_VIDEO:
+    case DBAPP_3RD_VIDEO:
+        files.record = QVariant::fromValue(video(*static_cast<const STFiles *>(record)));
+        return true;
+    case DBAPP_3RD_AUDIO:
+    case DBAPP_3RD_DOCUMENT:
+        files.record = QVariant::fromValue(document(*static_cast<const STFiles *>(record)));
+        return true;
+    case DBAPP_LINE:
+        return DeviceParserPrivate::gatherLineFiles(subType, record, files);
+    case DBAPP_WHATSAPP:
+        return DeviceParserPrivate::gatherWhatsAppFiles(subType, record, files);
+    default:
+        return false;
+    }
+}
+
+void Intake::dispatch(int category, int subType, const void *record, const RecordFiles &files)
 {
     switch (category) {
     case DBAPP_SMS:
-        sms(subType, record);
+        sms(subType, record, files);
         break;
     case DBAPP_ADDRESSBOOK:
         contacts(subType, record);
@@ -170,56 +327,35 @@ void Intake::dispatch(int category, int subType, const void *record)
             call(FaceTime, *r);
         break;
     case DBAPP_VOICEMAIL:
-        if (auto r = recordOrLog<STVoiceMail>(record, "reinterpret_cast<pSTVoiceMail>(data) nullptr")) {
-            VMMInfo info;
-            info.title = fromWide(r->sender);
-            info.sender = info.title;
-            info.path = fromWide(r->audioFile);
-            info.fileName = fromWide(r->audioName);
-            info.date = r->date;
-            // Unix seconds, whatever their count of digits: a voicemail of
-            // 1999 has nine.
-            info.dateText = dateTimeTextOf(r->date);
-            info.durationText = durationTextOf(r->duration);
-            setAudioSize(info);
-            store(Voicemails, QVariant::fromValue(info), false);
-        }
+        if (recordOrLog<STVoiceMail>(record, "reinterpret_cast<pSTVoiceMail>(data) nullptr"))
+            store(Voicemails, files.record, false);
         break;
     case DBAPP_VOICEMEMO:
-        if (auto r = recordOrLog<STVoicememo>(record, "reinterpret_cast<pSTVoicememo>(data) nullptr")) {
-            VMMInfo info;
-            info.title = fromWide(r->label);
-            info.path = fromWide(r->file);
-            info.date = r->date;
-            info.dateText = appleDateTextOf(r->date);
-            info.durationText = durationTextOf(qint64(r->duration));
-            setAudioSize(info);
-            info.deleted = r->deleted;
-            store(VoiceMemos, QVariant::fromValue(info), info.deleted);
-        }
+        if (auto r = recordOrLog<STVoicememo>(record, "reinterpret_cast<pSTVoicememo>(data) nullptr"))
+            store(VoiceMemos, files.record, r->deleted);
         break;
     case DBAPP_NOTES:
-        notes(subType, record);
+        notes(subType, record, files);
         break;
     case DBAPP_CALENDAR:
         if (auto r = recordOrLog<STCalender>(record, "reinterpret_cast<pSTCalender>(data) nullptr"))
-            calendar(*r);
+            calendar(*r, files);
         break;
     case DBAPP_REMINDERS:
-        reminders(subType, record);
+        reminders(subType, record, files);
         break;
     case DBAPP_PHOTOS:
     case DBAPP_3RD_IMAGE:
         if (auto r = recordOrLog<STFiles>(record, "[DBAPP_PHOTOS|DBAPP_3RD_IMAGE]reinterpret_cast<pSTFiles>(data) nullptr")) {
             countFileWithoutId(category, *r);
-            picture(category == DBAPP_PHOTOS ? Photos : AppPhotos, *r);
+            store(category == DBAPP_PHOTOS ? Photos : AppPhotos, files.record, false);
         }
         break;
     case DBAPP_VIDEO:
     case DBAPP_3RD_VIDEO:
         if (auto r = recordOrLog<STFiles>(record, "[DBAPP_3RD_VIDEO|DBAPP_VIDEO]reinterpret_cast<pSTFiles>(data) nullptr")) {
             countFileWithoutId(category, *r);
-            video(category == DBAPP_VIDEO ? AlbumVideos : AppVideos, *r);
+            store(category == DBAPP_VIDEO ? AlbumVideos : AppVideos, files.record, false);
         }
         break;
     case DBAPP_3RD_AUDIO:
@@ -227,21 +363,21 @@ void Intake::dispatch(int category, int subType, const void *record)
         if (auto r = recordOrLog<STFiles>(record,
                                           "[DBAPP_3RD_AUDIO|DBAPP_3RD_DOCUMENT]reinterpret_cast<pSTFiles>(data) nullptr")) {
             countFileWithoutId(category, *r);
-            document(category == DBAPP_3RD_AUDIO ? AppAudios : AppDocuments, *r);
+            store(category == DBAPP_3RD_AUDIO ? AppAudios : AppDocuments, files.record, false);
         }
         break;
     case DBAPP_LINE:
-        q->parseLineRecord(subType, record);
+        q->parseLineRecord(subType, record, files);
         break;
     case DBAPP_WHATSAPP:
-        q->parseWhatsAppRecord(subType, record);
+        q->parseWhatsAppRecord(subType, record, files);
         break;
     default:
         break;
     }
 }
 
-void Intake::sms(int subType, const void *record)
+void Intake::sms(int subType, const void *record, const RecordFiles &files)
 {
     if (subType == SMS_MEMBER_SUBTYPE) {
         if (auto r = recordOrLog<STSMSmember>(record, "reinterpret_cast<pSTSMSmember>(data) nullptr"))
@@ -286,13 +422,16 @@ void Intake::sms(int subType, const void *record)
         else
             list.append(std::move(message));
     };
-    message.attachmentPath = fromWide(r->attachmentFile);
-    if (!message.attachmentPath.isEmpty()) {
-        const QFileInfo file(message.attachmentPath);
-        message.attachmentExists = file.exists();
-        message.attachmentSizeText = formatFileSize(quint64(message.attachmentExists ? file.size() : 0), 1);
-        const MediaInfo media = buildMessageAttachment(message, fromWide(r->attachmentName));
-        store(MessagesAttachment, QVariant::fromValue(media), media.deleted);
+    if (!r->attachmentFile.empty()) {
+        // As the file gave it, read before the lock.
+        const SMSInfo &attached = files.message;
+        message.attachmentPath = attached.attachmentPath;
+        message.attachmentExists = attached.attachmentExists;
+        message.attachmentSizeText = attached.attachmentSizeText;
+        message.mediaKind = attached.mediaKind;
+        message.text = attached.text;
+        message.attachmentPreview = attached.attachmentPreview;
+        store(MessagesAttachment, QVariant::fromValue(files.media), files.media.deleted);
     } else if (isAttachment) {
         const QString name = fromWide(r->attachmentName);
         markAbsentMessageAttachment(message, name);
@@ -456,7 +595,7 @@ void Intake::call(int type, const STCallHistory &r)
     store(type, QVariant::fromValue(info), false);
 }
 
-void Intake::notes(int subType, const void *record)
+void Intake::notes(int subType, const void *record, const RecordFiles &files)
 {
     if (subType == 0) {
         auto r = recordOrLog<STNotes>(record, "reinterpret_cast<pSTNotes>(data) nullptr");
@@ -477,13 +616,9 @@ void Intake::notes(int subType, const void *record)
     if (subType != NOTES_ATTACHMENT_SUBTYPE)
         return;
     auto r = recordOrLog<STNotesAttachment>(record, "reinterpret_cast<pSTNotesAttachment>(data) nullptr");
-    if (!r)
+    if (!r || !files.withMedia)
         return;
-    const QString path = fromWide(r->file);
-    MediaInfo media;
-    // Named as the note names it; the copy is named by its backup file id.
-    if (!buildBackupAttachment(path, fromWide(r->fileName), 0, media))
-        return;
+    const MediaInfo &media = files.media;
     // Matched on the whole id: two notes 65536 apart are different notes.
     QList<QVariant> &notes = d->store[DeviceGroup][Notes];
     for (QVariant &entry : notes) {
@@ -511,7 +646,7 @@ void Intake::storeListed(int list, const MediaInfo &media)
     store(list, QVariant::fromValue(media), media.deleted);
 }
 
-void Intake::calendar(const STCalender &r)
+void Intake::calendar(const STCalender &r, const RecordFiles &files)
 {
     const QString id = r.eventId != 0 ? QString::number(r.eventId) : QString();
     QList<QVariant> &events = d->store[DeviceGroup][Calendars];
@@ -535,9 +670,7 @@ void Intake::calendar(const STCalender &r)
         event.startText = eventTimeTextOf(event.start, r.allDay != 0, zone);
         event.endText = eventTimeTextOf(event.end, r.allDay != 0, zone);
     }
-    const QList<MediaInfo> attachments =
-        buildBackupAttachments(fromWide(r.attachmentPath), fromTexts(r.attachmentCandidates),
-                               fromWide(r.attachmentName), unixSecondsOfAppleSeconds(event.start));
+    const QList<MediaInfo> &attachments = files.attachments;
     event.attachments += attachments;
     if (further)
         events.last() = QVariant::fromValue(event);
@@ -547,7 +680,7 @@ void Intake::calendar(const STCalender &r)
         storeListed(CalendarsAttachment, media);
 }
 
-void Intake::reminders(int subType, const void *record)
+void Intake::reminders(int subType, const void *record, const RecordFiles &files)
 {
     if (subType == REMINDER_ATTACHMENT_SUBTYPE) {
         auto r = recordOrLog<STReminderAttachment>(record, "reinterpret_cast<pSTReminderAttachment>(data) nullptr");
@@ -565,11 +698,14 @@ void Intake::reminders(int subType, const void *record)
                 break;
             }
         }
-        const qint64 time = owner ? unixSecondsOfAppleSeconds(reminder.start) : 0;
-        const QList<MediaInfo> attachments = buildBackupAttachments(
-            fromWide(r->filePath), fromTexts(r->candidates), fromWide(r->fileName), time);
-        if (attachments.isEmpty())
+        if (files.attachments.isEmpty())
             return;
+        QList<MediaInfo> attachments = files.attachments;
+        const qint64 time = owner ? unixSecondsOfAppleSeconds(reminder.start) : 0;
+        if (time != 0) {
+            for (MediaInfo &media : attachments)
+                media.time = time;
+        }
         if (owner) {
             reminder.attachments += attachments;
             *owner = QVariant::fromValue(reminder);
@@ -598,39 +734,6 @@ void Intake::reminders(int subType, const void *record)
     store(Reminders, QVariant::fromValue(reminder), reminder.deleted);
 }
 
-void Intake::picture(int type, const STFiles &r)
-{
-    MediaInfo media;
-    media.name = fromWide(r.name);
-    media.path = fromWide(r.filePath);
-    media.preview = fromWide(r.extraPath);
-    media.mediaKind = ImageKind;
-    if (media.name.isEmpty())
-        media.name = QFileInfo(media.path).completeBaseName() + ".jpg";
-    media.time = fileTime(r.date, media.path);
-    media.suffix = QFileInfo(media.name).suffix();
-    store(type, QVariant::fromValue(media), false);
-}
-
-void Intake::video(int type, const STFiles &r)
-{
-    MediaInfo media;
-    media.name = fromWide(r.name);
-    media.path = fromWide(r.filePath);
-    media.preview = fromWide(r.extraPath);
-    media.mediaKind = VideoKind;
-    if (media.name.isEmpty())
-        media.name = QFileInfo(media.path).completeBaseName() + ".mov";
-    media.time = fileTime(r.date, media.path);
-    media.suffix = QFileInfo(media.name).suffix();
-    // No still without a video to take it from.
-    if (!media.path.isEmpty() && (media.preview.isEmpty() || !QFileInfo::exists(media.preview))) {
-        media.preview = videoThumbnailPath(media.path);
-        queueThumbnail(media.path, media.preview);
-    }
-    store(type, QVariant::fromValue(media), false);
-}
-
 void Intake::countFileWithoutId(int category, const STFiles &r)
 {
     // Camera-roll files are looked up by a hash, never by a Manifest id.
@@ -638,22 +741,6 @@ void Intake::countFileWithoutId(int category, const STFiles &r)
                              || category == DBAPP_3RD_AUDIO || category == DBAPP_3RD_DOCUMENT;
     if (manifestRow && r.filePath.empty())
         ++d->filesWithoutId[category];
-}
-
-void Intake::document(int type, const STFiles &r)
-{
-    DocumentInfo info;
-    info.name = fromWide(r.name);
-    info.path = fromWide(r.filePath);
-    // A live file the backup lacks is still a live file, never a deleted
-    // record: the views mark it as not in the backup by its path.
-    const QFileInfo file(info.path);
-    info.size = file.exists() ? file.size() : 0;
-    info.sizeText = formatFileSize(quint64(info.size), 1);
-    info.time = fileTime(r.date, info.path);
-    info.dateText = dateTimeTextOf(info.time);
-    info.suffix = QFileInfo(info.name).suffix();
-    store(type, QVariant::fromValue(info), false);
 }
 
 // The parts of a postal address; a "CountryCode" pair also gives the
@@ -716,7 +803,6 @@ void DeviceParser::onEngineCallback(int group, int status, int kind, int value, 
                 error.inPart = details->inPart != 0;
                 for (const std::wstring &name : details->lacking)
                     error.lacking.append(fromWide(name));
-                error.unreadablePages = details->unreadablePages;
             }
             WriteLock lock(d->lock);
             QMap<int, CategoryError> &errors = d->scanErrors[group];
@@ -753,15 +839,24 @@ void DeviceParser::onEngineCallback(int group, int status, int kind, int value, 
 
 void DeviceParser::parseEngineRecord(int engineCategory, int subType, const void *record)
 {
-    // One lock for the check and the record: each lock waits for the
-    // thread's pending writes.
-    WriteLock lock(d->lock);
-    if (d->scanFinished.value(DeviceGroup, false)) {
-        lock.unlock();
-        vlogInfo(QStringLiteral("Parse End Receives the packet repeatedly\n"));
+    const auto dropped = [] { vlogInfo(QStringLiteral("Parse End Receives the packet repeatedly\n")); };
+    if (d->deviceScanFinished) {
+        dropped();
         return;
     }
-    Intake(this, d.data()).dispatch(engineCategory, subType, record);
+    // The record's files first, without the lock: a read the disk never
+    // answers holds this thread alone, never a stop or a reader.
+    const quint64 resets = d->resets;
+    RecordFiles files;
+    Intake::gather(engineCategory, subType, record, files);
+    WriteLock lock(d->lock);
+    // Stopped, or the store emptied for another scan, while they were read.
+    if (d->deviceScanFinished || d->resets != resets) {
+        lock.unlock();
+        dropped();
+        return;
+    }
+    Intake(this, d.data()).dispatch(engineCategory, subType, record, files);
 }
 
 bool DeviceParser::takesEngineRecords() const
@@ -777,12 +872,33 @@ quint64 DeviceParser::resetCount() const
 void DeviceParser::parseEngineRecords(int engineCategory, quint64 resets,
                                       const QVector<QPair<int, const void *>> &records)
 {
+    if (d->resets != resets)
+        return;
+    // What the records take from the disk, before the lock; most messages
+    // name no file and take nothing. Kept from batch to batch: one call at
+    // a time per intake thread.
+    thread_local std::vector<RecordFiles> gathered;
+    thread_local std::vector<int> filesOf;
+    gathered.clear();
+    filesOf.assign(size_t(records.size()), -1);
+    RecordFiles files;
+    for (int row = 0; row < records.size(); ++row) {
+        if (Intake::gather(engineCategory, records.at(row).first, records.at(row).second, files)) {
+            filesOf[size_t(row)] = int(gathered.size());
+            gathered.push_back(std::move(files));
+            files = RecordFiles();
+        }
+    }
+    static const RecordFiles none;
     WriteLock lock(d->lock);
     if (d->resets != resets)
         return;
     Intake intake(this, d.data());
-    for (const auto &record : records)
-        intake.dispatch(engineCategory, record.first, record.second);
+    for (int row = 0; row < records.size(); ++row) {
+        const int at = filesOf[size_t(row)];
+        intake.dispatch(engineCategory, records.at(row).first, records.at(row).second,
+                        at < 0 ? none : gathered[size_t(at)]);
+    }
 }
 
 void DeviceParser::applyContactValues(const QList<ContactValuePart> &parts, ContactInfo &contact) const

@@ -832,7 +832,26 @@ QString sharedText(const std::wstring &text, const QString *earlier)
     return fromWide(text);
 }
 
+void setWaPaths(const STWhatsAppMessage &message, WaMessageInfo &info)
+{
+    // The engine's paths name files on this machine: keep them as they are.
+    info.thumbnailPath = QDir::toNativeSeparators(fromWide(message.thumbnailFile));
+    info.mediaPath = message.mediaFile.empty() ? info.thumbnailPath
+                                               : QDir::toNativeSeparators(fromWide(message.mediaFile));
+}
+
 } // namespace
+
+void waFileFields(const STWhatsAppMessage &message, WaMessageInfo &info)
+{
+    info.pk = message.pk;
+    info.messageType = message.messageType;
+    info.date = toUnixSeconds(message.date);
+    info.fileName = fromWide(message.title);
+    info.mediaTitle = fromWide(message.mediaTitle);
+    setWaPaths(message, info);
+    info.hasLocalPath = message.hasLocalPath;
+}
 
 WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &message, bool quote,
                              const WaMessageInfo *previous)
@@ -874,11 +893,7 @@ void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &m
     }
     info.latitude = message.latitude;
     info.longitude = message.longitude;
-    // The engine's paths name files on this machine: keep them as they are.
-    info.thumbnailPath = QDir::toNativeSeparators(fromWide(message.thumbnailFile));
-    info.mediaPath = message.mediaFile.empty() ? info.thumbnailPath
-                                               : QDir::toNativeSeparators(fromWide(message.mediaFile));
-    info.mediaExists = !info.mediaPath.isEmpty() && QFileInfo::exists(info.mediaPath);
+    setWaPaths(message, info);
     info.hasLocalPath = message.hasLocalPath;
     info.direction = message.isFromMe != 0 ? 2 : 1;
     const auto cached = store.cachedNames.constFind(info.peerJid);

@@ -2,8 +2,10 @@
 
 // Pieces the record intake shares: engine text to QString, media kinds and
 // their icons, the attachment and conversation builders and the device
-// contact conversion. The builders run on the intake's thread with the
-// store's write lock held; they never take it themselves.
+// contact conversion. The builders run on the intake's thread and never
+// take the store's lock themselves; those that read a file (the attachment
+// builders, the stills) run before the intake takes it, the others may run
+// under it.
 
 #include "devicedata.h"
 
@@ -130,11 +132,18 @@ DeviceData::ContactInfo convertCloudContact(const Cirrane::STContacts &record);
 
 // The engine's WhatsApp message; the store supplies the cached push names.
 // Texts equal to those of the chat's previous message are shared with it.
+// No look at the disk: mediaExists is the caller's to set, from what it
+// read before it took the store's lock.
 DeviceData::WaMessageInfo buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &message,
                                          bool quote, const DeviceData::WaMessageInfo *previous = nullptr);
 // The same into a default record, one held by a list's variant say.
 void buildWaMessage(const DeviceParserPrivate &store, const STWhatsAppMessage &message, bool quote,
                     const DeviceData::WaMessageInfo *previous, DeviceData::WaMessageInfo &info);
+// The fields of a WhatsApp message that name, date and classify its file,
+// from the engine's record alone, as buildWaMessage gives them: pk,
+// messageType, date, fileName, mediaTitle, thumbnailPath, mediaPath and
+// hasLocalPath.
+void waFileFields(const STWhatsAppMessage &message, DeviceData::WaMessageInfo &info);
 // The name of a contact card: its "FN:" name, or the first of several with
 // the count of the others, or the current time in milliseconds.
 QString contactCardTitle(const QByteArray &vCardText);

@@ -84,7 +84,7 @@ void ThumbnailSessionManager::clearTasks()
     m_generation.fetch_add(1);
 }
 
-void ThumbnailSessionManager::stopAll()
+bool ThumbnailSessionManager::stopAll(int waitMs)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -92,7 +92,7 @@ void ThumbnailSessionManager::stopAll()
         m_queue.clear();
         m_generation.fetch_add(1);
     }
-    m_pool.waitForDone();
+    return m_pool.waitForDone(waitMs);
 }
 
 void ThumbnailSessionManager::setTimeLimitMs(int milliseconds)

@@ -35,8 +35,10 @@ public:
     // Drops the queued jobs and ends the running conversions; does not wait.
     // Jobs added later run as usual.
     void clearTasks();
-    // Ends everything and waits for it; no job starts afterwards.
-    void stopAll();
+    // Ends everything and waits for it, at most waitMs when that is not
+    // negative; false when a conversion had not ended by then. No job starts
+    // afterwards.
+    bool stopAll(int waitMs = -1);
 
     // A conversion still running after this long is killed; a change counts
     // from the next conversion on.

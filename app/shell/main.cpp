@@ -9,6 +9,7 @@
 #include "leftovercopies.h"
 #include "maininterfacefrm.h"
 #include "mediacache.h"
+#include "quitsequence.h"
 #include "settingsentry.h"
 #include "shellconstants.h"
 #include "shellinit.h"
@@ -59,6 +60,11 @@ int main(int argc, char *argv[])
     // does, without asking, once the loop runs: no helper outlives it and
     // no copy stays behind. One before the window waits for it.
     const bool signalsCaught = StopSignals::catchSignals({SIGTERM, SIGINT, SIGHUP});
+    // Tests of work that never ends wait for it shorter than the quit's 30 s.
+    bool limitGiven = false;
+    const int quitLimitMs = qEnvironmentVariableIntValue("QUENROW_TEST_QUIT_LIMIT_MS", &limitGiven);
+    if (limitGiven && quitLimitMs >= 0 && quitLimitMs < 30000)
+        QuitSequence::setWorkLimit(quitLimitMs);
 
     QCoreApplication::setOrganizationName(ShellConstants::OrganizationName);
     QCoreApplication::setOrganizationDomain(ShellConstants::OrganizationName);

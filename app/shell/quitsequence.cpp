@@ -55,6 +55,9 @@ namespace
     const int kPollMs = 50;
     // An idle scan worker ends at once: the first look gives it this long.
     const unsigned long kShortJoinMs = 20;
+    // A stopped conversion of a video still ends within a poll; one the
+    // disk holds is left to the process's end after this long.
+    const int kThumbnailsMs = 2000;
 
     bool isInside(const QString &path, const QString &folder)
     {
@@ -115,7 +118,11 @@ namespace
              }},
             {QStringLiteral("scan"), [] { scans()->quitScan(); }},
             {QStringLiteral("iCloud"), [] { iCloudHelp::instance()->quit(); }},
-            {QStringLiteral("thumbnails"), [] { ThumbnailSessionManager::instance()->stopAll(); }},
+            {QStringLiteral("thumbnails"),
+             [] {
+                 if (!ThumbnailSessionManager::instance()->stopAll(kThumbnailsMs))
+                     vlogError(QStringLiteral("quitting without the end of the video stills"));
+             }},
             {QStringLiteral("clean-up"), handOverFolders},
             {QStringLiteral("end"),
              [] {

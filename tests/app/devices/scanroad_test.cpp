@@ -5,6 +5,7 @@
 #include "backupbuilder.h"
 #include "deviceparser.h"
 #include "foldersnapshot.h"
+#include "heldpipe.h"
 #include "idbexecutor.h"
 #include "iosschemas.h"
 #include "scanitunesbackupmanage.h"
@@ -16,6 +17,7 @@
 #include "systemschemas.h"
 
 #include <QScopeGuard>
+#include <QThread>
 #include <QtTest>
 
 #include <filesystem>
@@ -115,6 +117,7 @@ private slots:
     void aDamagedCategoryReachesTheStoreAsAnError();
     void anUnreadableBackupIsAnErrorOfEachCategory();
     void theMediaCacheIsThePersonsAlone();
+    void aStopAnswersWhileAPicturesFileStalls();
 
 private:
     // The window's road as the pages drive it: choose, then start the scan.
@@ -261,6 +264,50 @@ void ScanRoadTest::theMediaCacheIsThePersonsAlone()
     QVERIFY(QFileInfo::exists(cache + "/1.png"));
     QVERIFY(!QDir(cache).entryList({"*.JPG"}, QDir::Files).isEmpty());
     QCOMPARE(openToOthers(made), QStringList());
+}
+
+// An app picture whose backup file the disk never answers (a pipe nobody
+// writes): the scan waits in its read, and the window's stop returns at
+// once all the same; the scan ends once the file answers, without it.
+void ScanRoadTest::aStopAnswersWhileAPicturesFileStalls()
+{
+    BackupBuilder backup(freshFolder("stalled"));
+    backup.addFile("AppDomain-com.example.camera", "Documents/kept.JPG", "not a picture");
+    const std::string heldId = backup.addFile("AppDomain-com.example.camera", "Documents/held.JPG", "");
+    backup.write();
+    const QString heldPath = QString::fromStdString(backup.pathOf(heldId));
+    QVERIFY(QFile::remove(heldPath));
+    HeldPipe pipe(heldPath);
+    QVERIFY(pipe.isMade());
+
+    emptyStore();
+    const int stops = m_stops;
+    DeviceParser::instance()->setScanCategories(DeviceGroup, {AppPhotos});
+    ScaniTunesBackupManage::instance()->scanBackupsDb({AppPhotos}, QString::fromStdString(backup.folder()), QString(),
+                                                      false);
+    const bool reading = pipe.waitForReader(60000);
+    // The window's stop, on a thread of its own: were it to wait for the
+    // read, the test would wait with it.
+    std::unique_ptr<QThread> window(QThread::create([] {
+        ScaniTunesBackupManage::instance()->stopScanBackupsDb();
+        (void)DeviceParser::instance()->records(DeviceGroup, AppPhotos);
+    }));
+    if (reading)
+        window->start();
+    const bool answered = reading && window->wait(15000);
+    QCoreApplication::processEvents();
+    const bool held = reading && m_stops == stops;
+
+    pipe.release();
+    window->wait();
+    QTRY_COMPARE_WITH_TIMEOUT(m_stops, stops + 1, 60000);
+    QVERIFY2(reading, "the scan never opened the picture");
+    QVERIFY2(held, "the scan did not wait in the picture's read");
+    QVERIFY2(answered, "the stop waited for the picture's read");
+    QVERIFY(DeviceParser::instance()->isScanFinished(DeviceGroup));
+    // What the scan stored before the stalled file stays; that one is dropped.
+    for (const QVariant &value : DeviceParser::instance()->records(DeviceGroup, AppPhotos))
+        QVERIFY(value.value<MediaInfo>().name != QStringLiteral("held.JPG"));
 }
 
 QTEST_GUILESS_MAIN(ScanRoadTest)

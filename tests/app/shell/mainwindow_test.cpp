@@ -6,6 +6,7 @@
 #include "pathdoesnotexistdialog.h"
 #include "pathinvaliddialog.h"
 #include "fileutils.h"
+#include "heldpipe.h"
 #include "homepagefrm.h"
 #include "idbexecutor.h"
 #include "maininterfacefrm.h"
@@ -54,8 +55,11 @@
 #include <QThread>
 #include <QtTest>
 
+#include <dbrecords.h>
+
 #include <atomic>
 #include <functional>
+#include <thread>
 
 namespace
 {
@@ -181,6 +185,35 @@ namespace
         int ConnectDevice(std::wstring) override { return 0; }
         int DisconnectDevice() override { return 0; }
         int ExportFromDevice(std::wstring, std::wstring, intptr_t) override { return 1; }
+    };
+
+    // An engine that gives one app picture, whose file is the path given.
+    class PictureEngine final : public IDBExecutor
+    {
+    public:
+        explicit PictureEngine(const QString &path) { m_picture.filePath = path.toStdWString(); }
+
+        void Start() override
+        {
+            const int status = DBSTATUS_RECORD;
+            m_callback(&status, DBAPP_3RD_IMAGE, 0, &m_picture, m_user);
+        }
+        void Stop() override {}
+        void SetParam(const DBExecutorParam &) override {}
+        void SetCallback(DBExecutorCallback callback, void *user) override
+        {
+            m_callback = callback;
+            m_user = user;
+        }
+        std::wstring GetWhatsAppOwner(std::wstring) override { return {}; }
+        int ConnectDevice(std::wstring) override { return 0; }
+        int DisconnectDevice() override { return 0; }
+        int ExportFromDevice(std::wstring, std::wstring, intptr_t) override { return 1; }
+
+    private:
+        STFiles m_picture;
+        DBExecutorCallback m_callback = nullptr;
+        void *m_user = nullptr;
     };
 
     // A decryption that runs until it is stopped, then takes a while to
@@ -745,6 +778,60 @@ private slots:
         QCOMPARE(quit.steps, QuitSequence::stepNames());
         QVERIFY(workerLeftBeforeCleanUp);
         QVERIFY(!QuitSequence::isRunning());
+    }
+
+    // A scan held in the read of a record's file (a pipe nobody writes, as
+    // from a disk that never answers) cannot be waited for: the quit asks it
+    // to stop, waits its while, hands the folders over and ends with 0, and
+    // says what it did not wait for.
+    void theQuitEndsWithoutAScanHeldInAFilesRead()
+    {
+        const qint64 logged = logSize();
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("held.JPG"));
+        HeldPipe pipe(picture);
+        QVERIFY(pipe.isMade());
+        // The store's own intake reads the picture's date.
+        ScaniTunesBackupManage scans(ScanVardex::Sink(), [picture](IDBExecutor **out) {
+            *out = new PictureEngine(picture);
+            return true;
+        });
+        scans.scanBackupsDb({DeviceData::AppPhotos}, folder.filePath(QStringLiteral("backup")), QString(), false,
+                            folder.path());
+        QVERIFY(pipe.waitForReader(30000));
+
+        // Should the quit wait for the read after all, the pipe is let go
+        // after a while: the test then fails instead of waiting for ever.
+        QSemaphore quitEnded;
+        std::thread watchdog([&] {
+            if (!quitEnded.tryAcquire(1, 20000))
+                pipe.release();
+        });
+        QuitSequence::setScans(&scans);
+        QuitSequence::setWorkLimit(300);
+        WaitedQuit quit;
+        bool heldAtCleanUp = false;
+        quit.atStep = [&](const QString &step) {
+            if (step == QLatin1String("clean-up"))
+                heldAtCleanUp = !scans.waitScanQuit(0);
+        };
+        quit.run(QStringLiteral("SIGTERM"));
+        quitEnded.release();
+        watchdog.join();
+        pipe.release();
+        QuitSequence::setScans(nullptr);
+        QuitSequence::setWorkLimit(30000);
+        QVERIFY(scans.waitScanQuit(30000));
+
+        QCOMPARE(quit.ended, 0);
+        QCOMPARE(quit.steps, QuitSequence::stepNames());
+        QVERIFY2(heldAtCleanUp, "the quit waited for the scan's read");
+        QTRY_VERIFY(QFile::exists(rubbish.handed()));
+        const QByteArray text = logSince(logged);
+        QVERIFY(text.contains("app quit (SIGTERM)"));
+        QVERIFY(text.contains("quitting without the end of the scan worker"));
+        QVERIFY(DeviceParser::instance()->records(DeviceData::DeviceGroup, DeviceData::AppPhotos).isEmpty());
     }
 
     // A decryption the quit stopped ends (taking its copy back) before
