@@ -112,7 +112,7 @@ namespace
             if (checkState(value) != 2)
                 continue;
             const T record = value.value<T>();
-            d->handOver(source(record), folder + '/' + safeFileName(record.name));
+            d->handOver(source(record), folder + '/' + safeFileName(record.name), record.time);
         }
     }
 }
@@ -140,10 +140,10 @@ void exportChatAttachments(RecoverNatManagerPrivate *d, const QString &folder, c
                 continue;
             if (media) {
                 const MediaInfo record = value.value<MediaInfo>();
-                d->handOver(record.path, target + safeFileName(record.name));
+                d->handOver(record.path, target + safeFileName(record.name), record.time);
             } else {
                 const DocumentInfo record = value.value<DocumentInfo>();
-                d->handOver(record.path, target + safeFileName(record.name));
+                d->handOver(record.path, target + safeFileName(record.name), record.time);
             }
         }
     }

@@ -98,9 +98,8 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
     // Direct: recorded before the batch's end reaches this thread.
     QObject::connect(
         proxy, &CopyProxy::sigCopyFailed, q,
-        [this](const QString &source, const QString &destination, RecoverError::ErrorType err) {
-            addFailure(source, destination, err);
-        },
+        [this](const QString &source, const QString &destination, RecoverError::ErrorType err,
+               const QString &reason) { addFailure(source, destination, err, reason); },
         Qt::DirectConnection);
     // Direct too: the records that reuse a copy are counted before the end.
     QObject::connect(
@@ -422,14 +421,14 @@ void RecoverNatManagerPrivate::run(const QVector<int> &chosenIds)
     producerDone();
 }
 
-void RecoverNatManagerPrivate::handOver(const QString &source, const QString &destination)
+void RecoverNatManagerPrivate::handOver(const QString &source, const QString &destination, qint64 date)
 {
     if (source.isEmpty())
         q->fileNotWritten(source, destination);
     else if (!running)
         notWritten({qMakePair(source, destination)});
     else
-        CopyProxy::instance()->addTask(source, destination);
+        CopyProxy::instance()->addTask(source, destination, date);
 }
 
 void RecoverNatManagerPrivate::notWritten(const QList<QPair<QString, QString>> &jobs)
@@ -507,12 +506,12 @@ void RecoverNatManagerPrivate::stopOn(RecoverError::ErrorType err)
 }
 
 void RecoverNatManagerPrivate::addFailure(const QString &source, const QString &destination,
-                                          RecoverError::ErrorType error)
+                                          RecoverError::ErrorType error, const QString &reason)
 {
     const auto cause = error == RecoverError::RunStopped ? RecoverError::ErrorType(errorType.load())
                                                          : RecoverError::NoError;
     std::lock_guard<std::mutex> locker(failureMutex);
-    failures.append({source, destination, notWrittenAs(error), cause});
+    failures.append({source, destination, notWrittenAs(error), cause, reason});
 }
 
 void RecoverNatManagerPrivate::exportOneFile(const QString &localPath, const QString &strFilename)
@@ -882,6 +881,10 @@ QString RecoverNatManager::failureLine(const RecoverFailure &failure, const QStr
     const QString file = !root.isEmpty() && failure.destination.startsWith(prefix)
                              ? failure.destination.mid(prefix.size())
                              : failure.destination;
+    // A copy that failed says why, in the system's words.
+    const bool copy = failure.error == RecoverError::CopyFailed || failure.error == RecoverError::DownloadFailed;
+    if (copy && !failure.reason.isEmpty())
+        return QStringLiteral("%1: %2: %3").arg(QCoreApplication::translate("RecoverNatManager", why), failure.reason, file);
     return QStringLiteral("%1: %2").arg(QCoreApplication::translate("RecoverNatManager", why), file);
 }
 

@@ -15,13 +15,14 @@ class RecoverNatManagerPrivate;
 
 // One file of a run that was not written: why, and for a file not written
 // because the run stopped (RunStopped), why the run stopped (0: it was
-// stopped).
+// stopped); reason: the system's words for a copy that failed, where known.
 struct RecoverFailure
 {
     QString source;
     QString destination;
     RecoverError::ErrorType error = RecoverError::CopyFailed;
     RecoverError::ErrorType cause = RecoverError::NoError;
+    QString reason{};
 };
 
 // Runs an export of what the user checked: a fresh root folder, one

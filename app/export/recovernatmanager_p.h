@@ -39,10 +39,11 @@ public:
     // of the run's categories that the run also recovers, by the owning
     // category and absentFileKey.
     void noteListedAbsentFiles(const QVector<int> &categoryIds);
-    // A file job's record: its copy queued; one the backup lacks (an empty
-    // source), or one a run stopped by the disk or the folder no longer
-    // writes, counted and named at once.
-    void handOver(const QString &source, const QString &destination);
+    // A file job's record: its copy queued (date: the record's, which the
+    // file carries); one the backup lacks (an empty source), or one a run
+    // stopped by the disk or the folder no longer writes, counted and named
+    // at once.
+    void handOver(const QString &source, const QString &destination, qint64 date);
     // Files that will not be written because the run stopped.
     void notWritten(const QList<QPair<QString, QString>> &jobs);
     // The files of the checked records from row `from` on, bound for
@@ -67,7 +68,8 @@ public:
     // be there.
     RecoverError::ErrorType notWrittenAs(RecoverError::ErrorType err) const;
     void emitProgress();
-    void addFailure(const QString &source, const QString &destination, RecoverError::ErrorType error);
+    void addFailure(const QString &source, const QString &destination, RecoverError::ErrorType error,
+                    const QString &reason = QString());
     // Takes the room for the log in a new root; dropped at the run's end.
     void reserveLog(const QString &root);
     // Writes the run's failures beside what was exported; the log's path,

@@ -16,8 +16,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -61,6 +65,12 @@ namespace
                 lines.append(line);
         }
         return lines;
+    }
+
+    qint64 modifiedSeconds(const QString &path)
+    {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_mtim.tv_sec) : -1;
     }
 
     QByteArray digestOf(const QString &path)
@@ -140,6 +150,7 @@ private:
     QString m_backup;
     QString m_largeBackup;                  // app photos of some MiB, made on first use
     QMap<QString, QByteArray> m_largeDigests; // their names and digests
+    std::string m_songId;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -232,7 +243,7 @@ private slots:
         backup.addFile(a, "Documents/same.pdf", "second same");
         backup.addFile(a, "Documents/empty.pdf", "");
         backup.addFile(a, "Documents/big.mp4", std::string(3 * 1024 * 1024 + 11, 'v'));
-        backup.addFile(a, "Documents/song.m4a", "a song");
+        m_songId = backup.addFile(a, "Documents/song.m4a", "a song");
         backup.addManifestRow(fileIdOf(a, "Documents/gone.m4a"), a, "Documents/gone.m4a");
         const std::string folderId = backup.addFile(a, "Documents/folder.pdf", "replaced by a folder");
         backup.addFile(a, "Documents/..", "dots");
@@ -242,6 +253,9 @@ private slots:
         const QString folderPath = QString::fromStdString(backup.pathOf(folderId));
         QVERIFY(QFile::remove(folderPath));
         QVERIFY(QDir().mkpath(folderPath));
+        // A file whose record has no date of its own keeps its backup file's.
+        const struct timespec old[2] = {{1234567890, 0}, {1234567890, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, backup.pathOf(m_songId).c_str(), old, 0), 0);
     }
 
     void everyPresentFileIsCopiedOnce()
@@ -306,9 +320,15 @@ private slots:
         const QList<QByteArray> told = notWritten(outcome.errors);
         QCOMPARE(told.size(), total - present);
         QVERIFY2(told.contains("not in the backup: App Audios/gone.m4a"), outcome.errors.constData());
-        QVERIFY2(told.contains("could not be copied: App Documents/folder.pdf"), outcome.errors.constData());
+        // A file that could not be read says why.
+        QVERIFY2(told.contains("could not be copied: " + qt_error_string(EISDIR).toUtf8() + ": App Documents/folder.pdf"),
+                 outcome.errors.constData());
         QCOMPARE(notWritten(bytesOf(root + "/export-log.txt")), told);
         QCOMPARE(folderSnapshot(m_backup), before);
+        // Dated as their records are: a photo by the library's date, a file
+        // without one by its backup file's.
+        QCOMPARE(modifiedSeconds(root + "/Photos/IMG_0001.JPG"), qint64(600000000 + 978307200));
+        QCOMPARE(modifiedSeconds(root + "/App Audios/song.m4a"), qint64(1234567890));
     }
 
     // App photos that Manifest.db names: all, some or none of them held.

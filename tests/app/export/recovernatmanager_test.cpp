@@ -16,8 +16,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 #include <utility>
 
 using namespace DeviceData;
@@ -43,6 +46,24 @@ namespace
         record.path = path;
         record.reserved = check;
         return QVariant::fromValue(record);
+    }
+
+    QVariant dated(QVariant value, qint64 time)
+    {
+        if (value.canConvert<MediaInfo>()) {
+            MediaInfo record = value.value<MediaInfo>();
+            record.time = time;
+            return QVariant::fromValue(record);
+        }
+        DocumentInfo record = value.value<DocumentInfo>();
+        record.time = time;
+        return QVariant::fromValue(record);
+    }
+
+    qint64 modifiedSeconds(const QString &path)
+    {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_mtim.tv_sec) : -1;
     }
 
     using Progress = QList<qulonglong>;
@@ -428,6 +449,24 @@ private slots:
         }
         QCOMPARE(files.size(), 20);
         QVERIFY(m_manager->logFilePath().isEmpty());
+    }
+
+    // Every file a run copies carries its record's date as its modification
+    // time; one without a date keeps its backup file's.
+    void copiesCarryTheirRecordsDate()
+    {
+        const QString photo = makeFile("backup/1", "photo");
+        const QString document = makeFile("backup/2", "pdf");
+        const struct timespec old[2] = {{1234567890, 0}, {1234567890, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(document).constData(), old, 0), 0);
+        DeviceParser *store = DeviceParser::instance();
+        store->setRecords(DeviceGroup, Photos, {dated(media("a.jpg", photo), 600000000)});
+        store->setRecords(DeviceGroup, AppDocuments, {dated(::document("b.pdf", document), 0)});
+        const Run run = runUntilOver([&] { m_manager->startRecover({Photos, AppDocuments}); });
+        QCOMPARE(run.overs, 1);
+        const QString root = onlyRoot();
+        QCOMPARE(modifiedSeconds(root + "/Photos/a.jpg"), qint64(600000000 + 978307200));
+        QCOMPARE(modifiedSeconds(root + "/App Documents/b.pdf"), qint64(1234567890));
     }
 
     // The list of the files not written reads in the person's language, as
