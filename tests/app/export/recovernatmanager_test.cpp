@@ -449,6 +449,33 @@ private slots:
         }
         QCOMPARE(files.size(), 20);
         QVERIFY(m_manager->logFilePath().isEmpty());
+        // Where it went, the run left nothing of its own: the folder held
+        // only its notice and hidden files, and went with them.
+        QVERIFY2(!QFileInfo::exists(path("gone")), qPrintable(entriesUnder(path("gone")).join(", ")));
+    }
+
+    // A folder renamed or moved away while a run went: the run's end finds
+    // it there and takes its hidden files (what it was writing, its log's
+    // room, its marker) out of it; what it wrote stays, with its notice.
+    void aMovedFolderKeepsNothingHiddenOfTheRun()
+    {
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        DeviceParser::instance()->setRecords(DeviceGroup, AppPhotos, {media("a.png", makeFile("backup/1", "photo"))});
+        DeviceParser::instance()->setRecords(DeviceGroup, AppDocuments, {document("b.pdf", server.url("/b"))});
+        const Run run = runUntilOver([&] {
+            m_manager->startRecover({AppPhotos, AppDocuments});
+            // The download's temporary is open before its request goes.
+            QVERIFY(server.waitForRequests(1, 10000));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(onlyRoot() + "/App Photos/a.png"), 10000);
+            QVERIFY(QDir().rename(onlyRoot(), path("moved")));
+            m_manager->stop();
+        });
+        QCOMPARE(run.overs, 1);
+        QCOMPARE(entriesUnder(path("out")), QStringList());
+        QCOMPARE(entriesUnder(path("moved")),
+                 (QStringList{"App Photos", "App Photos/a.png", "RECOVER NOT FINISHED.txt"}));
     }
 
     // Every file a run copies carries its record's date as its modification
@@ -592,6 +619,10 @@ private slots:
         QCOMPARE(m_manager->successCount(), 0);
         QCOMPARE(readAll(file), QByteArray("keep me"));
         QVERIFY(QFileInfo(file).isFile());
+        // The reason, and no file named as if a folder had gone.
+        QVERIFY(!m_manager->madeRoot());
+        QCOMPARE(m_manager->rootError(), ENOTDIR);
+        QCOMPARE(m_manager->failures().size(), 0);
     }
 
     void stopDuringTheCopiesEndsOnce()
