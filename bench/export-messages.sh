@@ -18,9 +18,11 @@ export_seconds() {
     python3 -c 'import json, sys; print(json.loads(sys.stdin.readlines()[-1])["seconds"])'
 }
 
+# As the export's seconds, to the end of the flush to the disk.
 csv_of_messages() {
   sqlite3 -csv "$db" "SELECT m.text, m.date, m.is_from_me, h.id, m.service FROM message AS m
     LEFT JOIN handle AS h ON h.ROWID = m.handle_id" > "$work/messages.csv"
+  sync -f "$work/messages.csv"
 }
 
 ours=

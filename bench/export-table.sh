@@ -43,8 +43,10 @@ export_seconds() {
   "$build/bin/quenrow-export" --backup "$work/large" --categories 1024 --out "$work/out" |
     python3 -c 'import json, sys; print(json.loads(sys.stdin.readlines()[-1])["seconds"])'
 }
+# As the export's seconds, to the end of the flush to the disk.
 sqlite_csv() {
   sqlite3 -csv "$db" "SELECT ZNAME, ZADDRESS, ZDATE, ZORIGINATED, ZDURATION FROM ZCALLRECORD;" > "$work/calls.csv"
+  sync -f "$work/calls.csv"
 }
 
 ours=

@@ -40,9 +40,11 @@ export_seconds() {
     python3 -c 'import json, sys; print(json.loads(sys.stdin.readlines()[-1])["seconds"])'
 }
 
+# As the export's seconds, to the end of the flush to the disk.
 copy_all() {
   rm -rf "$work/copy" && mkdir -p "$work/copy"
   cp --reflink=never -r "$1"/?? "$work/copy/"
+  sync -f "$work/copy"
 }
 
 small=$(scaled 2000)

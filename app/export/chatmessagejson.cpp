@@ -59,7 +59,7 @@ QString waFileKey(const WaMessageInfo &message)
 RecordFile lineFile(const LineInfo &message)
 {
     return {message.filePath, message.contentText,
-            absentFileKey(message.fileKey(), message.attachmentName(), message.time)};
+            absentFileKey(message.fileKey(), message.attachmentName(), message.time), message.time};
 }
 
 // A WhatsApp attachment row: queued, or a line why not and counted at once:
@@ -70,7 +70,8 @@ void attach(const QString &folder, const WaMessageInfo &message, QJsonObject &it
     // A starred copy or a quote of a message links its original's file,
     // copied once: the copy's message counts with it.
     bool reused = false;
-    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message), &reused)) {
+    if (ExportPages::addAttachment(folder, message.mediaPath, info, waAttachmentName(message), &reused,
+                                   message.date)) {
         if (reused)
             countWithCopy(folder, message.mediaPath, info.value(kLocalPath).toString());
         return;
@@ -90,7 +91,7 @@ bool attachLine(const QString &folder, const LineInfo &message, QJsonObject &ite
 {
     const RecordFile file = lineFile(message);
     bool reused = false;
-    if (ExportPages::addAttachment(folder, file.source, info, file.name, &reused)) {
+    if (ExportPages::addAttachment(folder, file.source, info, file.name, &reused, file.date)) {
         if (reused)
             countWithCopy(folder, file.source, info.value(kLocalPath).toString());
         return true;
@@ -216,7 +217,7 @@ void appendSmsMessageJson(QByteArray &out, const QString &folder, const SMSInfo 
     if (message.mediaKind != NoAttachmentKind && !absent) {
         // Named as it was sent; the copy lies under its backup file id.
         copying = ExportPages::addAttachment(folder, message.attachmentPath, paths, plainMessageText(message.text),
-                                             &reused);
+                                             &reused, message.time);
         if (reused && reusedPath)
             *reusedPath = paths.value(kLocalPath).toString();
         if (message.mediaKind == VideoKind)

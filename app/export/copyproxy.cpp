@@ -85,7 +85,21 @@ namespace
         delete executor;
     }
 
-    using Job = QPair<QString, QString>;
+    struct Job
+    {
+        QString source;
+        QString destination;
+        qint64 date = 0;
+    };
+
+    QList<QPair<QString, QString>> pairsOf(const QList<Job> &jobs)
+    {
+        QList<QPair<QString, QString>> pairs;
+        pairs.reserve(jobs.size());
+        for (const Job &job : jobs)
+            pairs.append(qMakePair(job.source, job.destination));
+        return pairs;
+    }
 }
 
 class CopyProxyImpl
@@ -101,16 +115,16 @@ public:
     void initExecutor();
     QList<Job> takeJobsLocked();
     void dispatch(const QList<Job> &jobs, quint64 generation);
-    void runCopyTask(const QString &source, const QString &destination, quint64 generation);
+    void runCopyTask(const Job &job, quint64 generation);
     // queuedAs: the destination the job was dispatched with, whatever
     // name the file took.
     void onTaskDone(RecoverError::ErrorType err, const QString &source, const QString &destination,
-                    const QString &queuedAs, taskWorker *worker, quint64 generation);
+                    const Job &queued, taskWorker *worker, quint64 generation);
     void requeueFailed(const char *logLine);
 
     CopyProxy *q;
     QList<Job> pending;
-    QMap<QString, QString> failed;
+    QMap<QString, Job> failed; // by source
     std::shared_ptr<IDBExecutor> executor;
     std::unique_ptr<ThreadPool> pool;
     mutable std::mutex lock;
@@ -159,13 +173,15 @@ QList<Job> CopyProxyImpl::takeJobsLocked()
 void CopyProxyImpl::dispatch(const QList<Job> &jobs, quint64 jobGeneration)
 {
     for (const Job &job : jobs) {
-        pool->commit([this, job, jobGeneration] { runCopyTask(job.first, job.second, jobGeneration); });
+        pool->commit([this, job, jobGeneration] { runCopyTask(job, jobGeneration); });
     }
 }
 
-void CopyProxyImpl::runCopyTask(const QString &source, const QString &destination, quint64 jobGeneration)
+void CopyProxyImpl::runCopyTask(const Job &job, quint64 jobGeneration)
 {
+    const QString &destination = job.destination;
     auto worker = std::make_shared<taskWorker>();
+    worker->setRecordDate(job.date);
     // Without a current device, a file that is not on this computer is one
     // the backup lacks.
     worker->setDeviceCopies(CurrentDevice::isAny());
@@ -185,18 +201,19 @@ void CopyProxyImpl::runCopyTask(const QString &source, const QString &destinatio
     }
     worker->setDeviceUserValue(static_cast<taskWorker::UserValue>(deviceId));
     worker->copy(
-        source, destination,
+        job.source, destination,
         [this](const QString &file, const QString &text) { emit q->sigCopyProcess(file, text); },
-        [this, jobGeneration, destination](RecoverError::ErrorType err, const QString &src, const QString &dst,
-                                           taskWorker *w) { onTaskDone(err, src, dst, destination, w, jobGeneration); });
+        [this, jobGeneration, job](RecoverError::ErrorType err, const QString &src, const QString &dst,
+                                   taskWorker *w) { onTaskDone(err, src, dst, job, w, jobGeneration); });
     std::unique_lock<std::mutex> locker(s_deviceNamesMutex);
     s_deviceNames.remove(deviceId);
 }
 
 void CopyProxyImpl::onTaskDone(RecoverError::ErrorType err, const QString &source, const QString &destination,
-                               const QString &queuedAs, taskWorker *worker, quint64 jobGeneration)
+                               const Job &queued, taskWorker *worker, quint64 jobGeneration)
 {
     std::shared_ptr<taskWorker> keep; // the worker is still on the stack below us
+    const QString reason = worker->failureReason();
     {
         std::unique_lock<std::mutex> locker(lock);
         auto it = std::find_if(workers.begin(), workers.end(),
@@ -208,11 +225,11 @@ void CopyProxyImpl::onTaskDone(RecoverError::ErrorType err, const QString &sourc
         if (jobGeneration != generation)
             return;
         if (err != RecoverError::NoError)
-            failed.insert(source, destination);
+            failed.insert(source, Job{source, destination, queued.date});
     }
     if (err != RecoverError::NoError)
-        emit q->sigCopyFailed(source, destination, err);
-    emit q->sigCopyResult(source, queuedAs, err == RecoverError::NoError);
+        emit q->sigCopyFailed(source, destination, err, reason);
+    emit q->sigCopyResult(source, queued.destination, err == RecoverError::NoError);
     emit q->sigCopyFinished(err == RecoverError::NoError);
     emit q->sigError(err);
 
@@ -248,7 +265,7 @@ void CopyProxyImpl::requeueFailed(const char *logLine)
         paused = false;
         terminated = false;
         for (auto it = failed.cbegin(); it != failed.cend(); ++it)
-            pending.append(qMakePair(it.key(), it.value()));
+            pending.append(it.value());
         failed.clear();
         if (!running) {
             running = true;
@@ -298,10 +315,10 @@ void CopyProxy::setExecutorFactory(ExecutorFactory factory)
     s_executorFactory = std::move(factory);
 }
 
-void CopyProxy::addTask(const QString &source, const QString &destination)
+void CopyProxy::addTask(const QString &source, const QString &destination, qint64 date)
 {
     std::unique_lock<std::mutex> locker(d->lock);
-    d->pending.append(qMakePair(source, destination));
+    d->pending.append(Job{source, destination, date});
 }
 
 void CopyProxy::start()
@@ -327,8 +344,8 @@ void CopyProxy::start()
         QHash<QString, int> counts;
         QSet<QString> used;
         for (Job &job : d->pending) {
-            job.second.replace('\\', '/');
-            const QString key = job.second.toLower();
+            job.destination.replace('\\', '/');
+            const QString key = job.destination.toLower();
             auto it = counts.find(key);
             if (it == counts.end()) {
                 it = counts.insert(key, 1);
@@ -338,9 +355,9 @@ void CopyProxy::start()
                     continue;
                 }
             }
-            const int cut = job.second.lastIndexOf('/');
-            const QString folder = job.second.left(cut);
-            const QString name = job.second.mid(cut + 1);
+            const int cut = job.destination.lastIndexOf('/');
+            const QString folder = job.destination.left(cut);
+            const QString name = job.destination.mid(cut + 1);
             QString renamed;
             do {
                 const int n = (*it)++;
@@ -349,7 +366,7 @@ void CopyProxy::start()
                                    : QStringLiteral("%1/%2(%3)").arg(folder, name).arg(n);
             } while (used.contains(renamed.toLower()));
             used.insert(renamed.toLower());
-            job.second = renamed;
+            job.destination = renamed;
         }
         jobs = d->takeJobsLocked();
         jobGeneration = d->generation;
@@ -390,7 +407,7 @@ QList<QPair<QString, QString>> CopyProxy::terminate()
     executor.reset(); // disconnected and destroyed once the last job lets go
     if (over)
         emit sigCopyOver();
-    return dropped;
+    return pairsOf(dropped);
 }
 
 void CopyProxy::setFolderRoot(const QString &root)
@@ -440,7 +457,10 @@ int CopyProxy::pendingCount() const
 QMap<QString, QString> CopyProxy::failedJobs() const
 {
     std::unique_lock<std::mutex> locker(d->lock);
-    return d->failed;
+    QMap<QString, QString> jobs;
+    for (auto it = d->failed.cbegin(); it != d->failed.cend(); ++it)
+        jobs.insert(it.key(), it.value().destination);
+    return jobs;
 }
 
 int CopyProxy::threadCount() const { return d->pool->threadCount(); }

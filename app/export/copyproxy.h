@@ -26,7 +26,10 @@ public:
     static CopyProxy *instance();
     ~CopyProxy() override;
 
-    void addTask(const QString &source, const QString &destination);
+    // date: the file's record's date in the store's units, which the
+    // written file carries as its modification time (0: none, the source's
+    // own time stays).
+    void addTask(const QString &source, const QString &destination, qint64 date = 0);
     void pause();
     void resume();
     void retry();
@@ -62,8 +65,9 @@ public slots:
 
 signals:
     void sigCopyOver();
-    // One file that was not written, before its sigCopyFinished.
-    void sigCopyFailed(QString source, QString destination, RecoverError::ErrorType err);
+    // One file that was not written, before its sigCopyFinished; reason:
+    // the system's words for it, where known.
+    void sigCopyFailed(QString source, QString destination, RecoverError::ErrorType err, QString reason);
     // Every file's result by the destination it was queued under (written:
     // whole under that name or a renumbered one), before its sigCopyFinished.
     void sigCopyResult(QString source, QString destination, bool written);

@@ -115,7 +115,7 @@ namespace
             if (checkState(value) != 2)
                 continue;
             const T record = value.value<T>();
-            d->handOver(source(record), folder + '/' + safeFileName(record.name));
+            d->handOver(source(record), folder + '/' + safeFileName(record.name), record.time);
         }
     }
 }
@@ -149,7 +149,7 @@ namespace
             const MediaInfo record = value.value<MediaInfo>();
             const QString source = sourceOf(record);
             if (source.isEmpty() || !QFileInfo(source).isFile()) {
-                d->handOver(source, folder + '/' + safeFileName(record.name));
+                d->handOver(source, folder + '/' + safeFileName(record.name), record.time);
                 continue;
             }
             bool firstCopy = false;
@@ -158,7 +158,7 @@ namespace
             if (record.oneOfSeveral && ExportPages::claimSeveralNotice(pageFolder, source))
                 d->q->fileOfSeveral(source, destination);
             if (firstCopy)
-                d->handOver(source, destination);
+                d->handOver(source, destination, record.time);
             else
                 d->q->countWithCopy(source, destination);
         }
@@ -192,10 +192,10 @@ void exportChatAttachments(RecoverNatManagerPrivate *d, const QString &folder, c
                 continue;
             if (media) {
                 const MediaInfo record = value.value<MediaInfo>();
-                d->handOver(record.path, target + safeFileName(record.name));
+                d->handOver(record.path, target + safeFileName(record.name), record.time);
             } else {
                 const DocumentInfo record = value.value<DocumentInfo>();
-                d->handOver(record.path, target + safeFileName(record.name));
+                d->handOver(record.path, target + safeFileName(record.name), record.time);
             }
         }
     }

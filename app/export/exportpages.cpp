@@ -400,7 +400,8 @@ void settleAttachmentName(const QString &folder, const QString &source, const QS
 // The attachment's place under the folder, its copy queued (or queued
 // already: *reused); empty, and nothing queued, when the source is not
 // there. The copy makes the folder.
-QString queueAttachment(const QString &folder, const QString &source, const QString &targetName, bool *reused)
+QString queueAttachment(const QString &folder, const QString &source, const QString &targetName, bool *reused,
+                        qint64 date)
 {
     if (reused)
         *reused = false;
@@ -411,7 +412,7 @@ QString queueAttachment(const QString &folder, const QString &source, const QStr
     const QString name = attachmentName(folder, target, source,
                                         targetName.isEmpty() ? QFileInfo(source).fileName() : targetName, &firstCopy);
     if (firstCopy)
-        ExportSink::current()->queueCopy(source, target + '/' + name);
+        ExportSink::current()->queueDatedCopy(source, target + '/' + name, date);
     else if (reused)
         *reused = true;
     return AttachmentFolder + '/' + name;
@@ -442,9 +443,9 @@ bool ExportPages::claimSeveralNotice(const QString &folder, const QString &sourc
 }
 
 bool ExportPages::addAttachment(const QString &folder, const QString &source, QJsonObject &object,
-                                const QString &targetName, bool *reused)
+                                const QString &targetName, bool *reused, qint64 date)
 {
-    const QString path = queueAttachment(folder, source, targetName, reused);
+    const QString path = queueAttachment(folder, source, targetName, reused, date);
     // A page links to nothing that is not there.
     if (path.isEmpty())
         object.remove(QStringLiteral("local_path"));
@@ -454,9 +455,9 @@ bool ExportPages::addAttachment(const QString &folder, const QString &source, QJ
 }
 
 bool ExportPages::addAttachment(const QString &folder, const QString &source, TableRow &row,
-                                const QString &targetName, bool *reused)
+                                const QString &targetName, bool *reused, qint64 date)
 {
-    const QString path = queueAttachment(folder, source, targetName, reused);
+    const QString path = queueAttachment(folder, source, targetName, reused, date);
     if (!path.isEmpty())
         row.insert("local_path", path);
     return !path.isEmpty();

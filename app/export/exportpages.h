@@ -68,11 +68,12 @@ namespace ExportPages
     // source's own name. One file of the backup goes to a folder once per
     // run: asked again for the same source and name (a starred copy or a
     // quote of a message), the place of the first is set, nothing is
-    // queued, and *reused tells so.
+    // queued, and *reused tells so. date: the record's, which the copy
+    // carries as its modification time (0: none).
     bool addAttachment(const QString &folder, const QString &source, QJsonObject &object,
-                       const QString &targetName, bool *reused = nullptr);
+                       const QString &targetName, bool *reused = nullptr, qint64 date = 0);
     bool addAttachment(const QString &folder, const QString &source, TableRow &row, const QString &targetName,
-                       bool *reused = nullptr);
+                       bool *reused = nullptr, qint64 date = 0);
     // Copies at once (once per source, as above) and sets key to the copy's
     // place, as it was written; an empty key value and false when the source
     // is missing or the copy fails.

@@ -14,6 +14,13 @@ class ExportSink
 public:
     virtual ~ExportSink() = default;
     virtual void queueCopy(const QString &source, const QString &destination) = 0;
+    // The same for a file whose record has a date (in the store's units):
+    // the written file carries it as its modification time.
+    virtual void queueDatedCopy(const QString &source, const QString &destination, qint64 date)
+    {
+        Q_UNUSED(date)
+        queueCopy(source, destination);
+    }
     virtual void increaseTotal() = 0;
     virtual void increaseSucceeded() = 0;
     virtual void increaseProcessed() = 0;
@@ -89,6 +96,7 @@ struct RecordFile
     QString source;
     QString name; // empty: the source's own
     QString key;
+    qint64 date = 0; // the record's, which the written file carries; 0: none
     bool oneOfSeveral = false; // as MediaInfo's
 
     // The name the file takes.

@@ -31,6 +31,9 @@
 #include <QtConcurrent>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +46,7 @@ namespace
     RecoverNatManager::SourceNameProvider s_sourceName;
     QString s_recoverFolder;
     std::atomic<int> s_overDelay{500};
+    std::function<void()> s_closingHook;
 
     // Progress reaches the window at most this often (20 times a second);
     // the run's end always reports the exact counters.
@@ -70,12 +74,38 @@ namespace
         return n;
     }
 
-    // Whether folder holds no entry but name (or none at all).
-    bool holdsOnly(const QString &folder, const QString &name)
+    // Whether the folder open as fd holds no entry but name (or none at all).
+    bool holdsOnly(int fd, const QByteArray &name)
     {
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        return entries.isEmpty() || entries == QStringList{name};
+        DIR *dir = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir)
+            return false;
+        bool only = true;
+        while (dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0
+                && name != entry->d_name) {
+                only = false;
+                break;
+            }
+        }
+        ::closedir(dir);
+        return only;
+    }
+
+    // Removes the empty folder open as fd where it now is (made as made,
+    // where the system cannot tell).
+    void removeFolder(int fd, const QString &made)
+    {
+        char link[PATH_MAX + 1] = {};
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t size = ::readlink(self.constData(), link, sizeof link - 1);
+        const QByteArray path = size > 0 ? QByteArray(link, int(size)) : QFile::encodeName(made);
+        struct stat held;
+        struct stat there;
+        // Only the folder itself: a name another took meanwhile stays.
+        if (::fstat(fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 && held.st_dev == there.st_dev
+            && held.st_ino == there.st_ino)
+            ::rmdir(path.constData());
     }
 }
 
@@ -98,9 +128,8 @@ RecoverNatManagerPrivate::RecoverNatManagerPrivate(RecoverNatManager *owner)
     // Direct: recorded before the batch's end reaches this thread.
     QObject::connect(
         proxy, &CopyProxy::sigCopyFailed, q,
-        [this](const QString &source, const QString &destination, RecoverError::ErrorType err) {
-            addFailure(source, destination, err);
-        },
+        [this](const QString &source, const QString &destination, RecoverError::ErrorType err,
+               const QString &reason) { addFailure(source, destination, err, reason); },
         Qt::DirectConnection);
     // Direct too: the records that reuse a copy are counted before the end.
     QObject::connect(
@@ -157,8 +186,15 @@ bool RecoverNatManagerPrivate::ensureRoot()
         return true;
     const QString base = recoverPath;
     const QString parent = QFileInfo(base).path();
-    if (!QDir().mkpath(parent))
+    errno = 0;
+    if (!QDir().mkpath(parent)) {
+        const int failure = errno ? errno : ENOENT;
+        // A file where the folder would be is told as such, not as a name taken.
+        struct stat info;
+        rootError = ::stat(QFile::encodeName(parent).constData(), &info) == 0 && !S_ISDIR(info.st_mode) ? ENOTDIR
+                                                                                                       : failure;
         return false;
+    }
     for (int n = 0; n < 10000; ++n) {
         const QString candidate = n == 0 ? base : QStringLiteral("%1_%2").arg(base).arg(n);
         if (::mkdir(QFile::encodeName(candidate).constData(), 0755) == 0) {
@@ -167,6 +203,8 @@ bool RecoverNatManagerPrivate::ensureRoot()
             // Marked as a run that has not ended, for the person (the
             // notice, first) and for the clean-up of what a crash leaves.
             runFolder.root = candidate;
+            runFolder.fd = ::open(QFile::encodeName(candidate).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             runFolder.notice = writeNotice(candidate);
             runFolder.marker = ExportLeftovers::claimRun(candidate);
             // Files go into folders below the root, made as the first file
@@ -175,9 +213,12 @@ bool RecoverNatManagerPrivate::ensureRoot()
             reserveLog(candidate);
             return true;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            rootError = errno;
             return false;
+        }
     }
+    rootError = EEXIST;
     return false;
 }
 
@@ -213,6 +254,7 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     running = true;
     finished = false;
     producing = true;
+    producerBusy = true;
     errorType = 0;
     overEmitted = false;
     overSent = false;
@@ -256,6 +298,7 @@ void RecoverNatManagerPrivate::resetRun(quint64 count)
     std::unique_lock<std::mutex> locker(rootMutex);
     recoverPath = root;
     rootCreated = false;
+    rootError = 0;
 }
 
 quint64 RecoverNatManagerPrivate::countTotal(const QVector<int> &categoryIds) const
@@ -394,15 +437,20 @@ void RecoverNatManagerPrivate::run(const QVector<int> &chosenIds)
     bool needsRoot = false;
     for (int id : categoryIds)
         needsRoot = needsRoot || ExportJobs::writesFolder(id);
-    // Stopped before it began (a signal during the scan): no folder.
-    if (needsRoot && running && !ensureRoot())
+    // Stopped before it began (a signal during the scan): no folder. A
+    // folder that cannot be made ends the run before it begins: there is
+    // nothing to name its files in, and its end tells why (rootError).
+    bool noRoot = false;
+    if (needsRoot && running && !ensureRoot()) {
+        noRoot = true;
         fail(RecoverError::DiskNotFound);
+    }
 
     for (int id : categoryIds) {
         // Stopped by the person: no more folders, copies or pages. Stopped
         // by the disk or the folder: no more pages either, but every file
         // still chosen is named.
-        if (!running && errorType == 0)
+        if (noRoot || (!running && errorType == 0))
             break;
         const ExportJobs::Entry *entry = ExportJobs::findJob(id);
         if (!entry || !CategoryTable::find(id))
@@ -419,17 +467,18 @@ void RecoverNatManagerPrivate::run(const QVector<int> &chosenIds)
         proxy->start();
     else if (errorType != 0)
         notWritten(proxy->terminate()); // queued after the stop
+    producerBusy = false;
     producerDone();
 }
 
-void RecoverNatManagerPrivate::handOver(const QString &source, const QString &destination)
+void RecoverNatManagerPrivate::handOver(const QString &source, const QString &destination, qint64 date)
 {
     if (source.isEmpty())
         q->fileNotWritten(source, destination);
     else if (!running)
         notWritten({qMakePair(source, destination)});
     else
-        CopyProxy::instance()->addTask(source, destination);
+        CopyProxy::instance()->addTask(source, destination, date);
 }
 
 void RecoverNatManagerPrivate::notWritten(const QList<QPair<QString, QString>> &jobs)
@@ -507,12 +556,12 @@ void RecoverNatManagerPrivate::stopOn(RecoverError::ErrorType err)
 }
 
 void RecoverNatManagerPrivate::addFailure(const QString &source, const QString &destination,
-                                          RecoverError::ErrorType error)
+                                          RecoverError::ErrorType error, const QString &reason)
 {
     const auto cause = error == RecoverError::RunStopped ? RecoverError::ErrorType(errorType.load())
                                                          : RecoverError::NoError;
     std::lock_guard<std::mutex> locker(failureMutex);
-    failures.append({source, destination, notWrittenAs(error), cause});
+    failures.append({source, destination, notWrittenAs(error), cause, reason});
 }
 
 void RecoverNatManagerPrivate::exportOneFile(const QString &localPath, const QString &strFilename)
@@ -536,6 +585,7 @@ void RecoverNatManagerPrivate::exportOneFile(const QString &localPath, const QSt
         proxy->addTask(localPath, target);
         proxy->start();
     }
+    producerBusy = false;
     producerDone();
 }
 
@@ -559,7 +609,6 @@ void RecoverNatManagerPrivate::endCheck()
         return;
     overEmitted = true;
     running = false;
-    filesWrittenAt = std::chrono::steady_clock::now();
     progressTimer.stop();
     emitProgress();
     QVector<RecoverFailure> list;
@@ -593,7 +642,15 @@ void RecoverNatManagerPrivate::finishRun(quint64 id, const QVector<RecoverFailur
     } else {
         log = writeFailureLog(list, folder.root, reserve);
     }
+    std::function<void()> hook;
+    {
+        std::unique_lock<std::mutex> locker(s_seamMutex);
+        hook = s_closingHook;
+    }
+    if (hook)
+        hook();
     closeRunFolder(folder, endedEarly);
+    endedAt = std::chrono::steady_clock::now();
     --closing;
     QMetaObject::invokeMethod(q, [this, id, log] {
         if (id != runId)
@@ -643,23 +700,33 @@ void RecoverNatManagerPrivate::closeRunFolder(const RunFolder &folder, bool stop
 {
     if (folder.root.isEmpty())
         return;
+    // Through the folder held open: renamed or moved away while the run
+    // went, it is closed where it now is.
+    const int fd = folder.fd >= 0 ? folder.fd
+                                  : ::open(QFile::encodeName(folder.root).constData(),
+                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ExportLeftovers::releaseRun(folder.marker, folder.root);
+        return;
+    }
     // What the run wrote is on the disk before the notice goes: a power
     // cut never leaves an empty file under a name without it.
-    const int fd = ::open(QFile::encodeName(folder.root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-    }
-    ExportLeftovers::releaseRun(folder.marker, folder.root);
+    ::syncfs(fd);
+    // A copy that a moved folder ended could not take its temporary back
+    // by its path; the log's room may be left too.
+    ExportLeftovers::removeOwn(fd);
+    ExportLeftovers::releaseRunAt(folder.marker, fd);
     // A stopped run's folder lacks some of what was chosen: the notice
     // stays beside anything it wrote, and goes with a folder that holds
     // nothing else.
-    if (stopped && !holdsOnly(folder.root, QFileInfo(folder.notice).fileName()))
-        return;
-    if (!folder.notice.isEmpty())
-        ::unlink(QFile::encodeName(folder.notice).constData());
-    if (stopped)
-        ::rmdir(QFile::encodeName(folder.root).constData());
+    const QByteArray notice = QFile::encodeName(QFileInfo(folder.notice).fileName());
+    if (!stopped || holdsOnly(fd, notice)) {
+        if (!notice.isEmpty())
+            ::unlinkat(fd, notice.constData(), 0);
+        if (stopped)
+            removeFolder(fd, folder.root);
+    }
+    ::close(fd);
 }
 
 void RecoverNatManagerPrivate::reserveLog(const QString &root)
@@ -800,6 +867,12 @@ void RecoverNatManager::setRecoverFolder(const QString &folder)
 
 void RecoverNatManager::setOverDelay(int milliseconds) { s_overDelay = milliseconds; }
 
+void RecoverNatManager::setClosingHook(std::function<void()> hook)
+{
+    std::unique_lock<std::mutex> locker(s_seamMutex);
+    s_closingHook = std::move(hook);
+}
+
 void RecoverNatManager::startRecover(const QVector<int> &categoryIds)
 {
     SystemAwake::instance()->setRunning(SystemAwake::Recover, true);
@@ -817,9 +890,13 @@ void RecoverNatManager::exportFile(const QString &localPath, const QString &strF
 
 void RecoverNatManager::stop()
 {
-    CopyProxy::instance()->terminate();
+    CopyProxy *proxy = CopyProxy::instance();
+    // Every file handed over and dealt with: only the log and the flush
+    // remain, and the run is whole whatever comes now.
+    const bool whole = !d->producerBusy && !proxy->isRunning() && proxy->pendingCount() == 0;
+    proxy->terminate();
     d->finished = true;
-    if (d->running)
+    if (d->running && !whole)
         d->stopped = true;
     d->running = false;
 }
@@ -888,6 +965,10 @@ QString RecoverNatManager::failureLine(const RecoverFailure &failure, const QStr
     const QString file = !root.isEmpty() && failure.destination.startsWith(prefix)
                              ? failure.destination.mid(prefix.size())
                              : failure.destination;
+    // A copy that failed says why, in the system's words.
+    const bool copy = failure.error == RecoverError::CopyFailed || failure.error == RecoverError::DownloadFailed;
+    if (copy && !failure.reason.isEmpty())
+        return QStringLiteral("%1: %2: %3").arg(QCoreApplication::translate("RecoverNatManager", why), failure.reason, file);
     return QStringLiteral("%1: %2").arg(QCoreApplication::translate("RecoverNatManager", why), file);
 }
 
@@ -904,9 +985,15 @@ bool RecoverNatManager::isRecovering() const
     return !d->overSent || d->closing > 0;
 }
 
-std::chrono::steady_clock::time_point RecoverNatManager::filesWrittenAt() const
+std::chrono::steady_clock::time_point RecoverNatManager::endedAt() const
 {
-    return d->filesWrittenAt;
+    return d->endedAt;
+}
+
+int RecoverNatManager::rootError() const
+{
+    std::unique_lock<std::mutex> locker(d->rootMutex);
+    return d->rootError;
 }
 
 bool RecoverNatManager::madeRoot() const

@@ -15,13 +15,14 @@ class RecoverNatManagerPrivate;
 
 // One file of a run that was not written: why, and for a file not written
 // because the run stopped (RunStopped), why the run stopped (0: it was
-// stopped).
+// stopped); reason: the system's words for a copy that failed, where known.
 struct RecoverFailure
 {
     QString source;
     QString destination;
     RecoverError::ErrorType error = RecoverError::CopyFailed;
     RecoverError::ErrorType cause = RecoverError::NoError;
+    QString reason{};
 };
 
 // Runs an export of what the user checked: a fresh root folder, one
@@ -39,6 +40,8 @@ public:
 
     void startRecover(const QVector<int> &categoryIds);
     void exportFile(const QString &localPath, const QString &strFilename);
+    // Stops the run; one whose files are all written (only its log and the
+    // flush to the disk remain) is whole, and ends as if not stopped.
     void stop();
     void waitCopyProxy();
     void clearCopyProxy();
@@ -55,11 +58,13 @@ public:
     // given up, its folder closed (the log, the notice, the marker) and
     // sigRecoverOver emitted; a stopped run ends too.
     bool isRecovering() const;
-    // Whether the last run made its root folder.
+    // Whether the last run made its root folder, and the errno of the
+    // attempt where it could not (0 otherwise).
     bool madeRoot() const;
-    // When the last run's last file took its name: its end but for the
-    // flush to the disk that comes before sigRecoverOver.
-    std::chrono::steady_clock::time_point filesWrittenAt() const;
+    int rootError() const;
+    // When the last run ended: its last file written, its folder closed and
+    // what it wrote on the disk, just before sigRecoverOver.
+    std::chrono::steady_clock::time_point endedAt() const;
     // The files the last run did not write, in the order they failed, and
     // those it tells of though written (RecoverError::OneOfSeveral).
     QVector<RecoverFailure> failures() const;
@@ -100,6 +105,9 @@ public:
     static void setRecoverFolder(const QString &folder);
     // The pause between the last copy and sigRecoverOver (500 ms).
     static void setOverDelay(int milliseconds);
+    // Tests: called on a pool thread as a run's folder is about to be
+    // closed, every file written and the flush to come.
+    static void setClosingHook(std::function<void()> hook);
 
 signals:
     void sigRecoverOver();

@@ -39,10 +39,11 @@ public:
     // of the run's categories that the run also recovers, by the owning
     // category and absentFileKey.
     void noteListedAbsentFiles(const QVector<int> &categoryIds);
-    // A file job's record: its copy queued; one the backup lacks (an empty
-    // source), or one a run stopped by the disk or the folder no longer
-    // writes, counted and named at once.
-    void handOver(const QString &source, const QString &destination);
+    // A file job's record: its copy queued (date: the record's, which the
+    // file carries); one the backup lacks (an empty source), or one a run
+    // stopped by the disk or the folder no longer writes, counted and named
+    // at once.
+    void handOver(const QString &source, const QString &destination, qint64 date);
     // Files that will not be written because the run stopped.
     void notWritten(const QList<QPair<QString, QString>> &jobs);
     // The files of the checked records from row `from` on, bound for
@@ -67,25 +68,29 @@ public:
     // be there.
     RecoverError::ErrorType notWrittenAs(RecoverError::ErrorType err) const;
     void emitProgress();
-    void addFailure(const QString &source, const QString &destination, RecoverError::ErrorType error);
+    void addFailure(const QString &source, const QString &destination, RecoverError::ErrorType error,
+                    const QString &reason = QString());
     // Takes the room for the log in a new root; dropped at the run's end.
     void reserveLog(const QString &root);
     // Writes the run's failures beside what was exported; the log's path,
     // empty when none was written.
     static QString writeFailureLog(const QVector<RecoverFailure> &list, const QString &root, const QString &reserve);
     // What a run keeps in its folder until it ends: the marker it holds
-    // (ExportLeftovers::claimRun) and the notice that it has not ended.
+    // (ExportLeftovers::claimRun) and the notice that it has not ended;
+    // the folder is held open, so that its end finds it renamed or moved.
     struct RunFolder
     {
         QString root;
+        int fd = -1;
         int marker = -1;
         QString notice;
     };
     // The notice, first in a new root, in the person's language.
     static QString writeNotice(const QString &root);
-    // The run's end: once what it wrote is on the disk, its marker goes,
-    // and its notice unless a stop left files beside it; a folder a stop
-    // left empty goes too.
+    // The run's end, wherever its folder now is: once what it wrote is on
+    // the disk, its hidden temporaries and its marker go, and its notice
+    // unless a stop left files beside it; a folder a stop left empty goes
+    // too.
     static void closeRunFolder(const RunFolder &folder, bool stopped);
     // The run's end, on a pool thread: the log, the run folder; then
     // sigRecoverOver on the manager's thread, unless a new run began.
@@ -104,10 +109,13 @@ public:
     std::atomic<bool> running{false};
     std::atomic<bool> stopped{false};
     std::atomic<bool> producing{false};
+    // The run's thread has not yet handed over all of its files (set on
+    // that thread, unlike producing).
+    std::atomic<bool> producerBusy{false};
     std::atomic<int> errorType{0};
     std::atomic<bool> manifestDamaged{false}; // the scan met a damaged Manifest.db
     std::atomic<bool> progressPending{false}; // a report is due within the interval
-    std::atomic<std::chrono::steady_clock::time_point> filesWrittenAt{};
+    std::atomic<std::chrono::steady_clock::time_point> endedAt{};
     bool overEmitted = true;
     // Whether the last run's end is told (sigRecoverOver): its folder is
     // closed and its log written before that.
@@ -153,6 +161,7 @@ public:
     mutable std::mutex rootMutex;
     QString recoverPath;
     bool rootCreated = false;
+    int rootError = 0; // errno of a root that could not be made
     RunFolder runFolder;
     QString sourceName;
 

@@ -47,7 +47,7 @@ QJsonObject attachFile(int category, const QString &folder, const RecordFile &fi
     ExportSink *sink = ExportSink::current();
     QJsonObject entry;
     bool reused = false;
-    if (ExportPages::addAttachment(folder, file.source, entry, file.name, &reused)) {
+    if (ExportPages::addAttachment(folder, file.source, entry, file.name, &reused, file.date)) {
         if (!reused)
             sink->increaseTotal();
         const QString path = entry.value(QStringLiteral("local_path")).toString();
@@ -73,6 +73,7 @@ RecordFile attachmentFile(const MediaInfo &media)
 {
     RecordFile file {media.path, media.name, absentFileKey(media)};
     file.oneOfSeveral = media.oneOfSeveral;
+    file.date = media.time;
     return file;
 }
 
@@ -83,14 +84,15 @@ RecordFile memoFile(const VMMInfo &memo)
     const QString suffix = QFileInfo(memo.path).suffix();
     if (!suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive))
         name += '.' + suffix;
-    return {memo.path, name, QString()};
+    return {memo.path, name, QString(), memo.date};
 }
 
 // Named as the phone names it (the copy lies under its backup file id); one
 // the backup lacks and the phone names not, by the voicemail's title.
 RecordFile voicemailFile(const VMMInfo &mail)
 {
-    return {mail.path, mail.fileName.isEmpty() && mail.path.isEmpty() ? mail.title : mail.fileName, QString()};
+    return {mail.path, mail.fileName.isEmpty() && mail.path.isEmpty() ? mail.title : mail.fileName, QString(),
+            mail.date};
 }
 
 // The attachments' names as they are written, one a line with none after

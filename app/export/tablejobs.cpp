@@ -20,6 +20,10 @@ public:
     {
         CopyProxy::instance()->addTask(source, destination);
     }
+    void queueDatedCopy(const QString &source, const QString &destination, qint64 date) override
+    {
+        CopyProxy::instance()->addTask(source, destination, date);
+    }
     void increaseTotal() override { RecoverNatManager::instance()->increaseTotal(); }
     void increaseSucceeded() override { RecoverNatManager::instance()->increaseSucceeded(); }
     void increaseProcessed() override { RecoverNatManager::instance()->increaseProcessed(); }

@@ -2,9 +2,13 @@
 
 #include "exportfilename.h"
 #include "exportleftovers.h"
+#include "formatutils.h"
+#include "recordorder.h"
 #include "vlog.h"
 #include "wholefile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -59,6 +63,15 @@ namespace
     }
 
     QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+    // Why a source that is no regular file is not copied.
+    QString notAFileReason(mode_t mode)
+    {
+        if (S_ISDIR(mode))
+            return qt_error_string(EISDIR);
+        //: Why a file of a Recover could not be copied: its source is a device, a pipe or the like.
+        return QCoreApplication::translate("taskWorker", "not a regular file");
+    }
 }
 
 taskWorker::taskWorker() = default;
@@ -85,6 +98,40 @@ qint64 taskWorker::freeSpace(const QString &folder)
     if (::statvfs(encoded(there).constData(), &info) != 0)
         return 0;
     return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+}
+
+bool taskWorker::fileTimeOf(qint64 recordDate, struct timespec *time)
+{
+    if (recordDate == 0)
+        return false;
+    // Only the units a record's date is read in (toUnixSeconds); any other
+    // count of digits is no date the window shows either.
+    switch (decimalDigitCount(quint64(recordDate)) - 1) {
+    case 8:
+    case 9:
+    case 12:
+    case 15:
+    case 17:
+    case 19:
+        break;
+    default:
+        return false;
+    }
+    time->tv_sec = static_cast<time_t>(toUnixSeconds(recordDate));
+    time->tv_nsec = RecordOrder::subSecondOf(recordDate);
+    return true;
+}
+
+bool taskWorker::stampTimes(int fd, const struct timespec *fallback)
+{
+    struct timespec times[2];
+    if (!fileTimeOf(m_recordDate, &times[1])) {
+        if (!fallback)
+            return true;
+        times[1] = *fallback;
+    }
+    times[0] = times[1];
+    return ::futimens(fd, times) == 0;
 }
 
 void taskWorker::setDownloadTimeout(int milliseconds) { s_downloadTimeout = milliseconds; }
@@ -212,7 +259,10 @@ RecoverError::ErrorType taskWorker::classify(Kind kind, qint64 sourceSize, int e
         vlogError(QStringLiteral("[%1][Failed - Not enough space] %2").arg(tag, folder));
         return RecoverError::NotEnoughSpace;
     }
-    vlogError(QStringLiteral("[%1][Failed - Copy file error] %2, %3").arg(tag, m_source, m_destination));
+    if (m_reason.isEmpty() && errorNumber != 0)
+        m_reason = qt_error_string(errorNumber);
+    vlogError(QStringLiteral("[%1][Failed - Copy file error] %2, %3%4")
+                  .arg(tag, m_source, m_destination, m_reason.isEmpty() ? QString() : QStringLiteral(": ") + m_reason));
     return RecoverError::CopyFailed;
 }
 
@@ -257,15 +307,22 @@ void taskWorker::copyLocal()
 {
     const QByteArray sourceName = encoded(m_source);
     struct stat info;
+    if (::stat(sourceName.constData(), &info) != 0) {
+        const int errorNumber = errno;
+        finish(classify(Kind::Local, 0, errorNumber));
+        return;
+    }
     // Only regular files are opened: a FIFO or a device node would block
     // or never end.
-    if (::stat(sourceName.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
+        m_reason = notAFileReason(info.st_mode);
         finish(classify(Kind::Local, 0, 0));
         return;
     }
     const int in = ::open(sourceName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0) {
-        finish(classify(Kind::Local, 0, 0));
+        const int errorNumber = errno;
+        finish(classify(Kind::Local, 0, errorNumber));
         return;
     }
     const qint64 size = info.st_size;
@@ -319,9 +376,14 @@ void taskWorker::copyLocal()
         report(copied, size);
     }
     ::close(in);
-    // A copy the run's stop ended is no failure of the disk; the
-    // temporary goes with the file object.
+    // Dated before it takes its name: a file of the run never shows the
+    // time of the copy.
+    if (ok && !stampTimes(out, &info.st_mtim))
+        vlogError(QStringLiteral("[local]Failed to date %1: %2").arg(m_destination, qt_error_string(errno)));
+    // A copy the run's stop ended is no failure of the disk. The temporary
+    // goes before the end is told.
     if (!ok) {
+        file.discard();
         finish(m_stop ? RecoverError::RunStopped : classify(Kind::Local, size, errorNumber));
         return;
     }
@@ -354,7 +416,9 @@ void taskWorker::copyFromDevice()
     }
     const int result =
         executor->ExportFromDevice(staging.path().toStdWString(), m_source.toStdWString(), m_userValue);
+    // The hidden folder goes before the end is told, whatever the end.
     if (m_stop) {
+        staging.remove();
         finish(RecoverError::RunStopped);
         return;
     }
@@ -362,15 +426,24 @@ void taskWorker::copyFromDevice()
     if (result == 0) {
         const QFileInfoList produced = QDir(staging.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         if (produced.size() == 1) {
+            const QByteArray producedName = encoded(produced.first().absoluteFilePath());
+            struct timespec times[2];
+            if (fileTimeOf(m_recordDate, &times[1])) {
+                times[0] = times[1];
+                if (::utimensat(AT_FDCWD, producedName.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+                    vlogError(QStringLiteral("[afc]Failed to date %1: %2").arg(m_destination, qt_error_string(errno)));
+            }
             QString written;
             errorNumber = WholeFile::place(produced.first().absoluteFilePath(), m_destination, root, true, &written);
             if (errorNumber == 0) {
                 setWritten(written);
+                staging.remove();
                 finish(RecoverError::NoError);
                 return;
             }
         }
     }
+    staging.remove();
     finish(classify(Kind::Device, 0, errorNumber));
 }
 
@@ -433,6 +506,7 @@ void taskWorker::download()
         received += rest.size();
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QDateTime modified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     const bool shortBody = length.isValid() && received < length.toLongLong();
     const QNetworkReply::NetworkError replyError = reply->error();
     const QString errorText = reply->errorString();
@@ -443,12 +517,24 @@ void taskWorker::download()
     } else if (writeFailed) {
         err = classify(Kind::Network, 0, errorNumber);
     } else if (replyError != QNetworkReply::NoError || shortBody) {
-        vlogError(QStringLiteral("download file err:%1")
-                      .arg(shortBody && replyError == QNetworkReply::NoError ? QStringLiteral("body shorter than its length")
-                                                                             : errorText));
+        if (shortBody && replyError == QNetworkReply::NoError)
+            //: Why a file of a Recover could not be downloaded: the connection ended before the whole file came.
+            m_reason = QCoreApplication::translate("taskWorker", "the server sent less than it announced");
+        else
+            m_reason = errorText;
+        vlogError(QStringLiteral("download file err:%1").arg(m_reason));
         err = RecoverError::DownloadFailed;
     } else {
+        // Without a record's date, the server's time of the file.
+        struct timespec served;
+        served.tv_sec = modified.isValid() ? static_cast<time_t>(modified.toSecsSinceEpoch()) : 0;
+        served.tv_nsec = 0;
+        if (!stampTimes(out, modified.isValid() ? &served : nullptr))
+            vlogError(QStringLiteral("[net]Failed to date %1: %2").arg(m_destination, qt_error_string(errno)));
         err = takeName(Kind::Network, 0, file);
     }
+    // The temporary goes before the end is told.
+    if (err != RecoverError::NoError)
+        file.discard();
     finish(err);
 }

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <type_traits>
 
+#include <time.h>
+
 #include "idbexecutor.h"
 
 // The type of the user value that IDBExecutor::ExportFromDevice hands back
@@ -64,9 +66,18 @@ public:
     // The run's root: the destination's folders missing below it are made
     // before the file is written (CopyProxy::setFolderRoot).
     void setFolderRoot(const QString &root) { m_root = root; }
+    // The date of the file's record, in the store's units (toUnixSeconds):
+    // the written file's modification time. 0, or a value of no known
+    // unit: the source's own time where it has one.
+    void setRecordDate(qint64 date) { m_recordDate = date; }
+    // The record date as a file time; false where it names none.
+    static bool fileTimeOf(qint64 recordDate, struct timespec *time);
 
     // The destination as finally written (after a name taken on disk).
     QString destination() const { return m_destination; }
+    // Why the file could not be copied, in the system's words (empty where
+    // nothing more than the result code is known).
+    QString failureReason() const { return m_reason; }
 
     // Free bytes for the caller on the folder's volume; the default asks
     // the file system.
@@ -97,6 +108,9 @@ private:
     // The temporary takes its name: the destination, or the next free one.
     RecoverError::ErrorType takeName(Kind kind, qint64 sourceSize, WholeFile &file);
     void setWritten(const QString &path);
+    // The written file's times: the record's date, else fallback (the
+    // source's time) where there is one. False, errno set, on failure.
+    bool stampTimes(int fd, const struct timespec *fallback);
     void report(qint64 done, qint64 total);
     void copyLocal();
     void copyFromDevice();
@@ -114,6 +128,8 @@ private:
     bool m_finished = false;
     bool m_deviceCopies = true;
     int m_lastPercent = -1;
+    qint64 m_recordDate = 0;
+    QString m_reason;
     UserValue m_userValue{};
     mutable std::mutex m_executorMutex;
     std::shared_ptr<IDBExecutor> m_executor;

@@ -100,7 +100,9 @@ namespace
     int sweep(int folderFd, int depth)
     {
         int removed = 0;
-        Dir folder(::dup(folderFd));
+        // A reading position of its own: the caller's descriptor may be
+        // read again.
+        Dir folder(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!folder.dir)
             return 0;
         const uid_t me = ::geteuid();
@@ -168,6 +170,19 @@ void ExportLeftovers::releaseRun(int marker, const QString &runFolder)
     // Gone before the lock is let go: no clean-up takes it for a dead run's.
     ::unlink(QFile::encodeName(runFolder + '/' + runMarkerName()).constData());
     ::close(marker);
+}
+
+void ExportLeftovers::releaseRunAt(int marker, int runFolder)
+{
+    if (marker < 0)
+        return;
+    ::unlinkat(runFolder, QFile::encodeName(runMarkerName()).constData(), 0);
+    ::close(marker);
+}
+
+int ExportLeftovers::removeOwn(int runFolder)
+{
+    return runFolder >= 0 ? sweep(runFolder, 0) : 0;
 }
 
 int ExportLeftovers::removeIn(const QString &exportFolder)

@@ -26,6 +26,13 @@ namespace ExportLeftovers
     int claimRun(const QString &runFolder);
     // The run has ended: its marker goes.
     void releaseRun(int marker, const QString &runFolder);
+    // The same in the run folder open as runFolder, wherever it now is.
+    void releaseRunAt(int marker, int runFolder);
+    // The run of the folder open as runFolder has ended: its temporaries
+    // and its log's room go, at any depth (not the marker), wherever the
+    // folder now is: a run whose folder was renamed or moved away takes
+    // them all the same. Returns how many entries went.
+    int removeOwn(int runFolder);
 
     // In every run folder right below exportFolder whose run is over (its
     // marker is there and nobody holds it), removes the leftovers at any

@@ -388,6 +388,9 @@ void MainInterfaceFrm::slotButtonCloseClicked()
     // work to end, is the same request.
     if (d->askingToQuit || QuitSequence::isRunning())
         return;
+    // Asked now: a close kept from before is this one.
+    if (d->keptClose)
+        d->keptClose->stop();
     ModuleBaseFrm *page = currentPage();
     d->askingToQuit = true;
     const bool agreed = page && page->quit();
@@ -410,17 +413,70 @@ void MainInterfaceFrm::closeUnderModal()
     }
     vlogInfo(QStringLiteral("the window's close while %1 shows").arg(modal->metaObject()->className()));
     // Over the dialog, modal to it: the person sees the question where
-    // they look.
+    // they look. The work's end may close that dialog first: the question
+    // goes with it (eventFilter).
     d->askingToQuit = true;
+    d->questionOver = modal;
+    modal->installEventFilter(this);
     const int answer = XMessageBox::question(
         modal, QString(), QObject::tr("Scanning data, are you sure you want to exit the program?"),
         {QObject::tr("Exit"), QObject::tr("Cancel")}, 1, false);
+    const QPointer<QWidget> over = d->questionOver;
+    if (over)
+        over->removeEventFilter(this);
+    d->questionOver.clear();
     d->askingToQuit = false;
-    if (answer != 1 || QuitSequence::isRunning())
+    if (QuitSequence::isRunning())
         return;
+    if (answer != 1) {
+        // Not answered: the work ended and its dialog took the question
+        // along. The close still stands.
+        if (answer == 0 && (!over || !over->isVisible()))
+            keepClose();
+        return;
+    }
     if (ModuleBaseFrm *page = currentPage())
         page->quitUnasked();
     endProgram(QStringLiteral("close"));
+}
+
+bool MainInterfaceFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == d->questionOver) {
+        // The question over a dialog that went: ended unanswered, so that
+        // its loop does not outlast the dialog.
+        const auto boxes = d->questionOver->findChildren<XMessageBox *>(QString(), Qt::FindDirectChildrenOnly);
+        for (XMessageBox *box : boxes) {
+            if (box->isVisible())
+                QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+        }
+    }
+    return XFramelessWindow::eventFilter(watched, event);
+}
+
+void MainInterfaceFrm::keepClose()
+{
+    vlogInfo(QStringLiteral("the work ended before the close was answered: it is asked again"));
+    if (!d->keptClose) {
+        d->keptClose = new QTimer(this);
+        d->keptClose->setInterval(100);
+        connect(d->keptClose, &QTimer::timeout, this, &MainInterfaceFrm::askKeptClose);
+    }
+    d->keptClose->start();
+}
+
+void MainInterfaceFrm::askKeptClose()
+{
+    if (QuitSequence::isRunning()) {
+        d->keptClose->stop();
+        return;
+    }
+    // After what the work's end shows (a Recover's result), and never
+    // while a work runs.
+    if (d->askingToQuit || QApplication::activeModalWidget() || QuitSequence::isWorkRunning())
+        return;
+    d->keptClose->stop();
+    slotButtonCloseClicked();
 }
 
 void MainInterfaceFrm::quitUnasked(const QString &reason)

@@ -111,6 +111,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupLayout();
@@ -133,6 +134,10 @@ private:
     void checkForUpdates();
     void onUpdateCheckResult(const QVariantMap &result);
     void showExportSettings();
+    // A close that nobody answered because the work ended first: asked
+    // again, as any close, once no dialog shows and no work runs.
+    void keepClose();
+    void askKeptClose();
     void warnITunesRunning();
     void openWelcomePageOnce();
     // The quit once agreed (or not asked): nothing new starts, the pages

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 class HomePageFrm;
@@ -61,5 +62,7 @@ public:
     QByteArray titleSource; // the page title's untranslated text; empty: the product alone
     bool iTunesWarningShown = false;
     bool askingToQuit = false; // the current page's question, or the window's, is open
+    QPointer<QWidget> questionOver; // the dialog the window's question shows over
+    QTimer *keptClose = nullptr;    // while a close waits to be asked again
     bool quitting = false;     // agreed: the pages hear no more service events
 };

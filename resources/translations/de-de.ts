@@ -2953,4 +2953,17 @@ Bitte achten Sie auf eine stabile Verbindung zum Gerät und versuchen Sie es sp�
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>der Server hat weniger gesendet als angekündigt</translation>
+    </message>
+</context>
 </TS>

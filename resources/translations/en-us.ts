@@ -2952,4 +2952,17 @@ Please keep your device connection stable and try again later.</translation>
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>the server sent less than it announced</translation>
+    </message>
+</context>
 </TS>

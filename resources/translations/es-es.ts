@@ -2953,4 +2953,17 @@ Mantenga estable la conexión del dispositivo e inténtelo de nuevo más tarde.<
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>el servidor envió menos de lo anunciado</translation>
+    </message>
+</context>
 </TS>

@@ -2953,4 +2953,17 @@ Veillez à ce que l&apos;appareil reste bien connecté, puis réessayez plus tar
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>le serveur a envoyé moins que ce qu&apos;il annonçait</translation>
+    </message>
+</context>
 </TS>

@@ -2953,4 +2953,17 @@ Mantenere stabile la connessione del dispositivo e riprovare più tardi.</transl
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>il server ha inviato meno di quanto annunciato</translation>
+    </message>
+</context>
 </TS>

@@ -2939,4 +2939,17 @@ please keep your device connection stable and try again later.</source>
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>サーバーから届いたデータが予告より少なかった</translation>
+    </message>
+</context>
 </TS>

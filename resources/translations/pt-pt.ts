@@ -2953,4 +2953,17 @@ Mantenha a ligação do dispositivo estável e tente novamente mais tarde.</tran
         <translation>URL</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>o servidor enviou menos do que anunciou</translation>
+    </message>
+</context>
 </TS>

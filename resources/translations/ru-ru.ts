@@ -2967,4 +2967,17 @@ please keep your device connection stable and try again later.</source>
         <translation>Ссылка</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>сервер передал меньше, чем объявил</translation>
+    </message>
+</context>
 </TS>

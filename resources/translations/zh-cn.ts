@@ -2939,4 +2939,17 @@ please keep your device connection stable and try again later.</source>
         <translation>网址</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>服务器发送的数据少于其声明的大小</translation>
+    </message>
+</context>
 </TS>

@@ -2939,4 +2939,17 @@ please keep your device connection stable and try again later.</source>
         <translation>網址</translation>
     </message>
 </context>
+<context>
+    <name>taskWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a file of a Recover could not be copied: its source is a device, a pipe or the like.</extracomment>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <extracomment>Why a file of a Recover could not be downloaded: the connection ended before the whole file came.</extracomment>
+        <translation>伺服器傳送的資料少於其宣告的大小</translation>
+    </message>
+</context>
 </TS>

@@ -21,18 +21,29 @@
 #include <thumbnailsessionmanager.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTranslator>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace DeviceData;
 
@@ -186,16 +197,204 @@ namespace
         return true;
     }
 
-    // Why the run stopped; every file it did not write is named above it.
-    QString reasonOf(int error, bool madeRoot)
+    struct Summary
     {
+        QString root;
+        int total = 0;
+        int processed = 0;
+        int succeeded = 0;
+        int error = 0;
+        bool stopped = false;
+        double seconds = 0;
+    };
+
+    // The one line on stdout.
+    void printSummary(const Summary &summary)
+    {
+        QJsonObject line;
+        line.insert("root", summary.root);
+        line.insert("total", summary.total);
+        line.insert("processed", summary.processed);
+        line.insert("succeeded", summary.succeeded);
+        line.insert("error", summary.error);
+        line.insert("stopped", summary.stopped);
+        line.insert("seconds", summary.seconds);
+        const QByteArray text = QJsonDocument(line).toJson(QJsonDocument::Compact);
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+    // Why the run stopped; every file it did not write is named above it.
+    QString reasonOf(const RecoverNatManager *manager)
+    {
+        const int error = manager->errorType();
         switch (error) {
         case RecoverError::NotEnoughSpace: return QStringLiteral("the run stopped: the disk is full");
         case RecoverError::DiskNotFound:
-            return madeRoot ? QStringLiteral("the run stopped: the export folder is gone")
-                            : QStringLiteral("the export folder cannot be made");
+            if (manager->madeRoot())
+                return QStringLiteral("the run stopped: the export folder is gone");
+            return QStringLiteral("the export folder cannot be made: %1: %2")
+                .arg(QFileInfo(manager->recoverPath()).path(), qt_error_string(manager->rootError()));
         default: return QStringLiteral("the run stopped: error %1").arg(error);
         }
+    }
+
+    // Why a run's folder cannot be made in out, looked at without making
+    // anything: the errno, or 0 when it can be tried.
+    int outFolderError(const QString &out)
+    {
+        QString there = out;
+        struct stat info;
+        while (::stat(QFile::encodeName(there).constData(), &info) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            const QString parent = QFileInfo(there).path();
+            if (parent == there)
+                return ENOENT;
+            there = parent;
+        }
+        if (!S_ISDIR(info.st_mode))
+            return ENOTDIR;
+        return ::access(QFile::encodeName(there).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+    }
+
+    // Everything inside the folder open as fd, never through a link.
+    void emptyFolder(int fd)
+    {
+        DIR *dir = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir)
+            return;
+        while (dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const int below = ::openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below >= 0) {
+                emptyFolder(below);
+                ::close(below);
+                ::unlinkat(fd, entry->d_name, AT_REMOVEDIR);
+            } else {
+                ::unlinkat(fd, entry->d_name, 0);
+            }
+        }
+        ::closedir(dir);
+    }
+
+    // The folder the engine's copies of the scan go to, named after this
+    // process and held locked while it lives. Those that killed runs of
+    // this user's left (their process gone, nobody holding them) go first:
+    // only folders of that name, never through a link.
+    class WorkFolder
+    {
+    public:
+        WorkFolder()
+        {
+            const QString temporary = QDir::tempPath();
+            removeStale(temporary);
+            QByteArray pattern = QFile::encodeName(
+                QStringLiteral("%1/quenrow-export-%2-XXXXXX").arg(temporary).arg(qint64(::getpid())));
+            if (!::mkdtemp(pattern.data())) {
+                m_error = errno;
+                return;
+            }
+            m_fd = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+                m_error = errno;
+                remove();
+                return;
+            }
+            m_path = QFile::decodeName(pattern);
+        }
+        ~WorkFolder() { remove(); }
+
+        bool isValid() const { return !m_path.isEmpty(); }
+        int error() const { return m_error; }
+        QString path() const { return m_path; }
+
+        void remove()
+        {
+            if (m_fd >= 0) {
+                emptyFolder(m_fd);
+                ::close(m_fd);
+                m_fd = -1;
+            }
+            if (!m_path.isEmpty())
+                ::rmdir(QFile::encodeName(m_path).constData());
+            m_path.clear();
+        }
+
+    private:
+        static void removeStale(const QString &temporary)
+        {
+            static const QRegularExpression ours(QStringLiteral("^quenrow-export-([0-9]+)-[A-Za-z0-9]{6}$"));
+            const int parent = ::open(QFile::encodeName(temporary).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (parent < 0)
+                return;
+            DIR *dir = ::fdopendir(::dup(parent));
+            while (dir) {
+                dirent *entry = ::readdir(dir);
+                if (!entry)
+                    break;
+                const QRegularExpressionMatch match = ours.match(QFile::decodeName(entry->d_name));
+                struct stat info;
+                if (!match.hasMatch()
+                    || ::fstatat(parent, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode)
+                    || info.st_uid != ::geteuid())
+                    continue;
+                const pid_t owner = pid_t(match.captured(1).toLongLong());
+                if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH)
+                    continue;
+                const int fd = ::openat(parent, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                // A process of another namespace may hold it under a pid not
+                // seen here: its lock tells.
+                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                    emptyFolder(fd);
+                    ::unlinkat(parent, entry->d_name, AT_REMOVEDIR);
+                }
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            if (dir)
+                ::closedir(dir);
+            ::close(parent);
+        }
+
+        QString m_path;
+        int m_fd = -1;
+        int m_error = 0;
+    };
+
+    // Tests hold a run at a known point: with QUENROW_TEST_PAUSE_AT=N it
+    // stops itself (SIGSTOP) once N files of the export took their names
+    // (0: once a copy has written part of its file), with "end" once every
+    // file is written, before the flush; a SIGCONT lets it go on.
+    void pauseForTests(RecoverNatManager *manager)
+    {
+        const QByteArray at = qgetenv("QUENROW_TEST_PAUSE_AT");
+        if (at.isEmpty())
+            return;
+        if (at == "end") {
+            RecoverNatManager::setClosingHook([] { std::raise(SIGSTOP); });
+            return;
+        }
+        bool ok = false;
+        const int files = at.toInt(&ok);
+        if (!ok || files < 0)
+            return;
+        static std::atomic<int> written{0};
+        static std::atomic<bool> paused{false};
+        CopyProxy *proxy = CopyProxy::instance();
+        if (files == 0) {
+            QObject::connect(proxy, &CopyProxy::sigCopyProcess, manager, [](const QString &, const QString &text) {
+                if (!text.isEmpty() && !paused.exchange(true))
+                    std::raise(SIGSTOP);
+            }, Qt::DirectConnection);
+            return;
+        }
+        QObject::connect(proxy, &CopyProxy::sigCopyResult, manager, [files](const QString &, const QString &, bool ok) {
+            if (ok && ++written >= files && !paused.exchange(true))
+                std::raise(SIGSTOP);
+        }, Qt::DirectConnection);
     }
 }
 
@@ -226,12 +425,24 @@ int main(int argc, char **argv)
             ScaniTunesBackupManage::instance()->stopScanBackupsDb();
     });
 
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        std::fputs("quenrow-export: no temporary folder\n", stderr);
+    // A folder that cannot be made is told before anything is scanned or
+    // made.
+    if (const int error = outFolderError(options.out)) {
+        printSummary(Summary{QString(), 0, 0, 0, RecoverError::DiskNotFound, true, 0.0});
+        std::fprintf(stderr, "quenrow-export: the export folder cannot be made: %s: %s\n", qPrintable(options.out),
+                     qPrintable(qt_error_string(error)));
         return 1;
     }
-    scanBackupIntoStore(options.backup, options.categories, work.path());
+    WorkFolder work;
+    if (!work.isValid()) {
+        std::fprintf(stderr, "quenrow-export: no temporary folder: %s: %s\n", qPrintable(QDir::tempPath()),
+                     qPrintable(qt_error_string(work.error())));
+        return 1;
+    }
+    // A signal before the scan began stops it as one during it does.
+    if (!StopSignals::caught())
+        scanBackupIntoStore(options.backup, options.categories, work.path());
+    stopRequested = stopRequested || StopSignals::caught();
     // What could not be read is told before the export of the rest; a
     // scan cut short by a stop is neither checked nor told as unreadable.
     const int scanStatus = stopRequested ? 0 : reportScanErrors("quenrow-export");
@@ -246,6 +457,16 @@ int main(int argc, char **argv)
         std::_Exit(2);
     }
 
+    if (stopRequested) {
+        // Stopped during the scan: the export never begins, and no folder
+        // is made for it.
+        printSummary(Summary{QString(), 0, 0, 0, 0, true, 0.0});
+        std::fputs("quenrow-export: stopped\n", stderr);
+        ThumbnailSessionManager::instance()->stopAll();
+        work.remove();
+        std::_Exit(1);
+    }
+
     // As the export pages ask: the backup's model name and WhatsApp owner.
     ScaniTunesBackupManage *backups = ScaniTunesBackupManage::instance();
     const QString model = backups->readProductTypefunc(options.backup);
@@ -255,57 +476,47 @@ int main(int argc, char **argv)
     RecoverNatManager::setRecoverFolder(options.out);
     RecoverNatManager::setOverDelay(0);
     manager = RecoverNatManager::instance();
+    pauseForTests(manager);
 
-    QJsonObject line;
-    if (stopRequested) {
-        // Stopped during the scan: the export never begins, and no folder
-        // is made for it.
-        line.insert("root", QString());
-        line.insert("total", 0);
-        line.insert("processed", 0);
-        line.insert("succeeded", 0);
-        line.insert("error", 0);
-        line.insert("stopped", true);
-        line.insert("seconds", 0.0);
-    } else {
-        QEventLoop loop;
-        QObject::connect(manager, &RecoverNatManager::sigRecoverOver, &loop, &QEventLoop::quit,
-                         Qt::QueuedConnection);
-        const auto begun = std::chrono::steady_clock::now();
-        manager->startRecover(withAttachments(options.categories));
-        loop.exec();
-        // To its last file's name: the flush to the disk that follows, as
-        // a sync after cp, is not the export's.
-        const double seconds = std::chrono::duration<double>(manager->filesWrittenAt() - begun).count();
-        line.insert("root", manager->recoverPath());
-        line.insert("total", manager->totalCount());
-        line.insert("processed", manager->processedCount());
-        line.insert("succeeded", manager->successCount());
-        line.insert("error", manager->errorType());
-        // Every run that ended early: the person, a signal, the disk, the folder.
-        line.insert("stopped", manager->wasStopped() || manager->errorType() != 0);
-        line.insert("seconds", seconds);
-    }
-    const QByteArray text = QJsonDocument(line).toJson(QJsonDocument::Compact);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    QEventLoop loop;
+    QObject::connect(manager, &RecoverNatManager::sigRecoverOver, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    const auto begun = std::chrono::steady_clock::now();
+    manager->startRecover(withAttachments(options.categories));
+    loop.exec();
+
+    // A stop that came once every file was written ended nothing: the run
+    // is whole, and says so everywhere.
+    const bool stopped = manager->wasStopped();
+    const int error = manager->errorType();
+    // Only a folder that is there: a stop before the first file took it
+    // back, and one moved away is no longer where it was made.
+    const QString root = manager->recoverPath();
+    Summary summary;
+    summary.root = manager->madeRoot() && QFileInfo(root).isDir() ? root : QString();
+    summary.total = manager->totalCount();
+    summary.processed = manager->processedCount();
+    summary.succeeded = manager->successCount();
+    summary.error = error;
+    // Every run that ended early: the person, a signal, the disk, the folder.
+    summary.stopped = stopped || error != 0;
+    // To the end of the flush that follows the last file, which the person
+    // waits for too (as a sync after cp).
+    summary.seconds = std::chrono::duration<double>(manager->endedAt() - begun).count();
+    printSummary(summary);
 
     int status = scanStatus;
     // Each file that was not written, and why (a stopped run's copies fail
     // by being stopped); each one of several of its name, written, too.
-    const QVector<RecoverFailure> failures =
-        manager->wasStopped() ? QVector<RecoverFailure>() : manager->failures();
+    const QVector<RecoverFailure> failures = stopped ? QVector<RecoverFailure>() : manager->failures();
     for (const RecoverFailure &failure : failures) {
-        std::fprintf(stderr, "%s\n",
-                     RecoverNatManager::failureLine(failure, manager->recoverPath()).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", RecoverNatManager::failureLine(failure, root).toUtf8().constData());
         if (RecoverError::isFailure(failure.error))
             status = 3;
     }
-    if (manager->errorType() != 0) {
-        std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager->errorType(), manager->madeRoot())));
+    if (error != 0) {
+        std::fprintf(stderr, "quenrow-export: %s\n", qPrintable(reasonOf(manager)));
         status = 1;
-    } else if (stopRequested || manager->wasStopped()) {
+    } else if (stopped) {
         std::fputs("quenrow-export: stopped\n", stderr);
         status = 1;
     }

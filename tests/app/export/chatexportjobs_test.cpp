@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <algorithm>
 
 using namespace DeviceData;
@@ -700,7 +702,9 @@ void ChatExportJobsTest::aReusedFileCountsWithItsCopy()
     QStringList lines;
     for (const RecoverFailure &failure : m_manager->failures())
         lines << RecoverNatManager::failureLine(failure, root);
-    QCOMPARE(lines, copyFails ? QStringList{"could not be copied: " + target.mid(1)} : QStringList());
+    // The test's device fails the file as a disk that cannot write it would.
+    QCOMPARE(lines, copyFails ? QStringList{"could not be copied: " + qt_error_string(EIO) + ": " + target.mid(1)}
+                              : QStringList());
 }
 
 QTEST_GUILESS_MAIN(ChatExportJobsTest)

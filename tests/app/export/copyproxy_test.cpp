@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -211,26 +213,30 @@ private slots:
         QCOMPARE(QSet<QString>(lower.begin(), lower.end()).size(), 3);
     }
 
+    // reason: the system's words a copy that failed gives, where it has
+    // them.
     void failuresEndWithTheirCode_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("code");
-        QTest::newRow("empty source") << "empty" << 5;
-        QTest::newRow("missing destination folder") << "no folder" << 4;
-        QTest::newRow("destination folder is a file") << "folder is file" << 4;
-        QTest::newRow("unreadable source") << "dangling link" << 6;
-        QTest::newRow("source is a folder") << "folder" << 6;
-        QTest::newRow("source is a FIFO") << "fifo" << 6;
-        QTest::newRow("device path without executor") << "no executor" << 6;
-        QTest::newRow("device file missing") << "device missing" << 6;
-        QTest::newRow("not enough space") << "no space" << 3;
-        QTest::newRow("local file missing, no device") << "not in backup" << 8;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty source") << "empty" << 5 << QString();
+        QTest::newRow("missing destination folder") << "no folder" << 4 << QString();
+        QTest::newRow("destination folder is a file") << "folder is file" << 4 << QString();
+        QTest::newRow("unreadable source") << "dangling link" << 6 << qt_error_string(ENOENT);
+        QTest::newRow("source is a folder") << "folder" << 6 << qt_error_string(EISDIR);
+        QTest::newRow("source is a FIFO") << "fifo" << 6 << "not a regular file";
+        QTest::newRow("device path without executor") << "no executor" << 6 << QString();
+        QTest::newRow("device file missing") << "device missing" << 6 << QString();
+        QTest::newRow("not enough space") << "no space" << 3 << QString();
+        QTest::newRow("local file missing, no device") << "not in backup" << 8 << QString();
     }
 
     void failuresEndWithTheirCode()
     {
         QFETCH(QString, kind);
         QFETCH(int, code);
+        QFETCH(QString, reason);
         QString source = makeFile("src/file.bin", patterned(1000));
         QString destination = path("out/file.bin");
         if (kind == "empty") {
@@ -260,7 +266,14 @@ private slots:
             taskWorker::setFreeSpaceQuery([](const QString &) { return qint64(10); });
         }
         m_proxy->addTask(source, destination);
+        QStringList reasons;
+        auto told = connect(m_proxy, &CopyProxy::sigCopyFailed, this,
+                            [&reasons](const QString &, const QString &, RecoverError::ErrorType, const QString &why) {
+                                reasons.append(why);
+                            }, Qt::QueuedConnection);
         const Batch batch = runBatch();
+        disconnect(told);
+        QCOMPARE(reasons, QStringList{reason});
         QCOMPARE(batch.errors, QList<RecoverError::ErrorType>{RecoverError::ErrorType(code)});
         QCOMPARE(batch.failed, 1);
         QCOMPARE(batch.succeeded, 0);
@@ -381,10 +394,16 @@ private slots:
             if (!text.isEmpty())
                 m_proxy->terminate();
         }, Qt::DirectConnection);
+        // What its end finds: its hidden temporary is gone by then.
+        QStringList leftAtItsEnd{"<no end>"};
+        auto end = connect(m_proxy, &CopyProxy::sigCopyFailed, this, [&] { leftAtItsEnd = entriesUnder(path("out")); },
+                           Qt::DirectConnection);
         Batch batch = runBatch();
         disconnect(link);
+        disconnect(end);
         // Stopped, not failed: the disk and the source are fine.
         QCOMPARE(batch.errors, QList<RecoverError::ErrorType>{RecoverError::RunStopped});
+        QCOMPARE(leftAtItsEnd, QStringList());
         QCOMPARE(entriesUnder(path("out")), QStringList());
         QCOMPARE(m_proxy->failedJobs().size(), 1);
 
@@ -424,6 +443,61 @@ private slots:
         disconnect(over);
         disconnect(errors);
         QCOMPARE(entriesUnder(path("out")), QStringList());
+    }
+
+    // A file carries its record's date as its modification time, to the
+    // part of a second, whatever the unit the record gives it in; without
+    // one (or with a number of no known unit) it keeps its source's time.
+    void writtenFilesCarryTheirRecordsDate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("date");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<qint64>("nanoseconds");
+        const qint64 source = 1000000000; // the source's own time, with 123456789 ns
+        QTest::newRow("no date") << "local" << qint64(0) << source << qint64(123456789);
+        QTest::newRow("no known unit") << "local" << qint64(12345) << source << qint64(123456789);
+        QTest::newRow("seconds since 2001") << "local" << qint64(600000000) << qint64(1578307200) << qint64(0);
+        QTest::newRow("seconds") << "local" << qint64(1500000000) << qint64(1500000000) << qint64(0);
+        QTest::newRow("milliseconds") << "local" << qint64(1500000000123) << qint64(1500000000) << qint64(123000000);
+        QTest::newRow("microseconds") << "local" << qint64(1500000000123456) << qint64(1500000000)
+                                      << qint64(123456000);
+        QTest::newRow("nanoseconds since 2001") << "local" << qint64(600000000123456789) << qint64(1578307200)
+                                                << qint64(123456789);
+        QTest::newRow("from the device") << "device" << qint64(1500000000) << qint64(1500000000) << qint64(0);
+        QTest::newRow("downloaded") << "download" << qint64(1500000000) << qint64(1500000000) << qint64(0);
+    }
+
+    void writtenFilesCarryTheirRecordsDate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, date);
+        QFETCH(qint64, seconds);
+        QFETCH(qint64, nanoseconds);
+        const QByteArray content = patterned(300000);
+        testsupport::LoopbackHttpServer server;
+        QString source;
+        if (kind == "local") {
+            source = makeFile("src/photo.jpg", content);
+            const struct timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
+        } else if (kind == "device") {
+            source = "/DCIM/100APPLE/IMG_0001.JPG";
+            QMutexLocker locker(&m_device.mutex);
+            m_device.files.insert(source, content);
+        } else {
+            QVERIFY(server.start());
+            server.setReply("/photo", testsupport::LoopbackHttpServer::Reply::ok(content));
+            source = server.url("/photo");
+        }
+        m_proxy->addTask(source, path("out/photo.jpg"), date);
+        const Batch batch = runBatch();
+        QCOMPARE(batch.errors, QList<RecoverError::ErrorType>{RecoverError::NoError});
+        QCOMPARE(readAll(path("out/photo.jpg")), content);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path("out/photo.jpg")).constData(), &info), 0);
+        QCOMPARE(qint64(info.st_mtim.tv_sec), seconds);
+        QCOMPARE(qint64(info.st_mtim.tv_nsec), nanoseconds);
     }
 
     void resultsPrecedeTheEndOfEveryBatch()

@@ -1,5 +1,7 @@
 #include "backupbuilder.h"
 #include "chatstoragebuilder.h"
+#include "childprogram.h"
+#include "exporttestfiles.h"
 #include "foldersnapshot.h"
 #include "iosschemas.h"
 #include "photolibrary.h"
@@ -12,12 +14,19 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -61,6 +70,34 @@ namespace
                 lines.append(line);
         }
         return lines;
+    }
+
+    qint64 modifiedSeconds(const QString &path)
+    {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_mtim.tv_sec) : -1;
+    }
+
+    QJsonObject summaryOf(const std::string &out)
+    {
+        QJsonObject line;
+        for (const QByteArray &text : QByteArray::fromStdString(out).split('\n')) {
+            if (!text.trimmed().isEmpty())
+                line = QJsonDocument::fromJson(text).object();
+        }
+        return line;
+    }
+
+    // A process id that is no process's: one that has ended.
+    qint64 endedProcessId()
+    {
+        QProcess ended;
+        ended.start("true", QStringList());
+        if (!ended.waitForStarted())
+            return -1;
+        const qint64 pid = ended.processId();
+        ended.waitForFinished();
+        return pid;
     }
 
     QByteArray digestOf(const QString &path)
@@ -140,6 +177,56 @@ private:
     QString m_backup;
     QString m_largeBackup;                  // app photos of some MiB, made on first use
     QMap<QString, QByteArray> m_largeDigests; // their names and digests
+    std::string m_songId;
+
+    // Large app photos, 24 of some MiB each, made on first use.
+    void makeLargeBackup()
+    {
+        if (!m_largeBackup.isEmpty())
+            return;
+        m_largeBackup = path("large-backup");
+        BackupBuilder backup(m_largeBackup.toStdString());
+        for (int i = 0; i < 24; ++i) {
+            const QString name = QStringLiteral("shot_%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+            std::string bytes = name.toStdString() + ' ';
+            bytes.resize(4 * 1024 * 1024 + i, char('a' + i));
+            m_largeDigests.insert(name,
+                                  QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1).toHex());
+            backup.addFile("AppDomain-com.example.camera", "Media/DCIM/" + name.toStdString(), bytes);
+        }
+        backup.write();
+    }
+
+    // quenrow-export of the large photos into out, held where pauseAt says
+    // (QUENROW_TEST_PAUSE_AT).
+    std::unique_ptr<ChildProgram> startHeld(const QString &out, const QString &pauseAt)
+    {
+        makeLargeBackup();
+        QDir().mkpath(out);
+        return std::make_unique<ChildProgram>(
+            QUENROW_EXPORT_PATH,
+            std::vector<std::string>{"--backup", m_largeBackup.toStdString(), "--categories", "8192", "--out",
+                                     out.toStdString()},
+            std::vector<std::string>{"QUENROW_TEST_PAUSE_AT=" + pauseAt.toStdString()});
+    }
+
+    // The whole photos under root, each checked against its source; false
+    // for anything else but the notice.
+    int wholePhotosIn(const QString &root)
+    {
+        int photos = 0;
+        QDirIterator files(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = QDir(root).relativeFilePath(files.next());
+            if (file == "RECOVER NOT FINISHED.txt")
+                continue;
+            if (!file.startsWith("App Photos/") || !m_largeDigests.contains(files.fileName())
+                || digestOf(files.filePath()) != m_largeDigests.value(files.fileName()))
+                return -1;
+            ++photos;
+        }
+        return photos;
+    }
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -232,7 +319,7 @@ private slots:
         backup.addFile(a, "Documents/same.pdf", "second same");
         backup.addFile(a, "Documents/empty.pdf", "");
         backup.addFile(a, "Documents/big.mp4", std::string(3 * 1024 * 1024 + 11, 'v'));
-        backup.addFile(a, "Documents/song.m4a", "a song");
+        m_songId = backup.addFile(a, "Documents/song.m4a", "a song");
         backup.addManifestRow(fileIdOf(a, "Documents/gone.m4a"), a, "Documents/gone.m4a");
         const std::string folderId = backup.addFile(a, "Documents/folder.pdf", "replaced by a folder");
         backup.addFile(a, "Documents/..", "dots");
@@ -242,6 +329,9 @@ private slots:
         const QString folderPath = QString::fromStdString(backup.pathOf(folderId));
         QVERIFY(QFile::remove(folderPath));
         QVERIFY(QDir().mkpath(folderPath));
+        // A file whose record has no date of its own keeps its backup file's.
+        const struct timespec old[2] = {{1234567890, 0}, {1234567890, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, backup.pathOf(m_songId).c_str(), old, 0), 0);
     }
 
     void everyPresentFileIsCopiedOnce()
@@ -306,9 +396,15 @@ private slots:
         const QList<QByteArray> told = notWritten(outcome.errors);
         QCOMPARE(told.size(), total - present);
         QVERIFY2(told.contains("not in the backup: App Audios/gone.m4a"), outcome.errors.constData());
-        QVERIFY2(told.contains("could not be copied: App Documents/folder.pdf"), outcome.errors.constData());
+        // A file that could not be read says why.
+        QVERIFY2(told.contains("could not be copied: " + qt_error_string(EISDIR).toUtf8() + ": App Documents/folder.pdf"),
+                 outcome.errors.constData());
         QCOMPARE(notWritten(bytesOf(root + "/export-log.txt")), told);
         QCOMPARE(folderSnapshot(m_backup), before);
+        // Dated as their records are: a photo by the library's date, a file
+        // without one by its backup file's.
+        QCOMPARE(modifiedSeconds(root + "/Photos/IMG_0001.JPG"), qint64(600000000 + 978307200));
+        QCOMPARE(modifiedSeconds(root + "/App Audios/song.m4a"), qint64(1234567890));
     }
 
     // App photos that Manifest.db names: all, some or none of them held.
@@ -571,19 +667,50 @@ private slots:
         QCOMPARE(a.size(), b.size());
     }
 
-    void outNamingAFileFailsWithFour()
+    // An export folder that cannot be made: said with the system's reason
+    // before anything is scanned, and nothing is made for it.
+    void anOutThatCannotBeMadeFailsWithFour_data()
     {
-        QFile file(path("plain"));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("a file") << "file" << ENOTDIR;
+        QTest::newRow("below a file") << "below a file" << ENOTDIR;
+        QTest::newRow("below a read-only folder") << "read-only" << EACCES;
+    }
+
+    void anOutThatCannotBeMadeFailsWithFour()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, reason);
+        const QString parent = path("unmade-" + kind);
+        QDir().mkpath(parent);
+        QString out = parent + "/plain";
+        QFile file(parent + "/plain");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("untouched");
         file.close();
-        const Outcome outcome = run(exportArgs(path("plain")));
+        if (kind == "below a file") {
+            out += "/sub";
+        } else if (kind == "read-only") {
+            if (::geteuid() == 0)
+                QSKIP("the superuser writes into a read-only folder");
+            QVERIFY(QDir().mkpath(parent + "/locked"));
+            QVERIFY(QFile::setPermissions(parent + "/locked", QFile::ReadOwner | QFile::ExeOwner));
+            out = parent + "/locked/new/out";
+        }
+        auto unlock = qScopeGuard([parent] {
+            QFile::setPermissions(parent + "/locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const auto before = folderSnapshot(parent);
+        const Outcome outcome = run(exportArgs(out));
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.line.value("error").toInt(), 4);
         QCOMPARE(outcome.line.value("stopped").toBool(), true);
-        QVERIFY(!outcome.errors.isEmpty());
-        QVERIFY(QFileInfo(path("plain")).isFile());
-        QCOMPARE(digestOf(path("plain")), QCryptographicHash::hash("untouched", QCryptographicHash::Sha1).toHex());
+        QCOMPARE(outcome.line.value("root").toString(), QString());
+        QCOMPARE(outcome.errors, "quenrow-export: the export folder cannot be made: " + out.toUtf8() + ": "
+                                     + qt_error_string(reason).toUtf8() + '\n');
+        QCOMPARE(folderSnapshot(parent), before);
+        QCOMPARE(digestOf(parent + "/plain"), QCryptographicHash::hash("untouched", QCryptographicHash::Sha1).toHex());
     }
 
     void terminatedRunSaysSo()
@@ -629,7 +756,7 @@ private slots:
         }
     }
 
-    // Killed (SIGKILL) in the middle of copying large app photos, at
+    // Killed (SIGKILL) in the middle of copying large app photos, held at
     // several points: no file under a name a person opens is cut short or
     // other than its source, the run's folder says in words that it did
     // not finish, and all else it left is hidden, of the program's own
@@ -644,58 +771,21 @@ private slots:
     void aKillLeavesOnlyWholeFiles()
     {
         QFETCH(int, wholeBefore);
-        if (m_largeBackup.isEmpty()) {
-            m_largeBackup = path("large-backup");
-            BackupBuilder backup(m_largeBackup.toStdString());
-            for (int i = 0; i < 24; ++i) {
-                const QString name = QStringLiteral("shot_%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
-                std::string bytes = name.toStdString() + ' ';
-                bytes.resize(4 * 1024 * 1024 + i, char('a' + i));
-                m_largeDigests.insert(name, QCryptographicHash::hash(QByteArray::fromStdString(bytes),
-                                                                      QCryptographicHash::Sha1).toHex());
-                backup.addFile("AppDomain-com.example.camera", "Media/DCIM/" + name.toStdString(), bytes);
-            }
-            backup.write();
-        }
         const QString out = path(QStringLiteral("killed-%1").arg(wholeBefore));
-        QDir().mkpath(out);
-        std::unique_ptr<QProcess> process(start({"--backup", m_largeBackup, "--categories", "8192", "--out", out}));
-        QVERIFY(process->waitForStarted());
-        // Watched closely: killed at its first temporary, or once enough
-        // photos took their names.
-        QString root;
-        bool caught = false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!caught && process->state() == QProcess::Running && clock.elapsed() < 60000) {
-            const QStringList roots = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-            if (!roots.isEmpty()) {
-                root = out + '/' + roots.first();
-                const QStringList whole = QDir(root + "/App Photos").entryList(QDir::Files);
-                // The copies begin once the run's folder is marked.
-                const bool copying = QFileInfo::exists(root + "/.quenrow-run")
-                                     && !hiddenBelow(root).filter(".quenrow-part-").isEmpty();
-                caught = wholeBefore == 0 ? copying : whole.size() >= wholeBefore;
-            }
-            if (!caught)
-                QThread::usleep(200);
-        }
-        QVERIFY2(caught, "the run ended before the kill");
-        ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
-        QVERIFY(process->waitForFinished(30000));
-        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        const auto program = startHeld(out, QString::number(wholeBefore));
+        QVERIFY(program->started());
+        if (!program->waitUntilPaused())
+            QFAIL(program->finish().err.c_str());
+        const QStringList roots = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(roots.size(), 1);
+        const QString root = out + '/' + roots.first();
+        const QStringList held = hiddenBelow(root);
+        program->signal(SIGKILL);
+        const ProgramEnd end = program->finish();
+        QCOMPARE(end.signal, SIGKILL);
 
         // Whole files or nothing; the notice; hidden leftovers only.
-        int photos = 0;
-        QDirIterator files(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = QDir(root).relativeFilePath(files.next());
-            if (file == "RECOVER NOT FINISHED.txt")
-                continue;
-            QVERIFY2(file.startsWith("App Photos/") && m_largeDigests.contains(files.fileName()), qPrintable(file));
-            QCOMPARE(digestOf(files.filePath()), m_largeDigests.value(files.fileName()));
-            ++photos;
-        }
+        const int photos = wholePhotosIn(root);
         QVERIFY(photos >= wholeBefore);
         QVERIFY(photos < m_largeDigests.size());
         QVERIFY2(bytesOf(root + "/RECOVER NOT FINISHED.txt").startsWith("This Recover did not finish"),
@@ -704,8 +794,9 @@ private slots:
         for (const QString &entry : left)
             QVERIFY2(isLeftoverName(QFileInfo(entry).fileName()), qPrintable(entry));
         QVERIFY(left.contains(".quenrow-run"));
+        // Held while a copy had written part of its file.
         if (wholeBefore == 0)
-            QVERIFY2(!left.filter(".quenrow-part-").isEmpty(), qPrintable(left.join(", ")));
+            QVERIFY2(!held.filter(".quenrow-part-").isEmpty(), qPrintable(held.join(", ")));
 
         // The next Recover into the same folder: the killed run's hidden
         // files go, its photos and its notice stay; the new run ends whole,
@@ -719,6 +810,104 @@ private slots:
         QVERIFY(QFileInfo(nextRoot).isDir() && nextRoot != root);
         QCOMPARE(QDir(nextRoot).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"App Videos"});
+    }
+
+    // SIGINT or SIGTERM, held at a known point: before its first file the
+    // run leaves no folder and names none; part-way it keeps what it wrote,
+    // whole, beside its notice; once every file is written (the flush
+    // still to come) the work is whole, and nothing says it stopped. The
+    // summary, the stop line and the exit agree each time.
+    void aSignalEndsTheRunAsItStands_data()
+    {
+        QTest::addColumn<QString>("pauseAt");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("before its first file") << "0" << SIGINT << true;
+        QTest::newRow("part-way") << "3" << SIGTERM << true;
+        QTest::newRow("once every file is written") << "end" << SIGTERM << false;
+    }
+
+    void aSignalEndsTheRunAsItStands()
+    {
+        QFETCH(QString, pauseAt);
+        QFETCH(int, signal);
+        QFETCH(bool, stopped);
+        const QString out = path("signalled-" + pauseAt);
+        const auto program = startHeld(out, pauseAt);
+        QVERIFY(program->started());
+        if (!program->waitUntilPaused())
+            QFAIL(program->finish().err.c_str());
+        program->signal(signal);
+        program->resume();
+        const ProgramEnd end = program->finish();
+        QCOMPARE(end.signal, 0);
+        const QJsonObject line = summaryOf(end.out);
+        QCOMPARE(line.value("stopped").toBool(), stopped);
+        QCOMPARE(line.value("error").toInt(), 0);
+        QCOMPARE(end.exitCode, stopped ? 1 : 0);
+        QCOMPARE(QString::fromStdString(end.err), stopped ? QStringLiteral("quenrow-export: stopped\n") : QString());
+        QCOMPARE(line.value("total").toInt(), m_largeDigests.size());
+        // The root is a folder that is there, or none.
+        const QString root = line.value("root").toString();
+        const QStringList roots = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (pauseAt == "0") {
+            QCOMPARE(root, QString());
+            QCOMPARE(entriesUnder(out), QStringList());
+            return;
+        }
+        QCOMPARE(roots, QStringList{QFileInfo(root).fileName()});
+        QCOMPARE(hiddenBelow(root), QStringList());
+        const int photos = wholePhotosIn(root);
+        QCOMPARE(line.value("succeeded").toInt(), photos);
+        QCOMPARE(QFileInfo::exists(root + "/RECOVER NOT FINISHED.txt"), stopped);
+        if (stopped)
+            QVERIFY(photos >= 3 && photos < m_largeDigests.size());
+        else
+            QCOMPARE(photos, m_largeDigests.size());
+    }
+
+    // What a killed run left in the temporary folder goes at the next run:
+    // only our own folders of this name, whose process is gone and that
+    // nobody holds; never through a link. The run leaves none of its own.
+    void aKilledRunsTemporaryFolderGoesAtTheNextRun()
+    {
+        const QString temporary = path("tmp");
+        const QString precious = path("precious");
+        QVERIFY(QDir().mkpath(temporary));
+        const qint64 gone = endedProcessId();
+        QVERIFY(gone > 0);
+        const QString stale = QStringLiteral("quenrow-export-%1-AbC123").arg(gone);
+        writeTestFile(temporary + '/' + stale + "/scan/deep/copy.db", "left by a kill");
+        writeTestFile(precious + "/keep.txt", "not ours to take");
+        const QString link = QStringLiteral("quenrow-export-%1-Link12").arg(gone);
+        QVERIFY(QFile::link(precious, temporary + '/' + link));
+        const QString live = QStringLiteral("quenrow-export-%1-Live12").arg(QCoreApplication::applicationPid());
+        writeTestFile(temporary + '/' + live + "/in-use", "a run that lives");
+        // Named for a process gone, yet held: a process this one cannot see.
+        const QString held = QStringLiteral("quenrow-export-%1-Held12").arg(gone);
+        writeTestFile(temporary + '/' + held + "/in-use", "held");
+        const int lock = ::open(QFile::encodeName(temporary + '/' + held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        auto unlock = qScopeGuard([lock] { ::close(lock); });
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        const QString older = QStringLiteral("quenrow-export-x1Y2z3");
+        writeTestFile(temporary + '/' + older + "/unknown", "whose?");
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary);
+        process.setProcessEnvironment(environment);
+        QDir().mkpath(path("tmp-out"));
+        process.start(QUENROW_EXPORT_PATH, {"--backup", m_backup, "--categories", "16384", "--out", path("tmp-out")});
+        const Outcome outcome = finish(process);
+        QCOMPARE(outcome.exitCode, 0);
+        QStringList left = QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList kept{held, link, live, older};
+        kept.sort();
+        QCOMPARE(left, kept);
+        QCOMPARE(bytesOf(precious + "/keep.txt"), QByteArray("not ours to take"));
+        QCOMPARE(bytesOf(temporary + '/' + held + "/in-use"), QByteArray("held"));
     }
 
     // What cannot be read is told; the rest is still exported.

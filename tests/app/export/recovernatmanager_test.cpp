@@ -16,8 +16,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 #include <utility>
 
 using namespace DeviceData;
@@ -43,6 +46,24 @@ namespace
         record.path = path;
         record.reserved = check;
         return QVariant::fromValue(record);
+    }
+
+    QVariant dated(QVariant value, qint64 time)
+    {
+        if (value.canConvert<MediaInfo>()) {
+            MediaInfo record = value.value<MediaInfo>();
+            record.time = time;
+            return QVariant::fromValue(record);
+        }
+        DocumentInfo record = value.value<DocumentInfo>();
+        record.time = time;
+        return QVariant::fromValue(record);
+    }
+
+    qint64 modifiedSeconds(const QString &path)
+    {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_mtim.tv_sec) : -1;
     }
 
     using Progress = QList<qulonglong>;
@@ -428,6 +449,51 @@ private slots:
         }
         QCOMPARE(files.size(), 20);
         QVERIFY(m_manager->logFilePath().isEmpty());
+        // Where it went, the run left nothing of its own: the folder held
+        // only its notice and hidden files, and went with them.
+        QVERIFY2(!QFileInfo::exists(path("gone")), qPrintable(entriesUnder(path("gone")).join(", ")));
+    }
+
+    // A folder renamed or moved away while a run went: the run's end finds
+    // it there and takes its hidden files (what it was writing, its log's
+    // room, its marker) out of it; what it wrote stays, with its notice.
+    void aMovedFolderKeepsNothingHiddenOfTheRun()
+    {
+        testsupport::LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply(testsupport::LoopbackHttpServer::Reply::neverAnswer());
+        DeviceParser::instance()->setRecords(DeviceGroup, AppPhotos, {media("a.png", makeFile("backup/1", "photo"))});
+        DeviceParser::instance()->setRecords(DeviceGroup, AppDocuments, {document("b.pdf", server.url("/b"))});
+        const Run run = runUntilOver([&] {
+            m_manager->startRecover({AppPhotos, AppDocuments});
+            // The download's temporary is open before its request goes.
+            QVERIFY(server.waitForRequests(1, 10000));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(onlyRoot() + "/App Photos/a.png"), 10000);
+            QVERIFY(QDir().rename(onlyRoot(), path("moved")));
+            m_manager->stop();
+        });
+        QCOMPARE(run.overs, 1);
+        QCOMPARE(entriesUnder(path("out")), QStringList());
+        QCOMPARE(entriesUnder(path("moved")),
+                 (QStringList{"App Photos", "App Photos/a.png", "RECOVER NOT FINISHED.txt"}));
+    }
+
+    // Every file a run copies carries its record's date as its modification
+    // time; one without a date keeps its backup file's.
+    void copiesCarryTheirRecordsDate()
+    {
+        const QString photo = makeFile("backup/1", "photo");
+        const QString document = makeFile("backup/2", "pdf");
+        const struct timespec old[2] = {{1234567890, 0}, {1234567890, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(document).constData(), old, 0), 0);
+        DeviceParser *store = DeviceParser::instance();
+        store->setRecords(DeviceGroup, Photos, {dated(media("a.jpg", photo), 600000000)});
+        store->setRecords(DeviceGroup, AppDocuments, {dated(::document("b.pdf", document), 0)});
+        const Run run = runUntilOver([&] { m_manager->startRecover({Photos, AppDocuments}); });
+        QCOMPARE(run.overs, 1);
+        const QString root = onlyRoot();
+        QCOMPARE(modifiedSeconds(root + "/Photos/a.jpg"), qint64(600000000 + 978307200));
+        QCOMPARE(modifiedSeconds(root + "/App Documents/b.pdf"), qint64(1234567890));
     }
 
     // The list of the files not written reads in the person's language, as
@@ -553,6 +619,10 @@ private slots:
         QCOMPARE(m_manager->successCount(), 0);
         QCOMPARE(readAll(file), QByteArray("keep me"));
         QVERIFY(QFileInfo(file).isFile());
+        // The reason, and no file named as if a folder had gone.
+        QVERIFY(!m_manager->madeRoot());
+        QCOMPARE(m_manager->rootError(), ENOTDIR);
+        QCOMPARE(m_manager->failures().size(), 0);
     }
 
     void stopDuringTheCopiesEndsOnce()

@@ -1048,6 +1048,79 @@ private slots:
         QuitSequence::setBackups(nullptr);
     }
 
+    // The close asked while a work runs, left unanswered because the work
+    // ended first and its dialog went, taking the question with it (a
+    // Recover's progress, then its result box): the close is kept, and
+    // once no dialog shows the page asks, as for any close.
+    void aCloseTheWorksEndOvertakesIsKept_data()
+    {
+        QTest::addColumn<bool>("resultBox");
+        QTest::newRow("the dialog goes") << false;
+        QTest::newRow("a result box follows") << true;
+    }
+
+    void aCloseTheWorksEndOvertakesIsKept()
+    {
+        QFETCH(bool, resultBox);
+        RubbishRecorder rubbish;
+        QTemporaryDir folder;
+        HeldDecryption library(false);
+        MobileDeviceBackupManager held(&library);
+        QuitSequence::setBackups(&held);
+        auto restore = qScopeGuard([&library] {
+            library.letGo = true;
+            QuitSequence::setBackups(nullptr);
+        });
+        int ended = -1;
+        QStringList steps;
+        hearQuit(steps, ended);
+        QVERIFY(showITunesModule());
+
+        QDialog progress(window.data());
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QVERIFY(startHeldDecryption(held, library, folder));
+
+        // The work ends while the question shows: its dialog goes, and a
+        // result box may take its place.
+        QPointer<QDialog> result;
+        int askedDuringResult = -1;
+        ModalDriver::onNext<XMessageBox>([&](XMessageBox *) {
+            library.letGo = true;
+            QTRY_VERIFY(!held.isRunning());
+            progress.hide();
+            if (!resultBox)
+                return;
+            QTimer::singleShot(0, window.data(), [&] {
+                QDialog box(window.data());
+                result = &box;
+                box.setWindowModality(Qt::ApplicationModal);
+                QTimer::singleShot(300, &box, [&] {
+                    askedDuringResult = g_calls["itunes"].quit;
+                    box.accept();
+                });
+                box.exec();
+            });
+        });
+        g_quitAnswer = false;
+        window->closeUnderModal();
+        QTRY_COMPARE(g_calls["itunes"].quit, 1);
+        if (resultBox)
+            QCOMPARE(askedDuringResult, 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        // Refused: the program stays, and asks no more.
+        QTest::qWait(300);
+        QCOMPARE(g_calls["itunes"].quit, 1);
+        QCOMPARE(ended, -1);
+        QCOMPARE(steps, QStringList());
+
+        // Agreed the next time: the program ends.
+        g_quitAnswer = true;
+        window->closeUnderModal();
+        QTRY_COMPARE(ended, 0);
+    }
+
     void contextMenuStart_data()
     {
         QTest::addColumn<QStringList>("arguments");
