@@ -803,6 +803,7 @@ void DeviceParser::onEngineCallback(int group, int status, int kind, int value, 
                 error.inPart = details->inPart != 0;
                 for (const std::wstring &name : details->lacking)
                     error.lacking.append(fromWide(name));
+                error.unreadablePages = details->unreadablePages;
             }
             WriteLock lock(d->lock);
             QMap<int, CategoryError> &errors = d->scanErrors[group];
