@@ -38,6 +38,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -366,7 +367,9 @@ namespace
 
     // Tests hold a run at a known point: with QUENROW_TEST_PAUSE_AT=N it
     // stops itself (SIGSTOP) once N files of the export took their names
-    // (0: once a copy has written part of its file), with "end" once every
+    // (0: once a copy has written part of its file, each copy then held
+    // there until a signal's stop reaches it, so that none ends whole
+    // however slow the loop is to take the signal), with "end" once every
     // file is written, before the flush; a SIGCONT lets it go on.
     void pauseForTests(RecoverNatManager *manager)
     {
@@ -385,9 +388,15 @@ namespace
         static std::atomic<bool> paused{false};
         CopyProxy *proxy = CopyProxy::instance();
         if (files == 0) {
-            QObject::connect(proxy, &CopyProxy::sigCopyProcess, manager, [](const QString &, const QString &text) {
-                if (!text.isEmpty() && !paused.exchange(true))
+            QObject::connect(proxy, &CopyProxy::sigCopyProcess, manager, [manager](const QString &, const QString &text) {
+                if (text.isEmpty())
+                    return;
+                if (!paused.exchange(true))
                     std::raise(SIGSTOP);
+                // The stop marks the copies before the run: once the run
+                // says so, this copy ends at its next look.
+                while (!manager->wasStopped())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }, Qt::DirectConnection);
             return;
         }
