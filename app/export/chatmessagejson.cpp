@@ -45,7 +45,10 @@ QString waAttachmentName(const WaMessageInfo &message)
 {
     switch (message.kind()) {
     case WaKind::ContactCard:
-        return message.fileName + QStringLiteral(".vcf");
+        // The scan names a card by its message, "12.vcf", already.
+        return message.fileName.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive)
+                   ? message.fileName
+                   : message.fileName + QStringLiteral(".vcf");
     default:
         return message.fileName;
     }
@@ -125,6 +128,12 @@ void countWrittenRecord()
 
 void countWithCopy(const QString &folder, const QString &source, const QString &localPath)
 {
+    // A file the page wrote at once (a video's thumbnail that is its file
+    // too) is there: no queued copy will ever settle it.
+    if (ExportPages::copiedAtOnce(folder, source)) {
+        countWrittenRecord();
+        return;
+    }
     ExportSink::current()->countWithCopy(source, folder + '/' + localPath);
 }
 

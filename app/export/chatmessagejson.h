@@ -27,7 +27,8 @@ bool lineMessageFile(const DeviceData::LineInfo &message, RecordFile &file);
 void appendJsonString(QByteArray &out, const QString &text);
 
 // One record whose attachment is the copy queued already for another record
-// of the run (local_path localPath below folder): counted with that copy.
+// of the run (local_path localPath below folder): counted with that copy,
+// or at once where the page wrote that file at once.
 void countWithCopy(const QString &folder, const QString &source, const QString &localPath);
 
 // Appends one Messages message with its "id" as compact JSON (members in

@@ -127,19 +127,48 @@ namespace
     int recordsOfList(int id)
     {
         switch (id) {
+        case MessagesAttachment: return Messages;
         case NotesAttachment: return Notes;
         case CalendarsAttachment: return Calendars;
         case RemindersAttachment: return Reminders;
+        case WhatsAppAttachment: return WhatsApp;
+        case LineAttachment: return Line;
         default: return 0;
         }
     }
 
-    // An attachment list's files under the names their records' page gives
-    // them (ExportPages::listAttachmentName), whichever is written first;
-    // a file two of its entries hold is written once.
-    void exportListedAttachments(RecoverNatManagerPrivate *d, const QString &folder, int id, int records)
+    // One entry of an attachment list into listFolder, under the name the
+    // page of its records (pageFolder) gives its file
+    // (ExportPages::listAttachmentName), whichever is written first; a file
+    // two of its entries hold is written once.
+    void exportListedFile(RecoverNatManagerPrivate *d, const QString &pageFolder, const QString &listFolder,
+                          const QString &source, const QString &name, bool oneOfSeveral, qint64 date)
     {
-        const QString pageFolder = d->rootPath() + '/' + CategoryTable::folderName(records);
+        if (source.isEmpty() || !QFileInfo(source).isFile()) {
+            d->handOver(source, listFolder + '/' + safeFileName(name), date);
+            return;
+        }
+        bool firstCopy = false;
+        const QString destination =
+            listFolder + '/' + ExportPages::listAttachmentName(pageFolder, listFolder, source, name, &firstCopy);
+        if (oneOfSeveral && ExportPages::claimSeveralNotice(pageFolder, source))
+            d->q->fileOfSeveral(source, destination);
+        if (firstCopy)
+            d->handOver(source, destination, date);
+        else
+            d->q->countWithCopy(source, destination);
+    }
+
+    QString pageFolderOf(const RecoverNatManagerPrivate *d, int id)
+    {
+        return d->rootPath() + '/' + CategoryTable::folderName(recordsOfList(id));
+    }
+}
+
+void exportMediaFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
+{
+    if (recordsOfList(id)) {
+        const QString pageFolder = pageFolderOf(d, id);
         const QList<QVariant> list = DeviceParser::instance()->records(DeviceGroup, id);
         for (const QVariant &value : list) {
             if (stoppedByPerson(d))
@@ -147,28 +176,8 @@ namespace
             if (checkState(value) != 2)
                 continue;
             const MediaInfo record = value.value<MediaInfo>();
-            const QString source = sourceOf(record);
-            if (source.isEmpty() || !QFileInfo(source).isFile()) {
-                d->handOver(source, folder + '/' + safeFileName(record.name), record.time);
-                continue;
-            }
-            bool firstCopy = false;
-            const QString destination =
-                folder + '/' + ExportPages::listAttachmentName(pageFolder, folder, source, record.name, &firstCopy);
-            if (record.oneOfSeveral && ExportPages::claimSeveralNotice(pageFolder, source))
-                d->q->fileOfSeveral(source, destination);
-            if (firstCopy)
-                d->handOver(source, destination, record.time);
-            else
-                d->q->countWithCopy(source, destination);
+            exportListedFile(d, pageFolder, folder, sourceOf(record), record.name, record.oneOfSeveral, record.time);
         }
-    }
-}
-
-void exportMediaFiles(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
-{
-    if (const int records = recordsOfList(id)) {
-        exportListedAttachments(d, folder, id, records);
         return;
     }
     exportFileRecords<MediaInfo>(d, folder, id, [](const MediaInfo &record) { return sourceOf(record); });
@@ -181,9 +190,12 @@ void exportAppFiles(RecoverNatManagerPrivate *d, const QString &folder, const QS
 
 void exportChatAttachments(RecoverNatManagerPrivate *d, const QString &folder, const QString &, int id)
 {
+    // Each file named as the chats' pages name it, in the sub-folder of its
+    // kind.
+    const QString pageFolder = pageFolderOf(d, id);
     const QMap<int, QList<QVariant>> map = DeviceParser::instance()->sessionMap(id);
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString target = folder + '/' + subFolderOf(it.key()) + '/';
+        const QString target = folder + '/' + subFolderOf(it.key());
         const bool media = it.key() == VideoKind || it.key() == ImageKind;
         for (const QVariant &value : it.value()) {
             if (stoppedByPerson(d))
@@ -192,10 +204,10 @@ void exportChatAttachments(RecoverNatManagerPrivate *d, const QString &folder, c
                 continue;
             if (media) {
                 const MediaInfo record = value.value<MediaInfo>();
-                d->handOver(record.path, target + safeFileName(record.name), record.time);
+                exportListedFile(d, pageFolder, target, record.path, record.name, record.oneOfSeveral, record.time);
             } else {
                 const DocumentInfo record = value.value<DocumentInfo>();
-                d->handOver(record.path, target + safeFileName(record.name), record.time);
+                exportListedFile(d, pageFolder, target, record.path, record.name, false, record.time);
             }
         }
     }

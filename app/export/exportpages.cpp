@@ -87,8 +87,8 @@ struct NameRegistry
     // Name space (a page's resource/Attachment) -> names given out there,
     // in lower case.
     QHash<QString, QSet<QString>> taken;
-    // One file of the backup in one name space under one wanted name, by
-    // sourceKey: the name it was given, whichever folder asked first (a
+    // One file of the backup in one name space, by sourceKey: the name it
+    // was given, whichever folder asked first and under whatever name (a
     // starred copy or a quote of a message uses its original's file; a
     // record and its category's attachment list use one name).
     QHash<QString, QString> bySource;
@@ -97,13 +97,15 @@ struct NameRegistry
     QHash<QString, QSet<QString>> alsoIn;
     // The copies made or queued, by folder and sourceKey: one per folder.
     QSet<QString> copied;
+    // Those of them made at once (copyAttachment) and written.
+    QSet<QString> madeAtOnce;
     // The files told to the run as one of several of their name.
     QSet<QString> told;
 };
 
-QString sourceKey(const QString &target, const QString &source, const QString &name)
+QString sourceKey(const QString &target, const QString &source)
 {
-    return target + QChar(0) + source + QChar(0) + name.toLower();
+    return target + QChar(0) + source;
 }
 
 QString copyKey(const QString &folder, const QString &key)
@@ -348,14 +350,15 @@ void ExportPages::resetAttachmentNames()
     names.bySource.clear();
     names.alsoIn.clear();
     names.copied.clear();
+    names.madeAtOnce.clear();
     names.told.clear();
 }
 
 namespace {
 
 // The name of source's file in the name space of folder's
-// resource/Attachment for the wanted name, the one it was given before in
-// this run or reserved anew; *firstCopy tells whether into (a folder whose
+// resource/Attachment, the one it was given before in this run or reserved
+// anew for the wanted name; *firstCopy tells whether into (a folder whose
 // files take the space's names) has no copy of it yet, and marks that it
 // has one from now on.
 QString attachmentName(const QString &folder, const QString &into, const QString &source, const QString &wanted,
@@ -367,7 +370,7 @@ QString attachmentName(const QString &folder, const QString &into, const QString
     QMutexLocker locker(&names.mutex);
     if (into != target)
         names.alsoIn[target].insert(into);
-    const QString key = sourceKey(target, source, name);
+    const QString key = sourceKey(target, source);
     auto given = names.bySource.constFind(key);
     if (given == names.bySource.cend())
         given = names.bySource.insert(key, reserveLocked(names, target, name));
@@ -380,13 +383,13 @@ QString attachmentName(const QString &folder, const QString &into, const QString
 // A copy made at once of source under the name reserved for it: the name it
 // took is the one given again (a file that took the reserved name first
 // moved it on); a failed copy gives none, and the next request copies anew.
-void settleAttachmentName(const QString &folder, const QString &source, const QString &wanted,
-                          const QString &reserved, const QString &written)
+void settleAttachmentName(const QString &folder, const QString &source, const QString &reserved,
+                          const QString &written)
 {
     const QString target = folder + '/' + AttachmentFolder;
     NameRegistry &names = registry();
     QMutexLocker locker(&names.mutex);
-    const QString key = sourceKey(target, source, ExportFileName::safe(wanted));
+    const QString key = sourceKey(target, source);
     if (written.isEmpty()) {
         names.bySource.remove(key);
         names.copied.remove(copyKey(target, key));
@@ -395,6 +398,7 @@ void settleAttachmentName(const QString &folder, const QString &source, const QS
     }
     names.bySource.insert(key, written);
     names.taken[target].insert(written.toLower());
+    names.madeAtOnce.insert(copyKey(target, key));
 }
 
 // The attachment's place under the folder, its copy queued (or queued
@@ -429,6 +433,14 @@ QString ExportPages::listAttachmentName(const QString &folder, const QString &li
     if (firstCopy)
         *firstCopy = first;
     return name;
+}
+
+bool ExportPages::copiedAtOnce(const QString &folder, const QString &source)
+{
+    const QString target = folder + '/' + AttachmentFolder;
+    NameRegistry &names = registry();
+    QMutexLocker locker(&names.mutex);
+    return names.madeAtOnce.contains(copyKey(target, sourceKey(target, source)));
 }
 
 bool ExportPages::claimSeveralNotice(const QString &folder, const QString &source)
@@ -480,7 +492,7 @@ bool ExportPages::copyAttachment(const QString &folder, const QString &source, Q
     }
     // Named as it was written: a file that took the name first moves it on.
     const QString written = copyAsNewFile(source, target + '/' + name);
-    settleAttachmentName(folder, source, wanted, name, QFileInfo(written).fileName());
+    settleAttachmentName(folder, source, name, QFileInfo(written).fileName());
     if (written.isEmpty()) {
         object.insert(key, QString());
         return false;

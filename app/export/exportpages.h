@@ -48,12 +48,12 @@ namespace ExportPages
     // the name made safe and not reserved: a file that is not written.
     QString attachmentTarget(const QString &folder, const QString &name);
     // The name source's file takes in listFolder, the attachment folder of
-    // the category whose records' page is folder: the name that page gives
-    // it under "resource/Attachment", one name per file and wanted name in
-    // both folders, decided once per run whichever folder asks first, so
-    // that the table, the page and both folders name each file alike.
-    // *firstCopy tells whether listFolder gets its copy now (the caller
-    // queues it) or has it already.
+    // the category whose records' page is folder (or one of its
+    // sub-folders): the name that page gives it under "resource/Attachment",
+    // one name per file in every folder, decided once per run by whichever
+    // folder asks first, so that the table, the page and the folders name
+    // each file alike. *firstCopy tells whether listFolder gets its copy now
+    // (the caller queues it) or has it already.
     QString listAttachmentName(const QString &folder, const QString &listFolder, const QString &source,
                                const QString &wanted, bool *firstCopy);
     // Whether the run is to be told now that source's file, written for
@@ -66,10 +66,10 @@ namespace ExportPages
     // the object holds no "local_path" (the row keeps an earlier one): a page
     // links to nothing that is not there. An empty targetName keeps the
     // source's own name. One file of the backup goes to a folder once per
-    // run: asked again for the same source and name (a starred copy or a
-    // quote of a message), the place of the first is set, nothing is
-    // queued, and *reused tells so. date: the record's, which the copy
-    // carries as its modification time (0: none).
+    // run, under the name it was given first: asked again for the same
+    // source (a starred copy or a quote of a message), the place of the
+    // first is set, nothing is queued, and *reused tells so. date: the
+    // record's, which the copy carries as its modification time (0: none).
     bool addAttachment(const QString &folder, const QString &source, QJsonObject &object,
                        const QString &targetName, bool *reused = nullptr, qint64 date = 0);
     bool addAttachment(const QString &folder, const QString &source, TableRow &row, const QString &targetName,
@@ -78,6 +78,10 @@ namespace ExportPages
     // place, as it was written; an empty key value and false when the source
     // is missing or the copy fails.
     bool copyAttachment(const QString &folder, const QString &source, QJsonObject &object, const QString &key);
+    // Whether source's file under folder's "resource/Attachment" was written
+    // at once by copyAttachment (a thumbnail that is also a message's file):
+    // a record that reuses it has no copy to wait for.
+    bool copiedAtOnce(const QString &folder, const QString &source);
     bool copyThumbnail(const QString &folder, const QString &source, QJsonObject &object);
 
     // The program's own files for the pages (styles, icons) copied into

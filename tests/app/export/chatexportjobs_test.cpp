@@ -1,3 +1,4 @@
+#include "categorytable.h"
 #include "chatexportjobs.h"
 #include "chatscript.h"
 #include "chatexportrecorder.h"
@@ -90,6 +91,10 @@ private slots:
     void longAttachmentNamesAreLinkedAsCopied();
     void aReusedFileCountsWithItsCopy_data();
     void aReusedFileCountsWithItsCopy();
+    void aVideoWhoseFileIsItsThumbnailCountsOnce_data();
+    void aVideoWhoseFileIsItsThumbnailCountsOnce();
+    void aListWrittenFirstNamesFilesAsThePages_data();
+    void aListWrittenFirstNamesFilesAsThePages();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -705,6 +710,172 @@ void ChatExportJobsTest::aReusedFileCountsWithItsCopy()
     // The test's device fails the file as a disk that cannot write it would.
     QCOMPARE(lines, copyFails ? QStringList{"could not be copied: " + qt_error_string(EIO) + ": " + target.mid(1)}
                               : QStringList());
+}
+
+void ChatExportJobsTest::aVideoWhoseFileIsItsThumbnailCountsOnce_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::newRow("WhatsApp") << int(WhatsApp);
+    QTest::newRow("LINE") << int(Line);
+}
+
+// A video the phone never downloaded: its file is its thumbnail, which the
+// page writes at once. The message links that one file and counts as
+// written; the run does not wait for a copy that never comes.
+void ChatExportJobsTest::aVideoWhoseFileIsItsThumbnailCountsOnce()
+{
+    QFETCH(int, category);
+    const QString thumbnail = writeSourceFile(path("src/f00d.jpg"), "thumbnail bytes");
+    DeviceParser *store = DeviceParser::instance();
+    if (category == WhatsApp) {
+        WaMessageInfo video;
+        video.pk = 1;
+        video.messageType = 2;
+        video.fileName = QStringLiteral("clip.mp4");
+        video.mediaPath = thumbnail;
+        video.thumbnailPath = thumbnail;
+        store->setSessionRecords(WhatsApp, 1, {QVariant::fromValue(video)});
+        store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}}));
+    } else {
+        LineInfo video;
+        video.contentType = 2;
+        video.contentText = QStringLiteral("clip.mov");
+        video.filePath = thumbnail;
+        video.altPath = thumbnail;
+        store->setLineSessions(1, {video});
+        store->setRecords(0, Line, tickedChats<LineSessionInfo>({{1, 0}}));
+    }
+
+    const QString root = run({category});
+    QVERIFY(!root.isEmpty());
+    QCOMPARE(m_manager->totalCount(), 2);
+    QCOMPARE(m_manager->processedCount(), 2);
+    QCOMPARE(m_manager->successCount(), 2);
+    const QString folder = root + '/' + CategoryTable::folderName(category);
+    const QJsonObject info = evaluateDict(readAll(folder + "/json/single/contacts.js"))
+                                 .at(0).toObject().value("messages").toArray().at(0).toObject()
+                                 .value("info").toObject();
+    QCOMPARE(info.value("local_path").toString(), info.value("thumbnail_path").toString());
+    QCOMPARE(QDir(folder + "/resource/Attachment").entryList(QDir::Files | QDir::Hidden), QStringList{"f00d.jpg"});
+}
+
+void ChatExportJobsTest::aListWrittenFirstNamesFilesAsThePages_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("listFirst");
+    const QList<QPair<int, const char *>> kinds{{Messages, "Messages"}, {WhatsApp, "WhatsApp"}, {Line, "LINE"}};
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s, its page first", kind.second) << kind.first << false;
+        QTest::addRow("%s, its list first", kind.second) << kind.first << true;
+    }
+}
+
+// Three files of one name in one chat, which the page names oldest first
+// and the attachment list newest first, the oldest twice in the list (one
+// file two messages carry): whichever of the two is written first, a name
+// stands for the same file in the page's folder and the list's, each file
+// is written once in each, and each of the list's entries counts.
+void ChatExportJobsTest::aListWrittenFirstNamesFilesAsThePages()
+{
+    QFETCH(int, category);
+    QFETCH(bool, listFirst);
+    const QString name = category == Line ? QStringLiteral("plan.pdf") : QStringLiteral("photo.jpg");
+    QStringList sources;
+    for (const char *bytes : {"oldest", "middle", "newest"})
+        sources << writeSourceFile(path(QStringLiteral("src/%1/%2").arg(bytes, name)), bytes);
+    sources << sources.first();
+    DeviceParser *store = DeviceParser::instance();
+    QList<QVariant> listed;
+    for (int i = sources.size() - 1; i >= 0; --i) {
+        if (category == Line) {
+            DocumentInfo entry;
+            entry.name = name;
+            entry.path = sources.at(i);
+            entry.reserved = 2;
+            listed << QVariant::fromValue(entry);
+        } else {
+            MediaInfo entry;
+            entry.name = name;
+            entry.path = sources.at(i);
+            entry.mediaKind = ImageKind;
+            entry.reserved = 2;
+            listed << QVariant::fromValue(entry);
+        }
+    }
+    int list = 0;
+    QString folder;
+    if (category == Messages) {
+        SmsMessageList messages;
+        for (int i = 0; i < sources.size(); ++i) {
+            SMSInfo photo;
+            photo.text = name;
+            photo.mediaKind = ImageKind;
+            photo.attachmentPath = sources.at(i);
+            photo.time = 1000 + i;
+            messages.append(photo);
+        }
+        store->setSmsMessages(QStringLiteral("+111"), messages);
+        SMSSessionInfo chat;
+        chat.key = QStringLiteral("+111");
+        chat.count = 2;
+        store->setRecords(0, Messages, {QVariant::fromValue(chat)});
+        store->setRecords(0, MessagesAttachment, listed);
+        list = MessagesAttachment;
+        folder = QStringLiteral("Messages");
+    } else if (category == WhatsApp) {
+        QList<QVariant> messages;
+        for (int i = 0; i < sources.size(); ++i) {
+            WaMessageInfo photo;
+            photo.pk = i + 1;
+            photo.messageType = 1;
+            photo.fileName = name;
+            photo.mediaPath = sources.at(i);
+            photo.date = 1000 + i;
+            messages << QVariant::fromValue(photo);
+        }
+        store->setSessionRecords(WhatsApp, 1, messages);
+        store->setRecords(0, WhatsApp, tickedChats<WaSessionInfo>({{1, 0}}));
+        store->setSessionRecords(WhatsAppAttachment, ImageKind, listed);
+        list = WhatsAppAttachment;
+        folder = QStringLiteral("WhatsApp");
+    } else {
+        QList<LineInfo> messages;
+        for (int i = 0; i < sources.size(); ++i) {
+            LineInfo file;
+            file.contentType = 14;
+            file.contentText = name;
+            file.filePath = sources.at(i);
+            file.time = 1000 + i;
+            messages << file;
+        }
+        store->setLineSessions(1, messages);
+        store->setRecords(0, Line, tickedChats<LineSessionInfo>({{1, 0}}));
+        store->setSessionRecords(LineAttachment, 12, listed);
+        list = LineAttachment;
+        folder = QStringLiteral("LINE");
+    }
+
+    const QString root = run(listFirst ? QVector<int>{list, category} : QVector<int>{category, list});
+    QVERIFY(!root.isEmpty());
+    // The four messages and their chat, and the list's four entries.
+    QCOMPARE(m_manager->totalCount(), 9);
+    QCOMPARE(m_manager->processedCount(), 9);
+    QCOMPARE(m_manager->successCount(), 9);
+    QStringList links;
+    if (category == Messages)
+        collectLocalPaths(evaluateDict(readAll(root + "/Messages/json/message.js")), links);
+    else
+        collectLocalPaths(evaluateDict(readAll(root + '/' + folder + "/json/single/contacts.js")), links);
+    QCOMPARE(links.size(), 4);
+    const QString listFolder = root + '/' + CategoryTable::folderName(list)
+                               + (category == Messages ? QString() : category == Line ? "/Documents" : "/Photos");
+    const QList<QByteArray> own{"oldest", "middle", "newest", "oldest"};
+    for (int i = 0; i < links.size(); ++i) {
+        QCOMPARE(readAll(root + '/' + folder + '/' + links.at(i)), own.at(i));
+        QCOMPARE(readAll(listFolder + '/' + QFileInfo(links.at(i)).fileName()), own.at(i));
+    }
+    QCOMPARE(QDir(root + '/' + folder + "/resource/Attachment").entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(QDir(listFolder).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(ChatExportJobsTest)

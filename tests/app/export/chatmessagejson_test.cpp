@@ -497,6 +497,9 @@ void ChatMessageJsonTest::waKinds_data()
         {7, absent, 0, 0, {{"notWritten", "resource/Attachment/plan.pdf"}}});
     row("4 contact card", waMessage(4, src("card"), "Ann Lee"),
         {8, {}, 0, 1, {{"info.local_path", "resource/Attachment/Ann Lee.vcf"}}});
+    // The scan names a card by its message: one ".vcf".
+    row("4 contact card named by the scan", waMessage(4, src("card"), "12.vcf"),
+        {8, {}, 0, 1, {{"info.local_path", "resource/Attachment/12.vcf"}}});
     WaMessageInfo place = waMessage(5);
     place.latitude = 35.689487f;
     place.longitude = 139.691711f;

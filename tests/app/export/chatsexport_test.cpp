@@ -2,6 +2,7 @@
 #include "chatscript.h"
 #include "chatstoragebuilder.h"
 #include "iosschemas.h"
+#include "linebackup.h"
 #include "realdata.h"
 
 #include <QDirIterator>
@@ -75,6 +76,125 @@ QJsonObject exportMessages(const QTemporaryDir &dir, const std::string &rows, in
 }
 
 
+enum class ChatApp { Messages, WhatsApp, Line };
+
+// Three messages of one chat, oldest first, whose files share one name but
+// not their bytes. Of Messages and WhatsApp a fourth has the oldest one's
+// file too (the same attachment, the same file forwarded), and WhatsApp's
+// oldest is starred (written again in the starred chats). The pages name
+// the files oldest first, the attachment lists newest (or largest) first.
+const QList<QByteArray> SameNamed = {"the oldest file's bytes", "the middle file's bytes, longer",
+                                     "the newest file's bytes, the longest of all three"};
+
+void addSameNamedFiles(ChatApp app, BackupBuilder &backup)
+{
+    switch (app) {
+    case ChatApp::Messages: {
+        backup.addDatabase(
+            "HomeDomain", "Library/SMS/sms.db",
+            std::string(SmsSchema)
+                + "INSERT INTO handle (ROWID, id, service) VALUES (1, '+15550001', 'iMessage');"
+                  "INSERT INTO message (ROWID, guid, text, handle_id, service, date, is_from_me) VALUES"
+                  " (1, 'm1', '\xEF\xBF\xBC', 1, 'iMessage', 700000000000000000, 0),"
+                  " (2, 'm2', '\xEF\xBF\xBC', 1, 'iMessage', 700000100000000000, 1),"
+                  " (3, 'm3', '\xEF\xBF\xBC', 1, 'iMessage', 700000200000000000, 0),"
+                  " (4, 'm4', '\xEF\xBF\xBC', 1, 'iMessage', 700000300000000000, 1);"
+                  "INSERT INTO attachment (ROWID, guid, created_date, filename, transfer_name) VALUES"
+                  " (1, 'a1', 700000000, '~/Library/SMS/Attachments/0a/10/menu.pdf', NULL),"
+                  " (2, 'a2', 700000100, '~/Library/SMS/Attachments/0b/11/menu.pdf', NULL),"
+                  " (3, 'a3', 700000200, '~/Library/SMS/Attachments/0c/12/menu.pdf', NULL);"
+                  "INSERT INTO message_attachment_join VALUES (1, 1), (2, 2), (3, 3), (4, 1);");
+        for (int i = 0; i < 3; ++i)
+            backup.addFile("MediaDomain", Attachments + "0" + char('a' + i) + "/1" + char('0' + i) + "/menu.pdf",
+                           SameNamed.at(i).toStdString());
+        break;
+    }
+    case ChatApp::WhatsApp: {
+        ChatStorageBuilder chats;
+        const std::string ann = "4915100001@s.whatsapp.net";
+        const int single = chats.addSession(ann, "Ann");
+        for (int i = 0; i < 4; ++i) {
+            ChatStorageBuilder::Message photo;
+            photo.session = single;
+            photo.fromJid = ann;
+            photo.type = 1;
+            photo.date = 700000000 + 100 * i;
+            photo.starred = i == 0 ? 1 : 0;
+            ChatStorageBuilder::MediaItem picture;
+            picture.localPath = "Media/" + ann + "/" + char('a' + i % 3) + "/photo.jpg";
+            picture.fileSize = SameNamed.at(i % 3).size();
+            if (i < 3)
+                ChatStorageBuilder::addMediaFile(backup, picture.localPath, SameNamed.at(i).toStdString());
+            chats.addMessage(photo, picture);
+        }
+        chats.addTo(backup);
+        break;
+    }
+    case ChatApp::Line: {
+        LineBackup line;
+        line.addUser(1, std::string("u1"), std::string("Anna"), std::nullopt, std::nullopt, int64_t(1));
+        line.addChat(1, std::string("u1"), 0);
+        // Shared files of one name, each found by its message's id.
+        for (int i = 0; i < 3; ++i) {
+            const std::string id = "1500000000000" + std::to_string(i + 1);
+            line.addMessage({i + 1, 14, 1, 1, 1, 1600000000000 + i * 100000, id, std::nullopt, std::nullopt,
+                             std::nullopt,
+                             lineMetadata({"$null", "FILE_NAME", "FILE_SIZE", "plan.pdf",
+                                           std::to_string(SameNamed.at(i).size())})});
+            backup.addFile(LineBackup::Domain, LineBackup::attachmentPath("u1", id), SameNamed.at(i).toStdString());
+        }
+        line.addTo(backup);
+        break;
+    }
+    }
+}
+
+// The files a chat page links below resource/Attachment, by the time of
+// their message; messages of one time (a starred copy, an attachment's
+// messages) link one file.
+bool pageFiles(ChatApp app, const QString &folder, QMap<qint64, QString> &files)
+{
+    QStringList scripts;
+    if (app == ChatApp::Messages) {
+        scripts << folder + "/json/message.js";
+    } else {
+        for (const char *block : {"single", "group", "keep", "star"}) {
+            const QString script = folder + "/json/" + block + "/contacts.js";
+            if (QFileInfo::exists(script))
+                scripts << script;
+        }
+    }
+    for (const QString &script : qAsConst(scripts)) {
+        for (const QJsonValue &chat : evaluateDict(readAll(script))) {
+            for (const QJsonValue &value : chat.toObject().value("messages").toArray()) {
+                const QJsonObject message = value.toObject();
+                const QJsonObject info = message.value("info").toObject();
+                const QString path = info.value("local_path").toString();
+                if (!path.startsWith("resource/Attachment/"))
+                    continue;
+                const qint64 time = app == ChatApp::Messages ? info.value("timeStamp").toVariant().toLongLong()
+                                                             : message.value("timesStamp").toVariant().toLongLong();
+                if (files.contains(time) && files.value(time) != path)
+                    return false;
+                files.insert(time, path);
+            }
+        }
+    }
+    return true;
+}
+
+// The files in folder and below, by their names.
+QMap<QString, QStringList> filesByName(const QString &folder)
+{
+    QMap<QString, QStringList> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files[it.fileName()] << it.filePath();
+    }
+    return files;
+}
+
 } // namespace
 
 class ChatsExportTest : public QObject
@@ -91,6 +211,8 @@ private slots:
     void whatsAppChatsWithoutMessagesAreCounted();
     void realWhatsAppCopiesOfAFileCountOnce_data();
     void realWhatsAppCopiesOfAFileCountOnce();
+    void sameNamedChatFilesAreEachMessagesOwn_data();
+    void sameNamedChatFilesAreEachMessagesOwn();
 };
 
 void ChatsExportTest::messagesFolder()
@@ -570,6 +692,59 @@ void ChatsExportTest::realWhatsAppCopiesOfAFileCountOnce()
     QList<QByteArray> logged = readAll(summary.value("root").toString() + "/export-log.txt").trimmed().split('\n');
     std::sort(logged.begin(), logged.end());
     QCOMPARE(logged, lacking);
+}
+
+void ChatsExportTest::sameNamedChatFilesAreEachMessagesOwn_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QList<QByteArray>>("linked"); // the bytes of the files linked, by their messages' times
+    // An attachment's messages are dated by the attachment.
+    QTest::newRow("Messages") << int(ChatApp::Messages) << QStringLiteral("Messages") << SameNamed;
+    QTest::newRow("WhatsApp") << int(ChatApp::WhatsApp) << QStringLiteral("WhatsApp")
+                              << (QList<QByteArray>(SameNamed) << SameNamed.first());
+    QTest::newRow("LINE") << int(ChatApp::Line) << QStringLiteral("LINE") << SameNamed;
+}
+
+// Messages whose files share a name: the file a page links under a name is
+// its message's own, and so is the file of that name in the chat's
+// attachment list (in its Photos, Videos, Audios or Documents); a file two
+// messages share is one file in each folder.
+void ChatsExportTest::sameNamedChatFilesAreEachMessagesOwn()
+{
+    QFETCH(int, app);
+    QFETCH(QString, category);
+    QFETCH(QList<QByteArray>, linked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    BackupBuilder backup(dir.filePath("backup").toStdString());
+    addSameNamedFiles(ChatApp(app), backup);
+    backup.write();
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+
+    // The chats with their attachment list, as the window chooses them.
+    const int id = app == int(ChatApp::Messages) ? 2 : app == int(ChatApp::WhatsApp) ? 0x20000 : 0x40000;
+    const QJsonObject summary = runExport(dir.filePath("backup"), QString::number(id), dir.filePath("out"));
+    const QString root = summary.value("root").toString();
+    QVERIFY(!root.isEmpty());
+    QCOMPARE(summary.value("error").toInt(), 0);
+    QCOMPARE(summary.value("processed").toInt(), summary.value("total").toInt());
+    QCOMPARE(summary.value("succeeded").toInt(), summary.value("total").toInt());
+
+    const QString page = root + '/' + category;
+    QMap<qint64, QString> links;
+    QVERIFY(pageFiles(ChatApp(app), page, links));
+    QCOMPARE(links.size(), linked.size());
+    const QMap<QString, QStringList> listed = filesByName(root + '/' + category + " Attachment");
+    int n = 0;
+    for (auto it = links.cbegin(); it != links.cend(); ++it, ++n) {
+        const QString name = QFileInfo(it.value()).fileName();
+        QCOMPARE(readAll(page + '/' + it.value()), linked.at(n));
+        QVERIFY2(listed.value(name).size() == 1, qPrintable(name));
+        QCOMPARE(readAll(listed.value(name).first()), linked.at(n));
+    }
+    QCOMPARE(QDir(page + "/resource/Attachment").entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(listed.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(ChatsExportTest)
