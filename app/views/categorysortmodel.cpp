@@ -3,6 +3,7 @@
 #include "categorytablemodel.h"
 #include "recordorder.h"
 #include "settingsentry.h"
+#include "sourcechanges.h"
 
 #include <QMetaObject>
 
@@ -40,15 +41,7 @@ void CategorySortModel::setSourceModel(QAbstractItemModel *model)
         return;
     // Keys made before a change of the rows or their texts (an edit, a new
     // language) would order by what is no longer shown.
-    auto drop = [this] { dropSortKeys(); };
-    m_sourceConnections = {
-        connect(model, &QAbstractItemModel::modelReset, this, drop),
-        connect(model, &QAbstractItemModel::rowsInserted, this, drop),
-        connect(model, &QAbstractItemModel::rowsRemoved, this, drop),
-        connect(model, &QAbstractItemModel::rowsMoved, this, drop),
-        connect(model, &QAbstractItemModel::layoutChanged, this, drop),
-        connect(model, &QAbstractItemModel::dataChanged, this, drop),
-    };
+    m_sourceConnections = onSourceChanges(model, this, [this] { dropSortKeys(); });
 }
 
 void CategorySortModel::setKeyword(const QString &keyword)

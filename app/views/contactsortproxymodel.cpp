@@ -5,6 +5,7 @@
 #include "devicedata.h"
 #include "recordorder.h"
 #include "settingsentry.h"
+#include "sourcechanges.h"
 
 #include <algorithm>
 
@@ -35,15 +36,7 @@ void ContactSortProxyModel::setSourceModel(QAbstractItemModel *model)
         return;
     // Keys made before a change of the rows would order records no longer
     // at those rows.
-    auto drop = [this] { dropSortKeys(); };
-    m_sourceConnections = {
-        connect(model, &QAbstractItemModel::modelReset, this, drop),
-        connect(model, &QAbstractItemModel::rowsInserted, this, drop),
-        connect(model, &QAbstractItemModel::rowsRemoved, this, drop),
-        connect(model, &QAbstractItemModel::rowsMoved, this, drop),
-        connect(model, &QAbstractItemModel::layoutChanged, this, drop),
-        connect(model, &QAbstractItemModel::dataChanged, this, drop),
-    };
+    m_sourceConnections = onSourceChanges(model, this, [this] { dropSortKeys(); });
 }
 
 void ContactSortProxyModel::sort(int column, Qt::SortOrder order)
