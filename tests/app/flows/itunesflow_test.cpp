@@ -122,12 +122,18 @@ namespace
         ~FreshBackupFolder() { QDir(path).removeRecursively(); }
     };
 
-    // A file in the copy where the decryption puts a folder of files.
+    // A file where the decryption puts a folder of files, in the hidden
+    // folder the copy is written into until it is whole.
     void blockCopy(const QString &copy)
     {
+        const QFileInfo target(copy);
+        const QStringList parts = QDir(target.path()).entryList({"." + target.fileName() + ".volsark-part-*"},
+                                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(parts.size(), 1);
         for (char high : QByteArray("0123456789abcdef"))
             for (char low : QByteArray("0123456789abcdef"))
-                devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
+                devicestest::writeBytes(target.path() + "/" + parts.first() + "/" + QString(QChar(high)) + QChar(low),
+                                        "in the way");
     }
 
     // The decryption library's first step holds until the test lets it go,
