@@ -2,6 +2,7 @@
 // backup through the scan worker, as JSON Lines on stdout. It writes nothing:
 // its log goes to QUENROW_LOG_DIR when that names a folder, else to stderr.
 
+#include "decryptionpart.h"
 #include "jsonline.h"
 #include "scanitunesbackupmanage.h"
 #include "stopsignals.h"
@@ -51,7 +52,8 @@ namespace
     }
 
     // A folder named on the command line that cannot be read is told with
-    // the system's reason; false then.
+    // the system's reason, one that a decryption did not finish as such;
+    // false then.
     bool readableFolder(const QString &folder)
     {
         errno = 0;
@@ -62,6 +64,11 @@ namespace
             return false;
         }
         ::closedir(dir);
+        const std::string refused = DecryptionPart::refusal(folder.toStdString());
+        if (!refused.empty()) {
+            std::fprintf(stderr, "quenrow-backups: %s\n", refused.c_str());
+            return false;
+        }
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "acquireitunesbackupfrm.h"
 #include "analyticstracker.h"
 #include "decodebackupdialog.h"
+#include "decryptionpart.h"
 #include "fileutils.h"
 #include "flowlinklabel.h"
 #include "formatutils.h"
@@ -79,11 +80,12 @@ namespace
 
     // A folder from elsewhere is a backup when its Manifest.plist is a
     // binary property list; a regular file only, since a pipe or a device
-    // under that name would block the read.
+    // under that name would block the read. A decryption that did not
+    // finish is none.
     bool holdsBinaryManifest(const QString &folder)
     {
         const QString manifest = folder + QStringLiteral("/Manifest.plist");
-        if (!QFileInfo(manifest).isFile())
+        if (!QFileInfo(manifest).isFile() || DecryptionPart::isUnfinished(folder.toStdString()))
             return false;
         QFile file(manifest);
         return file.open(QIODevice::ReadOnly) && file.read(64).startsWith("bplist");

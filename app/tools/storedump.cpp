@@ -192,6 +192,8 @@ int main(int argc, char **argv)
         parser->setScanCategories(DeviceGroup, categories);
         runOnStoreWorker([&steps] { replayCloud(steps); });
     } else {
+        if (const int refused = refuseUnfinishedBackup("quenrow-store-dump", QString::fromStdString(options.backup)))
+            return refused;
         StopSignals::onSignal(&app, [] { ScaniTunesBackupManage::instance()->stopScanBackupsDb(); });
         scanBackupIntoStore(QString::fromStdString(options.backup), options.categories,
                             QString::fromStdString(options.out));

@@ -226,6 +226,8 @@ int main(int argc, char **argv)
             ScaniTunesBackupManage::instance()->stopScanBackupsDb();
     });
 
+    if (const int refused = refuseUnfinishedBackup("quenrow-export", options.backup))
+        return refused;
     QTemporaryDir work;
     if (!work.isValid()) {
         std::fputs("quenrow-export: no temporary folder\n", stderr);

@@ -64,6 +64,12 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsEmpty("QUENROW_LOG_DIR"));
         QFile file(m_work.filePath("a-file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        // What a killed decryption leaves: its hidden folder, and the mark
+        // of an unfinished copy, here in a folder of an ordinary name.
+        QVERIFY(QDir().mkpath(m_work.filePath(".copy.volsark-part-a1b2c3")));
+        QVERIFY(QDir().mkpath(m_work.filePath("unfinished")));
+        QFile marker(m_work.filePath("unfinished/.volsark-unfinished"));
+        QVERIFY(marker.open(QIODevice::WriteOnly) && marker.write("1\n") == 2);
     }
 
     void helpPrintsTheUsage_data()
@@ -185,6 +191,32 @@ private slots:
             << "quenrow-backups: cannot read MISSING: No such file or directory\n";
         QTest::newRow("backup-encrypt") << "backup-encrypt" << QStringList {"MISSING", out, "p"} << 1
                                         << "backup-encrypt: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("vardex-scan --owner") << "vardex-scan" << QStringList {"--owner", "--backup", "MISSING"} << 4
+                                             << "vardex-scan: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("vardex-scan --owner, a file") << "vardex-scan" << QStringList {"--owner", "--backup", "FILE"}
+                                                     << 4 << "vardex-scan: cannot read FILE: Not a directory\n";
+
+        // A decryption that did not finish is no backup, whatever it holds.
+        const QString unfinished = ": cannot read UNFINISHED: its decryption did not finish\n";
+        QTest::newRow("vardex-scan, unfinished")
+            << "vardex-scan" << QStringList {"--backup", "UNFINISHED", "--mask", "4", "--out", out} << 4
+            << "vardex-scan" + unfinished;
+        QTest::newRow("vardex-scan, a hidden unfinished copy")
+            << "vardex-scan" << QStringList {"--backup", "PART", "--mask", "4", "--out", out} << 4
+            << "vardex-scan: cannot read PART: its decryption did not finish\n";
+        QTest::newRow("vardex-scan --owner, unfinished")
+            << "vardex-scan" << QStringList {"--owner", "--backup", "UNFINISHED"} << 4 << "vardex-scan" + unfinished;
+        QTest::newRow("quenrow-store-dump, unfinished")
+            << "quenrow-store-dump" << QStringList {"--backup", "UNFINISHED", "--categories", "16", "--out", out}
+            << 4 << "quenrow-store-dump" + unfinished;
+        QTest::newRow("quenrow-export, unfinished")
+            << "quenrow-export" << QStringList {"--backup", "UNFINISHED", "--categories", "16", "--out", out} << 4
+            << "quenrow-export" + unfinished;
+        QTest::newRow("quenrow-backups --folder, unfinished")
+            << "quenrow-backups" << QStringList {"--folder", "UNFINISHED"} << 1 << "quenrow-backups" + unfinished;
+        QTest::newRow("quenrow-backups --scan, unfinished")
+            << "quenrow-backups" << QStringList {"--scan", "UNFINISHED", "--categories", "2"} << 1
+            << "quenrow-backups" + unfinished;
     }
 
     void unreadableInputIsNamed()
@@ -195,16 +227,23 @@ private slots:
         QFETCH(QString, told);
         const QString missing = m_work.filePath("missing");
         const QString file = m_work.filePath("a-file");
+        const QString unfinished = m_work.filePath("unfinished");
+        const QString part = m_work.filePath(".copy.volsark-part-a1b2c3");
         const QString out = m_work.filePath(QString("out-%1").arg(QString(QTest::currentDataTag()).replace(' ', '_')));
         arguments.replaceInStrings(QRegularExpression("^MISSING$"), missing);
         arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
         arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+        arguments.replaceInStrings(QRegularExpression("^UNFINISHED$"), unfinished);
+        arguments.replaceInStrings(QRegularExpression("^PART$"), part);
         const Run result = run(tool, arguments);
         QCOMPARE(result.exitCode, exitCode);
-        QCOMPARE(QString::fromUtf8(result.err), told.replace("MISSING", missing).replace("FILE", file));
-        // A copy of what could not be read is not begun.
-        if (tool == "volsark-decrypt" || tool == "backup-encrypt")
-            QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(QString::fromUtf8(result.err), told.replace("MISSING", missing)
+                                                    .replace("FILE", file)
+                                                    .replace("UNFINISHED", unfinished)
+                                                    .replace("PART", part));
+        // Nothing is made for a run that cannot start: no copy begun, no
+        // output folder.
+        QVERIFY(!QFileInfo::exists(out));
     }
 };
 

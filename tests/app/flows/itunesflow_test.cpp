@@ -418,6 +418,7 @@ private slots:
         QTest::newRow("XML Manifest.plist") << "xml" << false;
         QTest::newRow("no Manifest.plist") << "none" << false;
         QTest::newRow("Manifest.plist is a folder") << "folder" << false;
+        QTest::newRow("a decryption that did not finish") << "unfinished" << false;
     }
 
     void importChecksTheFolder()
@@ -438,6 +439,9 @@ private slots:
             plainBackup(folder, spec);
         } else if (kind == "none") {
             QDir().mkpath(folder);
+        } else if (kind == "unfinished") {
+            plainBackup(folder, spec);
+            devicestest::writeBytes(folder + "/.volsark-unfinished", "1\n");
         } else {
             QDir().mkpath(folder + "/Manifest.plist");
         }
