@@ -137,20 +137,21 @@ namespace
     }
 
     // The decryption library's first step holds until the test lets it go,
-    // so that the test acts while a decryption runs.
+    // so that the test acts while a decryption runs; with last, its last
+    // step, which it takes once the copy is whole.
     struct FirstStepGate
     {
         QSemaphore release;
         std::atomic<bool> reached{false};
         QMetaObject::Connection connection;
 
-        void arm()
+        void arm(bool last = false)
         {
             connection = QObject::connect(
                 MobileDeviceBackupManager::instance(), &MobileDeviceBackupManager::taskProgress,
                 MobileDeviceBackupManager::instance(),
-                [this](int task, const QVariant &state, const QVariant &done) {
-                    if (task == 1 && state.toInt() == 2 && done.toInt() == 1) {
+                [this, last](int task, const QVariant &state, const QVariant &done, const QVariant &total) {
+                    if (task == 1 && state.toInt() == 2 && done.toInt() == (last ? total.toInt() : 1)) {
                         reached = true;
                         release.acquire();
                     }
@@ -1001,6 +1002,37 @@ private slots:
         // And none comes back: no late removal or copy makes it again.
         QTest::qWait(200);
         QVERIFY(!QFileInfo::exists(dataRootFolder));
+    }
+
+    // Cancelled once the copy was whole, its decryption's last step under
+    // way: the person's cancel holds all the same. Neither the copy nor the
+    // backup folder the decryption made for it stays (the copy was taken
+    // away, its empty backup folder stayed), the data types do not open,
+    // and no failure is told.
+    void aCancelAfterTheCopyWasWholeKeepsNothing()
+    {
+        const FreshBackupFolder fresh;
+        const QString root = newRoot();
+        encryptedBackup(root, "late", 40);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        FirstStepGate gate;
+        gate.arm(true);
+        MessageBoxScript boxes({1});
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
+        ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *dialog) {
+            QTRY_VERIFY_WITH_TIMEOUT(gate.reached, 20000);
+            QCOMPARE(decryptedCopies().size(), 1);
+            dialog->done(DecodeBackupDialog::Cancelled);
+            gate.open();
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QVERIFY(!MobileDeviceBackupManager::instance()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(fresh.path), 10000);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
+        QVERIFY(!module->listPage()->decodeDialog()->isVisible());
     }
 
     void cancellingTheProgress_data()
