@@ -5,6 +5,7 @@
 #include "decryptionpart.h"
 #include "jsonline.h"
 #include "scanitunesbackupmanage.h"
+#include "stopflag.h"
 #include "stopsignals.h"
 #include "toolusage.h"
 #include "vlog.h"
@@ -160,6 +161,18 @@ namespace
         return 1;
     }
 }
+
+namespace
+{
+    // From the start, before the libraries' own: a signal then waits in the
+    // loop as one that comes later.
+    void catchFromStart()
+    {
+        StopSignals::catchSignals();
+    }
+}
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

@@ -179,6 +179,13 @@ namespace
         return DecryptionPart::refusal(backup);
     }
 
+    // From the start, before the libraries' own: a signal then stops the run
+    // as it does later.
+    void catchFromStart()
+    {
+        StopFlag::catchSignals();
+    }
+
     // A stopped run says so, once its lines are out, and ends with 1.
     int stopped()
     {
@@ -187,6 +194,8 @@ namespace
         return 1;
     }
 }
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

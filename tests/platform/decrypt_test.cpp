@@ -860,3 +860,59 @@ TEST(VolsarkDecrypt, AnEmptyPasswordIsNoPassword)
         EXPECT_TRUE(snapshot(parent).empty()) << input;
     }
 }
+
+// The test tool that encrypts a backup stops as the others do: stopped half
+// way, it takes back what it wrote into its output (the output itself when
+// it made it) and leaves the plain backup as it was; it says so and ends
+// with 1. Stopped, it left half an encrypted backup, or died of the signal.
+class BackupEncryptStop : public testing::TestWithParam<std::tuple<int, bool>>
+{
+};
+
+TEST_P(BackupEncryptStop, TakesBackWhatItWrote)
+{
+    const auto [signal, outExisted] = GetParam();
+    static std::string plain;
+    if (plain.empty()) {
+        BackupBuilder backup(freshFolder("encrypt-stop-plain"));
+        for (int i = 0; i < 50; ++i)
+            backup.addFile("HomeDomain", "Library/file" + std::to_string(i), std::string(2048, char('a' + i % 26)));
+        backup.write();
+        plain = backup.folder();
+    }
+    const auto before = snapshot(plain);
+    const std::string parent = freshFolder("encrypt-stop-out");
+    const std::string out = outExisted ? parent : parent + "/made/encrypted";
+    if (outExisted)
+        writeFile(out + "/theirs.txt", "the person's");
+    ChildProgram program(BACKUP_ENCRYPT_PATH, {plain, out, kPassword}, {"QUENROW_TEST_PAUSE_AT=20"});
+    ASSERT_TRUE(program.waitUntilPaused()) << program.finish().err;
+    EXPECT_GT(filesBelow(parent), 10u);
+    program.signal(signal);
+    program.resume();
+    const ProgramEnd end = program.finish();
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(end.err, "backup-encrypt: stopped\n");
+    // By name and a digest of the bytes: a difference reads short.
+    const auto digests = [](const std::vector<std::pair<std::string, std::string>> &files) {
+        std::vector<std::string> out;
+        for (const auto &[path, bytes] : files)
+            out.push_back(path + " " + std::to_string(std::hash<std::string>()(bytes)));
+        return out;
+    };
+    EXPECT_EQ(digests(snapshot(plain)), digests(before));
+    std::map<std::string, std::string> left;
+    for (const auto &[path, bytes] : snapshot(parent))
+        left[fs::relative(path, parent).generic_string()] = bytes;
+    std::map<std::string, std::string> expected;
+    if (outExisted)
+        expected["theirs.txt"] = "the person's";
+    EXPECT_EQ(left, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BackupEncryptStop, testing::Combine(testing::Values(SIGINT, SIGTERM), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>> &info) {
+                             return std::string(std::get<0>(info.param) == SIGINT ? "SIGINT" : "SIGTERM") +
+                                    (std::get<1>(info.param) ? "_IntoAFolderThatStood" : "_IntoAFolderItMade");
+                         });

@@ -20,18 +20,24 @@
 // kept: its backups are encrypted with it from then on.
 //
 // Prints "ready" once it accepts connections and serves until SIGTERM or
-// SIGINT. Reads commands from stdin, one a line, each answered "ok" once its
+// SIGINT, from the start of the process on: then it closes its devices'
+// connections, removes its socket, says "simdevice: stopped" and ends with
+// 1. Reads commands from stdin, one a line, each answered "ok" once its
 // event went out: "plug UDID", "unplug UDID", "trust UDID"; "password UDID"
 // is answered "ok " and the device's backup password (empty for an unknown
 // device).
 
 #include "simulateddevice.h"
 
+#include "stopflag.h"
+
 #include <plist/plist.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -105,7 +111,12 @@ namespace
     // The devices of a --devices file; false with a message when it is unusable.
     bool readDevices(const std::string &path, std::vector<SimulatedDeviceState> &devices)
     {
+        errno = 0;
         std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "simdevice: cannot read %s: %s\n", path.c_str(), std::strerror(errno ? errno : EIO));
+            return false;
+        }
         const std::string xml((std::istreambuf_iterator<char>(in)), {});
         plist_t root = nullptr;
         if (!xml.empty())
@@ -163,6 +174,23 @@ namespace
         return good;
     }
 
+    // Both signals blocked from the start, before any thread begins (they
+    // inherit the mask), so that only the wait for them in main sees them.
+    sigset_t stopSignals()
+    {
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGTERM);
+        sigaddset(&signals, SIGINT);
+        return signals;
+    }
+
+    void blockFromStart()
+    {
+        const sigset_t signals = stopSignals();
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    }
+
     // Commands from stdin until it ends.
     void serveCommands(SimulatedDevice &device)
     {
@@ -195,8 +223,11 @@ namespace
     }
 }
 
+QUENROW_CATCH_FROM_START(blockFromStart);
+
 int main(int argc, char **argv)
 {
+    blockFromStart();
     const std::map<std::string, RefuseStage> stages = {{"device", RefuseStage::Device},
                                                        {"lockdown", RefuseStage::Lockdown},
                                                        {"service", RefuseStage::Service},
@@ -256,13 +287,6 @@ int main(int argc, char **argv)
         devices.push_back(state);
     }
 
-    // Block the signals before any thread starts, so that only sigwait sees them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
     SimulatedDevice device(std::move(devices));
     if (!device.start(socketPath))
         return 1;
@@ -270,10 +294,12 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     // Ends with the process: getline cannot be interrupted.
     std::thread(serveCommands, std::ref(device)).detach();
+    const sigset_t signals = stopSignals();
     int received = 0;
     sigwait(&signals, &received);
     device.stop();
     // Not returning: the command thread may still use the device.
     std::fflush(stdout);
-    std::exit(0);
+    std::fputs("simdevice: stopped\n", stderr);
+    std::exit(1);
 }

@@ -65,9 +65,19 @@ namespace
     const char *pauseText()
     {
         const char *text = std::getenv("QUENROW_TEST_PAUSE_AT");
-        return text && *text ? text : nullptr;
+        // "start" is the start's own (QUENROW_CATCH_FROM_START).
+        return text && *text && std::string(text) != "start" ? text : nullptr;
+    }
+
+    // From the start, before the libraries' own: a signal then stops the
+    // run as it does later.
+    void catchFromStart()
+    {
+        StopFlag::catchSignals();
     }
 }
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

@@ -505,7 +505,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + "/" + kUdid));
         phone.terminate();
         QVERIFY(phone.waitForFinished(10000));
-        QCOMPARE(phone.exitCode(), 0);
+        QCOMPARE(phone.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(phone.exitCode(), 1);
+        QCOMPARE(phone.readAllStandardError(), QByteArray("simdevice: stopped\n"));
     }
 };
 

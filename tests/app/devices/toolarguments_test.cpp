@@ -1,13 +1,18 @@
 // Every command-line tool takes its arguments as command-line tools do:
 // --help and -h print the usage on stdout and end with 0, missing arguments
 // or an unknown option print it on stderr and end with 2, and a folder or
-// file it cannot read is named with the system's reason.
+// file it cannot read is named with the system's reason. A signal at its
+// very start stops it as one that comes later does.
+
+#include "childprogram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 namespace
 {
@@ -244,6 +249,51 @@ private slots:
         // Nothing is made for a run that cannot start: no copy begun, no
         // output folder.
         QVERIFY(!QFileInfo::exists(out));
+    }
+
+    void aSignalAtTheStartStops_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments"); // BACKUP, OUT and SOCKET stand for paths
+        const QStringList scan {"--backup", "BACKUP", "--out", "OUT"};
+        QTest::newRow("vardex-scan") << "vardex-scan" << QStringList {"--mask", "4"} + scan;
+        QTest::newRow("quenrow-store-dump") << "quenrow-store-dump" << QStringList {"--categories", "2"} + scan;
+        QTest::newRow("quenrow-backups") << "quenrow-backups" << QStringList {"--folder", "BACKUP"};
+        QTest::newRow("quenrow-icloud") << "quenrow-icloud" << QStringList {"--apple-id", "a@b.c"};
+        QTest::newRow("volsark-decrypt") << "volsark-decrypt" << QStringList {"--password", "p"} + scan;
+        QTest::newRow("backup-encrypt") << "backup-encrypt" << QStringList {"BACKUP", "OUT", "p"};
+        QTest::newRow("simdevice") << "simdevice"
+                                   << QStringList {"--socket", "SOCKET", "--udid", "00008101-000A1B2C3D4E5F60",
+                                                   "--root", "BACKUP"};
+    }
+
+    // Held where the program begins, before its libraries start (which
+    // takes a while), and signalled there: it says it stopped, ends with 1
+    // and makes nothing. A signal there ended it where it stood.
+    void aSignalAtTheStartStops()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        const QString backup = m_work.filePath("start-backup");
+        QVERIFY(QDir().mkpath(backup));
+        const QString out = m_work.filePath("start-out-" + tool);
+        const QString socket = m_work.filePath("start.sock");
+        std::vector<std::string> words;
+        for (const QString &argument : arguments)
+            words.push_back((argument == "BACKUP" ? backup : argument == "OUT" ? out : argument == "SOCKET" ? socket
+                                                                                                         : argument)
+                                .toStdString());
+        testsupport::ChildProgram program((qEnvironmentVariable("QUENROW_BIN_DIR") + "/" + tool).toStdString(), words,
+                                          {"QUENROW_TEST_PAUSE_AT=start"});
+        QVERIFY(program.waitUntilPaused());
+        program.signal(SIGTERM);
+        program.resume();
+        const testsupport::ProgramEnd end = program.finish();
+        QCOMPARE(end.signal, 0);
+        QCOMPARE(end.exitCode, 1);
+        QCOMPARE(QString::fromStdString(end.err), tool + ": stopped\n");
+        QVERIFY(!QFileInfo::exists(out));
+        QVERIFY(!QFileInfo::exists(socket));
     }
 };
 
