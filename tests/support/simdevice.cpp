@@ -4,7 +4,8 @@
 //   simdevice --socket PATH --udid UDID --root DIR [--refuse device|lockdown|service|afc]
 //             [--drop-after-bytes N] [--read-error-after-bytes N] [--delay-ms N]
 //             [--backup-file-delay-ms N] [--backup-error-after-files N --backup-error-code C]
-//             [--backup-drop-after-files N] [--backup-extra-path PATH] [--passcode-prompt-ms N]
+//             [--backup-drop-after-files N] [--backup-hold-after-files N] [--backup-extra-path PATH]
+//             [--passcode-prompt-ms N]
 //   simdevice --socket PATH --devices FILE
 //
 // FILE is an XML property list: an array of dictionaries with "Lockdown"
@@ -15,7 +16,8 @@
 // "Connection" ("USB" or "Network"), "Root" (its file system; a backup is
 // made of Root/Backup) and the backup knobs "BackupFileDelayMs",
 // "BackupErrorAfterFiles", "BackupErrorCode", "BackupDropAfterFiles",
-// "BackupExtraPath" and "PasscodePromptMs", and "BackupPassword" (empty: its
+// "BackupHoldAfterFiles", "BackupExtraPath" and "PasscodePromptMs", and
+// "BackupPassword" (empty: its
 // backups are not encrypted). A password set through its backup service is
 // kept: its backups are encrypted with it from then on.
 //
@@ -56,7 +58,8 @@ namespace
         std::fputs("usage: simdevice --socket PATH --udid UDID --root DIR [--refuse device|lockdown|service|afc]\n"
                    "                 [--drop-after-bytes N] [--read-error-after-bytes N] [--delay-ms N]\n"
                    "                 [--backup-file-delay-ms N] [--backup-error-after-files N --backup-error-code C]\n"
-                   "                 [--backup-drop-after-files N] [--backup-extra-path PATH] [--passcode-prompt-ms N]\n"
+                   "                 [--backup-drop-after-files N] [--backup-hold-after-files N] [--backup-extra-path PATH]\n"
+                   "                 [--passcode-prompt-ms N]\n"
                    "       simdevice --socket PATH --devices FILE\n",
                    helpAsked ? stdout : stderr);
         return helpAsked ? 0 : 2;
@@ -165,6 +168,7 @@ namespace
             state.backupErrorAfterFiles = whole(entry, "BackupErrorAfterFiles", -1);
             state.backupErrorCode = whole(entry, "BackupErrorCode", 0);
             state.backupDropAfterFiles = whole(entry, "BackupDropAfterFiles", -1);
+            state.backupHoldAfterFiles = whole(entry, "BackupHoldAfterFiles", -1);
             state.backupExtraPath = text(plist_dict_get_item(entry, "BackupExtraPath"));
             state.passcodePromptMs = whole(entry, "PasscodePromptMs", -1);
             state.backupPassword = text(plist_dict_get_item(entry, "BackupPassword"));
@@ -267,6 +271,8 @@ int main(int argc, char **argv)
             state.backupErrorCode = int(count);
         } else if (arg == "--backup-drop-after-files" && number(value, count)) {
             state.backupDropAfterFiles = int(count);
+        } else if (arg == "--backup-hold-after-files" && number(value, count)) {
+            state.backupHoldAfterFiles = int(count);
         } else if (arg == "--backup-extra-path") {
             state.backupExtraPath = value;
         } else if (arg == "--passcode-prompt-ms" && number(value, count)) {
