@@ -7,11 +7,10 @@ naming the signal; once it has ended no decrypted copy is left."""
 import os
 import signal
 import sys
-import time
 
 from flows import encrypted_backup
 from harness import check, run_case, wait_until
-from signalcase import HeldFile, decrypted_copies, decrypting, ended_by, send
+from signalcase import HeldFile, decrypted_copies, decrypting, ended_by, quit_lines, send
 
 
 def body(session):
@@ -26,10 +25,12 @@ def body(session):
         wait_until(lambda: decrypted_copies(data), 20, "the decrypted copy begun")
         session.shot("decrypting")
         send(app, signal.SIGTERM)
-        # The rest of Manifest.db comes only once the program was told to end.
-        time.sleep(0.5)
+        # The rest of Manifest.db comes only once the program's quit has
+        # begun, which stops the decryption next.
+        log = os.path.join(session.env["QUENROW_LOG_DIR"], "app.txt")
+        wait_until(lambda: quit_lines(log), 30, "the quit to begin")
         manifest.release()
-        ended_by(app, signal.SIGTERM, os.path.join(session.env["QUENROW_LOG_DIR"], "app.txt"))
+        ended_by(app, signal.SIGTERM, log)
         check(not decrypted_copies(data), "a decrypted copy is left: %r" % decrypted_copies(data))
     finally:
         manifest.release()
