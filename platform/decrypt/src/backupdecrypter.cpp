@@ -375,11 +375,14 @@ namespace volsark
             DecryptError create(int &systemError)
             {
                 std::error_code error;
-                const fs::path path = fs::absolute(m_path, error);
+                fs::path path = fs::absolute(m_path, error).lexically_normal();
                 if (error) {
                     systemError = error.value();
                     return DecryptError::WriteFailed;
                 }
+                // "out/" is out.
+                if (!path.has_filename() && path.has_parent_path())
+                    path = path.parent_path();
                 const fs::file_type type = fs::symlink_status(path, error).type();
                 if (type != fs::file_type::not_found && type != fs::file_type::directory) {
                     systemError = ENOTDIR;
