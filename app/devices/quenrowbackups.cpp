@@ -2,8 +2,10 @@
 // backup through the scan worker, as JSON Lines on stdout. It writes nothing:
 // its log goes to QUENROW_LOG_DIR when that names a folder, else to stderr.
 
+#include "decryptionpart.h"
 #include "jsonline.h"
 #include "scanitunesbackupmanage.h"
+#include "stopflag.h"
 #include "stopsignals.h"
 #include "toolusage.h"
 #include "vlog.h"
@@ -51,7 +53,8 @@ namespace
     }
 
     // A folder named on the command line that cannot be read is told with
-    // the system's reason; false then.
+    // the system's reason, one that a decryption did not finish as such;
+    // false then.
     bool readableFolder(const QString &folder)
     {
         errno = 0;
@@ -62,6 +65,11 @@ namespace
             return false;
         }
         ::closedir(dir);
+        const std::string refused = DecryptionPart::refusal(folder.toStdString());
+        if (!refused.empty()) {
+            std::fprintf(stderr, "quenrow-backups: %s\n", refused.c_str());
+            return false;
+        }
         return true;
     }
 
@@ -153,6 +161,18 @@ namespace
         return 1;
     }
 }
+
+namespace
+{
+    // From the start, before the libraries' own: a signal then waits in the
+    // loop as one that comes later.
+    void catchFromStart()
+    {
+        StopSignals::catchSignals();
+    }
+}
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <decryptionpart.h>
 #include <plist/plist.h>
 #include <plistguard.h>
 
@@ -213,6 +214,11 @@ void ScaniTunesBackupManage::listBackups(const QString &folder)
 QMap<QString, QString> ScaniTunesBackupManage::readBackupInfo(const QString &folder)
 {
     QMutexLocker locker(&m_readMutex);
+    // A decryption that did not finish is no backup, whatever it holds.
+    if (DecryptionPart::isUnfinished(folder.toStdString())) {
+        vlogInfo(QStringLiteral("[scanBackupfunc] %1 is a decryption that did not finish").arg(folder));
+        return {};
+    }
     const QString plistPath = folder + "/Manifest.plist";
     const PlistPtr root = loadPlist(plistPath);
     if (!root) {
@@ -314,10 +320,12 @@ void ScaniTunesBackupManage::scanBackupsDb(const QList<int> &categories, const Q
 {
     // What the scan takes out of the backup is the person's alone: the media
     // cache, and a folder made for the caller's output. One the caller
-    // named that is there already keeps its modes.
+    // named that is there already keeps its modes; none is made for a
+    // backup folder that cannot be read, of which nothing is taken out.
     const bool mediaCache = outputDir.isEmpty();
     const QString media = mediaCache ? SettingsEntry::instance()->cacheMediaPath() : outputDir;
-    if ((mediaCache || !QFileInfo(media).isDir()) && !makePrivateFolder(media))
+    const bool readable = fromDevice || QDir(backupPath).isReadable();
+    if ((mediaCache || (!QFileInfo(media).isDir() && readable)) && !makePrivateFolder(media))
         vlogError(QStringLiteral("[scanBackupsDb] %1 is not kept private").arg(media));
     // The hand-off line names only a backup folder the scan reads: a read
     // of the phone itself may come while its backup is still being made.

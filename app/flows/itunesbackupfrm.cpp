@@ -3,6 +3,7 @@
 #include "acquireitunesbackupfrm.h"
 #include "analyticstracker.h"
 #include "decodebackupdialog.h"
+#include "decryptionpart.h"
 #include "fileutils.h"
 #include "flowlinklabel.h"
 #include "formatutils.h"
@@ -79,11 +80,12 @@ namespace
 
     // A folder from elsewhere is a backup when its Manifest.plist is a
     // binary property list; a regular file only, since a pipe or a device
-    // under that name would block the read.
+    // under that name would block the read. A decryption that did not
+    // finish is none.
     bool holdsBinaryManifest(const QString &folder)
     {
         const QString manifest = folder + QStringLiteral("/Manifest.plist");
-        if (!QFileInfo(manifest).isFile())
+        if (!QFileInfo(manifest).isFile() || DecryptionPart::isUnfinished(folder.toStdString()))
             return false;
         QFile file(manifest);
         return file.open(QIODevice::ReadOnly) && file.read(64).startsWith("bplist");
@@ -117,6 +119,11 @@ public:
     QStringList removing; // handed to the deletion program
     QList<qint64> cleaners; // the deletion programs still at work on them
     QTimer removalWait;
+    // Backup folders a decryption of this page made for a copy that was
+    // taken back, by the deletion program at work on that copy: each goes
+    // once that program has ended, while it is empty.
+    QList<QPair<qint64, QString>> madeRoots;
+    QTimer rootWait;
 
     // One decryption attempt, from the password dialog to its end. Its
     // end and the dialog's return come in either order; the outcome is
@@ -132,6 +139,7 @@ public:
         bool returned = false; // the password dialog returned with the work under way
         bool ended = false;
         bool ok = false;
+        bool rootMade = false; // the copy's backup folder was not there before this attempt
     } decryption;
 };
 
@@ -201,6 +209,8 @@ iTunesBackupFrm::iTunesBackupFrm(QWidget *parent)
     connect(&d->progressTimer, &QTimer::timeout, this, [this] { d->decode->setValue(d->progressValue); });
     d->removalWait.setInterval(100);
     connect(&d->removalWait, &QTimer::timeout, this, &iTunesBackupFrm::onRemovalWait);
+    d->rootWait.setInterval(100);
+    connect(&d->rootWait, &QTimer::timeout, this, &iTunesBackupFrm::onRootWait);
 }
 
 iTunesBackupFrm::~iTunesBackupFrm() = default;
@@ -378,16 +388,43 @@ void iTunesBackupFrm::releaseDecryptedCopy()
     removeCopy(std::exchange(d->backupPath, QString()));
 }
 
-void iTunesBackupFrm::removeCopy(const QString &path)
+void iTunesBackupFrm::removeCopy(const QString &path, const QString &root)
 {
+    // A copy that is not there was taken back by its decryption, with the
+    // folders it made.
     if (path.isEmpty() || !QFileInfo::exists(path) || d->removing.contains(path))
         return;
     if (!d->copies.contains(path))
         d->copies << path;
     d->removing << path;
     vlogInfo(QStringLiteral("the decrypted copy %1 is removed").arg(path));
-    if (const qint64 pid = startRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), {path}))
+    if (const qint64 pid = startRubbishCleaner(SettingsEntry::instance()->rubbishProgram(), {path})) {
         d->cleaners << pid;
+        if (!root.isEmpty()) {
+            d->madeRoots.append({pid, root});
+            d->rootWait.start();
+        }
+    }
+}
+
+void iTunesBackupFrm::onRootWait()
+{
+    // Never while a decryption runs: it may just have made the folder
+    // again for its own copy.
+    if (d->decryption.active)
+        return;
+    for (auto it = d->madeRoots.begin(); it != d->madeRoots.end();) {
+        if (processRuns(it->first)) {
+            ++it;
+            continue;
+        }
+        // rmdir: only an empty folder goes.
+        if (QDir().rmdir(it->second))
+            vlogInfo(QStringLiteral("the backup folder %1, made for a copy taken back, is removed").arg(it->second));
+        it = d->madeRoots.erase(it);
+    }
+    if (d->madeRoots.isEmpty())
+        d->rootWait.stop();
 }
 
 bool iTunesBackupFrm::waitForEarlierCopies()
@@ -477,6 +514,7 @@ void iTunesBackupFrm::decryptBackup(const QString &folder)
     attempt = iTunesBackupFrmPrivate::Decryption();
     attempt.active = true;
     attempt.source = folder;
+    attempt.rootMade = !QFileInfo::exists(d->copyRoot);
     d->copyChosen = false;
     d->backupPath = copyPathIn(d->copyRoot, folder);
 
@@ -498,6 +536,7 @@ void iTunesBackupFrm::decryptBackup(const QString &folder)
             trackEvent(kCategory, "PCNotEnoughtoDecrypt");
             return {QString(), notEnoughSpaceText(d->required)};
         }
+        d->decryption.rootMade = !QFileInfo::exists(d->copyRoot);
         d->backupPath = copyPathIn(d->copyRoot, folder);
         return {d->backupPath, QString()};
     });
@@ -621,7 +660,7 @@ void iTunesBackupFrm::finishDecryption()
 
 void iTunesBackupFrm::removeDecryptedCopy()
 {
-    removeCopy(d->backupPath);
+    removeCopy(d->backupPath, d->decryption.rootMade ? d->copyRoot : QString());
 }
 
 FTableWidget *iTunesBackupFrm::table() const

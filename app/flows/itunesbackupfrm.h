@@ -91,8 +91,11 @@ private:
     void importBackup();
     void startListing(const QString &folder);
     void goOn();
-    // Hands the copy to the deletion program; it counts as this page's until gone.
-    void removeCopy(const QString &path);
+    // Hands the copy to the deletion program; it counts as this page's until
+    // gone. root, when given, is the backup folder the copy's decryption
+    // made: it goes too once the deletion has ended, while it is empty.
+    void removeCopy(const QString &path, const QString &root = QString());
+    void onRootWait();
     // The copies this page made that are still on disk: removed, and true
     // while the page waits for them to go.
     bool waitForEarlierCopies();

@@ -1,5 +1,6 @@
 #include "leftovercopies.h"
 
+#include "decryptionpart.h"
 #include "exportleftovers.h"
 #include "fileutils.h"
 #include "mediacache.h"
@@ -8,6 +9,7 @@
 #include "vlog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent>
 
@@ -16,6 +18,31 @@ namespace
 {
     const QString kCopyPrefix = QStringLiteral("BackupDecrypt_");
     const QString kBackupPrefix = QStringLiteral("VXBackup_");
+
+    // The copy a hidden folder of the decryption library is written for;
+    // empty for any other folder.
+    QString copyOfPart(const QString &path)
+    {
+        std::string output;
+        const QFileInfo info(path);
+        if (!DecryptionPart::isPartName(QFile::encodeName(info.fileName()).toStdString(), &output))
+            return {};
+        const QString copy = QFile::decodeName(QByteArray::fromStdString(output));
+        return copy.startsWith(kCopyPrefix) ? info.path() + '/' + copy : QString();
+    }
+
+    // The hidden folders a decryption wrote a copy into and that its run,
+    // gone, did not finish: never one a run still holds, nor one that is
+    // only being made (without its mark yet).
+    QStringList abandonedParts(const QString &root)
+    {
+        QStringList found;
+        for (const QString &folder : ownFolders(root, '.' + kCopyPrefix)) {
+            if (!copyOfPart(folder).isEmpty() && DecryptionPart::isAbandoned(QFile::encodeName(folder).toStdString()))
+                found << folder;
+        }
+        return found;
+    }
 
     // Whether path is, holds or lies in one of the folders in use.
     bool overlaps(const QString &path, const QStringList &inUse)
@@ -38,7 +65,8 @@ QStringList LeftoverCopies::find(const QStringList &backupFolders)
             continue;
         // A device backup goes whole, with the decrypted copy inside it; so
         // does one a stop set aside whose removal did not end.
-        const QStringList leftovers = ownFolders(root, kCopyPrefix) + ownFolders(root, kBackupPrefix)
+        const QStringList leftovers = ownFolders(root, kCopyPrefix) + abandonedParts(root)
+                                      + ownFolders(root, kBackupPrefix)
                                       + ownFolders(root, MobileDeviceBackupManager::removalPrefix());
         for (const QString &leftover : leftovers) {
             if (!found.contains(leftover))
@@ -72,8 +100,12 @@ void LeftoverCopies::removeInBackground()
             if (!roots.contains(QDir::cleanPath(path)))
                 inUse << path;
         }
+        // A hidden copy by the copy it is written for.
         found.erase(std::remove_if(found.begin(), found.end(),
-                                   [&inUse](const QString &leftover) { return overlaps(leftover, inUse); }),
+                                   [&inUse](const QString &leftover) {
+                                       const QString copy = copyOfPart(leftover);
+                                       return overlaps(copy.isEmpty() ? leftover : copy, inUse);
+                                   }),
                     found.end());
         if (found.isEmpty())
             return;

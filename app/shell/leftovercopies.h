@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // What an earlier run left behind when it crashed or was killed before its
-// quit took it away: decrypted copies ("BackupDecrypt_*"), device backups
+// quit took it away: decrypted copies ("BackupDecrypt_*", and the hidden
+// folders a decryption that did not finish wrote one into), device backups
 // and downloads ("VXBackup_*", or set aside for their removal:
 // MobileDeviceBackupManager::removalPrefix) in the program's backup
 // folders, and the media cache. Only folders of this user's that the

@@ -37,6 +37,13 @@ namespace
 
     const char kStopped[] = "quenrow-icloud: stopped\n";
 
+    // From the start, before the libraries' own: a signal then ends the
+    // sign-in as it does later.
+    void catchFromStart()
+    {
+        StopFlag::exitOnSignal(kStopped);
+    }
+
     bool readLine(std::string &line)
     {
         if (!std::getline(std::cin, line))
@@ -46,6 +53,8 @@ namespace
         return true;
     }
 }
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

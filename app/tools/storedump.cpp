@@ -18,6 +18,7 @@
 #include <thumbnailsessionmanager.h>
 
 #include <spdlogcore.h>
+#include <stopflag.h>
 #include <toolusage.h>
 
 #include <QCoreApplication>
@@ -160,7 +161,16 @@ void writeLine(const QByteArray &line)
     std::_Exit(1);
 }
 
+// From the start, before the libraries' own: a signal then waits in the
+// scan's loop as one that comes later.
+void catchFromStart()
+{
+    StopSignals::catchSignals();
+}
+
 } // namespace
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {
@@ -192,6 +202,11 @@ int main(int argc, char **argv)
         parser->setScanCategories(DeviceGroup, categories);
         runOnStoreWorker([&steps] { replayCloud(steps); });
     } else {
+        if (const int refused = refuseUnfinishedBackup("quenrow-store-dump", QString::fromStdString(options.backup)))
+            return refused;
+        // Stopped before it began: nothing is made for it.
+        if (StopSignals::caught())
+            endStopped();
         StopSignals::onSignal(&app, [] { ScaniTunesBackupManage::instance()->stopScanBackupsDb(); });
         scanBackupIntoStore(QString::fromStdString(options.backup), options.categories,
                             QString::fromStdString(options.out));

@@ -1,6 +1,7 @@
 #include "storescan.h"
 
 #include <categorytable.h>
+#include <decryptionpart.h>
 #include <devicedata.h>
 #include <deviceparser.h>
 #include <scanerror.h>
@@ -53,6 +54,15 @@ QVector<int> withAttachments(const QList<int> &ids)
             out.append(row->attachmentId);
     }
     return out;
+}
+
+int refuseUnfinishedBackup(const char *program, const QString &backup)
+{
+    const std::string refused = DecryptionPart::refusal(backup.toStdString());
+    if (refused.empty())
+        return 0;
+    std::fprintf(stderr, "%s: %s\n", program, refused.c_str());
+    return ScanError::NoBackup;
 }
 
 void scanBackupIntoStore(const QString &backup, const QList<int> &categories, const QString &outputDir)

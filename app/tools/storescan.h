@@ -19,6 +19,12 @@ bool parseCategoryIds(const QString &text, QList<int> *ids);
 // an export of those categories writes.
 QVector<int> withAttachments(const QList<int> &ids);
 
+// A folder that a decryption did not finish is no backup: it is named on
+// stderr, prefixed with the program's name, and the exit code that says
+// so returned (ScanError::NoBackup), for the caller to end with before
+// anything is made; 0 for any other folder.
+int refuseUnfinishedBackup(const char *program, const QString &backup);
+
 // Returns once the worker has ended the scan; the engine writes its copies
 // into outputDir.
 void scanBackupIntoStore(const QString &backup, const QList<int> &categories, const QString &outputDir);

@@ -5,6 +5,7 @@
 //   vardex-scan --udid UDID --export DEVICEPATH --out DIR
 
 #include "dbrecords.h"
+#include "decryptionpart.h"
 #include "idbexecutor.h"
 #include "jsonline.h"
 #include "recordjson.h"
@@ -15,12 +16,15 @@
 #include "utf8codec.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <dirent.h>
 
 namespace
 {
@@ -160,6 +164,28 @@ namespace
         return complete ? ToolUsage::Parsed::Run : ToolUsage::Parsed::Bad;
     }
 
+    // A backup folder that cannot be opened, or a decryption that did not
+    // finish, is told by name before anything is scanned; "" for one the
+    // scan may read. An empty path is the engine's to answer.
+    std::string unreadableBackup(const std::string &backup)
+    {
+        if (backup.empty())
+            return {};
+        errno = 0;
+        DIR *dir = ::opendir(backup.c_str());
+        if (!dir)
+            return "cannot read " + backup + ": " + std::strerror(errno ? errno : EIO);
+        ::closedir(dir);
+        return DecryptionPart::refusal(backup);
+    }
+
+    // From the start, before the libraries' own: a signal then stops the run
+    // as it does later.
+    void catchFromStart()
+    {
+        StopFlag::catchSignals();
+    }
+
     // A stopped run says so, once its lines are out, and ends with 1.
     int stopped()
     {
@@ -168,6 +194,8 @@ namespace
         return 1;
     }
 }
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {
@@ -178,6 +206,19 @@ int main(int argc, char **argv)
     if (const ToolUsage::Parsed parsed = parse(argc, argv, options); parsed != ToolUsage::Parsed::Run)
         return ToolUsage::print(kUsage, parsed == ToolUsage::Parsed::Help);
     StopFlag::catchSignals(requestStop);
+
+    // The owner of a folder that cannot be read is no answer; for a scan
+    // that is each category's error, as the engine tells it. A decryption
+    // that did not finish is no backup at all.
+    std::string refused;
+    if (options.owner)
+        refused = unreadableBackup(options.backup);
+    else if (!options.exportGiven && options.mode == DBMODE_BACKUP)
+        refused = DecryptionPart::refusal(options.backup);
+    if (!refused.empty()) {
+        std::fprintf(stderr, "vardex-scan: %s\n", refused.c_str());
+        return ScanError::NoBackup;
+    }
 
     SpdLogForCommandLineTool();
     IDBExecutor *raw = nullptr;

@@ -357,7 +357,7 @@ TEST_F(WatchTest, ReportsDevicesAsTheyComeAreTrustedAndGo)
     EXPECT_EQ(removed->field("name"), "Phone A");
 
     // The muxer going away takes every device with it.
-    EXPECT_EQ(sim->terminate(), 0);
+    EXPECT_EQ(sim->terminate(), 1); // it stopped, as a tool stopped by a signal says
     ASSERT_NE(await(watch, "removed", B), nullptr);
     ASSERT_NE(await(watch, "removed", C), nullptr);
 
@@ -372,7 +372,7 @@ TEST_F(WatchTest, ReportsDevicesAsTheyComeAreTrustedAndGo)
     EXPECT_EQ(untrusted->field("trusted"), "false");
     ASSERT_NE(awaitQuery(watch, A), nullptr);
 
-    EXPECT_EQ(sim->terminate(), 0);
+    EXPECT_EQ(sim->terminate(), 1); // it stopped, as a tool stopped by a signal says
     ASSERT_NE(await(watch, "removed", B), nullptr);
     EXPECT_EQ(watch.terminate(), 1);
     for (std::string text = watch.readLine(std::chrono::milliseconds(200)); !text.empty();

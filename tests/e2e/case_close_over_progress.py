@@ -6,15 +6,14 @@ lets the work go on; Exit stops it, waits for its end and ends the program
 with status 0 and the log line of a close. Over a Recover: every photo
 written is whole and no result opens the folder. Over a decryption: the
 decrypted copy goes with the program."""
-import glob
 import os
 import sys
 
 from devicecase import gone
 from flows import ReachableServer, encrypted_backup, label_containing
 from harness import check, is_showing, run_case, wait_until
-from signalcase import (HeldFile, SlowPhotos, check_recover_stopped, close_main_window, decrypting, exported_photos,
-                        mapped_windows, quit_lines, recovering)
+from signalcase import (HeldFile, SlowPhotos, check_recover_stopped, close_main_window, decrypted_copies, decrypting,
+                        exported_photos, mapped_windows, quit_lines, recovering)
 
 QUESTION = "Scanning data, are you sure you want to exit the program?"
 PHOTOS = 12
@@ -70,7 +69,6 @@ def over_a_decryption(session, log):
     # Copied last: the decryption waits there with its progress up.
     status_file = HeldFile(backup, "Status.plist")
     data = os.path.join(session.work, "data")
-    copies = os.path.join(data, "Quenrow(iOS)_Backup", "BackupDecrypt_*")
     try:
         app = decrypting(session, root, data)
         progress, _ = label_containing(app, "Decrypting the iTunes backup", 30)
@@ -79,7 +77,7 @@ def over_a_decryption(session, log):
         status = app.wait(30)
         check(status == 0, "quenrow ended with %s" % app.ended_how())
         check(quit_lines(log)[-1:] == ["(close)"], "the quit's log lines: %r" % quit_lines(log))
-        wait_until(lambda: not glob.glob(copies), 30, "the decrypted copy removed")
+        wait_until(lambda: not decrypted_copies(data), 30, "the decrypted copy removed")
     finally:
         status_file.release()
 

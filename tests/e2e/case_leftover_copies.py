@@ -2,9 +2,12 @@
 """Leftover copies: what a killed run left goes to the deletion program at the
 next start, wherever it lies: a decrypted copy and a device backup on volume
 A, though volume B now has more room (the data root is on B), a copy on B, and
-the media cache, moved aside at once. A copy another program keeps elsewhere
-and what is not the program's in its backup folder stay. In the export folder
+the media cache, moved aside at once. The hidden copy a killed decryption
+wrote into goes too; one a decryption still writes stays. A copy another
+program keeps elsewhere and what is not the program's in its backup folder
+stay. In the export folder
 a killed Recover's hidden files go, its whole files and its notice stay."""
+import fcntl
 import os
 import sys
 
@@ -26,9 +29,18 @@ def body(session):
     device_backup_a = os.path.join(on_a, "VXBackup_1700000000")
     copy_b = os.path.join(on_b, "BackupDecrypt_killed_1700000001")
     elsewhere = os.path.join(session.work, "BackupDecrypt_kept")
+    # The hidden copy of a killed decryption, and one another decryption
+    # still writes (its mark held locked).
+    part_a = os.path.join(on_a, ".BackupDecrypt_killed_1700000002.volsark-part-a1b2c3")
+    live_b = os.path.join(on_b, ".BackupDecrypt_writing_1700000003.volsark-part-d4e5f6")
     for folder in (copy_a, os.path.join(device_backup_a, "00008101-000A1B2C3D4E5F60"), copy_b, elsewhere,
-                   os.path.join(on_a, "Photos")):
+                   os.path.join(on_a, "Photos"), part_a, live_b):
         plant(folder)
+    for part in (part_a, live_b):
+        with open(os.path.join(part, ".volsark-unfinished"), "w") as marker:
+            marker.write("%d\n" % os.getpid())
+    held = open(os.path.join(live_b, ".volsark-unfinished"))
+    fcntl.flock(held, fcntl.LOCK_EX)
     cache = session.media_cache()
     plant(cache, "3.png")
     # A Recover killed in the export folder the settings name.
@@ -49,7 +61,7 @@ def body(session):
     aside = [folder for folder in handed if os.path.dirname(folder) == os.path.dirname(cache)]
     check(len(aside) == 1 and os.path.basename(aside[0]).startswith("cache_media.left-")
           and os.path.exists(os.path.join(aside[0], "3.png")), "handed %s" % handed)
-    check(sorted(handed) == sorted([copy_a, device_backup_a, copy_b] + aside), "handed %s" % handed)
+    check(sorted(handed) == sorted([copy_a, part_a, device_backup_a, copy_b] + aside), "handed %s" % handed)
     wait_until(lambda: not os.path.exists(os.path.join(killed, ".quenrow-run")), 20, "the killed Recover's marker gone")
     left = sorted(os.path.relpath(os.path.join(top, name), killed)
                   for top, folders, names in os.walk(killed) for name in folders + names)

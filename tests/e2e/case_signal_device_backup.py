@@ -16,6 +16,7 @@ from harness import SLOWDOWN, check, run_case, wait_until
 from signalcase import ended_by, gone_within, helper_of, none_within, quit_lines, send
 
 UDID = "00008101-00121B2C3D4E5F71"
+HELD = 3
 
 
 def files_in(pattern):
@@ -35,14 +36,15 @@ def backing_up(session, phones, run):
     backups = os.path.join(env["QUENROW_DATA_ROOT"], "Quenrow(iOS)_Backup")
     helper = helper_of(app)
     partial = os.path.join(backups, "VXBackup_*", ".%s.partial" % UDID)
-    wait_until(lambda: files_in(partial) >= 3, 60, "the first files of the backup")
+    # Its Status.plist and the files the phone sends before it holds.
+    wait_until(lambda: files_in(partial) >= HELD + 1, 60, "the first files of the backup")
     return app, env, backups, helper
 
 
 def body(session):
     root = device_root(session, "phone")
-    # Slow enough that the backup is under way for a good while.
-    phones = Phones(session, [phone(UDID, "Fay", root=root, BackupFileDelayMs=400)])
+    # The backup held half-way, until its program goes.
+    phones = Phones(session, [phone(UDID, "Fay", root=root, BackupHoldAfterFiles=HELD)])
 
     app, env, backups, helper = backing_up(session, phones, "term")
     session.shot("backing-up")

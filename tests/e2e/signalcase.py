@@ -236,6 +236,14 @@ class HeldFile:
                 pass
 
 
+def decrypted_copies(data):
+    """The decrypted copies below data: those whole, and the hidden folders
+    a decryption writes one into until it is whole."""
+    folder = os.path.join(data, "Quenrow(iOS)_Backup")
+    return glob.glob(os.path.join(folder, "BackupDecrypt_*")) + \
+        glob.glob(os.path.join(folder, ".BackupDecrypt_*.volsark-part-*"))
+
+
 def decrypting(session, root, data):
     """quenrow on the iTunes backups in root (one, encrypted), its copies
     below data, with the backup's password given and Decrypt pressed."""

@@ -419,7 +419,8 @@ TEST_F(DeviceSession, SimdeviceProgramServesUntilTerminated)
         "; do sleep 0.02; done; USBMUXD_SOCKET_ADDRESS=UNIX:" + socket + " " + VARDEX_SCAN_PATH + " --udid " + Udid +
         " --export " + shellQuote("/a b/ü.txt") + " --out " + shellQuote(to) +
         " | tail -n 1; kill -TERM $pid; wait $pid; echo $?";
-    EXPECT_EQ(runCommand("sh -c " + shellQuote(script)), "{\"export\":0}\n0\n");
+    // Stopped by the signal, as every tool is: 1, "simdevice: stopped".
+    EXPECT_EQ(runCommand("sh -c " + shellQuote(script) + " 2>&1"), "{\"export\":0}\nsimdevice: stopped\n1\n");
     EXPECT_EQ(readFile(to + "/ü.txt"), "served");
     EXPECT_FALSE(fs::exists(socket));
 }

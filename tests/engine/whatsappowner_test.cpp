@@ -1,11 +1,14 @@
 #include "backupbuilder.h"
 #include "hostileplists.h"
+#include "idbexecutor.h"
 #include "scanrecorder.h"
+#include "utf8codec.h"
 
 #include <plist/plist.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace testsupport;
@@ -70,10 +73,24 @@ TEST(WhatsAppOwner, PrintsTheNumberOfTheOwnAccount)
         EXPECT_EQ(ownerLine(backupWith(std::string("owner-") + c.name, c.preferences)), c.line) << c.name;
 }
 
-TEST(WhatsAppOwner, EmptyOrMissingBackupFolderGivesAnEmptyLine)
+// An empty backup path has no owner: an empty line. The engine answers a
+// folder that is not there with no owner as well, but the tool tells it as
+// a folder it cannot read (exit 4), as a scan of it ends; it printed an
+// empty line and ended with 0.
+TEST(WhatsAppOwner, EmptyOrMissingBackupFolder)
 {
     EXPECT_EQ(ownerLine(""), "\n");
-    EXPECT_EQ(ownerLine(freshFolder("owner-gone") + "/not-there"), "\n");
+    const std::string missing = freshFolder("owner-gone") + "/not-there";
+    int exitCode = -1;
+    EXPECT_EQ(runCommand(std::string(VARDEX_SCAN_PATH) + " --owner --backup " + shellQuote(missing) + " 2>&1",
+                         &exitCode),
+              "vardex-scan: cannot read " + missing + ": No such file or directory\n");
+    EXPECT_EQ(exitCode, 4);
+
+    IDBExecutor *raw = nullptr;
+    ASSERT_TRUE(InitDBExecutor(&raw));
+    const std::unique_ptr<IDBExecutor> executor(raw);
+    EXPECT_EQ(executor->GetWhatsAppOwner(utf8codec::decode(missing)), L"");
     const std::string log = logText("Vardex.log");
     EXPECT_NE(log.find("backup path is empty"), std::string::npos);
     EXPECT_NE(log.find("backup path is not find"), std::string::npos);

@@ -681,10 +681,11 @@ INSTANTIATE_TEST_SUITE_P(Output, DecryptStopBesideOthers, testing::Bool(),
                          });
 
 // SIGINT and SIGTERM stop volsark-decrypt wherever the decryption is:
-// before it begins, with only the plain Manifest.db written, and half-way
-// through the files. It says so in one line, ends with 1 and leaves no
-// output, nor the folders it made for it.
-class VolsarkDecryptStop : public testing::TestWithParam<std::tuple<int, int>>
+// before it begins, with only the plain Manifest.db written, half-way
+// through the files, and while it copies the plists once every file is
+// decrypted. It says so in one line, ends with 1 and leaves no output, nor
+// the folders it made for it. Nothing takes the output's name meanwhile.
+class VolsarkDecryptStop : public testing::TestWithParam<std::tuple<int, std::string>>
 {
 };
 
@@ -692,20 +693,23 @@ TEST_P(VolsarkDecryptStop, LeavesNothingAndSaysSo)
 {
     const auto [signal, pauseAt] = GetParam();
     const std::string encrypted = manyFilesBackup(200);
-    const std::string parent = freshFolder("signal-" + std::to_string(signal) + "-" + std::to_string(pauseAt));
+    const std::string parent = freshFolder("signal-" + std::to_string(signal) + "-" + pauseAt);
     const std::string out = parent + "/Quenrow(iOS)_Backup/BackupDecrypt_x";
     ChildProgram program(VOLSARK_DECRYPT_PATH, {"--backup", encrypted, "--out", out, "--password", kPassword},
-                         {"QUENROW_TEST_PAUSE_AT=" + std::to_string(pauseAt)});
+                         {"QUENROW_TEST_PAUSE_AT=" + pauseAt});
     ASSERT_TRUE(program.started());
     ASSERT_TRUE(program.waitUntilPaused()) << program.finish().err;
-    const size_t written = filesBelow(out);
-    if (pauseAt == 0)
+    // The copy's files and the marker of the unfinished copy beside them.
+    const size_t written = filesBelow(parent);
+    if (pauseAt == "0")
         EXPECT_EQ(written, 0u);
-    else if (pauseAt == 1)
-        EXPECT_EQ(written, 1u); // the plain Manifest.db
+    else if (pauseAt == "1")
+        EXPECT_EQ(written, 2u); // the plain Manifest.db
+    else if (pauseAt == "plists")
+        EXPECT_EQ(written, 2u + 200u);
     else
-        EXPECT_GT(written, 2u);
-    EXPECT_LT(written, 200u);
+        EXPECT_GT(written, 3u);
+    EXPECT_FALSE(exists(out));
     program.signal(signal);
     program.resume();
     const ProgramEnd end = program.finish();
@@ -717,11 +721,127 @@ TEST_P(VolsarkDecryptStop, LeavesNothingAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, VolsarkDecryptStop,
-                         testing::Combine(testing::Values(SIGINT, SIGTERM), testing::Values(0, 1, 100)),
-                         [](const testing::TestParamInfo<std::tuple<int, int>> &info) {
+                         testing::Combine(testing::Values(SIGINT, SIGTERM),
+                                          testing::Values("0", "1", "100", "plists")),
+                         [](const testing::TestParamInfo<std::tuple<int, std::string>> &info) {
                              return std::string(std::get<0>(info.param) == SIGINT ? "SIGINT" : "SIGTERM") + "_at_" +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::get<1>(info.param);
                          });
+
+namespace
+{
+    // The hidden folders beside out that a decryption into it writes.
+    std::vector<std::string> partFoldersOf(const std::string &out)
+    {
+        std::vector<std::string> found;
+        const std::string prefix = "." + fs::path(out).filename().string() + ".volsark-part-";
+        for (const fs::directory_entry &entry : fs::directory_iterator(fs::path(out).parent_path())) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                found.push_back(entry.path().string());
+        }
+        return found;
+    }
+
+    // A decryption of encrypted that nothing interrupted.
+    std::string wholeCopy(const std::string &encrypted)
+    {
+        static std::map<std::string, std::string> made;
+        if (!made.count(encrypted)) {
+            const std::string out = freshFolder("whole-copy");
+            EXPECT_TRUE(volsark::BackupDecrypter(encrypted, out, kPassword).run().ok());
+            made[encrypted] = out;
+        }
+        return made[encrypted];
+    }
+}
+
+// Killed outright half-way through, it leaves no folder under the output's
+// name, only its hidden unfinished copy beside it; the next run with the same
+// arguments removes that copy and ends whole. An empty output the person
+// made before stays as it was until the copy takes its place. What is not
+// that copy's stays: another output's unfinished copy, a part folder without
+// its marker, a file and a link of such names.
+class VolsarkDecryptKilled : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(VolsarkDecryptKilled, LeavesNoOutputAndTheNextRunEndsWhole)
+{
+    const bool outExisted = GetParam();
+    const std::string encrypted = manyFilesBackup(200);
+    const std::string parent = freshFolder(outExisted ? "killed-existing" : "killed-new");
+    const std::string out = parent + "/copy";
+    if (outExisted)
+        fs::create_directory(out);
+    const std::vector<std::string> arguments {"--backup", encrypted, "--out", out, "--password", kPassword};
+    {
+        ChildProgram program(VOLSARK_DECRYPT_PATH, arguments, {"QUENROW_TEST_PAUSE_AT=100"});
+        ASSERT_TRUE(program.waitUntilPaused()) << program.finish().err;
+        program.signal(SIGKILL);
+        EXPECT_EQ(program.finish().signal, SIGKILL);
+    }
+    EXPECT_EQ(exists(out), outExisted);
+    if (outExisted) {
+        EXPECT_TRUE(fs::is_empty(out));
+    }
+    const std::vector<std::string> killed = partFoldersOf(out);
+    ASSERT_EQ(killed.size(), 1u);
+    EXPECT_TRUE(exists(killed.front() + "/.volsark-unfinished"));
+    EXPECT_GT(filesBelow(killed.front()), 3u);
+
+    const std::string other = parent + "/.other.volsark-part-a1b2c3";
+    writeFile(other + "/.volsark-unfinished", "1\n");
+    const std::string unmarked = parent + "/.copy.volsark-part-unmarked";
+    writeFile(unmarked + "/Manifest.db", "not marked");
+    const std::string file = parent + "/.copy.volsark-part-file";
+    writeFile(file, "a file");
+    const std::string elsewhere = freshFolder("killed-elsewhere");
+    writeFile(elsewhere + "/.volsark-unfinished", "1\n");
+    fs::create_directory_symlink(elsewhere, parent + "/.copy.volsark-part-link");
+
+    int exitCode = -1;
+    EXPECT_EQ(runCommand(decryptCommand(encrypted, out, kPassword), &exitCode), "200 files decrypted, 0 skipped\n");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(contents(out), contents(wholeCopy(encrypted)));
+    EXPECT_FALSE(exists(out + "/.volsark-unfinished"));
+    EXPECT_FALSE(exists(killed.front()));
+    for (const std::string &kept : {other + "/.volsark-unfinished", unmarked + "/Manifest.db", file,
+                                    parent + "/.copy.volsark-part-link/.volsark-unfinished"})
+        EXPECT_TRUE(exists(kept)) << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, VolsarkDecryptKilled, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "ThereBefore" : "MadeByTheRun");
+                         });
+
+// Two runs into one output: the second leaves the first's unfinished copy
+// alone while the first lives, and ends whole; the first, let go, finds the
+// output taken, says so and takes its copy back.
+TEST(VolsarkDecrypt, LeavesTheCopyOfARunThatLivesAlone)
+{
+    const std::string encrypted = manyFilesBackup(200);
+    const std::string parent = freshFolder("two-runs");
+    const std::string out = parent + "/copy";
+    ChildProgram first(VOLSARK_DECRYPT_PATH, {"--backup", encrypted, "--out", out, "--password", kPassword},
+                       {"QUENROW_TEST_PAUSE_AT=100"});
+    ASSERT_TRUE(first.waitUntilPaused()) << first.finish().err;
+    const std::vector<std::string> firsts = partFoldersOf(out);
+    ASSERT_EQ(firsts.size(), 1u);
+    const size_t firstFiles = filesBelow(firsts.front());
+
+    int exitCode = -1;
+    EXPECT_EQ(runCommand(decryptCommand(encrypted, out, kPassword), &exitCode), "200 files decrypted, 0 skipped\n");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(filesBelow(firsts.front()), firstFiles);
+
+    first.resume();
+    const ProgramEnd end = first.finish();
+    EXPECT_EQ(end.exitCode, 3);
+    EXPECT_EQ(end.err, "volsark-decrypt: output folder is not empty\n");
+    EXPECT_TRUE(partFoldersOf(out).empty());
+    EXPECT_EQ(contents(out), contents(wholeCopy(encrypted)));
+}
 
 // A password read from standard input that is empty, or no line at all, is
 // no password: it says so, and nothing is tried with it.
@@ -740,3 +860,59 @@ TEST(VolsarkDecrypt, AnEmptyPasswordIsNoPassword)
         EXPECT_TRUE(snapshot(parent).empty()) << input;
     }
 }
+
+// The test tool that encrypts a backup stops as the others do: stopped half
+// way, it takes back what it wrote into its output (the output itself when
+// it made it) and leaves the plain backup as it was; it says so and ends
+// with 1. Stopped, it left half an encrypted backup, or died of the signal.
+class BackupEncryptStop : public testing::TestWithParam<std::tuple<int, bool>>
+{
+};
+
+TEST_P(BackupEncryptStop, TakesBackWhatItWrote)
+{
+    const auto [signal, outExisted] = GetParam();
+    static std::string plain;
+    if (plain.empty()) {
+        BackupBuilder backup(freshFolder("encrypt-stop-plain"));
+        for (int i = 0; i < 50; ++i)
+            backup.addFile("HomeDomain", "Library/file" + std::to_string(i), std::string(2048, char('a' + i % 26)));
+        backup.write();
+        plain = backup.folder();
+    }
+    const auto before = snapshot(plain);
+    const std::string parent = freshFolder("encrypt-stop-out");
+    const std::string out = outExisted ? parent : parent + "/made/encrypted";
+    if (outExisted)
+        writeFile(out + "/theirs.txt", "the person's");
+    ChildProgram program(BACKUP_ENCRYPT_PATH, {plain, out, kPassword}, {"QUENROW_TEST_PAUSE_AT=20"});
+    ASSERT_TRUE(program.waitUntilPaused()) << program.finish().err;
+    EXPECT_GT(filesBelow(parent), 10u);
+    program.signal(signal);
+    program.resume();
+    const ProgramEnd end = program.finish();
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(end.err, "backup-encrypt: stopped\n");
+    // By name and a digest of the bytes: a difference reads short.
+    const auto digests = [](const std::vector<std::pair<std::string, std::string>> &files) {
+        std::vector<std::string> out;
+        for (const auto &[path, bytes] : files)
+            out.push_back(path + " " + std::to_string(std::hash<std::string>()(bytes)));
+        return out;
+    };
+    EXPECT_EQ(digests(snapshot(plain)), digests(before));
+    std::map<std::string, std::string> left;
+    for (const auto &[path, bytes] : snapshot(parent))
+        left[fs::relative(path, parent).generic_string()] = bytes;
+    std::map<std::string, std::string> expected;
+    if (outExisted)
+        expected["theirs.txt"] = "the person's";
+    EXPECT_EQ(left, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BackupEncryptStop, testing::Combine(testing::Values(SIGINT, SIGTERM), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>> &info) {
+                             return std::string(std::get<0>(info.param) == SIGINT ? "SIGINT" : "SIGTERM") +
+                                    (std::get<1>(info.param) ? "_IntoAFolderThatStood" : "_IntoAFolderItMade");
+                         });

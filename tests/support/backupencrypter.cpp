@@ -7,7 +7,9 @@
 #include <plist/plist.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -23,7 +25,20 @@ namespace testsupport
         void check(bool ok, const std::string &what)
         {
             if (!ok)
-                throw std::runtime_error("backup encrypter: " + what);
+                throw std::runtime_error(what);
+        }
+
+        // The same for a call that sets errno: its reason goes along.
+        void checkIo(bool ok, const std::string &what)
+        {
+            if (!ok)
+                throw std::runtime_error(what + ": " + std::strerror(errno ? errno : EIO));
+        }
+
+        void checkStop(const EncryptionOptions &options)
+        {
+            if (options.stop && options.stop->load())
+                throw EncryptionStopped();
         }
 
         // The system's random bytes, or a seeded sequence.
@@ -71,11 +86,16 @@ namespace testsupport
         // AES-256-CBC, zero IV, PKCS#7, streamed so that large fixtures fit.
         void encryptFile(const std::string &key, const std::string &from, const std::string &to)
         {
+            errno = 0;
             std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::fopen(from.c_str(), "rb"), std::fclose);
-            check(bool(in), "cannot read " + from);
-            fs::create_directories(fs::path(to).parent_path());
+            checkIo(bool(in), "cannot read " + from);
+            std::error_code made;
+            fs::create_directories(fs::path(to).parent_path(), made);
+            if (made)
+                throw std::runtime_error("cannot write " + to + ": " + made.message());
+            errno = 0;
             std::unique_ptr<std::FILE, int (*)(std::FILE *)> out(std::fopen(to.c_str(), "wb"), std::fclose);
-            check(bool(out), "cannot write " + to);
+            checkIo(bool(out), "cannot write " + to);
             std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX *)> ctx(EVP_CIPHER_CTX_new(),
                                                                             EVP_CIPHER_CTX_free);
             const unsigned char iv[16] = {};
@@ -85,12 +105,18 @@ namespace testsupport
             std::vector<unsigned char> plain(1 << 20), cipher((1 << 20) + 16);
             size_t got;
             int produced = 0;
+            errno = 0;
             while ((got = std::fread(plain.data(), 1, plain.size(), in.get())) > 0) {
                 check(EVP_EncryptUpdate(ctx.get(), cipher.data(), &produced, plain.data(), int(got)) == 1, "cipher");
-                check(std::fwrite(cipher.data(), 1, size_t(produced), out.get()) == size_t(produced), "write " + to);
+                checkIo(std::fwrite(cipher.data(), 1, size_t(produced), out.get()) == size_t(produced),
+                        "cannot write " + to);
             }
+            checkIo(!std::ferror(in.get()), "cannot read " + from);
             check(EVP_EncryptFinal_ex(ctx.get(), cipher.data(), &produced) == 1, "cipher");
-            check(std::fwrite(cipher.data(), 1, size_t(produced), out.get()) == size_t(produced), "write " + to);
+            checkIo(std::fwrite(cipher.data(), 1, size_t(produced), out.get()) == size_t(produced), "cannot write " + to);
+            // A full disk may show only when the rest goes out.
+            errno = 0;
+            checkIo(std::fflush(out.get()) == 0 && std::fclose(out.release()) == 0, "cannot write " + to);
         }
 
         // The NSKeyedArchiver record a device stores for each file.
@@ -172,7 +198,13 @@ namespace testsupport
     void encryptBackup(const std::string &plainFolder, const std::string &encryptedFolder,
                        const EncryptionOptions &options)
     {
-        fs::create_directories(encryptedFolder);
+        checkStop(options);
+        {
+            std::error_code made;
+            fs::create_directories(encryptedFolder, made);
+            if (made)
+                throw std::runtime_error("cannot write into " + encryptedFolder + ": " + made.message());
+        }
         RandomBytes randomBytes(options.seed);
 
         // The keybag: bag attributes, then one entry per protection class.
@@ -202,8 +234,10 @@ namespace testsupport
         // encrypted at the same place.
         const std::string plainDb = plainFolder + "/Manifest.db";
         sqlite3 *db = nullptr;
-        check(sqlite3_open_v2(plainDb.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "open " + plainDb);
+        const int opened = sqlite3_open_v2(plainDb.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         std::unique_ptr<sqlite3, int (*)(sqlite3 *)> dbGuard(db, sqlite3_close);
+        check(opened == SQLITE_OK,
+              "cannot read " + plainDb + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(opened)));
         struct Row
         {
             std::string fileId, relativePath;
@@ -224,11 +258,17 @@ namespace testsupport
             sqlite3_finalize(select);
         }
         sqlite3_stmt *update = nullptr;
-        check(sqlite3_prepare_v2(db, "UPDATE Files SET file = ? WHERE fileID = ?", -1, &update, nullptr) ==
-                  SQLITE_OK,
-              "update");
+        const int prepared = sqlite3_prepare_v2(db, "UPDATE Files SET file = ? WHERE fileID = ?", -1, &update, nullptr);
+        // Finalized before the database closes, also when a stop or a
+        // failure leaves the loop: else the close fails and the open
+        // transaction stays in the plain folder as a journal.
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> updateGuard(update, sqlite3_finalize);
+        check(prepared == SQLITE_OK, "update");
         check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK, "begin");
+        int done = 0;
         for (const Row &row : rows) {
+            // Left without COMMIT: closing the database undoes the records.
+            checkStop(options);
             const std::string plainPath = plainFolder + "/" + row.fileId.substr(0, 2) + "/" + row.fileId;
             std::error_code error;
             const bool present = row.fileId.size() > 2 && fs::is_regular_file(plainPath, error);
@@ -250,8 +290,11 @@ namespace testsupport
             if (present)
                 encryptFile(fileKey, plainPath,
                             encryptedFolder + "/" + row.fileId.substr(0, 2) + "/" + row.fileId);
+            if (options.progress)
+                options.progress(++done);
         }
-        sqlite3_finalize(update);
+        checkStop(options);
+        updateGuard.reset();
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, "commit");
         dbGuard.reset();
 
@@ -261,13 +304,15 @@ namespace testsupport
         plist_t manifest = nullptr;
         const std::string plainManifest = readFile(plainFolder + "/Manifest.plist");
         plist_from_memory(plainManifest.data(), uint32_t(plainManifest.size()), &manifest);
-        check(manifest != nullptr, "Manifest.plist");
+        check(manifest != nullptr, plainFolder + "/Manifest.plist is no property list");
         const std::string wrappedManifestKey = wrappedFor(3, manifestKey);
         plist_dict_set_item(manifest, "IsEncrypted", plist_new_bool(1));
         plist_dict_set_item(manifest, "BackupKeyBag", plist_new_data(keybag.data(), keybag.size()));
         plist_dict_set_item(manifest, "ManifestKey",
                             plist_new_data(wrappedManifestKey.data(), wrappedManifestKey.size()));
-        check(writeFile(encryptedFolder + "/Manifest.plist", plistBytes(manifest, true)), "Manifest.plist");
+        errno = 0;
+        checkIo(writeFile(encryptedFolder + "/Manifest.plist", plistBytes(manifest, true)),
+                "cannot write " + encryptedFolder + "/Manifest.plist");
         for (const char *name : {"Info.plist", "Status.plist"})
             fs::copy_file(plainFolder + "/" + name, encryptedFolder + "/" + name,
                           fs::copy_options::overwrite_existing);

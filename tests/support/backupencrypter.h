@@ -6,9 +6,12 @@
 // and every file under a key of its own wrapped by its class key. Small
 // iteration counts keep tests fast.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace testsupport
@@ -28,12 +31,22 @@ namespace testsupport
         // Keys and salts drawn from this seed instead of the system's random
         // source: the same folder then encrypts to the same bytes each time.
         std::optional<uint64_t> seed;
+        // Looked at before each file: once it is raised, encryptBackup ends
+        // with EncryptionStopped, its change to the plain Manifest.db undone.
+        const std::atomic<bool> *stop = nullptr;
+        // Told how many files are encrypted, after each.
+        std::function<void(int done)> progress;
+    };
+
+    struct EncryptionStopped : std::runtime_error
+    {
+        EncryptionStopped() : std::runtime_error("stopped") {}
     };
 
     // Writes the encrypted copy of plainFolder into encryptedFolder. The
     // plain Manifest.db gets each file's record (its "file" column) too, so
     // plainFolder is exactly what a decryption must give back. Throws
-    // std::runtime_error on failure.
+    // std::runtime_error on failure, naming what failed and why.
     void encryptBackup(const std::string &plainFolder, const std::string &encryptedFolder,
                        const EncryptionOptions &options = {});
 

@@ -6,6 +6,9 @@
 //   password                    a Login with another password answers 11
 //   accountInfo                 what GetAccountInfo answers
 //   recordDelayMs               a pause after each delivered record
+//   holdAfterRecords, heldFile  once that many records are delivered, the
+//                               pull makes the file heldFile and waits there
+//                               for StopPull: a point where tests stop it
 //   records                     {"kind","subKind","record"} objects; StartPull
 //                               delivers those of the kind set by SetPullParam
 #include "cirrane.h"
@@ -38,6 +41,8 @@ namespace
             m_script = QJsonDocument::fromJson(script).object();
             m_password = m_script.value("password").toString();
             m_delayMs = m_script.value("recordDelayMs").toInt();
+            m_holdAfter = m_script.value("holdAfterRecords").toInt();
+            m_heldFile = m_script.value("heldFile").toString();
             for (const QJsonValue &value : m_script.value("records").toArray()) {
                 CloudRecordLine line;
                 if (parseCloudRecordLine(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact), line))
@@ -76,6 +81,14 @@ namespace
                     continue;
                 if (m_callback)
                     m_callback(&line.kind, line.data(), line.subKind, 0);
+                if (m_holdAfter > 0 && ++m_delivered == m_holdAfter) {
+                    QFile held(m_heldFile);
+                    held.open(QIODevice::WriteOnly);
+                    held.close();
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    m_wake.wait(lock, [this] { return m_stop.load(); });
+                    return;
+                }
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait_for(lock, std::chrono::milliseconds(m_delayMs), [this] { return m_stop.load(); });
             }
@@ -104,6 +117,9 @@ namespace
         QJsonObject m_script;
         QString m_password;
         int m_delayMs = 0;
+        int m_holdAfter = 0;
+        int m_delivered = 0;
+        QString m_heldFile;
         std::vector<CloudRecordLine> m_records;
         std::atomic<int> m_loginCalls{0}, m_codeCalls{0}, m_verifyCalls{0};
         std::atomic<int> m_kind{0};

@@ -4,7 +4,8 @@
 //   simdevice --socket PATH --udid UDID --root DIR [--refuse device|lockdown|service|afc]
 //             [--drop-after-bytes N] [--read-error-after-bytes N] [--delay-ms N]
 //             [--backup-file-delay-ms N] [--backup-error-after-files N --backup-error-code C]
-//             [--backup-drop-after-files N] [--backup-extra-path PATH] [--passcode-prompt-ms N]
+//             [--backup-drop-after-files N] [--backup-hold-after-files N] [--backup-extra-path PATH]
+//             [--passcode-prompt-ms N]
 //   simdevice --socket PATH --devices FILE
 //
 // FILE is an XML property list: an array of dictionaries with "Lockdown"
@@ -15,23 +16,30 @@
 // "Connection" ("USB" or "Network"), "Root" (its file system; a backup is
 // made of Root/Backup) and the backup knobs "BackupFileDelayMs",
 // "BackupErrorAfterFiles", "BackupErrorCode", "BackupDropAfterFiles",
-// "BackupExtraPath" and "PasscodePromptMs", and "BackupPassword" (empty: its
+// "BackupHoldAfterFiles", "BackupExtraPath" and "PasscodePromptMs", and
+// "BackupPassword" (empty: its
 // backups are not encrypted). A password set through its backup service is
 // kept: its backups are encrypted with it from then on.
 //
 // Prints "ready" once it accepts connections and serves until SIGTERM or
-// SIGINT. Reads commands from stdin, one a line, each answered "ok" once its
+// SIGINT, from the start of the process on: then it closes its devices'
+// connections, removes its socket, says "simdevice: stopped" and ends with
+// 1. Reads commands from stdin, one a line, each answered "ok" once its
 // event went out: "plug UDID", "unplug UDID", "trust UDID"; "password UDID"
 // is answered "ok " and the device's backup password (empty for an unknown
 // device).
 
 #include "simulateddevice.h"
 
+#include "stopflag.h"
+
 #include <plist/plist.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -50,7 +58,8 @@ namespace
         std::fputs("usage: simdevice --socket PATH --udid UDID --root DIR [--refuse device|lockdown|service|afc]\n"
                    "                 [--drop-after-bytes N] [--read-error-after-bytes N] [--delay-ms N]\n"
                    "                 [--backup-file-delay-ms N] [--backup-error-after-files N --backup-error-code C]\n"
-                   "                 [--backup-drop-after-files N] [--backup-extra-path PATH] [--passcode-prompt-ms N]\n"
+                   "                 [--backup-drop-after-files N] [--backup-hold-after-files N] [--backup-extra-path PATH]\n"
+                   "                 [--passcode-prompt-ms N]\n"
                    "       simdevice --socket PATH --devices FILE\n",
                    helpAsked ? stdout : stderr);
         return helpAsked ? 0 : 2;
@@ -105,7 +114,12 @@ namespace
     // The devices of a --devices file; false with a message when it is unusable.
     bool readDevices(const std::string &path, std::vector<SimulatedDeviceState> &devices)
     {
+        errno = 0;
         std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "simdevice: cannot read %s: %s\n", path.c_str(), std::strerror(errno ? errno : EIO));
+            return false;
+        }
         const std::string xml((std::istreambuf_iterator<char>(in)), {});
         plist_t root = nullptr;
         if (!xml.empty())
@@ -154,6 +168,7 @@ namespace
             state.backupErrorAfterFiles = whole(entry, "BackupErrorAfterFiles", -1);
             state.backupErrorCode = whole(entry, "BackupErrorCode", 0);
             state.backupDropAfterFiles = whole(entry, "BackupDropAfterFiles", -1);
+            state.backupHoldAfterFiles = whole(entry, "BackupHoldAfterFiles", -1);
             state.backupExtraPath = text(plist_dict_get_item(entry, "BackupExtraPath"));
             state.passcodePromptMs = whole(entry, "PasscodePromptMs", -1);
             state.backupPassword = text(plist_dict_get_item(entry, "BackupPassword"));
@@ -161,6 +176,23 @@ namespace
         }
         plist_free(root);
         return good;
+    }
+
+    // Both signals blocked from the start, before any thread begins (they
+    // inherit the mask), so that only the wait for them in main sees them.
+    sigset_t stopSignals()
+    {
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGTERM);
+        sigaddset(&signals, SIGINT);
+        return signals;
+    }
+
+    void blockFromStart()
+    {
+        const sigset_t signals = stopSignals();
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     }
 
     // Commands from stdin until it ends.
@@ -195,8 +227,11 @@ namespace
     }
 }
 
+QUENROW_CATCH_FROM_START(blockFromStart);
+
 int main(int argc, char **argv)
 {
+    blockFromStart();
     const std::map<std::string, RefuseStage> stages = {{"device", RefuseStage::Device},
                                                        {"lockdown", RefuseStage::Lockdown},
                                                        {"service", RefuseStage::Service},
@@ -236,6 +271,8 @@ int main(int argc, char **argv)
             state.backupErrorCode = int(count);
         } else if (arg == "--backup-drop-after-files" && number(value, count)) {
             state.backupDropAfterFiles = int(count);
+        } else if (arg == "--backup-hold-after-files" && number(value, count)) {
+            state.backupHoldAfterFiles = int(count);
         } else if (arg == "--backup-extra-path") {
             state.backupExtraPath = value;
         } else if (arg == "--passcode-prompt-ms" && number(value, count)) {
@@ -256,13 +293,6 @@ int main(int argc, char **argv)
         devices.push_back(state);
     }
 
-    // Block the signals before any thread starts, so that only sigwait sees them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
     SimulatedDevice device(std::move(devices));
     if (!device.start(socketPath))
         return 1;
@@ -270,10 +300,12 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     // Ends with the process: getline cannot be interrupted.
     std::thread(serveCommands, std::ref(device)).detach();
+    const sigset_t signals = stopSignals();
     int received = 0;
     sigwait(&signals, &received);
     device.stop();
     // Not returning: the command thread may still use the device.
     std::fflush(stdout);
-    std::exit(0);
+    std::fputs("simdevice: stopped\n", stderr);
+    std::exit(1);
 }

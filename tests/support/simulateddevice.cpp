@@ -1265,6 +1265,13 @@ namespace testsupport
         for (const auto &file : files) {
             if (knobsEnd(count))
                 return;
+            if (state.backupHoldAfterFiles >= 0 && count >= state.backupHoldAfterFiles) {
+                // Whatever the host sends meanwhile is not answered.
+                char byte = 0;
+                while (m_running && ::recv(fd, &byte, 1, 0) > 0) {
+                }
+                return;
+            }
             if (state.backupFileDelayMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(state.backupFileDelayMs));
             std::ifstream content(file.second, std::ios::binary);

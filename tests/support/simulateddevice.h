@@ -55,6 +55,10 @@ namespace testsupport
         int backupErrorAfterFiles = -1; // ends with backupErrorCode once this many files went out
         int backupErrorCode = 0;
         int backupDropAfterFiles = -1;  // unplugs once this many files went out
+        // Once this many files went out, sends nothing more until the host
+        // goes away or the device stops: a backup held half-way, for tests
+        // that stop it there.
+        int backupHoldAfterFiles = -1;
         std::string backupExtraPath;    // one more file, sent at this raw device path
         int passcodePromptMs = -1;      // the passcode prompt shows this long before the first file
         // The backup password; empty: backups are not encrypted. The backup

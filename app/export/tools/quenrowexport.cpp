@@ -434,8 +434,10 @@ int main(int argc, char **argv)
             ScaniTunesBackupManage::instance()->stopScanBackupsDb();
     });
 
-    // A folder that cannot be made is told before anything is scanned or
-    // made.
+    // What a decryption did not finish is no backup; a folder that cannot be
+    // made is told before anything is scanned or made.
+    if (const int refused = refuseUnfinishedBackup("quenrow-export", options.backup))
+        return refused;
     if (const int error = outFolderError(options.out)) {
         printSummary(Summary{QString(), 0, 0, 0, RecoverError::DiskNotFound, true, 0.0});
         std::fprintf(stderr, "quenrow-export: the export folder cannot be made: %s: %s\n", qPrintable(options.out),

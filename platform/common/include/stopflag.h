@@ -11,6 +11,44 @@
 
 #include <unistd.h>
 
+// QUENROW_CATCH_FROM_START(fn) runs fn (void()) in a program before its
+// libraries start, whose own start-up takes milliseconds in which a signal
+// would end the program where it stands: fn catches (or blocks) SIGINT and
+// SIGTERM from there on, and may only do what the start of a process
+// allows. In a program's own source only, never in a library's. For tests
+// that signal a program at its start, with QUENROW_TEST_PAUSE_AT=start it
+// then stops itself (SIGSTOP) until a SIGCONT.
+namespace StopFlag::detail
+{
+    inline void pauseAtStart(char **environment)
+    {
+        static const char kAsked[] = "QUENROW_TEST_PAUSE_AT=start";
+        for (char **entry = environment; entry && *entry; ++entry) {
+            if (std::strcmp(*entry, kAsked) == 0) {
+                ::kill(::getpid(), SIGSTOP);
+                return;
+            }
+        }
+    }
+}
+
+#if defined(__ELF__)
+#define QUENROW_CATCH_FROM_START(fn)                                                                                   \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+        void quenrowCatchFromStart(int, char **, char **environment)                                                   \
+        {                                                                                                              \
+            fn();                                                                                                      \
+            StopFlag::detail::pauseAtStart(environment);                                                               \
+        }                                                                                                              \
+        [[gnu::section(".preinit_array"), gnu::used]] void (*const quenrowCatchFromStartEntry)(int, char **, char **) = \
+            quenrowCatchFromStart;                                                                                     \
+    }                                                                                                                  \
+    static_assert(true, "")
+#else
+#define QUENROW_CATCH_FROM_START(fn) static_assert(true, "")
+#endif
+
 namespace StopFlag
 {
     namespace detail
@@ -73,6 +111,10 @@ namespace StopFlag
     inline bool exitOnSignal(const char *line)
     {
         detail::exitLine.store(line);
-        return detail::install(detail::exitAtOnce);
+        const bool installed = detail::install(detail::exitAtOnce);
+        // One that came before, while catchSignals() held it, ends it as well.
+        if (installed && raised())
+            detail::exitAtOnce(0);
+        return installed;
     }
 }

@@ -51,6 +51,9 @@ namespace volsark
 
         void setProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
         void setStopFlag(const std::atomic<bool> *stopFlag) { m_stopFlag = stopFlag; }
+        // Called once every file is decrypted, before the plists are
+        // copied: a point where tests hold the run.
+        void setBeforePlists(std::function<void()> hook) { m_beforePlists = std::move(hook); }
 
         DecryptResult run();
 
@@ -59,6 +62,7 @@ namespace volsark
         std::string m_cryptPath;
         std::string m_password;
         std::function<void(int, int)> m_progress;
+        std::function<void()> m_beforePlists;
         const std::atomic<bool> *m_stopFlag = nullptr;
     };
 

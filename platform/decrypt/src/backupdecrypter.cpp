@@ -1,5 +1,6 @@
 #include "backupdecrypter.h"
 
+#include "decryptionpart.h"
 #include "keybag.h"
 #include "madefolders.h"
 #include "plistguard.h"
@@ -350,19 +351,20 @@ namespace volsark
             std::chrono::steady_clock::time_point m_lastTime;
         };
 
-        // The output folder: created with its parents; on failure what this
-        // run made is removed again: the files it wrote and the folders it
-        // made into the output, then the output when it made it and the
-        // parents it made for it, each folder only while it is empty. The
+        // The output folder. The copy is written into a hidden part folder
+        // beside it (DecryptionPart) and takes the output's name only when
+        // whole; on a failure or a stop the part folder goes, with the
+        // output's parents the run made, each only while it is empty. The
         // output was empty when the run looked, but the person or another
-        // program may put their own files there (or beside it) meanwhile.
+        // program may put their own files there (or beside it) meanwhile:
+        // the copy then does not take its place.
         class OutputFolder
         {
         public:
             explicit OutputFolder(std::string path) : m_path(std::move(path)), m_made(m_path) {}
             ~OutputFolder()
             {
-                if (!m_keep)
+                if (!m_kept)
                     rollback();
             }
 
@@ -373,85 +375,83 @@ namespace volsark
             DecryptError create(int &systemError)
             {
                 std::error_code error;
-                fs::path path = fs::absolute(m_path, error);
+                fs::path path = fs::absolute(m_path, error).lexically_normal();
                 if (error) {
                     systemError = error.value();
                     return DecryptError::WriteFailed;
                 }
-                if (fs::exists(path, error) && !fs::is_directory(path, error)) {
+                // "out/" is out.
+                if (!path.has_filename() && path.has_parent_path())
+                    path = path.parent_path();
+                const fs::file_type type = fs::symlink_status(path, error).type();
+                if (type != fs::file_type::not_found && type != fs::file_type::directory) {
                     systemError = ENOTDIR;
                     return DecryptError::WriteFailed;
                 }
                 m_writing = true;
+                // Only parents that are missing are made, and made private;
+                // one that stands keeps its modes.
+                const std::string parent = path.parent_path().string();
                 errno = 0;
-                if (!PrivateFolder::make(path.string())) {
+                if (!fs::is_directory(parent, error) && !PrivateFolder::make(parent)) {
                     systemError = lastError();
                     return writeError(systemError);
                 }
-                return PrivateFolder::isPrivate(path.string()) ? DecryptError::None : DecryptError::NotPrivate;
+                errno = 0;
+                if (!m_part.create(path.string())) {
+                    systemError = lastError();
+                    return writeError(systemError);
+                }
+                return PrivateFolder::isPrivate(m_part.path()) ? DecryptError::None : DecryptError::NotPrivate;
             }
 
-            // Noted before the file is opened, so that one a failure or a
-            // stop leaves half-written goes too. Any thread.
-            void writes(const std::string &file)
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_files.push_back(file);
-            }
-            // The same for the copy of a backup file at xx/<fileId>, kept
-            // without a path each: a backup holds hundreds of thousands.
-            void writesCopy(const std::string &fileId)
-            {
-                FileId id {};
-                std::copy_n(fileId.begin(), std::min(fileId.size(), id.size()), id.begin());
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_copies.push_back(id);
-            }
+            // Where the copy is written until it is whole.
+            const std::string &workPath() const { return m_part.path(); }
 
-            // A folder inside the output, made when missing (errno set when
-            // that fails); one that stood before is not the run's.
+            // A folder inside the copy, made when missing (errno set when
+            // that fails).
             bool makeFolder(const std::string &folder)
             {
                 std::error_code error;
                 if (fs::is_directory(folder, error))
                     return true;
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_folders.push_back(folder);
-                }
                 errno = 0;
                 return PrivateFolder::make(folder);
             }
 
-            void keep() { m_keep = true; }
+            // The whole copy takes the output's name: in place of an empty
+            // folder, never of one that holds something by now.
+            DecryptError publish(int &systemError)
+            {
+                errno = 0;
+                if (!m_part.publish(m_path)) {
+                    systemError = lastError();
+                    if (systemError == ENOTEMPTY || systemError == EEXIST || systemError == ENOTDIR)
+                        return DecryptError::OutputNotEmpty;
+                    return writeError(systemError);
+                }
+                m_kept = true;
+                return DecryptError::None;
+            }
 
         private:
             void rollback()
             {
                 if (!m_writing)
                     return;
-                std::lock_guard<std::mutex> lock(m_mutex);
-                std::error_code error;
-                for (const std::string &file : m_files)
-                    fs::remove(file, error);
-                for (const FileId &id : m_copies) {
-                    const std::string fileId(id.begin(), id.end());
-                    fs::remove(m_path + "/" + fileId.substr(0, 2) + "/" + fileId, error);
+                if (!m_part.path().empty()) {
+                    std::error_code error;
+                    fs::remove_all(m_part.path(), error);
                 }
-                for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
-                    ::rmdir(folder->c_str());
+                m_part.release();
                 m_made.removeEmpty();
             }
 
             std::string m_path;
             MadeFolders m_made;
-            std::mutex m_mutex;
-            using FileId = std::array<char, 40>;
-            std::vector<std::string> m_files;   // written by this run
-            std::vector<FileId> m_copies;       // the same
-            std::vector<std::string> m_folders; // made by this run inside the output
+            DecryptionPart::Claim m_part;
             bool m_writing = false;
-            bool m_keep = false;
+            bool m_kept = false;
         };
 
         bool folderHasEntries(const std::string &path)
@@ -478,7 +478,7 @@ namespace volsark
         class FileWorkers
         {
         public:
-            FileWorkers(OutputFolder &output, const std::atomic<bool> *stop) : m_output(output), m_stop(stop)
+            explicit FileWorkers(const std::atomic<bool> *stop) : m_stop(stop)
             {
                 const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
                 for (unsigned i = 0; i < count; ++i)
@@ -555,7 +555,6 @@ namespace volsark
                     ++m_busy;
                     lock.unlock();
                     int systemError = 0;
-                    m_output.writesCopy(job.fileId);
                     const StreamResult outcome = decryptFile(job.key, job.source, job.target, job.limit,
                                                              m_stop, &m_abort, inBuf, outBuf, systemError);
                     if (outcome == StreamResult::Ok) {
@@ -583,7 +582,6 @@ namespace volsark
                 }
             }
 
-            OutputFolder &m_output;
             const std::atomic<bool> *m_stop;
             std::atomic<bool> m_abort{false};
             std::mutex m_mutex;
@@ -743,6 +741,12 @@ namespace volsark
         plist_t keybagNode = plist_dict_get_item(manifest.get(), "BackupKeyBag");
         if (!keybagNode || !isBackupEncrypted(m_backupPath))
             return fail(DecryptError::NotEncrypted);
+        // What a killed run into the same output left goes first: its
+        // unfinished copy beside the output, or in its place.
+        for (const std::string &leftover : DecryptionPart::abandonedFor(m_cryptPath)) {
+            if (DecryptionPart::removeAbandoned(leftover))
+                VLOG_INFO("removed %s, left by a decryption that did not finish", leftover.c_str());
+        }
         if (folderHasEntries(m_cryptPath))
             return fail(DecryptError::OutputNotEmpty, m_cryptPath);
 
@@ -815,8 +819,8 @@ namespace volsark
             return fail(made, m_cryptPath, systemError);
 
         std::vector<unsigned char> inBuf(kBufferSize), outBuf(kBufferSize + EVP_MAX_BLOCK_LENGTH);
-        const std::string plainDb = m_cryptPath + "/Manifest.db";
-        output.writes(plainDb);
+        const std::string work = output.workPath();
+        const std::string plainDb = work + "/Manifest.db";
         switch (decryptFile(manifestKey, m_backupPath + "/Manifest.db", plainDb, -1, m_stopFlag, nullptr, inBuf, outBuf,
                             systemError)) {
         case StreamResult::Ok:
@@ -864,7 +868,7 @@ namespace volsark
         // Creating many small files is slow on most file systems; a few
         // workers overlap it. Progress and the reading of Manifest.db stay
         // on this thread.
-        FileWorkers workers(output, m_stopFlag);
+        FileWorkers workers(m_stopFlag);
         std::atomic<int> &completed = workers.completed;
         auto skip = [&](const std::string &reason) {
             ++result.skipped;
@@ -899,8 +903,8 @@ namespace volsark
                 skip(fileId + ": missing from the backup");
                 continue;
             }
-            job.target = m_cryptPath + "/" + relative;
-            const std::string folder = m_cryptPath + "/" + fileId.substr(0, 2);
+            job.target = work + "/" + relative;
+            const std::string folder = work + "/" + fileId.substr(0, 2);
             if (!output.makeFolder(folder))
                 return writeFailed(folder, lastError());
             job.fileId = fileId;
@@ -921,15 +925,17 @@ namespace volsark
         rowsGuard.reset();
         db.reset();
 
+        if (m_beforePlists)
+            m_beforePlists();
+
         for (const char *name : {"Info.plist", "Status.plist"}) {
             std::error_code error;
             if (!fs::exists(m_backupPath + "/" + name, error))
                 continue;
-            output.writes(m_cryptPath + "/" + name);
             bool readFailed = false;
-            if (const int cause = copyFile(m_backupPath + "/" + name, m_cryptPath + "/" + name, readFailed))
+            if (const int cause = copyFile(m_backupPath + "/" + name, work + "/" + name, readFailed))
                 return readFailed ? fail(DecryptError::ReadFailed, m_backupPath + "/" + name, cause)
-                                  : writeFailed(m_cryptPath + "/" + name, cause);
+                                  : writeFailed(work + "/" + name, cause);
         }
         plist_dict_set_item(manifest.get(), "IsEncrypted", plist_new_bool(0));
         char *bytes = nullptr;
@@ -938,11 +944,10 @@ namespace volsark
         std::string plainManifest(bytes ? bytes : "", bytes ? length : 0);
         free(bytes);
         {
-            const std::string path = m_cryptPath + "/Manifest.plist";
+            const std::string path = work + "/Manifest.plist";
             // libplist writes nothing only when it runs out of memory.
             if (plainManifest.empty())
                 return writeFailed(path, ENOMEM);
-            output.writes(path);
             if (const int cause = writePrivateFile(path, plainManifest))
                 return writeFailed(path, cause);
         }
@@ -950,7 +955,9 @@ namespace volsark
         // A stop during the plists' copy is a stop too: nothing is kept.
         if (stopped())
             return fail(DecryptError::Stopped);
-        output.keep();
+        if (const DecryptError published = output.publish(systemError); published != DecryptError::None)
+            return published == DecryptError::OutputNotEmpty ? fail(published, m_cryptPath)
+                                                             : fail(published, m_cryptPath, systemError);
         progress.finish();
         VLOG_INFO("decrypted %d files, skipped %d", result.decrypted, result.skipped);
         return result;

@@ -60,13 +60,24 @@ namespace
 
     // For tests that signal the program at a chosen point: with
     // QUENROW_TEST_PAUSE_AT=N it stops itself (SIGSTOP) once N steps of the
-    // decryption are done, 0 before it begins, until a SIGCONT.
-    int pauseAt()
+    // decryption are done, 0 before it begins, until a SIGCONT; with
+    // "plists", once every file is decrypted, before the plists' copy.
+    const char *pauseText()
     {
         const char *text = std::getenv("QUENROW_TEST_PAUSE_AT");
-        return text && *text ? std::atoi(text) : -1;
+        // "start" is the start's own (QUENROW_CATCH_FROM_START).
+        return text && *text && std::string(text) != "start" ? text : nullptr;
+    }
+
+    // From the start, before the libraries' own: a signal then stops the
+    // run as it does later.
+    void catchFromStart()
+    {
+        StopFlag::catchSignals();
     }
 }
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {
@@ -94,11 +105,14 @@ int main(int argc, char **argv)
     InitSpdLogA("Volsark.log", nullptr);
     volsark::BackupDecrypter decrypter(options.backup, options.out, options.password);
     decrypter.setStopFlag(&StopFlag::flag());
-    if (const int pause = pauseAt(); pause >= 0) {
-        if (pause == 0)
+    if (const char *pause = pauseText(); pause && std::string(pause) == "plists") {
+        decrypter.setBeforePlists([] { std::raise(SIGSTOP); });
+    } else if (pause) {
+        const int steps = std::atoi(pause);
+        if (steps == 0)
             std::raise(SIGSTOP);
-        decrypter.setProgress([pause, paused = false](int done, int) mutable {
-            if (!paused && done >= pause) {
+        decrypter.setProgress([steps, paused = false](int done, int) mutable {
+            if (!paused && done >= steps) {
                 paused = true;
                 std::raise(SIGSTOP);
             }

@@ -45,6 +45,25 @@ namespace
         return QJsonDocument::fromJson(line.toUtf8()).object().value(key).toArray();
     }
 
+    // The files below a folder, however deep.
+    int filesBelow(const QString &folder)
+    {
+        int count = 0;
+        for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++count;
+        return count;
+    }
+
+    // The device holds its backups after this many files until the host
+    // goes: the case stops the backup there. The host has written them
+    // with the backup's Status.plist.
+    constexpr int kHeldFiles = 3;
+
+    bool backupHeld(const QString &partial)
+    {
+        return filesBelow(partial) >= kHeldFiles + 1;
+    }
+
     QByteArray contentOf(const QString &path)
     {
         QFile file(path);
@@ -391,7 +410,8 @@ private slots:
 
     void interruptLeavesOthersAlone()
     {
-        QVERIFY(!startDevice("interrupt", [](SimulatedDeviceState &state) { state.backupFileDelayMs = 150; }).isEmpty());
+        QVERIFY(!startDevice("interrupt", [](SimulatedDeviceState &state) { state.backupHoldAfterFiles = kHeldFiles; })
+                     .isEmpty());
         const QString target = m_work.path() + "/interrupt/target";
         fillTarget(target);
         const QMap<QString, QByteArray> before = folderSnapshot(target);
@@ -410,8 +430,7 @@ private slots:
         QProcess process;
         startTool(process, target);
         QVERIFY(process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(target + "/." + kUdid + ".partial").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 2,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(backupHeld(target + "/." + kUdid + ".partial"), 30000);
         ::kill(static_cast<pid_t>(process.processId()), SIGINT);
         const Run result = collect(process);
         QCOMPARE(result.exitCode, 1);
@@ -441,7 +460,7 @@ private slots:
     {
         QFETCH(int, signalNumber);
         QVERIFY(!startDevice(QString("helper-stop-") + QTest::currentDataTag(),
-                             [](SimulatedDeviceState &state) { state.backupFileDelayMs = 150; })
+                             [](SimulatedDeviceState &state) { state.backupHoldAfterFiles = kHeldFiles; })
                      .isEmpty());
         const QString parent = m_work.path() + "/helper-stop-parent-" + QTest::currentDataTag();
         QVERIFY(QDir().mkpath(parent));
@@ -453,8 +472,7 @@ private slots:
         helper.setProcessEnvironment(environment);
         helper.start(bin("Harrowmoss"), {"-path|" + target + "|-target|" + kUdid});
         QVERIFY(helper.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDir(target + "/." + kUdid + ".partial").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(backupHeld(target + "/." + kUdid + ".partial"), 30000);
         ::kill(static_cast<pid_t>(helper.processId()), signalNumber);
         QVERIFY(helper.waitForFinished(30000));
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
@@ -479,9 +497,10 @@ private slots:
         devices.write(QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><array><dict>"
                               "<key>Lockdown</key><dict><key>UniqueDeviceID</key><string>%1</string></dict>"
                               "<key>Paired</key><true/><key>Root</key><string>%2</string>"
-                              "<key>BackupFileDelayMs</key><integer>150</integer>"
+                              "<key>BackupHoldAfterFiles</key><integer>%3</integer>"
                               "</dict></array></plist>\n")
                           .arg(kUdid, root)
+                          .arg(kHeldFiles)
                           .toUtf8());
         devices.close();
         m_socket = QString::fromStdString(SimulatedDevice::uniqueSocketPath("killed"));
@@ -495,7 +514,7 @@ private slots:
         startTool(process, target);
         QVERIFY(process.waitForStarted());
         const QString partial = target + "/." + kUdid + ".partial";
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(partial).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(backupHeld(partial), 30000);
         const qint64 helper = childOf(process.processId());
         QVERIFY(helper > 0);
         ::kill(static_cast<pid_t>(helper), SIGKILL);
@@ -505,7 +524,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + "/" + kUdid));
         phone.terminate();
         QVERIFY(phone.waitForFinished(10000));
-        QCOMPARE(phone.exitCode(), 0);
+        QCOMPARE(phone.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(phone.exitCode(), 1);
+        QCOMPARE(phone.readAllStandardError(), QByteArray("simdevice: stopped\n"));
     }
 };
 

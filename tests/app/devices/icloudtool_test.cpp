@@ -148,7 +148,10 @@ private slots:
         for (int i = 0; i < 30; ++i)
             records << photo(i);
         records << QJsonObject{{"kind", 4}, {"subKind", 0}, {"record", QJsonObject{{"contactId", 1}, {"firstName", "B"}}}};
-        const QJsonObject script{{"login", QJsonArray{0}}, {"records", records}, {"recordDelayMs", 100}};
+        // Held after the fifth photo until the pull is stopped.
+        const QString held = dir.filePath("held");
+        const QJsonObject script{{"login", QJsonArray{0}}, {"records", records}, {"holdAfterRecords", 5},
+                                 {"heldFile", held}};
         QProcess process;
         process.setProcessEnvironment(environment(&script));
         // A folder the pull makes, with a parent: both go with a stopped pull.
@@ -157,8 +160,8 @@ private slots:
         process.write("pw\n");
         process.closeWriteChannel();
         QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("sigPullBackupsStart"), 5000);
-        QTest::qWait(500); // a few photos in
+        QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("sigPullBackupsStart"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(held), 20000);
         QVERIFY(QFileInfo(folder).isDir());
         ::kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(10000));
@@ -170,10 +173,7 @@ private slots:
         QCOMPARE(lines.filter("sigPullBackupsStop").size(), 1);
         QVERIFY(lines.filter("\"type\":1}").isEmpty() && lines.filter("\"type\":1,").isEmpty());
         QVERIFY(lines.filter("\"type\":512").isEmpty());
-        const QStringList photos = lines.filter("{\"type\":16,\"records\":");
-        QCOMPARE(photos.size(), 1);
-        const int count = photos.first().section(':', 2).chopped(1).toInt();
-        QVERIFY2(count > 0 && count < 30, qPrintable(photos.first()));
+        QCOMPARE(lines.filter("{\"type\":16,\"records\":"), QStringList {"{\"type\":16,\"records\":5}"});
     }
 
     // Waiting for the two-step code on standard input, where nothing polls

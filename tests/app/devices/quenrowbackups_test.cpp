@@ -171,6 +171,12 @@ void QuenrowBackupsTest::initTestCase()
     writeBytes(root + "/g-tiny/Manifest.plist", "bpl");
     writeBytes(root + "/h-garbage/Manifest.plist", "this is not a property list");
     writeBytes(root + "/loose.txt", "hello");
+    // Decryptions that did not finish, whatever they hold: one that took
+    // its name but still holds the mark of an unfinished copy, and the
+    // hidden folder a killed one wrote into.
+    backup(root + "/j-unfinished", binary, &plain, "iPhone 14 Pro Max", date, "0");
+    writeBytes(root + "/j-unfinished/.volsark-unfinished", "1\n");
+    backup(root + "/.k.volsark-part-a1b2c3", binary, &plain, "iPhone 14 Pro Max", date, "0");
     // Sparse: too big to be read into memory, cheap to make.
     writeBytes(root + "/i-huge/Manifest.plist", "bplist00");
     QVERIFY(QFile::resize(root + "/i-huge/Manifest.plist", 65 * 1024 * 1024));

@@ -1,13 +1,18 @@
 // Every command-line tool takes its arguments as command-line tools do:
 // --help and -h print the usage on stdout and end with 0, missing arguments
 // or an unknown option print it on stderr and end with 2, and a folder or
-// file it cannot read is named with the system's reason.
+// file it cannot read is named with the system's reason. A signal at its
+// very start stops it as one that comes later does.
+
+#include "childprogram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 namespace
 {
@@ -64,6 +69,12 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsEmpty("QUENROW_LOG_DIR"));
         QFile file(m_work.filePath("a-file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        // What a killed decryption leaves: its hidden folder, and the mark
+        // of an unfinished copy, here in a folder of an ordinary name.
+        QVERIFY(QDir().mkpath(m_work.filePath(".copy.volsark-part-a1b2c3")));
+        QVERIFY(QDir().mkpath(m_work.filePath("unfinished")));
+        QFile marker(m_work.filePath("unfinished/.volsark-unfinished"));
+        QVERIFY(marker.open(QIODevice::WriteOnly) && marker.write("1\n") == 2);
     }
 
     void helpPrintsTheUsage_data()
@@ -185,6 +196,32 @@ private slots:
             << "quenrow-backups: cannot read MISSING: No such file or directory\n";
         QTest::newRow("backup-encrypt") << "backup-encrypt" << QStringList {"MISSING", out, "p"} << 1
                                         << "backup-encrypt: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("vardex-scan --owner") << "vardex-scan" << QStringList {"--owner", "--backup", "MISSING"} << 4
+                                             << "vardex-scan: cannot read MISSING: No such file or directory\n";
+        QTest::newRow("vardex-scan --owner, a file") << "vardex-scan" << QStringList {"--owner", "--backup", "FILE"}
+                                                     << 4 << "vardex-scan: cannot read FILE: Not a directory\n";
+
+        // A decryption that did not finish is no backup, whatever it holds.
+        const QString unfinished = ": cannot read UNFINISHED: its decryption did not finish\n";
+        QTest::newRow("vardex-scan, unfinished")
+            << "vardex-scan" << QStringList {"--backup", "UNFINISHED", "--mask", "4", "--out", out} << 4
+            << "vardex-scan" + unfinished;
+        QTest::newRow("vardex-scan, a hidden unfinished copy")
+            << "vardex-scan" << QStringList {"--backup", "PART", "--mask", "4", "--out", out} << 4
+            << "vardex-scan: cannot read PART: its decryption did not finish\n";
+        QTest::newRow("vardex-scan --owner, unfinished")
+            << "vardex-scan" << QStringList {"--owner", "--backup", "UNFINISHED"} << 4 << "vardex-scan" + unfinished;
+        QTest::newRow("quenrow-store-dump, unfinished")
+            << "quenrow-store-dump" << QStringList {"--backup", "UNFINISHED", "--categories", "16", "--out", out}
+            << 4 << "quenrow-store-dump" + unfinished;
+        QTest::newRow("quenrow-export, unfinished")
+            << "quenrow-export" << QStringList {"--backup", "UNFINISHED", "--categories", "16", "--out", out} << 4
+            << "quenrow-export" + unfinished;
+        QTest::newRow("quenrow-backups --folder, unfinished")
+            << "quenrow-backups" << QStringList {"--folder", "UNFINISHED"} << 1 << "quenrow-backups" + unfinished;
+        QTest::newRow("quenrow-backups --scan, unfinished")
+            << "quenrow-backups" << QStringList {"--scan", "UNFINISHED", "--categories", "2"} << 1
+            << "quenrow-backups" + unfinished;
     }
 
     void unreadableInputIsNamed()
@@ -195,16 +232,68 @@ private slots:
         QFETCH(QString, told);
         const QString missing = m_work.filePath("missing");
         const QString file = m_work.filePath("a-file");
+        const QString unfinished = m_work.filePath("unfinished");
+        const QString part = m_work.filePath(".copy.volsark-part-a1b2c3");
         const QString out = m_work.filePath(QString("out-%1").arg(QString(QTest::currentDataTag()).replace(' ', '_')));
         arguments.replaceInStrings(QRegularExpression("^MISSING$"), missing);
         arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
         arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+        arguments.replaceInStrings(QRegularExpression("^UNFINISHED$"), unfinished);
+        arguments.replaceInStrings(QRegularExpression("^PART$"), part);
         const Run result = run(tool, arguments);
         QCOMPARE(result.exitCode, exitCode);
-        QCOMPARE(QString::fromUtf8(result.err), told.replace("MISSING", missing).replace("FILE", file));
-        // A copy of what could not be read is not begun.
-        if (tool == "volsark-decrypt" || tool == "backup-encrypt")
-            QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(QString::fromUtf8(result.err), told.replace("MISSING", missing)
+                                                    .replace("FILE", file)
+                                                    .replace("UNFINISHED", unfinished)
+                                                    .replace("PART", part));
+        // Nothing is made for a run that cannot start: no copy begun, no
+        // output folder.
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    void aSignalAtTheStartStops_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments"); // BACKUP, OUT and SOCKET stand for paths
+        const QStringList scan {"--backup", "BACKUP", "--out", "OUT"};
+        QTest::newRow("vardex-scan") << "vardex-scan" << QStringList {"--mask", "4"} + scan;
+        QTest::newRow("quenrow-store-dump") << "quenrow-store-dump" << QStringList {"--categories", "2"} + scan;
+        QTest::newRow("quenrow-backups") << "quenrow-backups" << QStringList {"--folder", "BACKUP"};
+        QTest::newRow("quenrow-icloud") << "quenrow-icloud" << QStringList {"--apple-id", "a@b.c"};
+        QTest::newRow("volsark-decrypt") << "volsark-decrypt" << QStringList {"--password", "p"} + scan;
+        QTest::newRow("backup-encrypt") << "backup-encrypt" << QStringList {"BACKUP", "OUT", "p"};
+        QTest::newRow("simdevice") << "simdevice"
+                                   << QStringList {"--socket", "SOCKET", "--udid", "00008101-000A1B2C3D4E5F60",
+                                                   "--root", "BACKUP"};
+    }
+
+    // Held where the program begins, before its libraries start (which
+    // takes a while), and signalled there: it says it stopped, ends with 1
+    // and makes nothing. A signal there ended it where it stood.
+    void aSignalAtTheStartStops()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        const QString backup = m_work.filePath("start-backup");
+        QVERIFY(QDir().mkpath(backup));
+        const QString out = m_work.filePath("start-out-" + tool);
+        const QString socket = m_work.filePath("start.sock");
+        std::vector<std::string> words;
+        for (const QString &argument : arguments)
+            words.push_back((argument == "BACKUP" ? backup : argument == "OUT" ? out : argument == "SOCKET" ? socket
+                                                                                                         : argument)
+                                .toStdString());
+        testsupport::ChildProgram program((qEnvironmentVariable("QUENROW_BIN_DIR") + "/" + tool).toStdString(), words,
+                                          {"QUENROW_TEST_PAUSE_AT=start"});
+        QVERIFY(program.waitUntilPaused());
+        program.signal(SIGTERM);
+        program.resume();
+        const testsupport::ProgramEnd end = program.finish();
+        QCOMPARE(end.signal, 0);
+        QCOMPARE(end.exitCode, 1);
+        QCOMPARE(QString::fromStdString(end.err), tool + ": stopped\n");
+        QVERIFY(!QFileInfo::exists(out));
+        QVERIFY(!QFileInfo::exists(socket));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "analyticstracker.h"
 #include "backupbuilder.h"
 #include "backupdataflowtemplate.h"
 #include "backupencrypter.h"
@@ -11,6 +12,7 @@
 #include "flowlinklabel.h"
 #include "flowsinit.h"
 #include "flowstyle.h"
+#include "ganalytics.h"
 #include "iosdevicesrecoverfrm.h"
 #include "iosenteriphonepasscodedialog.h"
 #include "loopbackhttpserver.h"
@@ -194,6 +196,15 @@ private:
 
     void markEvents() { m_seenRequests = m_analytics.requests().size(); }
 
+    // Until every analytics event sent so far has reached the endpoint (its
+    // client is idle once each was answered): what came before a mark then
+    // never counts after it.
+    static void waitForAnalytics()
+    {
+        const GAnalytics *client = AnalyticsTracker::instance()->client();
+        QTRY_VERIFY_WITH_TIMEOUT(!client->isBusy(), 20000);
+    }
+
     QStringList labels(const QList<Event> &events, const QString &action)
     {
         QStringList found;
@@ -329,7 +340,8 @@ private slots:
             current->setInfo(info);
         }
         flowfixtures::settle();
-        QTest::qWait(100);
+        // The plug's own event, sent as the page followed the device.
+        waitForAnalytics();
         markEvents();
         openModule();
         QCOMPARE(module->currentPage(), page);

@@ -122,29 +122,36 @@ namespace
         ~FreshBackupFolder() { QDir(path).removeRecursively(); }
     };
 
-    // A file in the copy where the decryption puts a folder of files.
+    // A file where the decryption puts a folder of files, in the hidden
+    // folder the copy is written into until it is whole.
     void blockCopy(const QString &copy)
     {
+        const QFileInfo target(copy);
+        const QStringList parts = QDir(target.path()).entryList({"." + target.fileName() + ".volsark-part-*"},
+                                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(parts.size(), 1);
         for (char high : QByteArray("0123456789abcdef"))
             for (char low : QByteArray("0123456789abcdef"))
-                devicestest::writeBytes(copy + "/" + QString(QChar(high)) + QChar(low), "in the way");
+                devicestest::writeBytes(target.path() + "/" + parts.first() + "/" + QString(QChar(high)) + QChar(low),
+                                        "in the way");
     }
 
     // The decryption library's first step holds until the test lets it go,
-    // so that the test acts while a decryption runs.
+    // so that the test acts while a decryption runs; with last, its last
+    // step, which it takes once the copy is whole.
     struct FirstStepGate
     {
         QSemaphore release;
         std::atomic<bool> reached{false};
         QMetaObject::Connection connection;
 
-        void arm()
+        void arm(bool last = false)
         {
             connection = QObject::connect(
                 MobileDeviceBackupManager::instance(), &MobileDeviceBackupManager::taskProgress,
                 MobileDeviceBackupManager::instance(),
-                [this](int task, const QVariant &state, const QVariant &done) {
-                    if (task == 1 && state.toInt() == 2 && done.toInt() == 1) {
+                [this, last](int task, const QVariant &state, const QVariant &done, const QVariant &total) {
+                    if (task == 1 && state.toInt() == 2 && done.toInt() == (last ? total.toInt() : 1)) {
                         reached = true;
                         release.acquire();
                     }
@@ -412,6 +419,7 @@ private slots:
         QTest::newRow("XML Manifest.plist") << "xml" << false;
         QTest::newRow("no Manifest.plist") << "none" << false;
         QTest::newRow("Manifest.plist is a folder") << "folder" << false;
+        QTest::newRow("a decryption that did not finish") << "unfinished" << false;
     }
 
     void importChecksTheFolder()
@@ -432,6 +440,9 @@ private slots:
             plainBackup(folder, spec);
         } else if (kind == "none") {
             QDir().mkpath(folder);
+        } else if (kind == "unfinished") {
+            plainBackup(folder, spec);
+            devicestest::writeBytes(folder + "/.volsark-unfinished", "1\n");
         } else {
             QDir().mkpath(folder + "/Manifest.plist");
         }
@@ -991,6 +1002,37 @@ private slots:
         // And none comes back: no late removal or copy makes it again.
         QTest::qWait(200);
         QVERIFY(!QFileInfo::exists(dataRootFolder));
+    }
+
+    // Cancelled once the copy was whole, its decryption's last step under
+    // way: the person's cancel holds all the same. Neither the copy nor the
+    // backup folder the decryption made for it stays (the copy was taken
+    // away, its empty backup folder stayed), the data types do not open,
+    // and no failure is told.
+    void aCancelAfterTheCopyWasWholeKeepsNothing()
+    {
+        const FreshBackupFolder fresh;
+        const QString root = newRoot();
+        encryptedBackup(root, "late", 40);
+        RecoverFromiTunesFrm *module = openModule(root);
+        listBackups(module);
+        FirstStepGate gate;
+        gate.arm(true);
+        MessageBoxScript boxes({1});
+        ModalDriver::onNext<verifyBackupPassword>([](verifyBackupPassword *dialog) { typePasswordLater(dialog, kPassword); });
+        ModalDriver::onNext<DecodeBackupDialog>([&](DecodeBackupDialog *dialog) {
+            QTRY_VERIFY_WITH_TIMEOUT(gate.reached, 20000);
+            QCOMPARE(decryptedCopies().size(), 1);
+            dialog->done(DecodeBackupDialog::Cancelled);
+            gate.open();
+        });
+        QTest::mouseClick(module->nextButton(), Qt::LeftButton);
+        QVERIFY(!MobileDeviceBackupManager::instance()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(fresh.path), 10000);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(module->stack()->currentIndex(), 0);
+        QVERIFY(module->listPage()->selectedBackupPath().isEmpty());
+        QVERIFY(!module->listPage()->decodeDialog()->isVisible());
     }
 
     void cancellingTheProgress_data()

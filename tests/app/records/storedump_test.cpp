@@ -8,6 +8,7 @@
 #include "iosschemas.h"
 #include "jpegbuilder.h"
 #include "linebackup.h"
+#include "loopbackhttpserver.h"
 #include "photolibrary.h"
 #include "realdata.h"
 #include "scanrecorder.h"
@@ -239,6 +240,8 @@ private slots:
     void badArguments();
     void aStopPrintsOnlyWholeLines_data();
     void aStopPrintsOnlyWholeLines();
+    void aStopEndsTheScan_data();
+    void aStopEndsTheScan();
 };
 
 void StoreDumpTest::conversationsAndContacts()
@@ -1026,6 +1029,49 @@ void StoreDumpTest::aStopPrintsOnlyWholeLines()
         QVERIFY2(line.isObject(), printed.at(i).constData());
         QCOMPARE(line.object(), whole.lines.at(i));
     }
+}
+
+void StoreDumpTest::aStopEndsTheScan_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+// Stopped while it scans, it stops the scan there: the category it was in
+// ends, the ones after it are not scanned, and the store is not printed.
+// Held inside the scan, where the engine waits for a LINE profile picture
+// that its server never sends (only a stop ends that wait before the
+// download's own minute is up), and signalled there. Without the stop the
+// scan went on to the next category and only then ended as stopped.
+void StoreDumpTest::aStopEndsTheScan()
+{
+    QFETCH(int, signalNumber);
+    LoopbackHttpServer pictures;
+    QVERIFY(pictures.start());
+    pictures.setDefaultReply(LoopbackHttpServer::Reply::neverAnswer());
+    BackupBuilder builder(freshFolder("line-held"));
+    LineBackup line;
+    line.addUser(1, "u1", "User u1", std::nullopt, "/picture/u1", 1);
+    line.addTo(builder);
+    builder.write();
+    const std::string out = freshFolder("line-held-out");
+    const std::string log = freshFolder("line-held-log");
+    // LINE first, Notes after it, in the order given.
+    ChildProgram program(STORE_DUMP_PATH, {"--backup", builder.folder(), "--categories", "262144,512", "--out", out},
+                         {"QUENROW_LINE_PICTURE_URL=" + pictures.url(QString()).toStdString(),
+                          "QUENROW_LOG_DIR=" + log});
+    QVERIFY(pictures.waitForRequests(1, 60000));
+    program.signal(signalNumber);
+    const ProgramEnd end = program.finish();
+    QCOMPARE(end.signal, 0);
+    QCOMPARE(end.exitCode, 1);
+    QCOMPARE(QByteArray::fromStdString(end.err), QByteArray("quenrow-store-dump: stopped\n"));
+    QVERIFY2(!QByteArray::fromStdString(end.out).contains("\"list\""), end.out.c_str());
+    // The engine's own line for each category it begins: LINE's, not Notes'.
+    const QByteArray engineLog = QByteArray::fromStdString(readFile(log + "/Vardex.log"));
+    QVERIFY2(engineLog.contains("scan start, datatype: 262144"), engineLog.constData());
+    QVERIFY2(!engineLog.contains("scan start, datatype: 1024"), engineLog.constData());
 }
 
 QTEST_GUILESS_MAIN(StoreDumpTest)

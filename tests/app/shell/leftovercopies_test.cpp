@@ -1,5 +1,6 @@
 #include "leftovercopies.h"
 
+#include "decryptionpart.h"
 #include "exportleftovers.h"
 
 #include "mediacache.h"
@@ -62,6 +63,16 @@ private slots:
         QVERIFY(QFile::link(elsewhere, root + "/BackupDecrypt_link"));
         QVERIFY(QFile::link(elsewhere, root + "/VXBackup_link"));
         QVERIFY(QFile::link(root, dir.filePath("linked-root")));
+        // The hidden copies of decryptions: one a killed run left, one a run
+        // still writes, one only being made, and one that is not the
+        // program's copy.
+        DecryptionPart::Claim killed, writing, other;
+        QVERIFY(killed.create(QFile::encodeName(root + "/BackupDecrypt_killed_2").toStdString()));
+        killed.release();
+        QVERIFY(writing.create(QFile::encodeName(root + "/BackupDecrypt_writing_3").toStdString()));
+        QVERIFY(QDir().mkpath(root + "/.BackupDecrypt_begun_4.volsark-part-a1b2c3"));
+        QVERIFY(other.create(QFile::encodeName(root + "/other").toStdString()));
+        other.release();
         if (::geteuid() == 0) {
             // Another user's is theirs, wherever it lies.
             for (const QString &theirs : {root + "/BackupDecrypt_theirs", root + "/VXBackup_theirs"}) {
@@ -71,7 +82,8 @@ private slots:
         }
 
         QCOMPARE(LeftoverCopies::find({root, dir.filePath("linked-root"), dir.filePath("missing"), QString()}),
-                 (QStringList {root + "/BackupDecrypt_mine_1", root + "/VXBackup_7", setAside}));
+                 (QStringList {root + "/BackupDecrypt_mine_1", QString::fromStdString(killed.path()),
+                               root + "/VXBackup_7", setAside}));
     }
 
     // At start: the decrypted copies and device backups of an earlier run
@@ -96,11 +108,17 @@ private slots:
         });
         QCOMPARE(settings->backupRootPath(), volumeB);
 
-        const QStringList leftovers {volumeA + "/BackupDecrypt_old_1", volumeA + "/VXBackup_5",
-                                     volumeB + "/BackupDecrypt_old_2", own + "/VXBackup_6",
-                                     remembered + "/BackupDecrypt_old_3"};
+        QStringList leftovers {volumeA + "/BackupDecrypt_old_1", volumeA + "/VXBackup_5",
+                               volumeB + "/BackupDecrypt_old_2", own + "/VXBackup_6",
+                               remembered + "/BackupDecrypt_old_3"};
         for (const QString &leftover : leftovers)
             QVERIFY(makeFile(leftover + "/Manifest.db"));
+        // The hidden copy of a decryption a kill ended.
+        DecryptionPart::Claim killed;
+        QVERIFY(killed.create(QFile::encodeName(volumeA + "/BackupDecrypt_killed_4").toStdString()));
+        killed.release();
+        QVERIFY(makeFile(QString::fromStdString(killed.path()) + "/Manifest.db"));
+        leftovers << QString::fromStdString(killed.path());
         QVERIFY(makeFile(volumeA + "/VXBackup_5/BackupDecrypt_UDID/Manifest.db"));
         QVERIFY(makeFile(volumeA + "/Photos/kept.jpg"));
         QVERIFY(makeFile(cache + "/3.png"));
@@ -116,6 +134,10 @@ private slots:
         // with its backup folder, as the device flow lists them.
         const QString decrypting = volumeB + "/BackupDecrypt_now_3";
         QVERIFY(QDir().mkpath(decrypting));
+        // Its hidden copy, whatever its mark says.
+        DecryptionPart::Claim decryptingPart;
+        QVERIFY(decryptingPart.create(QFile::encodeName(decrypting).toStdString()));
+        decryptingPart.release();
         MobileDeviceBackupManager *backups = MobileDeviceBackupManager::instance();
         QSignalSpy ended(backups, &MobileDeviceBackupManager::taskProgress);
         backups->decryptBackupAsync(volumeB + "/no-such-backup", decrypting, "password");
@@ -132,6 +154,7 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(leftover), qPrintable(leftover), 10000);
         QVERIFY(QFileInfo::exists(cache + "/4.png"));
         QVERIFY(QFileInfo(decrypting).isDir());
+        QVERIFY(QFileInfo(QString::fromStdString(decryptingPart.path())).isDir());
         QVERIFY(QFileInfo::exists(backingUp + "/UDID/Manifest.db"));
         QVERIFY(QFileInfo::exists(volumeA + "/Photos/kept.jpg"));
     }
