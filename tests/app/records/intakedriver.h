@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -28,9 +29,16 @@ inline DeviceParser *parser()
 // Runs the calls on a thread of their own, as the scan worker does.
 inline void onWorker(const std::function<void()> &calls)
 {
-    std::unique_ptr<QThread> worker(QThread::create(calls));
+    std::atomic<bool> ended{false};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        calls();
+        ended.store(true, std::memory_order_release);
+    }));
     worker->start();
     worker->wait();
+    // What wait() ensures, told to the thread sanitizer, which does not see
+    // Qt's own waits: the worker's writes come before what follows.
+    (void)ended.load(std::memory_order_acquire);
 }
 
 inline void record(int kind, int value, const void *r)

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace DeviceData;
@@ -104,6 +105,9 @@ void StalledFileTest::theStoreAnswersWhileARecordsFileStalls()
     parser()->reset();
     parser()->resetRecords(DeviceGroup);
     parser()->setScanFinished(DeviceGroup, false);
+    // Each thread says it ended through an atomic as well: the thread
+    // sanitizer does not see Qt's waits.
+    std::atomic<int> ended{0};
     std::unique_ptr<QThread> scan(QThread::create([&] {
         if (batched) {
             ScanIntake intake(parser());
@@ -112,13 +116,14 @@ void StalledFileTest::theStoreAnswersWhileARecordsFileStalls()
         } else {
             intakedriver::record(category, subType, record);
         }
+        ended.fetch_add(1, std::memory_order_release);
     }));
     scan->start();
     const bool reading = pipe.waitForReader(30000);
 
     // What the window does meanwhile, on a thread of its own: if the store
     // waited for the read, the test would wait with it.
-    std::unique_ptr<QThread> window(QThread::create([then] {
+    std::unique_ptr<QThread> window(QThread::create([then, &ended] {
         DeviceParser *store = parser();
         (void)store->recordMap(DeviceGroup);
         store->setScanCategories(DeviceGroup, store->scanCategories(DeviceGroup));
@@ -128,6 +133,7 @@ void StalledFileTest::theStoreAnswersWhileARecordsFileStalls()
             store->resetRecords(DeviceGroup);
             store->setScanFinished(DeviceGroup, false);
         }
+        ended.fetch_add(1, std::memory_order_release);
     }));
     if (reading)
         window->start();
@@ -138,6 +144,7 @@ void StalledFileTest::theStoreAnswersWhileARecordsFileStalls()
     pipe.release();
     QVERIFY(scan->wait(30000));
     window->wait();
+    (void)ended.load(std::memory_order_acquire);
     QVERIFY2(reading, "the intake never opened the file");
     QVERIFY2(held, "the intake did not wait in the file's read");
     QVERIFY2(answered, "the store waited for a record's file");
