@@ -2,6 +2,7 @@
 // backup manager and prints each of its signals as a JSON line on stdout.
 
 #include "mobiledevicebackupmanager.h"
+#include "stopflag.h"
 #include "stopsignals.h"
 #include "toolusage.h"
 #include "vlog.h"
@@ -55,6 +56,18 @@ namespace
         return true;
     }
 }
+
+namespace
+{
+    // From the start, before the libraries' own: a signal then waits in the
+    // loop as one that comes later.
+    void catchFromStart()
+    {
+        StopSignals::catchSignals();
+    }
+}
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

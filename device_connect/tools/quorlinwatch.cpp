@@ -10,6 +10,7 @@
 
 #include "quorlin.h"
 #include "spdlogcore.h"
+#include "stopflag.h"
 #include "toolusage.h"
 #include "utf8codec.h"
 
@@ -160,6 +161,10 @@ namespace
         return slash == std::string::npos ? "." : self.substr(0, slash);
     }
 }
+
+// Blocked from the start, before the libraries' own: only the wait in main
+// takes them, however early they come.
+QUENROW_BLOCK_FROM_START();
 
 int main(int argc, char **argv)
 {

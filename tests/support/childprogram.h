@@ -31,6 +31,7 @@ namespace testsupport
         ChildProgram &operator=(const ChildProgram &) = delete;
 
         bool started() const { return m_pid > 0; }
+        pid_t pid() const { return m_pid; }
         // Until the program stopped itself; false when it ended instead.
         bool waitUntilPaused();
         // Until it waits inside a write to its output, the pipe being full;

@@ -227,7 +227,7 @@ namespace
     }
 }
 
-QUENROW_CATCH_FROM_START(blockFromStart);
+QUENROW_BLOCK_FROM_START();
 
 int main(int argc, char **argv)
 {

@@ -11,6 +11,7 @@
 #include "copyproxy.h"
 #include "recovernatmanager.h"
 #include "scanitunesbackupmanage.h"
+#include "stopflag.h"
 #include "stopsignals.h"
 #include "storescan.h"
 #include "toolusage.h"
@@ -406,6 +407,18 @@ namespace
         }, Qt::DirectConnection);
     }
 }
+
+namespace
+{
+    // From the start, before the libraries' own: a signal then stops the
+    // run as one that comes later.
+    void catchFromStart()
+    {
+        StopSignals::catchSignals();
+    }
+}
+
+QUENROW_CATCH_FROM_START(catchFromStart);
 
 int main(int argc, char **argv)
 {

@@ -9,17 +9,35 @@
 #include <csignal>
 #include <cstring>
 
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 // QUENROW_CATCH_FROM_START(fn) runs fn (void()) in a program before its
 // libraries start, whose own start-up takes milliseconds in which a signal
-// would end the program where it stands: fn catches (or blocks) SIGINT and
-// SIGTERM from there on, and may only do what the start of a process
-// allows. In a program's own source only, never in a library's. For tests
-// that signal a program at its start, with QUENROW_TEST_PAUSE_AT=start it
-// then stops itself (SIGSTOP) until a SIGCONT.
+// would end the program where it stands: fn catches SIGINT and SIGTERM from
+// there on, and may only do what the start of a process allows. Both are
+// then unblocked: a long-running tool's launcher
+// (cmake/QuenrowLaunchedTools.cmake) holds them blocked from the moment the
+// tool was started, and one that came while the system loaded the program
+// is taken here. QUENROW_BLOCK_FROM_START() keeps both blocked instead, for
+// a program that waits for them itself (sigwait) and whose threads inherit
+// the mask. In a program's own source only, never in a library's; a
+// launched tool has one of the two. Either gives the process its tool's
+// name (the launcher's program file bears a hidden one). For tests that
+// signal a program at its start, with QUENROW_TEST_PAUSE_AT=start it then
+// stops itself (SIGSTOP) until a SIGCONT.
 namespace StopFlag::detail
 {
+    inline sigset_t stopSignals()
+    {
+        sigset_t stops;
+        sigemptyset(&stops);
+        sigaddset(&stops, SIGINT);
+        sigaddset(&stops, SIGTERM);
+        return stops;
+    }
+
     inline void pauseAtStart(char **environment)
     {
         static const char kAsked[] = "QUENROW_TEST_PAUSE_AT=start";
@@ -30,23 +48,38 @@ namespace StopFlag::detail
             }
         }
     }
+
+    inline void atStart(bool keepBlocked, char **arguments, char **environment)
+    {
+        const sigset_t stops = stopSignals();
+        ::pthread_sigmask(keepBlocked ? SIG_BLOCK : SIG_UNBLOCK, &stops, nullptr);
+        // The name it was started by, as ps and killall know a program.
+        if (arguments && arguments[0] && *arguments[0]) {
+            const char *slash = std::strrchr(arguments[0], '/');
+            ::prctl(PR_SET_NAME, slash ? slash + 1 : arguments[0]);
+        }
+        pauseAtStart(environment);
+    }
 }
 
 #if defined(__ELF__)
-#define QUENROW_CATCH_FROM_START(fn)                                                                                   \
+#define QUENROW_AT_START(keepBlocked, fn)                                                                              \
     namespace                                                                                                          \
     {                                                                                                                  \
-        void quenrowCatchFromStart(int, char **, char **environment)                                                   \
+        void quenrowAtStart(int, char **arguments, char **environment)                                                 \
         {                                                                                                              \
             fn();                                                                                                      \
-            StopFlag::detail::pauseAtStart(environment);                                                               \
+            StopFlag::detail::atStart(keepBlocked, arguments, environment);                                            \
         }                                                                                                              \
-        [[gnu::section(".preinit_array"), gnu::used]] void (*const quenrowCatchFromStartEntry)(int, char **, char **) = \
-            quenrowCatchFromStart;                                                                                     \
+        [[gnu::section(".preinit_array"), gnu::used]] void (*const quenrowAtStartEntry)(int, char **, char **) =       \
+            quenrowAtStart;                                                                                            \
     }                                                                                                                  \
     static_assert(true, "")
+#define QUENROW_CATCH_FROM_START(fn) QUENROW_AT_START(false, fn)
+#define QUENROW_BLOCK_FROM_START() QUENROW_AT_START(true, [] {})
 #else
 #define QUENROW_CATCH_FROM_START(fn) static_assert(true, "")
+#define QUENROW_BLOCK_FROM_START() static_assert(true, "")
 #endif
 
 namespace StopFlag

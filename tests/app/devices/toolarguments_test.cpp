@@ -255,25 +255,36 @@ private slots:
     {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("arguments"); // BACKUP, OUT and SOCKET stand for paths
+        QTest::addColumn<QString>("pause");
         const QStringList scan {"--backup", "BACKUP", "--out", "OUT"};
-        QTest::newRow("vardex-scan") << "vardex-scan" << QStringList {"--mask", "4"} + scan;
-        QTest::newRow("quenrow-store-dump") << "quenrow-store-dump" << QStringList {"--categories", "2"} + scan;
-        QTest::newRow("quenrow-backups") << "quenrow-backups" << QStringList {"--folder", "BACKUP"};
-        QTest::newRow("quenrow-icloud") << "quenrow-icloud" << QStringList {"--apple-id", "a@b.c"};
-        QTest::newRow("volsark-decrypt") << "volsark-decrypt" << QStringList {"--password", "p"} + scan;
-        QTest::newRow("backup-encrypt") << "backup-encrypt" << QStringList {"BACKUP", "OUT", "p"};
-        QTest::newRow("simdevice") << "simdevice"
-                                   << QStringList {"--socket", "SOCKET", "--udid", "00008101-000A1B2C3D4E5F60",
-                                                   "--root", "BACKUP"};
+        const QList<QPair<QString, QStringList>> tools {
+            {"vardex-scan", QStringList {"--mask", "4"} + scan},
+            {"quenrow-store-dump", QStringList {"--categories", "2"} + scan},
+            {"quenrow-export", QStringList {"--categories", "2"} + scan},
+            {"quenrow-backups", {"--folder", "BACKUP"}},
+            {"quenrow-devicebackup", {"--target", "OUT", "--udid", "00008101-000A1B2C3D4E5F60"}},
+            {"quenrow-icloud", {"--apple-id", "a@b.c"}},
+            {"volsark-decrypt", QStringList {"--password", "p"} + scan},
+            {"quorlin-watch", {}},
+            {"backup-encrypt", {"BACKUP", "OUT", "p"}},
+            {"simdevice", {"--socket", "SOCKET", "--udid", "00008101-000A1B2C3D4E5F60", "--root", "BACKUP"}}};
+        // "exec": held by the tool's launcher, before the system loads its
+        // program; "start": held by the program itself, before its
+        // libraries start.
+        for (const char *pause : {"exec", "start"}) {
+            for (const auto &[tool, arguments] : tools)
+                QTest::addRow("%s at %s", qPrintable(tool), pause) << tool << arguments << QString(pause);
+        }
     }
 
-    // Held where the program begins, before its libraries start (which
-    // takes a while), and signalled there: it says it stopped, ends with 1
-    // and makes nothing. A signal there ended it where it stood.
+    // Held at the very start, and signalled there: it says it stopped, ends
+    // with 1 and makes nothing. A signal there, while the system loaded the
+    // program, ended it where it stood.
     void aSignalAtTheStartStops()
     {
         QFETCH(QString, tool);
         QFETCH(QStringList, arguments);
+        QFETCH(QString, pause);
         const QString backup = m_work.filePath("start-backup");
         QVERIFY(QDir().mkpath(backup));
         const QString out = m_work.filePath("start-out-" + tool);
@@ -284,8 +295,15 @@ private slots:
                                                                                                          : argument)
                                 .toStdString());
         testsupport::ChildProgram program((qEnvironmentVariable("QUENROW_BIN_DIR") + "/" + tool).toStdString(), words,
-                                          {"QUENROW_TEST_PAUSE_AT=start"});
+                                          {("QUENROW_TEST_PAUSE_AT=" + pause).toStdString()});
         QVERIFY(program.waitUntilPaused());
+        if (pause == "start") {
+            // Known by its own name, as ps and killall know it, whatever
+            // the file its launcher started.
+            QFile name(QString("/proc/%1/comm").arg(program.pid()));
+            QVERIFY(name.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(name.readAll()), tool.left(15) + "\n");
+        }
         program.signal(SIGTERM);
         program.resume();
         const testsupport::ProgramEnd end = program.finish();
@@ -294,6 +312,28 @@ private slots:
         QCOMPARE(QString::fromStdString(end.err), tool + ": stopped\n");
         QVERIFY(!QFileInfo::exists(out));
         QVERIFY(!QFileInfo::exists(socket));
+    }
+
+    // A tool's launcher without its program beside it says so with the
+    // system's reason and ends with 1; it never looks on PATH.
+    void aToolWithoutItsProgramSaysSo()
+    {
+        const QString folder = m_work.filePath("launcher-alone");
+        QVERIFY(QDir().mkpath(folder));
+        const QString copy = folder + "/vardex-scan";
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUENROW_BIN_DIR") + "/vardex-scan", copy));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", qEnvironmentVariable("QUENROW_BIN_DIR") + ":" + environment.value("PATH"));
+        process.setProcessEnvironment(environment);
+        process.start(copy, {"--help"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 "vardex-scan: cannot start " + QFileInfo(folder).canonicalFilePath()
+                     + "/.vardex-scan-main: No such file or directory\n");
+        QVERIFY(process.readAllStandardOutput().isEmpty());
     }
 };
 
