@@ -122,31 +122,30 @@ VMMInfo voiceMemo(const STVoicememo &r)
     return info;
 }
 
-MediaInfo picture(const STFiles &r)
+// A photo or a video; one without a name is named after its file with
+// suffix.
+MediaInfo mediaFile(const STFiles &r, int kind, const char *suffix)
 {
     MediaInfo media;
     media.name = fromWide(r.name);
     media.path = fromWide(r.filePath);
     media.preview = fromWide(r.extraPath);
-    media.mediaKind = ImageKind;
+    media.mediaKind = quint16(kind);
     if (media.name.isEmpty())
-        media.name = QFileInfo(media.path).completeBaseName() + ".jpg";
+        media.name = QFileInfo(media.path).completeBaseName() + QLatin1String(suffix);
     media.time = fileTime(r.date, media.path);
     media.suffix = QFileInfo(media.name).suffix();
     return media;
 }
 
+MediaInfo picture(const STFiles &r)
+{
+    return mediaFile(r, ImageKind, ".jpg");
+}
+
 MediaInfo video(const STFiles &r)
 {
-    MediaInfo media;
-    media.name = fromWide(r.name);
-    media.path = fromWide(r.filePath);
-    media.preview = fromWide(r.extraPath);
-    media.mediaKind = VideoKind;
-    if (media.name.isEmpty())
-        media.name = QFileInfo(media.path).completeBaseName() + ".mov";
-    media.time = fileTime(r.date, media.path);
-    media.suffix = QFileInfo(media.name).suffix();
+    MediaInfo media = mediaFile(r, VideoKind, ".mov");
     // No still without a video to take it from.
     if (!media.path.isEmpty() && (media.preview.isEmpty() || !QFileInfo::exists(media.preview))) {
         media.preview = videoThumbnailPath(media.path);
