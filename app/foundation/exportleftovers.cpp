@@ -72,7 +72,7 @@ namespace
 
     // Everything inside a temporary folder of ours (where a device copy
     // lands), then the folder; links are removed, never followed.
-    int removeTree(int parent, const char *name, int depth)
+    int removeTreeAt(int parent, const char *name, int depth)
     {
         int removed = 0;
         if (depth < MaxDepth) {
@@ -86,7 +86,7 @@ namespace
                 if (::fstatat(folder.fd(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 if (S_ISDIR(info.st_mode))
-                    removed += removeTree(folder.fd(), entry->d_name, depth + 1);
+                    removed += removeTreeAt(folder.fd(), entry->d_name, depth + 1);
                 else if (::unlinkat(folder.fd(), entry->d_name, 0) == 0)
                     ++removed;
             }
@@ -117,7 +117,7 @@ namespace
                 continue;
             if (ExportLeftovers::isLeftoverName(name)) {
                 if (S_ISDIR(info.st_mode))
-                    removed += removeTree(folder.fd(), entry->d_name, depth + 1);
+                    removed += removeTreeAt(folder.fd(), entry->d_name, depth + 1);
                 else if (S_ISREG(info.st_mode) && ::unlinkat(folder.fd(), entry->d_name, 0) == 0)
                     ++removed;
             } else if (S_ISDIR(info.st_mode) && depth < MaxDepth) {
@@ -178,6 +178,11 @@ void ExportLeftovers::releaseRunAt(int marker, int runFolder)
         return;
     ::unlinkat(runFolder, QFile::encodeName(runMarkerName()).constData(), 0);
     ::close(marker);
+}
+
+int ExportLeftovers::removeTree(int parent, const char *name)
+{
+    return removeTreeAt(parent, name, 0);
 }
 
 int ExportLeftovers::removeOwn(int runFolder)

@@ -34,6 +34,10 @@ namespace ExportLeftovers
     // them all the same. Returns how many entries went.
     int removeOwn(int runFolder);
 
+    // Removes the folder name in the folder open as parent, with what it
+    // holds, never through a link. Returns how many entries went.
+    int removeTree(int parent, const char *name);
+
     // In every run folder right below exportFolder whose run is over (its
     // marker is there and nobody holds it), removes the leftovers at any
     // depth, then the marker. Returns how many entries went.

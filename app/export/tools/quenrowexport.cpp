@@ -9,6 +9,7 @@
 
 #include "chatexportjobs.h"
 #include "copyproxy.h"
+#include "exportleftovers.h"
 #include "recovernatmanager.h"
 #include "scanitunesbackupmanage.h"
 #include "stopflag.h"
@@ -36,7 +37,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -261,27 +261,6 @@ namespace
         return ::access(QFile::encodeName(there).constData(), W_OK | X_OK) == 0 ? 0 : errno;
     }
 
-    // Everything inside the folder open as fd, never through a link.
-    void emptyFolder(int fd)
-    {
-        DIR *dir = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!dir)
-            return;
-        while (dirent *entry = ::readdir(dir)) {
-            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-                continue;
-            const int below = ::openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (below >= 0) {
-                emptyFolder(below);
-                ::close(below);
-                ::unlinkat(fd, entry->d_name, AT_REMOVEDIR);
-            } else {
-                ::unlinkat(fd, entry->d_name, 0);
-            }
-        }
-        ::closedir(dir);
-    }
-
     // The folder the engine's copies of the scan go to, named after this
     // process and held locked while it lives. Those that killed runs of
     // this user's left (their process gone, nobody holding them) go first:
@@ -315,13 +294,17 @@ namespace
 
         void remove()
         {
-            if (m_fd >= 0) {
-                emptyFolder(m_fd);
-                ::close(m_fd);
-                m_fd = -1;
+            const QByteArray path = QFile::encodeName(m_path);
+            const int parent = path.isEmpty() ? -1
+                                              : ::open(QFile::encodeName(QFileInfo(m_path).path()).constData(),
+                                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (parent >= 0) {
+                ExportLeftovers::removeTree(parent, QFile::encodeName(QFileInfo(m_path).fileName()).constData());
+                ::close(parent);
             }
-            if (!m_path.isEmpty())
-                ::rmdir(QFile::encodeName(m_path).constData());
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = -1;
             m_path.clear();
         }
 
@@ -349,10 +332,8 @@ namespace
                 const int fd = ::openat(parent, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 // A process of another namespace may hold it under a pid not
                 // seen here: its lock tells.
-                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                    emptyFolder(fd);
-                    ::unlinkat(parent, entry->d_name, AT_REMOVEDIR);
-                }
+                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                    ExportLeftovers::removeTree(parent, entry->d_name);
                 if (fd >= 0)
                     ::close(fd);
             }
