@@ -69,6 +69,11 @@ namespace
     }
 }
 
+int AbsentFileMark::evenWidth(const QFont &font, const QString &words, int width, int lines)
+{
+    return ::evenWidth(font, words, width, lines);
+}
+
 QString AbsentFileMark::text()
 {
     if (DeviceParser::instance()->manifestDamaged())

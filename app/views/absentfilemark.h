@@ -7,6 +7,7 @@
 class QAbstractItemView;
 class QAbstractProxyModel;
 class QAccessibleEvent;
+class QFont;
 class QModelIndex;
 class QPainter;
 class QRect;
@@ -27,6 +28,11 @@ public:
     // What assistive tools read of the tile or row.
     static QString description();
     static QPixmap picture();
+    // The narrowest width, at most width, at which words in font take no
+    // more lines than they take at width (and at least lines): wrapped
+    // there, the lines come out about even, never a word or a character
+    // alone on the last.
+    static int evenWidth(const QFont &font, const QString &words, int width, int lines);
 
     // In a tile's picture area: the file kind's placeholder faded, the mark
     // on its corner, the words under it on up to three lines of about one

@@ -45,8 +45,11 @@ void SeveralFilesMark::paintOverTile(QPainter *painter, const QRect &tile)
     font.setPixelSize(12);
     painter->setFont(font);
     const QFontMetrics metrics(font);
-    const int wordsWidth = tile.width() - MarkSide - 3 * Gap;
-    const QRect measure(0, 0, wordsWidth, 2 * metrics.lineSpacing());
+    // Whole, on up to three lines of about one length: no word or
+    // character alone on the last, in any language.
+    const int wordsWidth =
+        AbsentFileMark::evenWidth(font, text(), tile.width() - MarkSide - 3 * Gap, 1);
+    const QRect measure(0, 0, wordsWidth, 2 * metrics.lineSpacing() + metrics.height());
     const int wordsHeight =
         std::min(measure.height(), metrics.boundingRect(measure, Qt::TextWordWrap, text()).height());
     const QRect band(tile.x(), tile.y(), tile.width(), std::max(MarkSide, wordsHeight) + 2 * Gap);

@@ -9,6 +9,7 @@
 #include "mediatableview.h"
 #include "mediav1tableview.h"
 #include "paintedtexts.h"
+#include "severalfilesmark.h"
 #include "shots.h"
 #include "viewfixtures.h"
 #include "widgetkit.h"
@@ -509,6 +510,39 @@ private slots:
         }
         strip.save(manifestDamaged ? QStringLiteral("not-looked-up-in-every-language")
                                    : QStringLiteral("absent-in-every-language"));
+    }
+
+    // The band over a tile of one of several files of a name reads whole in
+    // every language too, on at most three lines of about one length.
+    void theSeveralFilesBandReadsInEveryLanguage()
+    {
+        const QRect tile(0, 0, 200, 110);
+        const QStringList languages = languageFiles();
+        QCOMPARE(languages.size(), 10);
+        LanguageStrip strip(tile.size(), languages.size(), Qt::Vertical);
+        for (int i = 0; i < languages.size(); ++i) {
+            LoadedLanguage language(languages.at(i));
+            QVERIFY(language.isLoaded());
+            const QString words = SeveralFilesMark::text();
+            const auto paint = [&](QPainter *painter) { SeveralFilesMark::paintOverTile(painter, tile); };
+            const QStringList lines = paintedLines(tile.size(), paint);
+            const QString told = languages.at(i) + ": " + lines.join(QLatin1Char('|'));
+            QString joined = lines.join(QString());
+            QVERIFY2(joined.remove(QLatin1Char(' ')) == QString(words).remove(QLatin1Char(' ')), qPrintable(told));
+            QVERIFY2(lines.size() <= 3, qPrintable(told));
+            int longest = 0;
+            for (const QString &line : lines)
+                longest = std::max(longest, int(line.trimmed().size()));
+            for (const QString &line : lines)
+                QVERIFY2(line.trimmed().size() >= 2 && 3 * line.trimmed().size() >= longest, qPrintable(told));
+            QImage picture(tile.size(), QImage::Format_ARGB32);
+            picture.fill(Qt::darkGreen);
+            QPainter painter(&picture);
+            paint(&painter);
+            painter.end();
+            strip.draw(i, picture);
+        }
+        strip.save(QStringLiteral("several-files-in-every-language"));
     }
 
     // The grid.
