@@ -125,6 +125,6 @@ std::wstring CDBScanCalender::AttachmentPath(const std::wstring &name, const Rec
     // Points into the backup; the file is copied only when exported.
     if (!fileId.empty())
         return media.HeldFilePath(fileId);
-    return media.HeldFileByName(CalendarDomain, CalendarAttachmentsFolder, name, {recorded.identifier, recorded.fileId},
-                         candidates);
+    return media.HeldFileByName(CalendarDomain, CalendarAttachmentsFolder, name,
+                                {recorded.identifier, recorded.fileId}, candidates);
 }
